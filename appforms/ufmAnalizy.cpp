@@ -35,7 +35,7 @@ namespace {
 
 using vyn::okna::numer;
 
-const QString kZero = QStringLiteral("0");
+const QString kZeroAnalizy = QStringLiteral("0");
 const QString kMain = QStringLiteral("MAIN");
 
 // The tree: groups (parent 0) and their entries, in the order shown.
@@ -235,11 +235,11 @@ void TfmAnalizy::AfterCreate()
     Uprawnienia();
     UkryjBezZrodel();
     ParametryRamki.Ins(QStringLiteral("TITLE"), QStringLiteral(" · ANALIZY I RAPORTY · "));
-    Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, kZero, true);
-    Grupy = std::make_unique<TvynComboBoxId2>(cbFk_Gpu, kZero, true);
+    Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, kZeroAnalizy, true);
+    Grupy = std::make_unique<TvynComboBoxId2>(cbFk_Gpu, kZeroAnalizy, true);
     Grupy->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
     Grupy->SetView(AppIF ? AppIF->Tables.Val(numer("MI_GPU")) : nullptr, QStringLiteral("KOD"), QString(), QString());
-    Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
+    Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZeroAnalizy, true);
     // Without the warehouse module's function there is no condition (F would answer 0).
     const QString funkcja = QStringLiteral("Mgz_Lista_Magazynow_Where");
     TvynParametry p;

@@ -10,6 +10,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uOkienProduktu.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
@@ -32,10 +33,7 @@ namespace {
 const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
-int numer(const char *identyfikator)
-{
-    return AppIF ? AppIF->IConst(QString::fromLatin1(identyfikator)) : 0;
-}
+using vyn::okna::numer;
 
 TvynTable *tabela(const char *identyfikator)
 {

@@ -22,7 +22,7 @@ namespace {
 
 using vyn::okna::numer;
 
-QString stala(const char *nazwa)
+QString stalaZglosBladDlg(const char *nazwa)
 {
     return AppConst ? AppConst->Const(QString::fromLatin1(nazwa)) : QString();
 }
@@ -78,7 +78,7 @@ QString TfrZglosBladDlg::Tresc() const
         tresc,
         QString(),
         QStringLiteral("--- SYSTEM INFO ---"),
-        QStringLiteral("WERSJA       : ") + stala("PRN_WERSJA_PROGRAMU"),
+        QStringLiteral("WERSJA       : ") + stalaZglosBladDlg("PRN_WERSJA_PROGRAMU"),
         QStringLiteral("DATA         : ") + data,
         QStringLiteral("USER         : ") + (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString()),
         QStringLiteral("STANOWISKO   : ") + (AppData ? AppData->Val(4, QStringLiteral("KOD")) : QString()),
@@ -101,7 +101,8 @@ int TfrZglosBladDlg::ZatwierdzAkcja()
     };
     wiadomosc[QStringLiteral("_SMTP_SERVER")] = pole("SMTP_SERVER");
     wiadomosc[QStringLiteral("_SMTP_LOGIN")] = pole("SMTP_LOGIN");
-    wiadomosc[QStringLiteral("_SMTP_PASSWORD")] = AppLog::DecodePass(pole("SMTP_PASSWORD"), stala("SMTP_PASS_KEY"));
+    wiadomosc[QStringLiteral("_SMTP_PASSWORD")] =
+        AppLog::DecodePass(pole("SMTP_PASSWORD"), stalaZglosBladDlg("SMTP_PASS_KEY"));
     wiadomosc[QStringLiteral("_SMTP_PORT_NUMBER")] = pole("SMTP_PORT_NUMBER");
     wiadomosc[QStringLiteral("_SMTP_SECURE_CONNECTION")] = pole("SMTP_SECURE_CONNECTION");
     wiadomosc[QStringLiteral("_SENDER_NAME")] = (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString())

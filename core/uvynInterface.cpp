@@ -21,10 +21,10 @@ const QString kGrupaSystemowa = QStringLiteral("_@SYSTEM_INFO");
 const QString kRejestracjaModulu = QStringLiteral("rejestracja_modulu");
 const QString kGrupaAkcji = QStringLiteral("TvynAction");
 const QString kKluczGrupy = QStringLiteral("_@GRUPA");
-const QString kKluczNazwy = QStringLiteral("_@NAZWA");
+const QString kKluczNazwyInterface = QStringLiteral("_@NAZWA");
 const QString kKluczModulu = QStringLiteral("_@MODUL");
-const QString kKluczWersji = QStringLiteral("_@WERSJA");
-const QString kKluczParsowania = QStringLiteral("_@PARSE_MAP");
+const QString kKluczWersjiInterface = QStringLiteral("_@WERSJA");
+const QString kKluczParsowaniaInterface = QStringLiteral("_@PARSE_MAP");
 const QString kModulSystemowy = QStringLiteral("system");
 const char kEksportRejestracji[] = "_RejestrujModul";
 
@@ -69,7 +69,7 @@ struct TvynInterface::Prywatne
 TvynInterface::TvynInterface() : Log(std::make_unique<TvynSystemLog>()), d(std::make_unique<Prywatne>())
 {
     SetKnf(kRejestracjaModulu, kModulSystemowy);
-    const TvynParametry parametry(kKluczWersji, TvynBase::vynBaseVersion);
+    const TvynParametry parametry(kKluczWersjiInterface, TvynBase::vynBaseVersion);
     d->system.reset(vynNew<TvynModul>(kModulSystemowy, parametry));
     ObjReg(d->system.get());
     DelKnf(kRejestracjaModulu);
@@ -96,9 +96,9 @@ QVariant TvynInterface::Exe(const QString &nazwa, TvynParametry *p)
                    + QStringLiteral(" w kontenerze typu ") + kGrupaAkcji);
         return QVariant(0);
     }
-    if (p->Exs(kKluczParsowania)) {
+    if (p->Exs(kKluczParsowaniaInterface)) {
         TvynBase::ParseToTvynMap(p, ':');
-        p->Del(kKluczParsowania);
+        p->Del(kKluczParsowaniaInterface);
     }
     Log->Debug(QStringLiteral("Rozpoczęcie akcji ") + nazwa + QStringLiteral(" z modułu "));
     QVariant wynik;
@@ -122,7 +122,7 @@ int TvynInterface::Exe(const QString &nazwa)
 bool TvynInterface::ActReg(const QString &nazwa, TvynAction *akcja)
 {
     if (akcja)
-        akcja->Parametry.InsOvr(kKluczNazwy, nazwa);
+        akcja->Parametry.InsOvr(kKluczNazwyInterface, nazwa);
     return ObjReg(akcja);
 }
 

@@ -29,7 +29,7 @@ const Pula kPule[] = {
 constexpr qint64 kNajmniejszyNumer = 10000000000000000LL;   // 10^16: the smallest 17-digit number
 constexpr qint64 kNajwiekszyNumer = 99999999999999999LL;
 
-QString wartosc(const KnfReguly::TMapa &wartosci, const QString &klucz)
+QString wartoscKnfReguly(const KnfReguly::TMapa &wartosci, const QString &klucz)
 {
     const auto it = wartosci.find(klucz);
     return it == wartosci.end() ? QString() : it->second;
@@ -39,7 +39,7 @@ QString wartosc(const KnfReguly::TMapa &wartosci, const QString &klucz)
 qint64 numer(const KnfReguly::TMapa &wartosci, const char *kolumna)
 {
     bool ok = false;
-    const qint64 n = wartosc(wartosci, QLatin1String(kolumna)).trimmed().toLongLong(&ok);
+    const qint64 n = wartoscKnfReguly(wartosci, QLatin1String(kolumna)).trimmed().toLongLong(&ok);
     return ok ? n : -1;
 }
 
@@ -66,7 +66,7 @@ int sprawdzPule(const KnfReguly::TMapa &wartosci, const Pula &p)
 
 bool precyzjaOk(const KnfReguly::TMapa &wartosci, const char *kolumna)
 {
-    const int n = wartosc(wartosci, QLatin1String(kolumna)).trimmed().toInt();   // 0 when no number
+    const int n = wartoscKnfReguly(wartosci, QLatin1String(kolumna)).trimmed().toInt();   // 0 when no number
     return n >= 2 && n <= 6;
 }
 
@@ -77,7 +77,7 @@ QString kolumnaZmiennej(int slot)
 
 QString nazwaZmiennej(const KnfReguly::TMapa &wartosci, const QString &kolumna)
 {
-    return wartosc(wartosci, kolumna).trimmed();
+    return wartoscKnfReguly(wartosci, kolumna).trimmed();
 }
 
 }   // namespace

@@ -30,10 +30,10 @@ namespace {
 const QString kUztId = QStringLiteral("UZT_ID");
 const QString kNowy = QStringLiteral("NOWY");
 const QString kKod = QStringLiteral("KOD");
-const QString kId = QStringLiteral("ID");
+const QString kIdLog = QStringLiteral("ID");
 const QString kZmiany = QStringLiteral("ZMIANY");
-const QString kSystemowy = QStringLiteral("SYSTEMOWY");
-const QString kNull = QStringLiteral("_@NULL");
+const QString kSystemowyLog = QStringLiteral("SYSTEMOWY");
+const QString kNullLog = QStringLiteral("_@NULL");
 
 // The condition "column IN (keys)", one key a line.
 TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
@@ -399,7 +399,7 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
     for (int i = 0; i < pola.size(); ++i) {
         const QString teraz = vyn::fb::regionalText(st, i);
         const QString &nowa = wartosci.at(pola[i]);
-        if (teraz != odczytane.at(pola[i]) && teraz != (nowa == kNull ? QString() : nowa)) {
+        if (teraz != odczytane.at(pola[i]) && teraz != (nowa == kNullLog ? QString() : nowa)) {
             if (AppIF)
                 AppIF->Kom(RekordZmieniony, vynKmn::kmnInformacja, 0);
             return iREKORD_ZMIENIONY;
@@ -418,7 +418,7 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         }
         TAppMapa rekord;
         m_tabela->SelectRecordPk(&rekord, pk, true);
-        if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
+        if (vynValue(&rekord, kSystemowyLog, QStringLiteral("0")) == QLatin1String("1"))
             return 0;
         if (const int prawo = Prawo(Polecenie::Usun, pk, &rekord); prawo <= 0)
             return prawo;
@@ -615,14 +615,15 @@ TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) con
 std::optional<QStringList> TLog::kluczeSystemowe(const QStringList &klucze) const
 {
     QStringList systemowe;
-    if (!m_tabela->FieldExists(kSystemowy))
+    if (!m_tabela->FieldExists(kSystemowyLog))
         return systemowe;
     for (qsizetype i = 0; i < klucze.size(); i += iPACZKA_USUWANIA) {
-        TvynConditions warunki = warunekKluczy(kId, klucze.mid(i, iPACZKA_USUWANIA));
-        warunki.emplace(kSystemowy,
+        TvynConditions warunki = warunekKluczy(kIdLog, klucze.mid(i, iPACZKA_USUWANIA));
+        warunki.emplace(kSystemowyLog,
                         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false));
         vyn::data::StringList lista;
-        if (m_tabela->SelectListWhere(&lista, kId, m_tabela->MakeWhere(&warunki, QString()), false, false, false) < 0)
+        if (m_tabela->SelectListWhere(&lista, kIdLog, m_tabela->MakeWhere(&warunki, QString()), false, false, false)
+            < 0)
             return std::nullopt;
         for (const QString &klucz : lista.texts())
             systemowe << QString::number(vyn::rtl::StrToInt64Def(klucz, 0));

@@ -21,7 +21,7 @@ namespace vyn::logcommon {
 
 namespace {
 
-int numer(const QString &identyfikator)
+int numerCommon(const QString &identyfikator)
 {
     return AppIF && AppIF->IConst ? AppIF->IConst(identyfikator) : -1;
 }
@@ -30,7 +30,7 @@ int numer(const QString &identyfikator)
 
 TvynTable *tabelaWgNazwy(const QString &identyfikator)
 {
-    const int n = numer(identyfikator);
+    const int n = numerCommon(identyfikator);
     return n >= 0 && AppIF->Tables.Exs(n) ? AppIF->Tables.Val(n) : nullptr;
 }
 
@@ -42,7 +42,7 @@ TvynTable *tabela(ident::Name identyfikator)
 TvynView *widok(ident::Name identyfikator)
 {
     const QString nazwa = QString::fromLatin1(identyfikator.text);
-    const int n = numer(nazwa);
+    const int n = numerCommon(nazwa);
     if (n < 0)
         return nullptr;
     if (AppIF->Views.Exs(n))

@@ -15,10 +15,10 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kKod = QStringLiteral("KOD");
+const QString kKodHistoria = QStringLiteral("KOD");
 const QString kOpis = QStringLiteral("OPIS");
-const QString kZmiany = QStringLiteral("ZMIANY");
-const QString kNull = QStringLiteral("_@NULL");
+const QString kZmianyHistoria = QStringLiteral("ZMIANY");
+const QString kNullHistoria = QStringLiteral("_@NULL");
 
 // Widths of the text columns of HISTORIA.
 constexpr int kSzerokoscKodu = 35;
@@ -67,7 +67,7 @@ QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) con
         if (kolumna == QLatin1String("UZT_ID") || kolumna == QLatin1String("NOWY"))
             continue;
         // The engine's null marker is an empty value: neither a change of an empty field nor a text.
-        const QString wartosc = zapis == kNull ? QString() : zapis;
+        const QString wartosc = zapis == kNullHistoria ? QString() : zapis;
         const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
         if (zmiana)
             tekst += m_tabela->getDescription(kolumna) + u'=' + (kolumnaTajna(kolumna) ? kUkryta : wartosc)
@@ -84,9 +84,9 @@ int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela,
     if (!historia)
         return -1;
 
-    QString kod = vynValue(wartosci, kKod);
-    if (status == 1 && kod.isEmpty() && tabela && tabela->FieldExists(kKod))
-        tabela->SelectFieldPk(kod, kKod, QString::number(idRekordu));
+    QString kod = vynValue(wartosci, kKodHistoria);
+    if (status == 1 && kod.isEmpty() && tabela && tabela->FieldExists(kKodHistoria))
+        tabela->SelectFieldPk(kod, kKodHistoria, QString::number(idRekordu));
     int mi = AppLog::vynIntValue(wartosci, QStringLiteral("_@MI"), 0);
     if (mi == 0)
         mi = numerTabeli(tabela);
@@ -97,7 +97,7 @@ int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela,
                     {QStringLiteral("STATUS_ZMIANY"), QString::number(status)},
                     {QStringLiteral("FK_LGW"), AppLogPomoc::IdLogowania()},
                     {kOpis, vynValue(wartosci, kOpis).left(kSzerokoscOpisu)},
-                    {kZmiany, vynValue(wartosci, kZmiany).left(kSzerokoscZmian)}};
+                    {kZmianyHistoria, vynValue(wartosci, kZmianyHistoria).left(kSzerokoscZmian)}};
     QString pole;
     return historia->Insert(&wiersz, pole, true, true, backEndHistorii(m_tabela));
 }

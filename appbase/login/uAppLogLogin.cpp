@@ -60,7 +60,7 @@ QString iniKey()
     return AppLogLogin::Stala(QStringLiteral("INI_KEY"));
 }
 
-QString wartosc(const TAppMapa &mapa, const QString &klucz)
+QString wartoscAppLogLogin(const TAppMapa &mapa, const QString &klucz)
 {
     return vynValue(&mapa, klucz);
 }
@@ -83,23 +83,23 @@ const struct
 // local file needs no password.
 bool zUzytkownikiemProgramu(const TAppMapa &d)
 {
-    return !wartosc(d, QStringLiteral("PROGRAM_DBUZYTKOWNIK")).isEmpty();
+    return !wartoscAppLogLogin(d, QStringLiteral("PROGRAM_DBUZYTKOWNIK")).isEmpty();
 }
 
 // Writes a definition map into its section; the passwords enciphered. A password that cannot be
 // enciphered (no cipher library) writes nothing, keeping the stored definition, and tells the user.
 bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
 {
-    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
+    const QString sekcja = wartoscAppLogLogin(d, QStringLiteral("KOD"));
     const bool bezAdministratora = zUzytkownikiemProgramu(d);
-    const bool serwer = !wartosc(d, QStringLiteral("IP")).trimmed().isEmpty();
+    const bool serwer = !wartoscAppLogLogin(d, QStringLiteral("IP")).trimmed().isEmpty();
     std::map<QString, QString> szyfry;
     for (const auto &u : kUzytkownicyDefinicji) {
         if (u.iniUzytkownik && !d.count(QLatin1String(u.uzytkownik)))
             continue;
         if (!u.iniUzytkownik && bezAdministratora)
             continue;
-        const QString haslo = wartosc(d, QLatin1String(u.haslo));
+        const QString haslo = wartoscAppLogLogin(d, QLatin1String(u.haslo));
         const QString szyfr = EncodePass(haslo, iniKey());
         if (szyfr.isEmpty() && !haslo.isEmpty()) {
             AppIF->Kom(
@@ -109,7 +109,7 @@ bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
         }
         szyfry[QLatin1String(u.iniHaslo)] = szyfr;
         if (u.iniUzytkownik)
-            szyfry[QLatin1String(u.iniUzytkownik)] = wartosc(d, QLatin1String(u.uzytkownik));
+            szyfry[QLatin1String(u.iniUzytkownik)] = wartoscAppLogLogin(d, QLatin1String(u.uzytkownik));
     }
     bazy->setAutoSave(false);
     for (const auto &k : kKluczeDefinicji) {
@@ -117,7 +117,7 @@ bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
         if (bezAdministratora && serwer && klucz == QLatin1String("dbuzytkownik"))
             bazy->DeleteKey(sekcja, klucz);
         else
-            bazy->WriteString(sekcja, klucz, wartosc(d, QLatin1String(k.mapa)));
+            bazy->WriteString(sekcja, klucz, wartoscAppLogLogin(d, QLatin1String(k.mapa)));
     }
     if (bezAdministratora)
         bazy->DeleteKey(sekcja, QStringLiteral("dbhaslo"));
@@ -163,8 +163,8 @@ QString nowyPlik(const QString &program)
 // exist; an alias or a relative name is the engine's to resolve.
 bool lokalnyBezPliku(const TAppMapa &d)
 {
-    const QString plik = wartosc(d, QStringLiteral("LOKALIZACJA")).trimmed();
-    return wartosc(d, QStringLiteral("IP")).trimmed().isEmpty() && QDir::isAbsolutePath(plik)
+    const QString plik = wartoscAppLogLogin(d, QStringLiteral("LOKALIZACJA")).trimmed();
+    return wartoscAppLogLogin(d, QStringLiteral("IP")).trimmed().isEmpty() && QDir::isAbsolutePath(plik)
         && !QFileInfo::exists(plik);
 }
 
@@ -191,10 +191,11 @@ bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
         const QString wzor = folderProgramu + QStringLiteral("db/")
             + (program == QLatin1String("ZUNO") ? QStringLiteral("zuno.fdb") : QStringLiteral("start.fdb"));
         // The proposed data folder exists, so that the dialog accepts it as the settings folder.
-        vyn::rtl::makeOwnerOnlyPath(wartosc(d, QStringLiteral("SCIEZKA")));
+        vyn::rtl::makeOwnerOnlyPath(wartoscAppLogLogin(d, QStringLiteral("SCIEZKA")));
         // The shipped database when there is one, else a new file in the data folder.
-        d[QStringLiteral("LOKALIZACJA")] =
-            QFileInfo::exists(wzor) ? wzor : QDir(wartosc(d, QStringLiteral("SCIEZKA"))).filePath(nowyPlik(program));
+        d[QStringLiteral("LOKALIZACJA")] = QFileInfo::exists(wzor)
+            ? wzor
+            : QDir(wartoscAppLogLogin(d, QStringLiteral("SCIEZKA"))).filePath(nowyPlik(program));
         if (!dialogBazy(d, owner))
             return false;
         // A local file that does not exist yet is made here, as without the dialog.
@@ -205,7 +206,7 @@ bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
     }
     if (!zapiszDefinicje(bazy, d))
         return false;
-    const QString kod = wartosc(d, QStringLiteral("KOD"));
+    const QString kod = wartoscAppLogLogin(d, QStringLiteral("KOD"));
     AppDM->iniUserBazy->WriteString(kod, QStringLiteral("login"), login);
     AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), kod);
     return true;
@@ -434,7 +435,7 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
             IF->Log->Warning(QStringLiteral("Zaloguj: %1 nieudane próby logowania (ostatnia jako „%2”), program kończy "
                                             "pracę")
                                  .arg(kProby)
-                                 .arg(wartosc(params, kLogin).left(64).simplified()));
+                                 .arg(wartoscAppLogLogin(params, kLogin).left(64).simplified()));
             AppIF->Kom(QStringLiteral("Wykorzystano %1 próby logowania. Program zostanie zamknięty.").arg(kProby),
                        vynKmn::kmnInformacja);
         }

@@ -53,7 +53,7 @@ bool formularzStanowiska()
 }
 
 // The silent registration: the new row's id, 0 when it could not be written.
-int zarejestruj(TvynTable *komputery, TAppMapa d)
+int zarejestrujAppLogStanowisko(TvynTable *komputery, TAppMapa d)
 {
     const QStringList drukarki = QPrinterInfo::availablePrinterNames();
     if (!drukarki.isEmpty())
@@ -92,7 +92,7 @@ int wczytaj(QWidget *owner)
 
     if (n < 1 || znalezione < 1) {
         TAppMapa d = propozycja();
-        n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestruj(komputery, d)
+        n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestrujAppLogStanowisko(komputery, d)
                                                                 : RejestracjaKomputera(&d, owner);
         if (n > 0) {
             // The start looks the workstation up under "stanowisko": it goes there for every kind.

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString wartosc(const std::map<QString, QString> &wiersz, const QString &kolumna)
+QString wartoscAppWersja(const std::map<QString, QString> &wiersz, const QString &kolumna)
 {
     const auto it = wiersz.find(kolumna);
     return it == wiersz.end() ? QString() : it->second;
@@ -31,12 +31,12 @@ int SprawdzWersje(const QString &wersjaProgramu, const std::map<QString, QString
     if (program.IsEmpty())
         return wrsBrakWersjiProgramu;
 
-    const QString aktualizacja = wartosc(wiersz, QStringLiteral("AKTUALIZACJA"));
+    const QString aktualizacja = wartoscAppWersja(wiersz, QStringLiteral("AKTUALIZACJA"));
     if (aktualizacja.isEmpty() || aktualizacja == QLatin1String("1"))
         return wrsAktualizacja;
 
     // At most three parts: a fourth means a numbering the program no longer accepts.
-    const QString pelna = wartosc(wiersz, QStringLiteral("WERSJA_PELNA"));
+    const QString pelna = wartoscAppWersja(wiersz, QStringLiteral("WERSJA_PELNA"));
     if (pelna.count(u'.') >= 3)
         return wrsKonwersja;
 
@@ -46,7 +46,7 @@ int SprawdzWersje(const QString &wersjaProgramu, const std::map<QString, QString
     if (baza == program)
         return wrsZgodna;
     if (baza > program) {
-        const TvynVersion kompatybilna(wartosc(wiersz, QStringLiteral("WERSJA_KOMPATYBILNA")));
+        const TvynVersion kompatybilna(wartoscAppWersja(wiersz, QStringLiteral("WERSJA_KOMPATYBILNA")));
         return !kompatybilna.IsEmpty() && kompatybilna == program ? wrsZgodna : wrsBazaNowsza;
     }
     return wrsKonwersja;

@@ -92,7 +92,7 @@ bool naPolaczeniu(const vyn::fb::FbConnectParams &params, QString *blad, Praca &
 }
 
 // Runs the statements on an attachment of `params` in one transaction; false with the server's text.
-bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
+bool wykonajBazaNowa(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
 {
     return naPolaczeniu(params, blad, [&polecenia](vyn::fb::FbAttachment &baza, QString &tekst) {
         vyn::fb::FbTransaction tr(baza);
@@ -130,12 +130,13 @@ bool UtworzUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkowni
     companion.database = vyn::fb::companionDatabasePath(admin.database);
     const bool naSerwerze = !vyn::fb::FbService::serverOf(admin.database).isEmpty();
     if (naSerwerze
-        && !wykonaj(admin, {QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(program->nazwa, program->haslo)}, blad))
+        && !wykonajBazaNowa(admin, {QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(program->nazwa, program->haslo)},
+                            blad))
         return false;
-    if (wykonaj(admin, {nadanie}, blad) && wykonaj(companion, {nadanie}, blad))
+    if (wykonajBazaNowa(admin, {nadanie}, blad) && wykonajBazaNowa(companion, {nadanie}, blad))
         return true;
     if (naSerwerze)
-        wykonaj(admin, {QStringLiteral("DROP USER %1").arg(program->nazwa)}, nullptr);
+        wykonajBazaNowa(admin, {QStringLiteral("DROP USER %1").arg(program->nazwa)}, nullptr);
     return false;
 }
 

@@ -21,7 +21,7 @@ using namespace vynSqlGlobal;
 
 namespace {
 
-QString pole(const LogCommon::TMapa *rekord, const char *klucz)
+QString poleCommonNumeracja(const LogCommon::TMapa *rekord, const char *klucz)
 {
     if (!rekord)
         return QString();
@@ -76,15 +76,16 @@ QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, co
                                          const QString &magazyn, const QString &seria)
 {
     // The database's text of a number (F_DKM_NUMER_TEKST): the rules stand there alone.
-    if (!AppDM || !AppDM->DbT || !AppDM->DbE || pole(rodzaj, "FORMAT").isEmpty())
+    if (!AppDM || !AppDM->DbT || !AppDM->DbE || poleCommonNumeracja(rodzaj, "FORMAT").isEmpty())
         return QString();
     const TvynDbEngine *e = AppDM->DbE;
     const QString sql =
         QStringLiteral("SELECT F_DKM_NUMER_TEKST(%1, %2, %3, (SELECT SYGNATURA FROM MAGAZYNY WHERE ID = %4), "
                        "%5, %6, %7) FROM RDB$DATABASE")
-            .arg(literalTekstu(e, pole(rodzaj, "FORMAT")), literalTekstu(e, pole(rodzaj, "SEPARATOR")),
-                 literalTekstu(e, pole(rodzaj, "SYGNATURA")), literalKlucza(magazyn), literalDaty(data.date()),
-                 literalTekstu(e, numer), literalTekstu(e, seria));
+            .arg(literalTekstu(e, poleCommonNumeracja(rodzaj, "FORMAT")),
+                 literalTekstu(e, poleCommonNumeracja(rodzaj, "SEPARATOR")),
+                 literalTekstu(e, poleCommonNumeracja(rodzaj, "SYGNATURA")), literalKlucza(magazyn),
+                 literalDaty(data.date()), literalTekstu(e, numer), literalTekstu(e, seria));
     QString tekst;
     return AppDM->DbT->SelField(sql, tekst, false) > 0 ? tekst : QString();
 }
@@ -99,7 +100,8 @@ int LogCommon::NumerDokumentu(TvynTable *dokumenty, TMapa *rodzaj, const QDateTi
                               const QString &seria, TvynDbTech *dbt)
 {
     int rodzajId = 0;
-    if (!dokumenty || !rodzaj || !dokumenty->getDbE() || !vyn::rtl::TryStrToInt(pole(rodzaj, "ID"), rodzajId))
+    if (!dokumenty || !rodzaj || !dokumenty->getDbE()
+        || !vyn::rtl::TryStrToInt(poleCommonNumeracja(rodzaj, "ID"), rodzajId))
         return -1;
     // The database's next number (F_DKM_NUMER_NASTEPNY), read over the documents record in one
     // aggregate row, so a record that cannot be read fails the numbering.

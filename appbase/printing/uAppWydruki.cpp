@@ -25,7 +25,7 @@ const QString kWybor = QStringLiteral("_@WYBOR_SZABLONU");
 const QString kSystemowy = QStringLiteral("SYSTEMOWY");
 const QString kJeden = QStringLiteral("1");
 
-TvynTable *tabela(int identyfikator)
+TvynTable *tabelaAppWydruki(int identyfikator)
 {
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
@@ -52,7 +52,7 @@ int wybierzZListy(const AppWydruki::TWybor &wybor, QWidget *owner)
 std::vector<AppWydruki::TPozycja> aktywne(int grupa, const QString &kolejnosc)
 {
     std::vector<AppWydruki::TPozycja> pozycje;
-    TvynTable *schematy = tabela(IDX("MI_WSC"));
+    TvynTable *schematy = tabelaAppWydruki(IDX("MI_WSC"));
     vyn::data::StringList lista;
     if (!schematy
         || schematy->SelectListWhereOrder(&lista, QStringLiteral("KOD"),
@@ -82,8 +82,8 @@ TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
     wybor.grupa = AppLog::vynIntValue(&parametry, kGrupa, iGRUPA_DOMYSLNA);
     wybor.schemat = AppLog::vynIntValue(&parametry, kId, 0);
 
-    TvynTable *grupy = tabela(IDX("MI_WGR"));
-    TvynTable *schematy = tabela(IDX("MI_WSC"));
+    TvynTable *grupy = tabelaAppWydruki(IDX("MI_WGR"));
+    TvynTable *schematy = tabelaAppWydruki(IDX("MI_WSC"));
     if (!grupy || !schematy)
         return wybor;
     grupy->SelectRecordPk(&wybor.wierszGrupy, QString::number(wybor.grupa), true);
@@ -113,7 +113,7 @@ TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
 TAppMapa Schemat(int id)
 {
     TAppMapa wiersz;
-    TvynTable *schematy = tabela(IDX("MI_WSC"));
+    TvynTable *schematy = tabelaAppWydruki(IDX("MI_WSC"));
     if (!schematy || schematy->SelectRecordPk(&wiersz, QString::number(id), true) < 1) {
         wiersz.clear();
         wiersz[kSystemowy] = kJeden;
@@ -140,7 +140,7 @@ QString ZamienPropData(const QString &szablon, const QString &propData)
 QString Szablon(const TAppMapa &schemat, const TAppMapa &wierszGrupy)
 {
     const QString xml = AppLog::vynValue(&schemat, QStringLiteral("SCHEMAT_XML"));
-    TvynTable *konfiguracja = tabela(IDX("MI_KNF"));
+    TvynTable *konfiguracja = tabelaAppWydruki(IDX("MI_KNF"));
     QString zamien;
     if (xml.isEmpty() || !konfiguracja)
         return xml;

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kId = QStringLiteral("ID");
+const QString kIdAppLog = QStringLiteral("ID");
 
 }   // namespace
 
@@ -107,12 +107,12 @@ std::optional<QStringList> KluczeCalkowite(const QString &lista)
 
 QString IdUzytkownika()
 {
-    return AppData ? AppData->Val(1, kId) : QString();
+    return AppData ? AppData->Val(1, kIdAppLog) : QString();
 }
 
 QString IdLogowania()
 {
-    return AppData ? AppData->Val(8, kId) : QString();
+    return AppData ? AppData->Val(8, kIdAppLog) : QString();
 }
 
 TvynDbTech *DomyslnyDbT()

@@ -19,9 +19,9 @@ using namespace AppLogPomoc;
 
 namespace {
 
-const QString kKod = QStringLiteral("KOD");
-const QString kUztId = QStringLiteral("UZT_ID");
-const QString kId = QStringLiteral("ID");
+const QString kKodAppLogRecords = QStringLiteral("KOD");
+const QString kUztIdAppLogRecords = QStringLiteral("UZT_ID");
+const QString kIdAppLogRecords = QStringLiteral("ID");
 const QString kPoWynik = QStringLiteral("PO_WYNIK");
 const QString kAutoClose = QStringLiteral("_@AUTOCLOSE");
 const QString kNoMessages = QStringLiteral("_@NO_MESSAGES");
@@ -38,7 +38,7 @@ void pokaz(const QString &tekst, vynKmn::KmnTyp typ)
 // A KOD beginning with the reserved prefix is refused with its message.
 bool kodZastrzezony(const TAppMapa *wartosci)
 {
-    if (!AppLog::vynValue(wartosci, kKod).startsWith(kPrefiksZastrzezony))
+    if (!AppLog::vynValue(wartosci, kKodAppLogRecords).startsWith(kPrefiksZastrzezony))
         return false;
     pokaz(QStringLiteral("Wartość pola 'KOD' nie może rozpoczynać się od sekwencji '!!!!!_____'."),
           vynKmn::kmnInformacja);
@@ -48,10 +48,10 @@ bool kodZastrzezony(const TAppMapa *wartosci)
 // UZT_ID: the logged-in user when the table has the column and the map no entry; dropped otherwise.
 void kolumnaUzytkownika(const TvynTable *tabela, TAppMapa *wartosci)
 {
-    if (tabela->FieldExists(kUztId))
-        AppLog::AddIf(wartosci, kUztId, IdUzytkownika());
+    if (tabela->FieldExists(kUztIdAppLogRecords))
+        AppLog::AddIf(wartosci, kUztIdAppLogRecords, IdUzytkownika());
     else
-        wartosci->erase(kUztId);
+        wartosci->erase(kUztIdAppLogRecords);
 }
 
 // The key text as the integer result of a write; 1 (written) when it is no integer.
@@ -170,7 +170,8 @@ int UsunWiele(TvynTable *tabela, const QString &klucze)
         return -1;
     }
     TvynConditions warunki;
-    warunki.emplace(kId, TvynDbWhereConditions(vynSqlGlobal::woIn, lista->join(u'\n'), QString(), false, false));
+    warunki.emplace(kIdAppLogRecords,
+                    TvynDbWhereConditions(vynSqlGlobal::woIn, lista->join(u'\n'), QString(), false, false));
     return tabela->DeleteWhere(tabela->MakeWhere(&warunki, QString()));
 }
 
@@ -243,9 +244,11 @@ int MultiInsert(const QString &identyfikator, const QString &kolumna1, const QSt
 int MultiUpdate(const QString &identyfikator, const QString &kolumna, const QString &klucze, const QString &wartosc)
 {
     TvynTable *tabela = tabelaIdentyfikatora(identyfikator);
-    if (!tabela || !kolumnyZnane(tabela, {kId, kolumna}, "MultiUpdate"))
+    if (!tabela || !kolumnyZnane(tabela, {kIdAppLogRecords, kolumna}, "MultiUpdate"))
         return 0;
-    const auto zWartoscia = [&](const QString &klucz) { return TAppMapa{{kId, klucz}, {kolumna, wartosc}}; };
+    const auto zWartoscia = [&](const QString &klucz) {
+        return TAppMapa{{kIdAppLogRecords, klucz}, {kolumna, wartosc}};
+    };
     return dlaKluczy(tabela, klucze, zWartoscia, [&](const QString &klucz) {
         TAppMapa zmiana{{kolumna, wartosc}};
         QString pole;

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int kWysokosc = 70;
+constexpr int kWysokoscWait = 70;
 constexpr int kZAnulowaniem = 100;
 }   // namespace
 
@@ -21,9 +21,9 @@ TfrWait::TfrWait(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindow
     setObjectName(QStringLiteral("frWait"));
     vyn::okno::UstawCzcionke(this);
     setWindowTitle(QStringLiteral("Proszę czekać..."));
-    setFixedSize(iSZEROKOSC, kWysokosc);
+    setFixedSize(iSZEROKOSC, kWysokoscWait);
 
-    QFrame *panel = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, iSZEROKOSC, kWysokosc));
+    QFrame *panel = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, iSZEROKOSC, kWysokoscWait));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setStyleSheet(QStringLiteral("QFrame#paTytul { background-color: rgb(223,220,215); }"));
     paTytul = panel;
@@ -41,7 +41,7 @@ TfrWait::TfrWait(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindow
 
     btAnuluj = new QPushButton(QStringLiteral("Anuluj"), paTytul);
     btAnuluj->setObjectName(QStringLiteral("btAnuluj"));
-    btAnuluj->setGeometry(33, kWysokosc - 2, 75, 24);
+    btAnuluj->setGeometry(33, kWysokoscWait - 2, 75, 24);
     btAnuluj->hide();
 
     tmrWait = new QTimer(this);
@@ -71,7 +71,7 @@ void TfrWait::UstawPlikAnimacji(const QString &)
 
 void TfrWait::UstawAnulowanie(bool pokaz)
 {
-    const int wysokosc = pokaz ? kZAnulowaniem : kWysokosc;
+    const int wysokosc = pokaz ? kZAnulowaniem : kWysokoscWait;
     setFixedHeight(wysokosc);
     paTytul->resize(paTytul->width(), wysokosc);
     btAnuluj->setEnabled(true);

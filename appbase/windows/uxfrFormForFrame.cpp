@@ -30,7 +30,7 @@ namespace {
 const QString kKontroler = QStringLiteral("MAIN_FROM_FRAME");
 constexpr int kKolorFormy = 14146783;   // stored as 0x00BBGGRR
 
-QString tekst(const TxfrFormForFrame::TMapa *mapa, const char *klucz, const QString &domyslna = QString())
+QString tekstFormForFrame(const TxfrFormForFrame::TMapa *mapa, const char *klucz, const QString &domyslna = QString())
 {
     return AppLog::vynValue(mapa, QString::fromLatin1(klucz), domyslna);
 }
@@ -50,7 +50,7 @@ TxfrFormForFrame::TxfrFormForFrame(const QString &nazwa, TMapa *mapa, QWidget *o
     setWindowTitle(IF ? vyn::rtl::VarToStr(IF->Knf(QStringLiteral("PROGRAM_CAPTION"))) : QString());
     Qt::WindowFlags flagi = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
         | Qt::WindowCloseButtonHint;
-    if (tekst(m_mapa, "_@STAY_ON_TOP_FORM", QStringLiteral("0")) == u"1")
+    if (tekstFormForFrame(m_mapa, "_@STAY_ON_TOP_FORM", QStringLiteral("0")) == u"1")
         flagi |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flagi);
 
@@ -127,8 +127,8 @@ void TxfrFormForFrame::zbuduj()
 
 QRect TUlozenieOkna::Uloz(std::map<QString, QString> *mapa, const QWidget *glowne, const QRect &biezacy) const
 {
-    const QString polozenie = tekst(mapa, "_@POSITION");
-    const QString rozmiar = tekst(mapa, "_@SIZE");
+    const QString polozenie = tekstFormForFrame(mapa, "_@POSITION");
+    const QString rozmiar = tekstFormForFrame(mapa, "_@SIZE");
     const int lewyOdstep = liczba(mapa, "_@LEFT_OFFSET");
     const int gornyOdstep = liczba(mapa, "_@TOP_OFFSET");
     mapa->erase(QStringLiteral("_@LEFT_OFFSET"));
@@ -204,12 +204,12 @@ void TxfrFormForFrame::otworzRamke(const QString &nazwa, QWidget *glowne)
     p.InsOvr(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), kKontroler);
     p.InsOvr(QStringLiteral("FCN:FRAME_CREATOR_NAME"), QStringLiteral("MI_%1_FRAME_CREATE").arg(numer));
     p.InsOvr(QStringLiteral("FCN:MAIN_INDEX"), nazwa);
-    p.InsOvr(QStringLiteral("TYP"), tekst(m_mapa, "TYP"));
+    p.InsOvr(QStringLiteral("TYP"), tekstFormForFrame(m_mapa, "TYP"));
 
     if (liczba(m_mapa, "TERMINAL_PPR_ID") > 0 || liczba(m_mapa, "TERMINAL_EPR_ID") > 0) {
         cxPageControl1->tabBar()->hide();
         for (const char *klucz : {"TERMINAL_PPR_ID", "TERMINAL_EPR_ID", "TERMINAL_ADMIN", "GRUPA_AKORDOWA"})
-            p.InsOvr(QString::fromLatin1(klucz), tekst(m_mapa, klucz, QStringLiteral("0")));
+            p.InsOvr(QString::fromLatin1(klucz), tekstFormForFrame(m_mapa, klucz, QStringLiteral("0")));
         btWstecz->show();
         btWstecz->raise();
         paButtons->hide();
@@ -239,7 +239,7 @@ void TxfrFormForFrame::btWsteczClick()
 
 void TxfrFormForFrame::FormClose()
 {
-    if (tekst(m_mapa, "_@STAY_ON_TOP_FORM", QStringLiteral("0")) == u"1")
+    if (tekstFormForFrame(m_mapa, "_@STAY_ON_TOP_FORM", QStringLiteral("0")) == u"1")
         setAttribute(Qt::WA_DeleteOnClose);
 }
 

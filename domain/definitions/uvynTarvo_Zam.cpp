@@ -47,7 +47,7 @@ const vynPoleDef kDklWydania[] = {
     {"KARTA_ASORTYMENTU", nullptr, " TYP=FT_STR, OPIS=KARTA_ASORTYMENTU, DEFAULT=,", " VISIBLE,"},
 };
 
-const vynPoleDef kNumerySeryjne[] = {
+const vynPoleDef kNumerySeryjneTarvo_Zam[] = {
     {"ID", nullptr, " TYP=FT_INT, OPIS=ID, GENERATOR=G_NMRSRJ_ID,", " AUTOINCREMENT,"},
     {"NUMER_SERYJNY", nullptr, " TYP=FT_STR, OPIS=Nr seryjny,", ""},
     {"STATUS_TRANSPORTU", nullptr, " TYP=FT_INT, OPIS=Status transportu,", ""},
@@ -208,7 +208,7 @@ const vynPoleDef kZamowieniaSzczegoly[] = {
 };
 
 // The six collector columns of the three collector sets; the captions come from the table.
-const vynWpisDef kKolektor[] = {
+const vynWpisDef kKolektorTarvo_Zam[] = {
     {"DOKUMENTY_KOLEKTOR", "ID", "WIDTH=40"},           {"DOKUMENTY_KOLEKTOR", "PRD_KOD", "WIDTH=150"},
     {"DOKUMENTY_KOLEKTOR", "ILOSC", "WIDTH=100"},       {"DOKUMENTY_KOLEKTOR", "PRD_KOD_KRESKOWY", "WIDTH=150"},
     {"DOKUMENTY_KOLEKTOR", "LOKALIZACJA", "WIDTH=150"}, {"DOKUMENTY_KOLEKTOR", "PARTIA", "WIDTH=150"},
@@ -233,11 +233,11 @@ const vynWpisDef kNumerySeryjneLista[] = {
     {"NSR_ZSZ", "NUMER_SERYJNY", "WIDTH=300", "EDYCJA"},
 };
 
-const vynZestawDef kZestawy[] = {
-    {"DOKUMENTY_KOLEKTOR_DO_DOSTAWCOW", kKolektor},
-    {"DOKUMENTY_KOLEKTOR_OD_ODBIORCOW", kKolektor},
+const vynZestawDef kZestawyTarvo_Zam[] = {
+    {"DOKUMENTY_KOLEKTOR_DO_DOSTAWCOW", kKolektorTarvo_Zam},
+    {"DOKUMENTY_KOLEKTOR_OD_ODBIORCOW", kKolektorTarvo_Zam},
     {"V_DKL_WYDANIA_PREZENTAJCA", kWydania},
-    {"DOKUMENTY_KOLEKTOR_DOWOLNE_PRZYJECIA", kKolektor},
+    {"DOKUMENTY_KOLEKTOR_DOWOLNE_PRZYJECIA", kKolektorTarvo_Zam},
     {"NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA", kNumerySeryjneLista},
 };
 
@@ -245,7 +245,7 @@ constexpr auto kUzytkownik = vynFolderUkladu::Uzytkownik;
 constexpr const char *kGrid = "DEV_EXPRESS_GRID";
 
 // The value is already quoted: DOKUMENTY_POZYCJE declares no TYP_OPERACJI, so it goes in as written.
-const vynAkcjaPrezentacjiDef kAkcje[] = {
+const vynAkcjaPrezentacjiDef kAkcjeTarvo_Zam[] = {
     {"TARVO_PREZENTACJA_KOLEKTOR_DO_DOSTAWCOW", "DOKUMENTY_KOLEKTOR", "DOKUMENTY_KOLEKTOR_DO_DOSTAWCOW",
      "FR_DOKUMENTY_KOLEKTOR_DO_DOSTAWCOW", kGrid, kUzytkownik},
     {"TARVO_PREZENTACJA_KOLEKTOR_OD_ODBIORCOW", "DOKUMENTY_KOLEKTOR", "DOKUMENTY_KOLEKTOR_OD_ODBIORCOW",
@@ -267,9 +267,9 @@ TvynTarvo_Zam::TvynTarvo_Zam(TvynInterface *registry)
     vynZbudujTabele(registry, {"DOKUMENTY_KOLEKTOR", "DKL", kDokumentyKolektor});
     vynZbudujTabele(registry, {"NSR_ZSZ", "NSRZSZ", kNsrZsz});
     vynZbudujTabele(registry, {"V_DKL_WYDANIA", "", kDklWydania});
-    vynZbudujTabele(registry, {"V_NUMERY_SERYJNE", "", kNumerySeryjne});
+    vynZbudujTabele(registry, {"V_NUMERY_SERYJNE", "", kNumerySeryjneTarvo_Zam});
     vynZbudujTabele(registry, {"V_ZAMOWIENIA_SZCZEGOLY", "ZSZ", kZamowieniaSzczegoly});
-    for (const vynZestawDef &zestaw : kZestawy)
+    for (const vynZestawDef &zestaw : kZestawyTarvo_Zam)
         vynZbudujZestaw(registry, zestaw);
-    vynZarejestrujPrezentacje(registry, kAkcje);
+    vynZarejestrujPrezentacje(registry, kAkcjeTarvo_Zam);
 }

@@ -45,8 +45,8 @@ using namespace vyn::widgets;
 namespace {
 
 const QString kEdycja = QStringLiteral("EDYCJA");
-const QString kUkryte = QStringLiteral("UKRYTE");
-const QString kNiedostepne = QStringLiteral("NIEDOSTEPNE");
+const QString kUkryteDevGridEntity = QStringLiteral("UKRYTE");
+const QString kNiedostepneDevGridEntity = QStringLiteral("NIEDOSTEPNE");
 const QString kRepository = QStringLiteral("REPOSITORY");
 const QString kOpis = QStringLiteral("OPIS");
 const QString kAlias = QStringLiteral("ALIAS");
@@ -73,7 +73,7 @@ int zapiszPole(TLog &log, const QString &pk, const QString &pole, const QString 
     return log.ZapiszPola(pk, wartosci);
 }
 
-QString tekst(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
+QString tekstDevGridEntity(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
 {
     return params->Exs(klucz) ? vyn::rtl::VarToStr(params->Val(klucz)) : domyslny;
 }
@@ -208,7 +208,7 @@ TvynDevGridEntity::TvynDevGridEntity(TvynInterface *registry, TvynParametry *par
     auto *wlasciciel = qobject_cast<QWidget *>(params->Obiekty.Val(QStringLiteral("OWNER")));
     grid = new GridControl(wlasciciel);   // owned by the owner widget
     pointer = grid;
-    grid->setObjectName(tekst(params, QStringLiteral("FRAME_NAME")));
+    grid->setObjectName(tekstDevGridEntity(params, QStringLiteral("FRAME_NAME")));
     QFont czcionka = grid->font();
     czcionka.setFamily(QStringLiteral("Tahoma"));
     grid->setFont(czcionka);
@@ -222,11 +222,11 @@ TvynDevGridEntity::TvynDevGridEntity(TvynInterface *registry, TvynParametry *par
     }
 
     gridMode = params->Exs(QStringLiteral("GRID_MODE"));
-    const QString sciezka = tekst(params, QStringLiteral("INI_PATH"));
+    const QString sciezka = tekstDevGridEntity(params, QStringLiteral("INI_PATH"));
     if (!sciezka.isEmpty())
         iniPath = sciezka + presentationSetList.getName();
 
-    const QString poziomy = tekst(params, QStringLiteral("POZIOMY"), QStringLiteral("T")).toUpper();
+    const QString poziomy = tekstDevGridEntity(params, QStringLiteral("POZIOMY"), QStringLiteral("T")).toUpper();
     for (int i = 0; i < poziomy.size(); ++i)
         dodajPoziom(params, poziomy[i], QStringLiteral("level") + QString::number(i));
     if (poziomy.size() > 1)
@@ -271,7 +271,7 @@ void TvynDevGridEntity::dodajPoziom(TvynParametry *params, QChar litera, const Q
     przechwycKlawiszeFiltru(widok);
     if (wiecejRekordowNiz(filterRowThreshold))
         widok->setFilterRowVisible(true);
-    if (tekst(params, QStringLiteral("MULTI_SELECT"), QStringLiteral("0")) == u"1")
+    if (tekstDevGridEntity(params, QStringLiteral("MULTI_SELECT"), QStringLiteral("0")) == u"1")
         widok->setMultiSelect(true);
 }
 
@@ -361,7 +361,7 @@ void TvynDevGridEntity::zbudujKolumny(GridTableView *widok, bool tabela)
         }
         GridColumnSpec &k = *it;
         const size_t indeks = size_t(it - kolumny.begin());
-        if (TvynDevGridViews::atrybut(zestaw, pole, kUkryte))
+        if (TvynDevGridViews::atrybut(zestaw, pole, kUkryteDevGridEntity))
             k.visible = false;
         if (s.repozytorium) {
             const QString element = TvynDevGridViews::parametr(zestaw, pole, kRepository);
@@ -370,7 +370,7 @@ void TvynDevGridEntity::zbudujKolumny(GridTableView *widok, bool tabela)
                 d->edycja.add(repozytorium->item(element));
             }
         }
-        if (pole.hasAttr(kNiedostepne)) {
+        if (pole.hasAttr(kNiedostepneDevGridEntity)) {
             k.visible = false;
             k.customizable = false;
         }
@@ -463,7 +463,7 @@ void TvynDevGridEntity::sortowanieIFiltr(GridTableView *widok, TvynParametry *pa
 {
     if (params->Exs(QStringLiteral("GRID_ORDER_BY"))) {
         std::vector<SortKey> klucze;
-        const QStringList pozycje = tekst(params, QStringLiteral("GRID_ORDER_BY"))
+        const QStringList pozycje = tekstDevGridEntity(params, QStringLiteral("GRID_ORDER_BY"))
                                         .split(QRegularExpression(QStringLiteral("[:\\s]")), Qt::SkipEmptyParts);
         for (const QString &pozycja : pozycje) {
             const QStringList czesci = pozycja.split(u'=');
@@ -475,14 +475,14 @@ void TvynDevGridEntity::sortowanieIFiltr(GridTableView *widok, TvynParametry *pa
     }
     if (params->Exs(QStringLiteral("GRID_FILTER"))) {
         FilterItemList filtr;
-        const int kolumna = kolumnaPola(*widok, tekst(params, QStringLiteral("GRID_FILTER")));
+        const int kolumna = kolumnaPola(*widok, tekstDevGridEntity(params, QStringLiteral("GRID_FILTER")));
         if (kolumna >= 0) {
             FilterCondition c;
             c.column = widok->column(kolumna).name;
             c.field = widok->column(kolumna).field;
             c.op = FilterOperator::Equal;
-            c.value = tekst(params, QStringLiteral("GRID_FILTER_VALUE"));
-            c.displayText = tekst(params, QStringLiteral("GRID_FILTER_OPIS"));
+            c.value = tekstDevGridEntity(params, QStringLiteral("GRID_FILTER_VALUE"));
+            c.displayText = tekstDevGridEntity(params, QStringLiteral("GRID_FILTER_OPIS"));
             filtr.addCondition(c);
         }
         widok->setFilterBoxMode(FilterBoxMode::Always);
@@ -915,7 +915,7 @@ QVariant TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunek(TvynPa
     auto *siatka = qobject_cast<GridControl *>(p->Obiekty.Val(QStringLiteral("GRID")));
     if (!siatka)
         return blad(-2, QStringLiteral("Brak TcxGrid"));
-    const QString tabela = tekst(p, QStringLiteral("TABELA"));
+    const QString tabela = tekstDevGridEntity(p, QStringLiteral("TABELA"));
     if (tabela.isEmpty())
         return blad(-3, QStringLiteral("Brak w params TABELA"));
 

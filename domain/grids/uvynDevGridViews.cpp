@@ -24,7 +24,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-QString tekst(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
+QString parametrWidoku(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
 {
     return params && params->Exs(klucz) ? params->Val(klucz).toString() : domyslny;
 }
@@ -122,14 +122,14 @@ GridChartView *TvynDevGridViews::chartGrid(TvynInterface *, TvynPresentationSetL
     }
     if (params && params->Exs(QStringLiteral("WYKRES_GRUPY_KOLEJNOSC"))) {
         int pozycja = 0;
-        for (const QString &nazwa : splitCommaText(tekst(params, QStringLiteral("WYKRES_GRUPY_KOLEJNOSC")))) {
+        for (const QString &nazwa : splitCommaText(parametrWidoku(params, QStringLiteral("WYKRES_GRUPY_KOLEJNOSC")))) {
             const int indeks = widok->dataGroupIndex(nazwa);
             if (indeks >= 0)
                 widok->moveDataGroup(indeks, pozycja++);
         }
     }
     if (params && params->Exs(QStringLiteral("WYKRES_DIAGRAM"))) {
-        const QString nazwa = tekst(params, QStringLiteral("WYKRES_DIAGRAM"));
+        const QString nazwa = parametrWidoku(params, QStringLiteral("WYKRES_DIAGRAM"));
         ChartDiagram diagram = ChartDiagram::Column;
         for (const auto &[klucz, rodzaj] : Diagramy) {
             if (nazwa == QLatin1String(klucz))
@@ -168,7 +168,7 @@ struct BudowaKarty
 
     bool kierunek()
     {
-        const QString k = tekst(params, QStringLiteral("CARD_LAYOUT_DIRECTION"));
+        const QString k = parametrWidoku(params, QStringLiteral("CARD_LAYOUT_DIRECTION"));
         if (k == QLatin1String("HORIZONTAL"))
             widok->setCardLayoutDirection(CardLayoutDirection::Horizontal);
         else if (k == QLatin1String("VERTICAL"))
@@ -178,7 +178,8 @@ struct BudowaKarty
 
     bool zbierzGrupy()
     {
-        domyslnaGrupa = tekst(params, QStringLiteral("CARD_DOMYSLNA_GRUPA_CAPTION"), QStringLiteral("Inne informacje"));
+        domyslnaGrupa =
+            parametrWidoku(params, QStringLiteral("CARD_DOMYSLNA_GRUPA_CAPTION"), QStringLiteral("Inne informacje"));
         for (TvynPresentationSet &zestaw : lista.zestawy) {
             TvynDbTableField pole = TvynDevGridViews::opisPola(zestaw);
             if (pomin(zestaw, pole, false))
@@ -194,7 +195,7 @@ struct BudowaKarty
 
     bool uporzadkujGrupy(TvynInterface *registry)
     {
-        const QString kolejnosc = tekst(params, QStringLiteral("CARD_GRUPY_KOLEJNOSC"));
+        const QString kolejnosc = parametrWidoku(params, QStringLiteral("CARD_GRUPY_KOLEJNOSC"));
         if (kolejnosc.isEmpty())
             return true;
         QStringList nowe;
@@ -217,7 +218,7 @@ struct BudowaKarty
             wiersz.field = zestawTytulu->aliasLubPole();
             wiersz.captionVisible = false;
         } else {
-            wiersz.caption = tekst(params, QStringLiteral("CARD_CAPTION"));
+            wiersz.caption = parametrWidoku(params, QStringLiteral("CARD_CAPTION"));
             if (wiersz.caption.isEmpty())
                 return true;
         }
@@ -259,7 +260,7 @@ struct BudowaKarty
     bool szerokosc()
     {
         bool ok = false;
-        const int w = tekst(params, QStringLiteral("CARD_WIDTH"), QStringLiteral("350")).trimmed().toInt(&ok);
+        const int w = parametrWidoku(params, QStringLiteral("CARD_WIDTH"), QStringLiteral("350")).trimmed().toInt(&ok);
         if (ok)
             widok->setCardWidth(w);
         return ok;

@@ -21,8 +21,8 @@ using vyn::widgets::PivotGroupInterval;
 
 namespace {
 
-const QString kOpis = QStringLiteral("OPIS");
-const QString kRepository = QStringLiteral("REPOSITORY");
+const QString kOpisDevPivotEntity = QStringLiteral("OPIS");
+const QString kRepositoryDevPivotEntity = QStringLiteral("REPOSITORY");
 
 struct Obszar
 {
@@ -102,21 +102,22 @@ void TvynDevPivotEntity::dodajPola()
     for (TvynPresentationSet &wpis : presentationSetList.zestawy) {
         TvynDbTableField poleOpisu = poleTabeli(wpis);
         PivotField pole;
-        pole.caption = wpis.getParam(kOpis).isEmpty() ? poleOpisu.getParam(kOpis) : wpis.getParam(kOpis);
+        pole.caption = wpis.getParam(kOpisDevPivotEntity).isEmpty() ? poleOpisu.getParam(kOpisDevPivotEntity)
+                                                                    : wpis.getParam(kOpisDevPivotEntity);
         pole.visible = true;
         pole.fieldName = wpis.aliasLubPole();
-        QString repozytorium = wpis.getParam(kRepository);
+        QString repozytorium = wpis.getParam(kRepositoryDevPivotEntity);
         if (repozytorium.isEmpty())
-            repozytorium = poleOpisu.getParam(kRepository);
+            repozytorium = poleOpisu.getParam(kRepositoryDevPivotEntity);
         if (!repozytorium.isEmpty())
             pole.repositoryItem = TvynEditRepository::get(repozytorium);
         const int indeks = silnik->addField(pole);
         setAllowedAreas(indeks, wpis.getParam(QStringLiteral("ALLOWED_AREAS")));
         setArea(indeks, wpis.getParam(QStringLiteral("AREA")));
         if (wpis.hasAttr(QStringLiteral("GROUP_INTERVAL")))
-            dodajPolaDat(pole.fieldName, wpis.getParam(kOpis));
+            dodajPolaDat(pole.fieldName, wpis.getParam(kOpisDevPivotEntity));
         if (wpis.hasAttr(QStringLiteral("TREND")) && wpis.getParam(QStringLiteral("AREA")) == u"D")
-            dodajTrend(pole.fieldName, wpis.getParam(kOpis));
+            dodajTrend(pole.fieldName, wpis.getParam(kOpisDevPivotEntity));
     }
 }
 

@@ -18,13 +18,13 @@ using vyn::widgets::EditKind;
 using vyn::widgets::EditProperties;
 using vyn::widgets::LookupColumn;
 
-QString tekst(TvynMap<QString> *p, const char *klucz)
+QString tekstCreateRepositoryItem(TvynMap<QString> *p, const char *klucz)
 {
     return p && p->Exs(QString::fromLatin1(klucz)) ? p->Val() : QString();
 }
 
 // Width or index texts that are no integers leave the value as it was.
-void liczba(const QString &t, int &wartosc)
+void liczbaCreateRepositoryItem(const QString &t, int &wartosc)
 {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -42,7 +42,7 @@ TvynPresentationSetList *prezentacja(const QString &nazwa)
 TvynCreateRepositoryItem::TvynCreateRepositoryItem(TvynInterface *registry, TvynMap<QString> *parametry,
                                                    TvynMap<QObject *> *obiekty)
     : m_rejestr(registry),
-      m_polaczenie(tekst(parametry, "CONNECT_NAME"))
+      m_polaczenie(tekstCreateRepositoryItem(parametry, "CONNECT_NAME"))
 {
     if (obiekty && obiekty->Exs(QStringLiteral("REPOSITORY")))
         m_repozytorium = qobject_cast<vyn::widgets::EditRepository *>(obiekty->Val());
@@ -73,7 +73,7 @@ void TvynCreateRepositoryItem::LookupComboBoxItem(TvynMap<QString> *parametry, T
 {
     if (!m_repozytorium || !parametry)
         return;
-    const QString klucze = tekst(parametry, "KEY_FIELD_NAMES");
+    const QString klucze = tekstCreateRepositoryItem(parametry, "KEY_FIELD_NAMES");
     const QString klucz = klucze.split(QLatin1Char(';')).value(0).trimmed();
     std::shared_ptr<vyn::widgets::LookupSource> wiersze;
     auto *dane = obiekty && obiekty->Exs(QStringLiteral("DATA_SOURCE"))
@@ -82,23 +82,25 @@ void TvynCreateRepositoryItem::LookupComboBoxItem(TvynMap<QString> *parametry, T
     if (dane)
         wiersze = std::make_shared<vyn::widgets::LookupSource>(dane, klucz);
     else
-        wiersze = std::make_shared<vyn::widgets::LookupSource>(DataSourceFromQuery(tekst(parametry, "QUERY")), klucz);
+        wiersze = std::make_shared<vyn::widgets::LookupSource>(
+            DataSourceFromQuery(tekstCreateRepositoryItem(parametry, "QUERY")), klucz);
 
-    const QString nazwa = tekst(parametry, "NAME");
+    const QString nazwa = tekstCreateRepositoryItem(parametry, "NAME");
     m_repozytorium->remove(nazwa);   // the old item, and the rows it owned, go
     const vyn::widgets::EditItemPtr item = m_repozytorium->createItem(nazwa, EditKind::LookupComboBox);
-    TvynPresentationSetList *lista = prezentacja(tekst(parametry, "PRESENTATION"));
+    TvynPresentationSetList *lista = prezentacja(tekstCreateRepositoryItem(parametry, "PRESENTATION"));
     item->changeProperties([&](EditProperties &p) {
         p.keyFields = klucze.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         p.listColumns.clear();
-        for (const QString &pole : tekst(parametry, "LIST_FIELD_NAMES").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const QString &pole :
+             tekstCreateRepositoryItem(parametry, "LIST_FIELD_NAMES").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             LookupColumn kolumna{pole, pole, 80};
             if (lista) {
                 for (TvynPresentationSet &zestaw : lista->zestawy) {
                     if (zestaw.pole != pole)
                         continue;
                     kolumna.caption = zestaw.getParam(QStringLiteral("opis"));
-                    liczba(zestaw.getParam(QStringLiteral("WIDTH")), kolumna.width);
+                    liczbaCreateRepositoryItem(zestaw.getParam(QStringLiteral("WIDTH")), kolumna.width);
                 }
             } else if (parametry->Exs(pole + QStringLiteral("_CAPTION"))) {
                 kolumna.caption = parametry->Val();
@@ -110,13 +112,13 @@ void TvynCreateRepositoryItem::LookupComboBoxItem(TvynMap<QString> *parametry, T
         if (dane && dane->isActive())
             std::erase_if(p.listColumns, [dane](const LookupColumn &k) { return dane->fieldIndex(k.field) < 0; });
         p.listFieldIndex = 0;
-        liczba(tekst(parametry, "LIST_FIELD_INDEX"), p.listFieldIndex);
+        liczbaCreateRepositoryItem(tekstCreateRepositoryItem(parametry, "LIST_FIELD_INDEX"), p.listFieldIndex);
         if (!p.listColumns.empty() && p.listFieldIndex >= int(p.listColumns.size()))
             p.listFieldIndex = int(p.listColumns.size()) - 1;
         p.dropDownAutoWidth = true;
         for (LookupColumn &kolumna : p.listColumns)
             if (parametry->Exs(kolumna.field))
-                liczba(parametry->Val(), kolumna.width);
+                liczbaCreateRepositoryItem(parametry->Val(), kolumna.width);
     });
     item->setLookup(std::move(wiersze));
     if (obiekty)
@@ -127,7 +129,8 @@ void TvynCreateRepositoryItem::ComboBox(TvynMap<QString> *parametry, TvynMap<QOb
 {
     if (!m_repozytorium)
         return;
-    const vyn::widgets::EditItemPtr item = m_repozytorium->createItem(tekst(parametry, "NAME"), EditKind::ComboBox);
+    const vyn::widgets::EditItemPtr item =
+        m_repozytorium->createItem(tekstCreateRepositoryItem(parametry, "NAME"), EditKind::ComboBox);
     auto *teksty =
         obiekty && obiekty->Exs(QStringLiteral("ITEMS")) ? qobject_cast<QStringListModel *>(obiekty->Val()) : nullptr;
     if (!teksty)
@@ -142,8 +145,9 @@ void TvynCreateRepositoryItem::HyperLink(TvynMap<QString> *parametry, TvynMap<QO
 {
     if (!m_repozytorium)
         return;
-    const vyn::widgets::EditItemPtr item = m_repozytorium->createItem(tekst(parametry, "NAME"), EditKind::HyperLink);
-    const QString podpowiedzi = tekst(parametry, "ITEMS");
+    const vyn::widgets::EditItemPtr item =
+        m_repozytorium->createItem(tekstCreateRepositoryItem(parametry, "NAME"), EditKind::HyperLink);
+    const QString podpowiedzi = tekstCreateRepositoryItem(parametry, "ITEMS");
     item->changeProperties([&podpowiedzi](EditProperties &p) {
         p.suggestions = podpowiedzi.split(QLatin1Char(','), Qt::SkipEmptyParts);
         p.linkColor = QColor(0x80, 0x80, 0x80);
@@ -152,10 +156,10 @@ void TvynCreateRepositoryItem::HyperLink(TvynMap<QString> *parametry, TvynMap<QO
 
 void TvynCreateRepositoryItem::RefreshItem(TvynMap<QString> *parametry, TvynMap<QObject *> *)
 {
-    if (tekst(parametry, "TYPE") != QLatin1String("LookupComboBox"))
+    if (tekstCreateRepositoryItem(parametry, "TYPE") != QLatin1String("LookupComboBox"))
         return;
-    std::unique_ptr<vyn::rtl::DataSource> zrodlo = DataSourceFromQuery(tekst(parametry, "QUERY"));
-    EditItem *item = znajdzItem(tekst(parametry, "ITEM_NAME"));
+    std::unique_ptr<vyn::rtl::DataSource> zrodlo = DataSourceFromQuery(tekstCreateRepositoryItem(parametry, "QUERY"));
+    EditItem *item = znajdzItem(tekstCreateRepositoryItem(parametry, "ITEM_NAME"));
     if (!item || item->kind() != EditKind::LookupComboBox)
         return;
     const QString klucz = item->lookup() ? item->lookup()->keyField() : item->properties().keyFields.value(0);

@@ -44,13 +44,13 @@ TvynPresentationEntity *utworz(TvynInterface *registry, TvynParametry *p)
     return new T(registry, p);
 }
 
-struct Rodzaj
+struct RodzajPresentationGenerator
 {
     const char *gui;
     Tworca tworca;
 };
 
-const Rodzaj kRodzaje[] = {
+const RodzajPresentationGenerator kRodzajePresentationGenerator[] = {
     {"DEV_EXPRESS_GRID", &utworz<TvynDevGridEntity>},
     {"DEV_EXPRESS_GRID_BANDED", &utworz<TvynDevGridEntity>},
     {"DEV_EXPRESS_PIVOT", &utworz<TvynDevPivotEntity>},
@@ -59,7 +59,7 @@ const Rodzaj kRodzaje[] = {
 
 const Tworca *tworca(const QString &gui)
 {
-    for (const Rodzaj &r : kRodzaje)
+    for (const RodzajPresentationGenerator &r : kRodzajePresentationGenerator)
         if (gui == QLatin1StringView(r.gui))
             return &r.tworca;
     return nullptr;

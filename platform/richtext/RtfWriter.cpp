@@ -22,12 +22,12 @@ namespace vyn::richtext {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixelRtfWriter = 15.0;
 constexpr int kTableWidthTwips = 9638;   // 17 cm
 
 int twips(double pixels)
 {
-    return int(std::lround(pixels * kTwipsPerPixel));
+    return int(std::lround(pixels * kTwipsPerPixelRtfWriter));
 }
 
 struct ListStyleWords

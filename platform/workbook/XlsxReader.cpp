@@ -53,7 +53,7 @@ QString tooMuch(const QString &path, const QString &what)
     return QStringLiteral("Plik %1 przekracza dopuszczalne granice: %2.").arg(path, what);
 }
 
-QString damaged()
+QString damagedXlsxReader()
 {
     return QStringLiteral("Plik jest uszkodzony lub nie jest arkuszem programu Excel.");
 }
@@ -282,7 +282,7 @@ QString refusalOf(FlatReader::Result result, const QString &path, const QString 
     case FlatReader::Stopped: return tooMuch(path, limit);
     case FlatReader::Broken: break;
     }
-    return damaged();
+    return damagedXlsxReader();
 }
 
 QString readSharedStrings(const QByteArray &xml, QStringList &strings, const QString &path)

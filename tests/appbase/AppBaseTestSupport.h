@@ -8,15 +8,10 @@
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
+#include "QStringPrint.h"
 
 #include <QStringList>
 #include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline TAppInterface &appIF()
 {

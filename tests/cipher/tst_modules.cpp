@@ -17,7 +17,7 @@ namespace {
 
 const QString Dcp = QStringLiteral("SZYFROWANIE_DCPCRYPT");
 const QString LockBox = QStringLiteral("SZYFROWANIE_LOCKBOX");
-const char *const Polish = "zażółć gęślą jaźń";
+const char *const PolishModules = "zażółć gęślą jaźń";
 
 using Params = std::initializer_list<std::pair<const char *, QVariant>>;
 
@@ -126,12 +126,12 @@ TEST_F(CipherModules, DigestActions)
         {{{"HEX", "abc"}}, "D41D8CD98F00B204E9800998ECF8427E"},
         {{{"HEX", "1"}}, "D41D8CD98F00B204E9800998ECF8427E"},
         {{{"PASS", "tajne"}, {"HASH", "SHA1"}, {"HEX", 0}}, "247372012996103491565818551108279337811551225"},
-        {{{"PASS", QString::fromUtf8(Polish)}}, "441592391F279BED8BCFBE1DA8D421E7"},
+        {{{"PASS", QString::fromUtf8(PolishModules)}}, "441592391F279BED8BCFBE1DA8D421E7"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(resultOf(dcp("HASH"), c.params), QLatin1String(c.expected)) << c.expected;
 
-    for (const char *text : {"", "abc", Polish, "Hasło123!"}) {
+    for (const char *text : {"", "abc", PolishModules, "Hasło123!"}) {
         const QVariant pass = QString::fromUtf8(text);
         EXPECT_EQ(resultOf(lockBox("MD5"), {{"PASS", pass}}), resultOf(dcp("HASH"), {{"PASS", pass}})) << text;
     }
@@ -154,7 +154,7 @@ TEST_F(CipherModules, EncodeDecodePairsRoundTrip)
         {dcp("RC6_ENCODE"), dcp("RC6_DECODE"), "SHA512", " "},
         {lockBox("BLOWFISH_ENCODE"), lockBox("BLOWFISH_DECODE"), "", ""},
     };
-    const QVariant plain = QString::fromUtf8(Polish);
+    const QVariant plain = QString::fromUtf8(PolishModules);
     for (const Pair &pair : pairs) {
         const QString stored = resultOf(pair.encode, {{"PASS", plain}, {"KEY", "klucz"}, {"HASH", pair.hash}});
         EXPECT_FALSE(stored.isEmpty()) << pair.encode.toStdString();

@@ -84,7 +84,7 @@ SchemaNotes programNotes()
     return notes;
 }
 
-QStringList check(const sysdict::RecordFiles &records, const SchemaNotes &notes)
+QStringList checkConsistency(const sysdict::RecordFiles &records, const SchemaNotes &notes)
 {
     TestDatabase &db = TestDatabase::instance();
     return sysdict::checkSchema(records, db.attachment(), db.companion(), notes);
@@ -95,7 +95,7 @@ QStringList check(const sysdict::RecordFiles &records, const SchemaNotes &notes)
 TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
 {
     const SchemaNotes notes = programNotes();
-    const QStringList findings = check(allRecords(), notes);
+    const QStringList findings = checkConsistency(allRecords(), notes);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 
     for (const sysdict::PendingObject &p : notes.pending)
@@ -223,7 +223,7 @@ struct Fixture
         records[2].params = proc;
         for (std::size_t i = 3; i < records.size(); ++i)
             records[i].columns = extra;
-        return ::check({records}, notes);
+        return ::checkConsistency({records}, notes);
     }
 };
 

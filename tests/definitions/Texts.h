@@ -5,15 +5,10 @@
 #include "uvynMap.h"
 #include "uvynPresentationSet.h"
 #include "uvynSet.h"
+#include "QStringPrint.h"
 
 #include <QStringList>
 #include <ostream>
-
-// Readable texts in the tests' failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // "key=value" items in key order, joined by ";".
 inline QString mapText(const TvynMap<QString> &map)

@@ -9,6 +9,7 @@
 #include "uvynLogLista.h"
 #include "uvynObject.h"
 #include "uvynSystemLog.h"
+#include "QStringPrint.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@
 
 class TvynAction;
 class TvynDbConnectionIBC;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A registry for one test; actions made with akcja() live as long as the test.
 class FramesTest : public ::testing::Test

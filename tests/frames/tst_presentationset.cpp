@@ -17,7 +17,7 @@ QStringList kolumny(TvynPresentationSetList &l, bool zAliasem = true)
     return wynik;
 }
 
-std::map<QString, QString> mapa(const TvynMap<QString> &m)
+std::map<QString, QString> mapaPresentationset(const TvynMap<QString> &m)
 {
     return {m.begin(), m.end()};
 }
@@ -41,7 +41,7 @@ TEST_F(ZestawyPrezentacji, ZWidokuKolumnyWKolejnosciListyIPowiazania)
                            o + ".NAZWISKO=OKN_NAZWISKO", o + ".STANOWISKO=OKN_STANOWISKO",
                            o + ".TELEFON_DOMYSLNY=OKN_TELEFON_DOMYSLNY", o + ".EMAIL_DOMYSLNY=OKN_EMAIL_DOMYSLNY",
                            o + ".KOMUNIKATOR_DOMYSLNY=OKN_KOMUNIKATOR_DOMYSLNY", o + ".KATEGORIA=OKN_KATEGORIA"}));
-    EXPECT_EQ(mapa(l->pobierzPowiazania()),
+    EXPECT_EQ(mapaPresentationset(l->pobierzPowiazania()),
               (std::map<QString, QString>{{o, QStringLiteral("OKN_ID")}, {n, QStringLiteral("OKN_FK_KNT")}}));
     EXPECT_EQ(l->getPrimaryKey(), QStringLiteral("OKN_ID"));
     EXPECT_EQ(l->getTabelaGlowna(), o);
@@ -51,7 +51,7 @@ TEST_F(ZestawyPrezentacji, ZWidokuKolumnyWKolejnosciListyIPowiazania)
 
     TvynMap<QString> laczace(QStringLiteral("1"), QStringLiteral("FK_KNT"));
     laczace.Ins(QStringLiteral("2"), QStringLiteral("KOD"));
-    EXPECT_EQ(mapa(l->pobierzPolaLaczace(laczace)),
+    EXPECT_EQ(mapaPresentationset(l->pobierzPolaLaczace(laczace)),
               (std::map<QString, QString>{{o, QStringLiteral("OKN_FK_KNT")}, {n, QStringLiteral("KNT_KOD")}}));
     EXPECT_EQ(laczace.Pos, laczace.end());
 }
@@ -139,7 +139,7 @@ TEST_F(ZestawyPrezentacji, BudowaRecznaIMapowanie)
     EXPECT_TRUE(l.zestawy[0].hasAttr(QStringLiteral("UKRYTE")));
 
     l.setTabelaGlowna(k.osoby);
-    EXPECT_EQ(mapa(l.pobierzPowiazania()), (std::map<QString, QString>{{k.osoby, QStringLiteral("ID")}}))
+    EXPECT_EQ(mapaPresentationset(l.pobierzPowiazania()), (std::map<QString, QString>{{k.osoby, QStringLiteral("ID")}}))
         << "the first column takes no part in the foreign-key step";
 
     TvynPresentationSetList obca(&reg, QStringLiteral("OBCA"));

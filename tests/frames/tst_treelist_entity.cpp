@@ -37,7 +37,7 @@ public:
     std::vector<TvynParametry> mapy;
 };
 
-void domena(const char *nazwa, int szerokosc)
+void domenaTreelistEntity(const char *nazwa, int szerokosc)
 {
     if (MDomen->get(QString::fromLatin1(nazwa)))
         return;
@@ -53,8 +53,8 @@ void deklarujTabele()
 {
     if (MTabel->get(kTabela))
         return;
-    domena("D_DRZ_30", 30);
-    domena("D_DRZ_0", 0);
+    domenaTreelistEntity("D_DRZ_30", 30);
+    domenaTreelistEntity("D_DRZ_0", 0);
     auto *t = new TvynDbTable(&rejestrWspolny(), kTabela, QStringLiteral("DRZ"));
     const struct
     {

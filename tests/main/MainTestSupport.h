@@ -9,15 +9,11 @@
 #include "uvynLogLista.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
+#include "QStringPrint.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline const QStringList &nazwyFunkcji()
 {

@@ -43,7 +43,7 @@ void addDocument(const Document &d)
          {d.gross, d.grossPln, d.id});
 }
 
-QString words(const char *text)
+QString wordsDocumentPrint(const char *text)
 {
     return QStringLiteral(" ") + QString::fromUtf8(text) + QStringLiteral(" ");
 }
@@ -130,7 +130,7 @@ TEST_F(DocumentPrint, AmountsInWordsBeforePreview)
         EXPECT_EQ(v("SLOWNIE_W_PLN"), QString::fromUtf8(c.inPln)) << c.id;
         EXPECT_EQ(v("ENG_SLOWNIE_W_PLN"), QString::fromUtf8(c.inPlnEn)) << c.id;
     }
-    EXPECT_EQ(words("x"), QStringLiteral(" x "));
+    EXPECT_EQ(wordsDocumentPrint("x"), QStringLiteral(" x "));
 }
 
 TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)

@@ -25,7 +25,7 @@ using namespace prn;
 
 namespace {
 
-using Form = TxfrFRWydrukBazowyPrn;
+using FormPrintTemplateAdmin = TxfrFRWydrukBazowyPrn;
 constexpr int kWsc = IDX("MI_WSC");
 
 class PrintTemplateAdministration : public PrintTest
@@ -66,7 +66,7 @@ protected:
         AppIF->Edits.Del(kWsc);
     }
 
-    static QStringList rows(const Form &f)
+    static QStringList rows(const FormPrintTemplateAdmin &f)
     {
         return f.frxReport1->prepared().texts(0).filter(QRegularExpression(QStringLiteral("^[A-E]$")));
     }
@@ -81,7 +81,7 @@ protected:
 TEST_F(PrintTemplateAdministration, ChooseEditAndSaveThroughTheTemplateClasses)
 {
     TAppMapa params{{"_@WSC_GRUPA", "946"}};
-    Form f(0, MainView, QStringLiteral("Lista"), nullptr, &params, nullptr);
+    FormPrintTemplateAdmin f(0, MainView, QStringLiteral("Lista"), nullptr, &params, nullptr);
     f.AfterCreate();
     ASSERT_EQ(f.IdSchematu, 94601);
 

@@ -20,7 +20,7 @@ using namespace prn;
 
 namespace {
 
-using Form = TxfrFRWydrukBazowyPrn;
+using FormPrintTemplates = TxfrFRWydrukBazowyPrn;
 
 QByteArray designWithPropData(const char *value)
 {
@@ -56,12 +56,12 @@ protected:
         addTemplate(4012, "SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC");
     }
 
-    std::unique_ptr<Form> form(std::initializer_list<std::pair<const char *, const char *>> entries)
+    std::unique_ptr<FormPrintTemplates> form(std::initializer_list<std::pair<const char *, const char *>> entries)
     {
         params.clear();
         for (const auto &[k, v] : entries)
             params[QString::fromLatin1(k)] = QString::fromLatin1(v);
-        auto f = std::make_unique<Form>(0, MainView, QStringLiteral("Lista"), nullptr, &params, nullptr);
+        auto f = std::make_unique<FormPrintTemplates>(0, MainView, QStringLiteral("Lista"), nullptr, &params, nullptr);
         f->AfterCreate();
         return f;
     }

@@ -87,8 +87,8 @@ QString recorded(DictionarySession &s)
         "'IN-BEFORE', 'OPEN-OPEN', 'IN-NONORM') ORDER BY KOD)"));
 }
 
-TvynRecord call(const char *rate, const char *norm, const char *piece, const char *from, const char *to,
-                const char *criterion)
+TvynRecord callStageRateUpdate(const char *rate, const char *norm, const char *piece, const char *from, const char *to,
+                               const char *criterion)
 {
     return {{QStringLiteral("PI_STAWKA"), QLatin1String(rate)},
             {QStringLiteral("PI_NORMA_CZASOWA"), QLatin1String(norm)},
@@ -112,20 +112,21 @@ TEST_F(StageRateUpdate, EachCriterionRewritesExactlyItsStagesWithTheChosenValues
     };
     const Case cases[] = {
         {"finished items of the period: all their stages, every value",
-         call("1", "1", "1", "2026-03-01", "2026-03-31", "0"), "3",
+         callStageRateUpdate("1", "1", "1", "2026-03-01", "2026-03-31", "0"), "3",
          QStringLiteral("IN-BEFORE:25:42:3.5000 IN-IN:25:42:3.5000 IN-NONORM:25:7:1.0000 "
                         "OPEN-IN:10:7:1.0000 OPEN-OPEN:10:7:1.0000 OUT-IN:10:7:1.0000")},
         {"stages finished in the period whatever their item, both days whole",
-         call("1", "1", "1", "2026-03-01", "2026-03-31", "1"), "4",
+         callStageRateUpdate("1", "1", "1", "2026-03-01", "2026-03-31", "1"), "4",
          QStringLiteral("IN-BEFORE:10:7:1.0000 IN-IN:25:42:3.5000 IN-NONORM:25:7:1.0000 "
                         "OPEN-IN:25:42:3.5000 OPEN-OPEN:10:7:1.0000 OUT-IN:25:42:3.5000")},
-        {"only the norms", call("0", "1", "0", "2026-03-01", "2026-03-31", "1"), "4",
+        {"only the norms", callStageRateUpdate("0", "1", "0", "2026-03-01", "2026-03-31", "1"), "4",
          QStringLiteral("IN-BEFORE:10:7:1.0000 IN-IN:10:42:1.0000 IN-NONORM:10:7:1.0000 "
                         "OPEN-IN:10:42:1.0000 OPEN-OPEN:10:7:1.0000 OUT-IN:10:42:1.0000")},
-        {"only the hourly rates, one day", call("1", "0", "0", "2026-03-10", "2026-03-10", "1"), "1",
+        {"only the hourly rates, one day", callStageRateUpdate("1", "0", "0", "2026-03-10", "2026-03-10", "1"), "1",
          QStringLiteral("IN-BEFORE:10:7:1.0000 IN-IN:25:7:1.0000 IN-NONORM:10:7:1.0000 "
                         "OPEN-IN:10:7:1.0000 OPEN-OPEN:10:7:1.0000 OUT-IN:10:7:1.0000")},
-        {"no stage in the period", call("1", "1", "1", "2025-01-01", "2025-01-31", "0"), "0", kUntouched},
+        {"no stage in the period", callStageRateUpdate("1", "1", "1", "2025-01-01", "2025-01-31", "0"), "0",
+         kUntouched},
     };
     for (const Case &c : cases) {
         DictionarySession s;
@@ -142,10 +143,10 @@ TEST_F(StageRateUpdate, EachCriterionRewritesExactlyItsStagesWithTheChosenValues
 TEST_F(StageRateUpdate, ACallWithoutCriterionFlagOrOrderedPeriodChangesNothing)
 {
     const std::pair<const char *, TvynRecord> cases[] = {
-        {"no criterion chosen", call("1", "1", "1", "2026-03-01", "2026-03-31", "-1")},
-        {"a criterion unknown", call("1", "1", "1", "2026-03-01", "2026-03-31", "2")},
-        {"no flag", call("0", "0", "0", "2026-03-01", "2026-03-31", "0")},
-        {"start after the end", call("1", "1", "1", "2026-04-01", "2026-03-31", "1")},
+        {"no criterion chosen", callStageRateUpdate("1", "1", "1", "2026-03-01", "2026-03-31", "-1")},
+        {"a criterion unknown", callStageRateUpdate("1", "1", "1", "2026-03-01", "2026-03-31", "2")},
+        {"no flag", callStageRateUpdate("0", "0", "0", "2026-03-01", "2026-03-31", "0")},
+        {"start after the end", callStageRateUpdate("1", "1", "1", "2026-04-01", "2026-03-31", "1")},
     };
     for (const auto &[what, in] : cases) {
         DictionarySession s;

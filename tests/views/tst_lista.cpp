@@ -48,13 +48,13 @@ constexpr int kLista = 596;   // the view V_TEST_M under an identifier of these 
 constexpr int kEwidencja = 3611;
 constexpr int kDetale = 597;   // the view V_TEST_D: the dependent rows of the descendant's tab
 
-void sql(const QString &tekst)
+void sqlLista(const QString &tekst)
 {
     ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
     AppDM->DbT->CommitTrans();
 }
 
-vyn::widgets::GridColumnSpec kolumna(const char *pole)
+vyn::widgets::GridColumnSpec kolumnaLista(const char *pole)
 {
     vyn::widgets::GridColumnSpec k;
     k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
@@ -70,7 +70,7 @@ public:
         : TxfmListaZalezna(logIndeks, sqlIndeks, params, owner)
     {
         cxgrMain->show();
-        tvMain->addColumn(kolumna("ID"));
+        tvMain->addColumn(kolumnaLista("ID"));
     }
 };
 
@@ -83,7 +83,7 @@ public:
     {
         cxgrMain->show();
         for (const char *pole : {"ID", "KOD", "NAZWA"})
-            tvMain->addColumn(kolumna(pole));
+            tvMain->addColumn(kolumnaLista(pole));
         rdMain->ForceOrder = QStringLiteral("ID");
     }
     int klucz(int row) const { return tvMain->value(row, QStringLiteral("tvMainID")).toInt(); }
@@ -106,7 +106,7 @@ public:
     {
         cxgrMain->show();
         for (const char *pole : {"ID", "KOD", "FK_M"})
-            tvMain->addColumn(kolumna(pole));
+            tvMain->addColumn(kolumnaLista(pole));
         rdMain->ForceOrder = QStringLiteral("ID");
     }
     QList<int> klucze() const
@@ -199,13 +199,13 @@ protected:
 
     void SetUp() override
     {
-        sql(QStringLiteral("DELETE FROM TEST_M"));
-        sql(QStringLiteral("DELETE FROM EWIDENCJA"));
-        sql(QStringLiteral("DELETE FROM TEST_D"));
+        sqlLista(QStringLiteral("DELETE FROM TEST_M"));
+        sqlLista(QStringLiteral("DELETE FROM EWIDENCJA"));
+        sqlLista(QStringLiteral("DELETE FROM TEST_D"));
         for (const char *w : {"(1, 'D1', 2)", "(2, 'D2', 2)", "(3, 'D3', 4)", "(4, 'D4', 9)"})
-            sql(QStringLiteral("INSERT INTO TEST_D (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
+            sqlLista(QStringLiteral("INSERT INTO TEST_D (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
         for (const char *w : {"(2, 'K2', 'Beta')", "(4, 'K4', 'Delta')", "(9, 'K9', 'Iota')", "(15, 'K15', 'Omega')"})
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES ") + QString::fromLatin1(w));
+            sqlLista(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES ") + QString::fromLatin1(w));
         AppData->Wartosci().clear();
         AppIF->Logs.InsOvr(kLista, &logika);
         AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), &logikaZalacznikow);
@@ -218,7 +218,8 @@ protected:
 
     static void ewidencja(int zalaczniki, int zdjecia)
     {
-        sql(QStringLiteral("INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MI_TABELA, ZDJECIA) VALUES (1, %1, %2, 77, %3)")
+        sqlLista(
+            QStringLiteral("INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MI_TABELA, ZDJECIA) VALUES (1, %1, %2, 77, %3)")
                 .arg(kEwidencja)
                 .arg(zalaczniki)
                 .arg(zdjecia));
@@ -276,7 +277,7 @@ TEST_F(Lista, ZakladkiStaleWedlugEwidencji)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        sql(QStringLiteral("DELETE FROM EWIDENCJA"));
+        sqlLista(QStringLiteral("DELETE FROM EWIDENCJA"));
         if (p.zalaczniki >= 0)
             ewidencja(p.zalaczniki, p.zdjecia);
         auto f =
@@ -507,7 +508,7 @@ TEST_F(Lista, OdswiezenieRekorduWMiejscu)
     f->tvMain->setFocusedRow(f->wiersz(9));
     f->tvMain->selectRow(f->wiersz(9), false);
     const int odswiezenia = f->RefreshCount;
-    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'Z9' WHERE ID = 9"));
+    sqlLista(QStringLiteral("UPDATE TEST_M SET KOD = 'Z9' WHERE ID = 9"));
     QSignalSpy zmiany(f->mdMain.get(), &QAbstractItemModel::dataChanged);
     f->RefreshRecord(0, nullptr);
     EXPECT_EQ(f->RefreshCount, odswiezenia) << "no requery";
@@ -517,7 +518,7 @@ TEST_F(Lista, OdswiezenieRekorduWMiejscu)
     EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->wiersz(9)});
 
     // Another record than the focused one: its own row.
-    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'Z4' WHERE ID = 4"));
+    sqlLista(QStringLiteral("UPDATE TEST_M SET KOD = 'Z4' WHERE ID = 4"));
     f->RefreshRecord(4, nullptr);
     EXPECT_EQ(f->kod(4), QStringLiteral("Z4"));
     EXPECT_EQ(f->kod(9), QStringLiteral("Z9"));
@@ -533,9 +534,10 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
         std::function<void(TestLista &)> przygotuj;
         int id;
     } przypadki[] = {
-        {"the record left the list", [](TestLista &) { sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = 2")); }, 0},
+        {"the record left the list", [](TestLista &) { sqlLista(QStringLiteral("DELETE FROM TEST_M WHERE ID = 2")); },
+         0},
         {"a record whose row is not loaded",
-         [](TestLista &) { sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
+         [](TestLista &) { sqlLista(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
         {"a grouped refresh object", [](TestLista &f) { f.rdMain->GroupBy = QStringLiteral("KOD"); }, 0},
         {"every edit refreshes all",
          [](TestLista &f) { f.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), QStringLiteral("1")); }, 0},
@@ -586,13 +588,14 @@ TEST_F(Lista, LicznikWierszyNieZmieniaBiezacegoWiersza)
          4},
         {"a row added",
          [](TestLista &f) {
-             sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (30, 'K30', 'Zeta')"));
+             sqlLista(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (30, 'K30', 'Zeta')"));
              f.RefreshRecord(30, nullptr);
          },
          30},
     };
     // More rows than the first block: the count reads the rest after the first screen.
-    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 700) DO BEGIN "
+    sqlLista(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 700) DO BEGIN "
                        "INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (:I, 'W' || :I, 'Wiersz'); I = I + 1; END END"));
     for (const auto &p : przypadki)
         for (const bool posortowana : {false, true}) {
@@ -612,7 +615,7 @@ TEST_F(Lista, LicznikWierszyNieZmieniaBiezacegoWiersza)
                 QApplication::processEvents();
             EXPECT_EQ(f->BiezaceId(), p.id) << "after the event loop's turns";
             EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->tvMain->focusedRow()});
-            sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = 30"));
+            sqlLista(QStringLiteral("DELETE FROM TEST_M WHERE ID = 30"));
         }
 }
 

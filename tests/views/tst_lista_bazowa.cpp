@@ -61,12 +61,12 @@ namespace {
 
 using namespace vynSqlGlobal;
 
-constexpr int kLista = 592;   // the view V_TEST_M, the table TEST_M and their logic object
+constexpr int kListaListaBazowa = 592;   // the view V_TEST_M, the table TEST_M and their logic object
 constexpr int kBezLogiki = 7;
 constexpr int kBezWidoku = 599;   // beyond the dictionary's identifiers: no record ever takes it
 constexpr int kEncja = 17;
 
-vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = true)
+vyn::widgets::GridColumnSpec kolumnaListaBazowa(const char *pole, bool widoczna = true)
 {
     vyn::widgets::GridColumnSpec k;
     k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
@@ -75,7 +75,7 @@ vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = true)
     return k;
 }
 
-void sql(const QString &tekst)
+void sqlListaBazowa(const QString &tekst)
 {
     ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
     AppDM->DbT->CommitTrans();
@@ -98,10 +98,10 @@ TvynFieldMap polaTestu()
 }
 
 // Add inserts a row with the id `odpowiedz`; edit answers the id; delete removes the row.
-class LogikaTestowa : public TLog
+class LogikaTestowaListaBazowa : public TLog
 {
 public:
-    LogikaTestowa() : TLog(kLista) { UstawPrawa(BezPrawa); }   // the list asks the rights
+    LogikaTestowaListaBazowa() : TLog(kListaListaBazowa) { UstawPrawa(BezPrawa); }   // the list asks the rights
 
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {
@@ -109,7 +109,7 @@ public:
         parametry = *params;
         this->wartosci = *wartosci;
         if (odpowiedz > 0)
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (%1, 'NOWY')").arg(odpowiedz));
+            sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (%1, 'NOWY')").arg(odpowiedz));
         return odpowiedz;
     }
     int Edytuj(int id, TAppMapa *params, TAppMapa *, QWidget *) override
@@ -132,7 +132,7 @@ public:
     int Usun(const QString &pk, TAppMapa *) override
     {
         usuniete << pk;
-        sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = ") + pk);
+        sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M WHERE ID = ") + pk);
         return 1;
     }
 
@@ -155,11 +155,11 @@ public:
     {
         setObjectName(QStringLiteral("fmTestLst"));
         cxgrMain->show();
-        tvMain->addColumn(kolumna("ID", false));
-        tvMain->addColumn(kolumna("KOD"));
-        tvMain->addColumn(kolumna("NAZWA"));
-        tvMain->addColumn(kolumna("WARTOSC"));
-        tvMain->addColumn(kolumna("DATA"));
+        tvMain->addColumn(kolumnaListaBazowa("ID", false));
+        tvMain->addColumn(kolumnaListaBazowa("KOD"));
+        tvMain->addColumn(kolumnaListaBazowa("NAZWA"));
+        tvMain->addColumn(kolumnaListaBazowa("WARTOSC"));
+        tvMain->addColumn(kolumnaListaBazowa("DATA"));
         qFilter->setSql(QStringLiteral("SELECT * FROM V_T_GPU_DRZEWO"));
         rdMain->ForceOrder = QStringLiteral("ID");
         edKod = vyn::widgets::createEditorAs<vyn::widgets::TextEdit>(
@@ -201,8 +201,8 @@ public:
 
 TAppMapa domyslne()
 {
-    return {{QStringLiteral("_@SQL_INDEX"), QString::number(kLista)},
-            {QStringLiteral("_@LOGIC_INDEX"), QString::number(kLista)},
+    return {{QStringLiteral("_@SQL_INDEX"), QString::number(kListaListaBazowa)},
+            {QStringLiteral("_@LOGIC_INDEX"), QString::number(kListaListaBazowa)},
             {QStringLiteral("_@MAIN_INDEX"), QString::number(kEncja)}};
 }
 
@@ -238,8 +238,8 @@ protected:
             AppData = new TAppData();
         widok = new TvynView(QStringLiteral("V_TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         tabela = new TvynTable(QStringLiteral("TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        AppIF->Views.InsOvr(kLista, widok);
-        AppIF->Tables.InsOvr(kLista, tabela);
+        AppIF->Views.InsOvr(kListaListaBazowa, widok);
+        AppIF->Tables.InsOvr(kListaListaBazowa, tabela);
         const int sp = views_test::id("SPI_P_GPRUZ_IDS");
         procedura = new TvynStoredProc(
             QStringLiteral("T_P_GPRUZ_IDS"),
@@ -266,16 +266,16 @@ protected:
 
     void SetUp() override
     {
-        sql(QStringLiteral("DELETE FROM TEST_M"));
-        sql(QStringLiteral("DELETE FROM T_LB_GRUPY"));
+        sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
+        sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY"));
         for (const char *w :
              {"(2, 'BBB', 'Beta', 0, 20, NULL)", "(4, 'DDD', 'Delta', 0, 40, 11)", "(7, 'GGG', 'Gamma', 1, 70, 12)",
               "(9, 'III', 'Iota', 0, 90, 13)", "(12, 'LLL', 'Lambda', 0, 120, 11)"})
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ")
-                + QString::fromLatin1(w));
+            sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ")
+                           + QString::fromLatin1(w));
         for (const char *w : {"(10, 'Wszystkie', 255)", "(11, 'Metale', 10)", "(12, 'Stal', 11)", "(13, 'Drewno', 10)"})
-            sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES ") + QString::fromLatin1(w));
-        AppIF->Logs.InsOvr(kLista, &logika);
+            sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES ") + QString::fromLatin1(w));
+        AppIF->Logs.InsOvr(kListaListaBazowa, &logika);
         AppIF->Logs.InsOvr(kBezLogiki, nullptr);
         AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("3")}};
         QDir(folderUzytkownika()).removeRecursively();
@@ -284,7 +284,7 @@ protected:
         AppDM->iniFilters = std::make_unique<vyn::rtl::IniFile>(plikFiltrow());
     }
 
-    void TearDown() override { AppIF->Logs.InsOvr(kLista, nullptr); }
+    void TearDown() override { AppIF->Logs.InsOvr(kListaListaBazowa, nullptr); }
 
     static QString plikFiltrow() { return testConfigFolder() + QStringLiteral("/flt/flt_3.vyn"); }
     static QString folderUzytkownika() { return UserSettingsFolder(*AppIF->AppConst, QStringLiteral("3")); }
@@ -292,7 +292,7 @@ protected:
     static inline TvynView *widok = nullptr;
     static inline TvynTable *tabela = nullptr;
     static inline TvynStoredProc *procedura = nullptr;
-    LogikaTestowa logika;
+    LogikaTestowaListaBazowa logika;
     MessageRecorder komunikaty;
 };
 
@@ -478,7 +478,7 @@ TEST_F(ListaBazowa, OdswiezanieIBiezacyRekord)
     g->Refresh(12);
     EXPECT_EQ(g->BiezaceId(), 2) << "grid mode: any id acts as -1";
 
-    sql(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 4"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 4"));
     f->Refresh(0);
     EXPECT_EQ(f->NextId(), 0) << "one row";
 }
@@ -511,7 +511,7 @@ TEST_F(ListaBazowa, MultiIdIZaznaczenie)
     f->miUsunZaznaczenieClick();
     EXPECT_TRUE(f->tvMain->selectedRows().isEmpty());
 
-    sql(QStringLiteral("DELETE FROM TEST_M"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
     f->Refresh(0);
     p.clear();
     EXPECT_EQ(f->MultiId(&p), 0);
@@ -521,7 +521,7 @@ TEST_F(ListaBazowa, MultiIdIZaznaczenie)
     SetUp();
     auto g = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
     g->tvMain->setColumns({});
-    g->tvMain->addColumn(kolumna("KOD"));
+    g->tvMain->addColumn(kolumnaListaBazowa("KOD"));
     g->Refresh(-1);
     komunikaty.clear();
     p.clear();
@@ -551,8 +551,8 @@ TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
     f->ckGrupyWynik->setChecked(false);
     EXPECT_EQ(grupa(11), QList<int>({4, 12})) << "the group's own records";
     f->ckGrupyWynik->setChecked(true);
-    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (0, 'Korzeń', 255)"));
-    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (-5, 'Zła', 255)"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (0, 'Korzeń', 255)"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (-5, 'Zła', 255)"));
     f->qFilter->close();
     f->qFilter->open();
     EXPECT_EQ(grupa(0), QList<int>({2, 4, 7, 9, 12})) << "a node with ID 0 adds no condition";
@@ -568,7 +568,7 @@ TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
 
 TEST_F(ListaBazowa, NieudanaProceduraGrupNicNieZnajduje)
 {
-    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Pusta', 255)"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Pusta', 255)"));
     auto f = otworz({{QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
     f->paFilter->show();
     f->qFilter->open();
@@ -613,7 +613,7 @@ TEST_F(ListaBazowa, PoleceniaIUprawnienia)
     EXPECT_EQ(logika.parametry.at(QStringLiteral("_@MULTISELECT")), QStringLiteral("1"));
     EXPECT_EQ(g->RefreshCount, przed + 1);
 
-    sql(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 2"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 2"));
     g->Refresh(0);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     g->DeleteRecord();
@@ -642,7 +642,7 @@ TEST_F(ListaBazowa, PodwojneKlikniecieKlawiszeIKolko)
     f->OnRecordDblClick = nullptr;
 
     // The label cell of the labels' own list edits.
-    f->tvMain->addColumn(kolumna("VYN_ETYKIETA"));
+    f->tvMain->addColumn(kolumnaListaBazowa("VYN_ETYKIETA"));
     f->MainIndex = views_test::id("MI_ETK");
     f->tvMainCellDblClick(0, f->tvMain->columnCount() - 1);
     EXPECT_EQ(logika.edytowane.size(), 2u);
@@ -851,9 +851,9 @@ const char *const kWierszeSortowania[] = {"(15, 'Żaba', 10, '2025-01-03')",
 // TEST_M holds those rows alone.
 void wstawWierszeSortowania()
 {
-    sql(QStringLiteral("DELETE FROM TEST_M"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
     for (const char *w : kWierszeSortowania)
-        sql(QStringLiteral("INSERT INTO TEST_M (ID, NAZWA, WARTOSC, DATA) VALUES ") + QString::fromUtf8(w));
+        sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, NAZWA, WARTOSC, DATA) VALUES ") + QString::fromUtf8(w));
 }
 
 // The list over those rows with nothing forcing its order, its grid reading `blok` rows at a time.
@@ -1032,7 +1032,7 @@ TEST_F(ListaBazowa, StopkaCzytaPoPierwszymEkranie)
     for (const auto &k : kroki) {
         SCOPED_TRACE(k.krok);
         if (*k.najpierw)
-            sql(QString::fromUtf8(k.najpierw));
+            sqlListaBazowa(QString::fromUtf8(k.najpierw));
         malowanie.wiersze.clear();
         k.wykonaj(*ukryta);
         k.wykonaj(*widoczna);
@@ -1061,7 +1061,7 @@ TEST_F(ListaBazowa, StopkaCzytaPoPierwszymEkranie)
 TEST_F(ListaBazowa, SortowanieNaSerwerzeTylkoPoKolumnachWidoku)
 {
     auto f = listaDoSortowania(4);
-    f->tvMain->addColumn(kolumna("NIEMA"));
+    f->tvMain->addColumn(kolumnaListaBazowa("NIEMA"));
     const int niema = f->tvMain->columnIndex(QStringLiteral("tvMainNIEMA"));
     const std::vector<vyn::widgets::SortKey> nazwa{{2, Qt::AscendingOrder}};
     EXPECT_TRUE(f->SortowanieNaSerwerze(nazwa));
@@ -1298,8 +1298,8 @@ TEST_F(ListaBazowa, UkrycieKolumnyPanelPrzyciskowIBudowniczyFiltra)
 
 TEST_F(ListaBazowa, FiltrKoduLubNazwy)
 {
-    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (40, 'ABC', 'Xabcx')"));
-    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (41, 'QQQ', 'Zabc')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (40, 'ABC', 'Xabcx')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (41, 'QQQ', 'Zabc')"));
     auto f = otworz({{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}});
     const vyn::widgets::FilterItemList filtr = f->tvMain->filter();
     ASSERT_EQ(filtr.items.size(), 1u);
@@ -1364,7 +1364,7 @@ TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
     f->sbZmienKolorClick();
     EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "cancelling writes nothing";
 
-    sql(QStringLiteral("DELETE FROM TEST_M"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
     f->Refresh(0);
     f->sbZmienKolorClick();
     EXPECT_EQ(otwarcia, 2) << "no record: the dialog does not open";
@@ -1372,14 +1372,14 @@ TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
 
 TEST_F(ListaBazowa, EtykietyListy)
 {
-    sql(QStringLiteral("DELETE FROM T_LB_ETYKIETY"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_ETYKIETY"));
     auto f = otworz();
     f->pmEtykietyPopup();
     EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie zdefiniowano żadnej etykiety.")}));
     EXPECT_TRUE(f->pmEtykiety->isEmpty());
 
-    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (5, 17, 'Pilne')"));
-    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (6, 18, 'Obca')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (5, 17, 'Pilne')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (6, 18, 'Obca')"));
     f->pmEtykietyPopup();
     QStringList pozycje;
     for (QAction *a : f->pmEtykiety->actions())
@@ -1533,7 +1533,7 @@ TEST_F(ListaBazowa, EksportSiatki)
     odpowiedz.clear();
     f->miExpHTML->trigger();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
-    sql(QStringLiteral("DELETE FROM TEST_M"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
     f->Refresh(0);
     f->miExpXML->trigger();
     EXPECT_EQ(dialogi.size(), 5);
@@ -1548,7 +1548,7 @@ TEST_F(ListaBazowa, KomorkiLaczy)
         otwarte << r.target;
         return r.kind == vyn::rtl::ShellRequest::Kind::Open;
     });
-    LogikaTestowa poczta;
+    LogikaTestowaListaBazowa poczta;
     AppIF->Logs.InsOvr(views_test::id("MI_EML"), &poczta);
     TAppRepozytoria::cxerMain().createItem(QStringLiteral("erPlikTestu"), vyn::widgets::EditKind::HyperLink);
     QTemporaryDir folder;
@@ -1580,14 +1580,15 @@ TEST_F(ListaBazowa, KomorkiLaczy)
     ASSERT_EQ(wiersz, 0);
 
     // Web cells: a bare host gets "http://", "https://" stays; the click on the cell itself opens it.
-    sql(QStringLiteral("UPDATE TEST_M SET KOD = ' example.org ', NAZWA = 'mailto:jan@example.org' WHERE ID = 2"));
+    sqlListaBazowa(
+        QStringLiteral("UPDATE TEST_M SET KOD = ' example.org ', NAZWA = 'mailto:jan@example.org' WHERE ID = 2"));
     f->Refresh(2);
     f->show();
     auto *tabela = static_cast<QTableView *>(f->tvMain->tableWidget());
     QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
                       tabela->visualRect(tabela->model()->index(wiersz, kod)).center());
     EXPECT_EQ(otwarte, QStringList({QStringLiteral("http://example.org")}));
-    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'https://example.org/a' WHERE ID = 2"));
+    sqlListaBazowa(QStringLiteral("UPDATE TEST_M SET KOD = 'https://example.org/a' WHERE ID = 2"));
     f->Refresh(2);
     EXPECT_TRUE(f->tvMainCellClick(f->tvMain, wiersz, kod));
     EXPECT_EQ(otwarte.last(), QStringLiteral("https://example.org/a"));
@@ -1600,7 +1601,7 @@ TEST_F(ListaBazowa, KomorkiLaczy)
 
     // Other columns and empty cells do nothing.
     EXPECT_FALSE(f->tvMainCellClick(f->tvMain, wiersz, f->tvMain->columnIndex(QStringLiteral("tvMainWARTOSC"))));
-    sql(QStringLiteral("UPDATE TEST_M SET KOD = '  ' WHERE ID = 2"));
+    sqlListaBazowa(QStringLiteral("UPDATE TEST_M SET KOD = '  ' WHERE ID = 2"));
     f->Refresh(2);
     EXPECT_FALSE(f->tvMainCellClick(f->tvMain, wiersz, kod));
 
@@ -1710,9 +1711,9 @@ TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
     EXPECT_FALSE(cel.tvMainDragOver(zListy));
 
     // From a tree list frame: its focused node's id and its entity; a node with id 0 cannot be dropped.
-    sql(QStringLiteral("INSERT INTO T_TV_GRUPY (ID, KOD) VALUES (901, 'Hala A')"));
-    sql(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (902, 901, 'Prasa A')"));
-    sql(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (0, 901, 'Zerowy')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_TV_GRUPY (ID, KOD) VALUES (901, 'Hala A')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (902, 901, 'Prasa A')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (0, 901, 'Zerowy')"));
     const TAppMapa pusty;
     TxfmTreeListBazowa drzewo(0, 0, &pusty, nullptr);
     drzewo.FillTree(QStringLiteral("V_TV_DRZEWO"));
@@ -1727,8 +1728,8 @@ TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
     EXPECT_FALSE(cel.tvMainDragOver(zDrzewa)) << "id 0";
     EXPECT_EQ(cel.DragIds, QStringLiteral("0"));
     drzewo.iqMain->close();
-    sql(QStringLiteral("DELETE FROM T_TV_OBIEKTY WHERE FK_GRUPA = 901"));
-    sql(QStringLiteral("DELETE FROM T_TV_GRUPY WHERE ID = 901"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM T_TV_OBIEKTY WHERE FK_GRUPA = 901"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM T_TV_GRUPY WHERE ID = 901"));
 
     // The hooks of the table view run the same handlers.
     cel.upuszczenia.clear();
@@ -1762,9 +1763,10 @@ public:
     int Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *) override
     {
         dodane << wartosci->at(QStringLiteral("FK_GPU"));
-        sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
-                .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty() ? QStringLiteral("255")
-                                                                      : wartosci->at(QStringLiteral("FK_GPU"))));
+        sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
+                           .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty()
+                                    ? QStringLiteral("255")
+                                    : wartosci->at(QStringLiteral("FK_GPU"))));
         return 20;
     }
     int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
@@ -1774,7 +1776,7 @@ public:
     }
     int Usun(const QString &pk, TAppMapa *) override
     {
-        sql(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = ") + pk);
+        sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = ") + pk);
         return 1;
     }
     QStringList dodane;
@@ -1814,7 +1816,7 @@ TEST_F(ListaBazowa, PanelGrup)
     f->sbDodajGrupe->click();
     EXPECT_EQ(grupy.dodane, QStringList({QString()}));
     EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "the tree is re-read";
-    sql(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = 20"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = 20"));
 
     // After an add the focus stays on the group focused before; edit passes the group's id.
     f->RefreshTreeList(13);
@@ -1860,7 +1862,7 @@ TEST_F(ListaBazowa, PanelGrup)
 
     // Enter in the tree of an empty list requeries and leaves the focus in the tree.
     f->RefreshTreeList(13);
-    sql(QStringLiteral("DELETE FROM TEST_M WHERE FK_M = 13"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M WHERE FK_M = 13"));
     f->tlFilter->treeView()->setFocus();
     QTest::keyClick(f->tlFilter->treeView(), Qt::Key_Return);
     EXPECT_EQ(f->RefreshCount, przed + 3);

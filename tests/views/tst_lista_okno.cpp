@@ -29,7 +29,7 @@ using namespace vynSqlGlobal;
 
 constexpr int kOkno = 598;   // the view V_TEST_M under an identifier of this test (each file its own)
 
-void sql(const QString &tekst)
+void sqlListaOkno(const QString &tekst)
 {
     ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
     AppDM->DbT->CommitTrans();
@@ -84,10 +84,10 @@ protected:
     }
     void SetUp() override
     {
-        sql(QStringLiteral("DELETE FROM TEST_M"));
+        sqlListaOkno(QStringLiteral("DELETE FROM TEST_M"));
         // Row 2 is a product with a feature group.
         for (const char *w : {"(2, 'K2', 5)", "(4, 'K4', NULL)", "(9, 'K9', NULL)"})
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
+            sqlListaOkno(QStringLiteral("INSERT INTO TEST_M (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
         if (AppData)
             AppData->Wartosci().clear();
     }
@@ -217,7 +217,7 @@ TEST_F(ListaOkno, PrzyciskiTrybow)
 
 TEST_F(ListaOkno, WyborZPustejListyDajeZero)
 {
-    sql(QStringLiteral("DELETE FROM TEST_M"));
+    sqlListaOkno(QStringLiteral("DELETE FROM TEST_M"));
     TAppMapa p;
     EXPECT_EQ(otworz(true, &p, [](TxfrLista &okno) { okno.Wybierz(); }), 0);
     EXPECT_EQ(AppLog::vynValue(&p, QStringLiteral("_@ITEMS_COUNT")), QStringLiteral("0"));

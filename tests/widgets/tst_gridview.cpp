@@ -24,7 +24,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-GridColumnSpec columnSpec(const char *name, const char *field, const char *caption, int width = 80)
+GridColumnSpec columnSpecGridview(const char *name, const char *field, const char *caption, int width = 80)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -54,8 +54,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(query.open());
-        GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id", 40), columnSpec("colNazwa", "NAZWA", "Nazwa", 120),
-                                  columnSpec("colIle", "ILE", "Ile"), columnSpec("colData", "DATA", "Data", 140)};
+        GridColumnSpec specs[] = {
+            columnSpecGridview("colId", "ID", "Id", 40), columnSpecGridview("colNazwa", "NAZWA", "Nazwa", 120),
+            columnSpecGridview("colIle", "ILE", "Ile"), columnSpecGridview("colData", "DATA", "Data", 140)};
         specs[2].customizable = false;
         view.setColumns(specs);
         view.setModel(&model);
@@ -175,7 +176,8 @@ TEST_F(View, TheFilterRowMakesItsEditorsWhenFirstShown)
     EXPECT_TRUE(editor("colNazwa")->isVisible());
     EXPECT_EQ(editor("colNazwa")->x(), table()->horizontalHeader()->sectionViewportPosition(1));
 
-    const GridColumnSpec two[] = {columnSpec("colNazwa", "NAZWA", "Nazwa", 120), columnSpec("colId", "ID", "Id", 40)};
+    const GridColumnSpec two[] = {columnSpecGridview("colNazwa", "NAZWA", "Nazwa", 120),
+                                  columnSpecGridview("colId", "ID", "Id", 40)};
     view.setColumns(two);
     EXPECT_EQ(editors(), (QStringList{QStringLiteral("filterRow_colId"), QStringLiteral("filterRow_colNazwa")}));
     type(editor("colNazwa"), QStringLiteral("ż"));
@@ -362,10 +364,10 @@ TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
         items.setItem(r, 1, new QStandardItem(QStringLiteral("n%1").arg(r)));
     }
     GridTableView view;
-    GridColumnSpec group = columnSpec("colGrupa", "", "Grupa", 100);
+    GridColumnSpec group = columnSpecGridview("colGrupa", "", "Grupa", 100);
     group.mergeCells = true;
     view.addColumn(group);
-    view.addColumn(columnSpec("colNazwa", "", "Nazwa", 100));
+    view.addColumn(columnSpecGridview("colNazwa", "", "Nazwa", 100));
     view.setModel(&items);
     EXPECT_EQ(view.mergedRows(2, 0), (std::pair<int, int>{1, 3}));
     EXPECT_EQ(view.mergedRows(0, 0), (std::pair<int, int>{0, 0}));
@@ -405,8 +407,9 @@ TEST(ColumnFormat, NumbersShowByTheColumnsFormatAndKeepTheirValues)
     vyn::rtl::DataSource source{&query};
     DataSetModel model{&source};
     GridTableView view;
-    GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id"), columnSpec("colKwota", "KWOTA", "Kwota"),
-                              columnSpec("colDuza", "DUZA", "Duża"), columnSpec("colWlasna", "WLASNA", "Własna")};
+    GridColumnSpec specs[] = {columnSpecGridview("colId", "ID", "Id"), columnSpecGridview("colKwota", "KWOTA", "Kwota"),
+                              columnSpecGridview("colDuza", "DUZA", "Duża"),
+                              columnSpecGridview("colWlasna", "WLASNA", "Własna")};
     specs[1].displayFormat = QStringLiteral("0.00");
     specs[2].displayFormat = QStringLiteral("# ##0.00");
     specs[2].repositoryItem = QStringLiteral("erKwota");

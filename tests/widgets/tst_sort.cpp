@@ -18,7 +18,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-GridColumnSpec columnSpec(const char *name, const char *field, const char *caption, int width = 80)
+GridColumnSpec columnSpecSort(const char *name, const char *field, const char *caption, int width = 80)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -94,8 +94,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(query.open());
-        const GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id"), columnSpec("colNazwa", "NAZWA", "Nazwa", 120),
-                                        columnSpec("colIle", "ILE", "Ile")};
+        const GridColumnSpec specs[] = {columnSpecSort("colId", "ID", "Id"),
+                                        columnSpecSort("colNazwa", "NAZWA", "Nazwa", 120),
+                                        columnSpecSort("colIle", "ILE", "Ile")};
         view.setColumns(specs);
         view.setModel(&model);
         view.resize(500, 300);

@@ -189,7 +189,7 @@ struct GrupyKonfiguracji
     Pary grupy;
 };
 
-const std::vector<GrupyKonfiguracji> kGrupy = {
+const std::vector<GrupyKonfiguracji> kGrupyDragDropManager = {
     {"PRACOWNICY", {{"g3", ""}, {"g3a", ""}, {"g3a1", "Grupy pracowników"}, {"g3a2", "Grupy akordowe"}}},
     {"PRZYDZIELENIE",
      {{"g4", ""},
@@ -203,12 +203,12 @@ const std::vector<GrupyKonfiguracji> kGrupy = {
     {"TECHNOLOGIE", {{"g6", ""}, {"g6a", ""}, {"g6b", ""}}},
 };
 
-int numer(const char *nazwa)
+int numerDragDropManager(const char *nazwa)
 {
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
 
-void bladLogu(const QString &tekst)
+void bladLoguDragDropManager(const QString &tekst)
 {
     if (IF)
         IF->Log->Error(tekst);
@@ -362,9 +362,10 @@ void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
         TAppMapa parametry;
         for (const auto &[klucz, wartosc] : l.parametry)
             parametry[QString::fromUtf8(klucz)] = QString::fromUtf8(wartosc);
-        const int n = numer(l.identyfikator);
-        TvynFrame *ramka =
-            AppIF ? AppIF->fmLista(n, l.logika ? numer(l.logika) : -1, numer(l.sql), &parametry, nullptr) : nullptr;
+        const int n = numerDragDropManager(l.identyfikator);
+        TvynFrame *ramka = AppIF ? AppIF->fmLista(n, l.logika ? numerDragDropManager(l.logika) : -1,
+                                                  numerDragDropManager(l.sql), &parametry, nullptr)
+                                 : nullptr;
         if (!ramka) {
             // A list no module registers yet is a missing function, not a fault.
             brakujace << QString::fromLatin1(l.identyfikator);
@@ -385,14 +386,14 @@ void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
         if (master && detal)
             SetMasterList(master, detal, QString::fromLatin1(l.klucz));
         else
-            bladLogu(QStringLiteral("TfmDragDropManager: lista '") + QString::fromLatin1(l.slot)
-                     + QStringLiteral("' bez listy nadrzędnej"));
+            bladLoguDragDropManager(QStringLiteral("TfmDragDropManager: lista '") + QString::fromLatin1(l.slot)
+                                    + QStringLiteral("' bez listy nadrzędnej"));
     }
     // A board none of whose lists exists yet says so once.
     if (ManagedFrames.empty() && !brakujace.isEmpty())
         FunkcjaNiedostepna(QStringLiteral("TfmDragDropManager ") + konfiguracja + QStringLiteral(": ")
                            + brakujace.join(QStringLiteral(", ")));
-    for (const GrupyKonfiguracji &g : kGrupy)
+    for (const GrupyKonfiguracji &g : kGrupyDragDropManager)
         if (konfiguracja == QLatin1String(g.konfiguracja))
             for (const auto &[nazwa, podpis] : g.grupy)
                 EnableGroup(Grupa(QString::fromLatin1(nazwa)), QString::fromUtf8(podpis));

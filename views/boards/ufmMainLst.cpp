@@ -166,14 +166,14 @@ constexpr int kStylTerminala = 17;   // the view's style number the terminal fon
 
 const QString kNieobsluzony = QStringLiteral("Nie przekazany lub nie obsluzony parametr MAINLSTID ( TfmMainLst )");
 
-int numer(const char *nazwa)
+int numerMainLst(const char *nazwa)
 {
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
 
 void odswiezOtwarta(const char *nazwa)
 {
-    if (TxfmListaBazowa *lista = AppIF ? AppIF->OpenLists.Val(numer(nazwa)) : nullptr)
+    if (TxfmListaBazowa *lista = AppIF ? AppIF->OpenLists.Val(numerMainLst(nazwa)) : nullptr)
         lista->Refresh(0);
 }
 
@@ -181,13 +181,13 @@ void odswiezOtwarta(const char *nazwa)
 void drukuj(const char *wydruk, int id, const char *identyfikator, const QString &tytul, QWidget *owner,
             TAppMapa *params)
 {
-    const int n = numer(wydruk);
+    const int n = numerMainLst(wydruk);
     if (!AppIF || !AppIF->Prints.Exs(n)) {
         if (IF)
             IF->Log->Error(QStringLiteral("TfmMainLst: brak wydruku ") + QString::fromLatin1(wydruk));
         return;
     }
-    AppIF->Prints.Val(n)(id, numer(identyfikator), tytul, owner, params, nullptr);
+    AppIF->Prints.Val(n)(id, numerMainLst(identyfikator), tytul, owner, params, nullptr);
 }
 
 QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const QString &tytul, const QString &podpowiedz,
@@ -429,7 +429,7 @@ void TfmMainLst::sbZakonczClick()
     MultiId(&wybrane);
     const QStringList lista = AppLog::vynValue(&wybrane, QStringLiteral("_@PK_LIST")).split(u',', Qt::SkipEmptyParts);
     TAppMapa parametry{{QStringLiteral("ID_AGR_LST"), lista.join(u',')}};
-    TLog *czasPracy = AppIF->Logs.Val(numer("MI_ECZ"));
+    TLog *czasPracy = AppIF->Logs.Val(numerMainLst("MI_ECZ"));
     if (!czasPracy) {
         IF->Log->Error(QStringLiteral("TfmMainLst: brak obiektu logiki MI_ECZ"));
         return;

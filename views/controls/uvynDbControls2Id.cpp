@@ -18,7 +18,7 @@
 
 namespace {
 
-QComboBox *comboOf(vyn::widgets::ComboBoxEdit *edit)
+QComboBox *comboOfDbControls2Id(vyn::widgets::ComboBoxEdit *edit)
 {
     return edit ? qobject_cast<QComboBox *>(edit->inputWidget()) : nullptr;
 }
@@ -108,7 +108,7 @@ void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QS
         Fill();
         ChangeId(initialId);
     }
-    if (QComboBox *combo = comboOf(comboBox)) {
+    if (QComboBox *combo = comboOfDbControls2Id(comboBox)) {
         const QSignalBlocker quiet(combo);
         const int index = combo->currentIndex();
         combo->setEditable(GetProperty(QStringLiteral("DROP_DOWN_LIST_STYLE")) == QLatin1String("LS_EDIT_LIST"));
@@ -118,7 +118,7 @@ void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QS
 
 void TvynComboBoxId2::awaitUser()
 {
-    QComboBox *combo = comboOf(comboBox);
+    QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (!combo)
         return;
     {
@@ -143,13 +143,13 @@ void TvynComboBoxId2::fillPending()
     pending = false;
     // The same first position after the reading: no change to report.
     const QSignalBlocker quietEdit(comboBox);
-    const QSignalBlocker quiet(comboOf(comboBox));
+    const QSignalBlocker quiet(comboOfDbControls2Id(comboBox));
     Refresh(GetId());
 }
 
 void TvynComboBoxId2::Fill()
 {
-    QComboBox *combo = comboOf(comboBox);
+    QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (!view || listField.isEmpty() || !combo)
         return;
     pending = false;
@@ -169,7 +169,7 @@ void TvynComboBoxId2::Fill()
 
 int TvynComboBoxId2::GetId() const
 {
-    const QComboBox *combo = comboOf(comboBox);
+    const QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (!combo || combo->currentIndex() < 0)
         return 0;
     return combo->itemData(combo->currentIndex()).toInt();
@@ -178,7 +178,7 @@ int TvynComboBoxId2::GetId() const
 int TvynComboBoxId2::SetId(int index)
 {
     const CodeChange change(*this);
-    QComboBox *combo = comboOf(comboBox);
+    QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (!combo)
         return 0;
     int current = GetId();
@@ -198,7 +198,7 @@ int TvynComboBoxId2::ChangeId(int id)
 {
     if (id > 0)
         fillPending();
-    const QComboBox *combo = comboOf(comboBox);
+    const QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (!combo)
         return 0;
     const int index = id < 0 ? combo->currentIndex() : combo->findData(id);
@@ -208,7 +208,7 @@ int TvynComboBoxId2::ChangeId(int id)
 int TvynComboBoxId2::ChangeId(const QString &text)
 {
     fillPending();
-    const QComboBox *combo = comboOf(comboBox);
+    const QComboBox *combo = comboOfDbControls2Id(comboBox);
     return combo ? SetId(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive)) : 0;
 }
 
@@ -250,7 +250,7 @@ QString TvynComboBoxId2::GetValue()
 
 QString TvynComboBoxId2::GetValue(const QString &column)
 {
-    const QComboBox *combo = comboOf(comboBox);
+    const QComboBox *combo = comboOfDbControls2Id(comboBox);
     if (column.isEmpty() || !combo)
         return QString();
     SetId(combo->currentIndex());

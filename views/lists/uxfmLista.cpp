@@ -56,7 +56,7 @@ QString wartoscStanu(const QString &klucz, const QString &domyslna = QString())
     return it == mapa.end() ? domyslna : it->second;
 }
 
-int numer(const char *nazwa)
+int numerLista(const char *nazwa)
 {
     return AppIF ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
@@ -305,7 +305,7 @@ void TxfmLista::ListaZalacznikow()
     const QString mi = parametr(QStringLiteral("_@MAIN_INDEX"));
     if (mi.isEmpty() || !AppIF)
         return;
-    TvynTable *ewidencja = AppIF->Tables.Val(numer("MI_EWD"));
+    TvynTable *ewidencja = AppIF->Tables.Val(numerLista("MI_EWD"));
     if (!ewidencja)
         return;
     const TvynRecord warunki{{QStringLiteral("MI"), mi}};
@@ -380,9 +380,9 @@ void TxfmLista::RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures)
         Zakladki->RejestrujRamke(dsMain.get(), n, logika, n, *mapa, strona, pozycja, QStringLiteral("ID"));
     };
     if (zalaczniki)
-        dodaj(a, numer("MI_ZLC"), numer("MI_ZLC"), pozycjaZalacznikow, tsZalaczniki);
+        dodaj(a, numerLista("MI_ZLC"), numerLista("MI_ZLC"), pozycjaZalacznikow, tsZalaczniki);
     if (zdjecia)
-        dodaj(p, numer("MI_BNR"), numer("MI_ZLC"), pozycjaZdjec, tsZdjecia);
+        dodaj(p, numerLista("MI_BNR"), numerLista("MI_ZLC"), pozycjaZdjec, tsZdjecia);
 }
 
 void TxfmLista::RejestrujZakladki(const char *poleObce, std::initializer_list<ZakladkaZalezna> zakladki)

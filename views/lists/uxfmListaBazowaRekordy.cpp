@@ -32,7 +32,8 @@
 
 namespace {
 
-const QString kBrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+const QString kBrakUprawnienListaBazowaRekordy =
+    QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 const QString kBrakKolumnyId =
     QStringLiteral("Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID!");
 
@@ -47,7 +48,7 @@ QString nazwaKlasy(const QObject *obiekt)
     return pelna.mid(pelna.lastIndexOf(u':') + 1);
 }
 
-bool trybDebug()
+bool trybDebugListaBazowaRekordy()
 {
     return AppDebug && AppDebug->IsDebug();
 }
@@ -75,14 +76,14 @@ void TxfmListaBazowa::Refresh(int id)
     tvMain->setTieColumns(KolumnyRemisow());
     DodajWarunkiDrzewko();
     DodajWarunki();
-    if (trybDebug()) {
+    if (trybDebugListaBazowaRekordy()) {
         AppDebug->SqlD(QStringLiteral("iqMain->Active"),
                        iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
         AppDebug->WpiszSql(QStringLiteral("befor refresh time"));
     }
     const int pozycja = id == 0 ? BiezaceId() : id;
     rdMain->DoRefresh(pozycja > 0 ? pozycja : -1);
-    if (trybDebug()) {
+    if (trybDebugListaBazowaRekordy()) {
         AppDebug->SqlD(QString::fromLatin1(metaObject()->className()) + QStringLiteral("->rdMain"), rdMain->ShowSql());
         AppDebug->WpiszSql(QStringLiteral("after refresh time"));
     }
@@ -284,7 +285,7 @@ bool TxfmListaBazowa::maUprawnienie(const QString &key) const
     const QString kod = parametr(key);
     if (kod.isEmpty() || LogCommon::Uprawnienie(kod, QStringLiteral("UPRAWNIENIA_MODULY")))
         return true;
-    AppIF->Kom(kBrakUprawnien, vynKmn::kmnInformacja);
+    AppIF->Kom(kBrakUprawnienListaBazowaRekordy, vynKmn::kmnInformacja);
     return false;
 }
 
@@ -509,6 +510,6 @@ QString TxfmListaBazowa::ListInfo() const
 
 void TxfmListaBazowa::stxTytulDblClick()
 {
-    if (trybDebug())
+    if (trybDebugListaBazowaRekordy())
         vyn::rtl::showMessage(ListInfo());
 }

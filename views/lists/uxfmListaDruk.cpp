@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenListaDruk = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
 // The ORDER BY list of a view's sorted items in sorting order: text fields compared without case,
@@ -92,19 +92,20 @@ private:
 int TxfmLista::DrukujGrid()
 {
     const QString tytul = !paTitle->isHidden() ? stxTytul->text().trimmed() : QString();
-    TAppMapa wartosci{{QStringLiteral("DET"), kZero}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), kJeden}};
+    TAppMapa wartosci{
+        {QStringLiteral("DET"), kZero}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), kJedenListaDruk}};
     const bool panel = Zakladki && !paDetails->isHidden();
-    TAppMapa parametry{{QStringLiteral("DETAILCHECKBOX"), panel && ListaAktywnejZakladki() ? kJeden : kZero},
-                       {QStringLiteral("ROZCHECKBOX"), panel ? kJeden : kZero},
-                       {QStringLiteral("PRINT_GRID_MODE"), tvMain->gridMode() ? kJeden : kZero}};
+    TAppMapa parametry{{QStringLiteral("DETAILCHECKBOX"), panel && ListaAktywnejZakladki() ? kJedenListaDruk : kZero},
+                       {QStringLiteral("ROZCHECKBOX"), panel ? kJedenListaDruk : kZero},
+                       {QStringLiteral("PRINT_GRID_MODE"), tvMain->gridMode() ? kJedenListaDruk : kZero}};
     if (!cxgrMain->isLevelVisible(0))
-        parametry[QStringLiteral("TYLKO_WYDRUK_ROZSZERZONY")] = kJeden;
+        parametry[QStringLiteral("TYLKO_WYDRUK_ROZSZERZONY")] = kJedenListaDruk;
     const TDialogOpener dialog =
         AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
     const int wynik = dialog ? dialog(&wartosci, &parametry, parentWidget()) : -1;
     if (wynik < 1)
         return wynik;
-    if (wartosci[QStringLiteral("ROZ")] == kJeden)
+    if (wartosci[QStringLiteral("ROZ")] == kJedenListaDruk)
         drukRozszerzony(wartosci);
     else
         drukProsty(wartosci);
@@ -151,7 +152,7 @@ void TxfmLista::drukProsty(TAppMapa &wartosci)
     });
     rdMain->GridOrderFields = kolejnoscWidoku(tvMain, View);
     rdMain->DoRefresh(-1);
-    if (wartosci[QStringLiteral("DET")] == kJeden && lista) {
+    if (wartosci[QStringLiteral("DET")] == kJedenListaDruk && lista) {
         szczegoly = lista->tvMain;
         lista->rdMain->GridOrderFields = kolejnoscWidoku(lista->tvMain, lista->View);
         lista->rdMain->DoRefresh(-1);

@@ -32,7 +32,7 @@ namespace {
 
 const QString kFkValue = QStringLiteral("_@FK_VALUE");
 
-QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const char *podpowiedz)
+QToolButton *przyciskPaneluListaZalezna(QWidget *panel, const char *nazwa, const char *podpowiedz)
 {
     auto *b = new QToolButton(panel);
     b->setObjectName(QString::fromLatin1(nazwa));
@@ -77,10 +77,10 @@ void TxfmListaZalezna::zbudujPanel()
     LMDPanelFill1->setFixedWidth(32);
     auto *przyciski = new QVBoxLayout(LMDPanelFill1);
     przyciski->setContentsMargins(2, 2, 2, 2);
-    sbKolumny2 = przyciskPanelu(LMDPanelFill1, "sbKolumny2", "Pokaż/ukryj kolumny");
-    sbDrukujGrid2 = przyciskPanelu(LMDPanelFill1, "sbDrukujGrid2", "Drukuj listę");
-    sbEksportujGrid2 = przyciskPanelu(LMDPanelFill1, "sbEksportujGrid2", "Eksportuj dane");
-    sbPomoc = przyciskPanelu(LMDPanelFill1, "sbPomoc", "Pomoc");
+    sbKolumny2 = przyciskPaneluListaZalezna(LMDPanelFill1, "sbKolumny2", "Pokaż/ukryj kolumny");
+    sbDrukujGrid2 = przyciskPaneluListaZalezna(LMDPanelFill1, "sbDrukujGrid2", "Drukuj listę");
+    sbEksportujGrid2 = przyciskPaneluListaZalezna(LMDPanelFill1, "sbEksportujGrid2", "Eksportuj dane");
+    sbPomoc = przyciskPaneluListaZalezna(LMDPanelFill1, "sbPomoc", "Pomoc");
     przyciski->addStretch(1);
     uklad->addWidget(LMDPanelFill1);
     connect(sbKolumny2, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });

@@ -30,13 +30,13 @@ namespace {
 constexpr int kKolorFormy = 14146783;   // stored as 0x00BBGGRR
 constexpr QSize kRozmiarProjektu(720, 500);
 
-int numer(const char *nazwa)
+int numerRamki(const char *nazwa)
 {
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
 
 // An image number of the map: -1 when missing or not an integer.
-int obrazek(const TAppMapa *mapa, const char *klucz)
+int obrazekRamki(const TAppMapa *mapa, const char *klucz)
 {
     return AppLog::vynIntValue(mapa, QString::fromLatin1(klucz), -1);
 }
@@ -219,7 +219,7 @@ void TxfrLista::ustawPrzyciski()
     if (const QString drugi = parametr("_@SECOND_BUTTON"); !drugi.isEmpty()) {
         btSecond->setText(drugi);
         btSecond->setFixedWidth(szerokoscNapisu(drugi));
-        ustawObrazek(btSecond, obrazek(Params, "_@SECOND_BUTTON_IMG"));
+        ustawObrazek(btSecond, obrazekRamki(Params, "_@SECOND_BUTTON_IMG"));
         m_lewySecond = btSecond->width() + 20;
         btZatwierdz->setDefault(false);
         btSecond->setDefault(true);
@@ -229,10 +229,10 @@ void TxfrLista::ustawPrzyciski()
         btZatwierdz->setText(napis);
         btZatwierdz->setFixedWidth(szerokoscNapisu(napis));
     }
-    ustawObrazek(btZatwierdz, obrazek(Params, "_@BUTTON_IMG"));
+    ustawObrazek(btZatwierdz, obrazekRamki(Params, "_@BUTTON_IMG"));
     if (const QString napis = parametr("_@CANCEL_BUTTON_CAPTION"); !napis.isEmpty())
         btAnuluj->setText(napis);
-    ustawObrazek(btAnuluj, obrazek(Params, "_@CANCEL_BUTTON_IMG"));
+    ustawObrazek(btAnuluj, obrazekRamki(Params, "_@CANCEL_BUTTON_IMG"));
     rozmiescPrzyciski();
 }
 
@@ -317,7 +317,7 @@ void TxfrLista::dodajDoDokumentu(int numerListy)
         // The document line lists and their logic operation that adds a line.
         const std::pair<const char *, int> dokumenty[] = {{"MI_RBF", 1}, {"MI_PBF", 3}};
         for (const auto &[nazwa, operacja] : dokumenty) {
-            if (numerListy != numer(nazwa))
+            if (numerListy != numerRamki(nazwa))
                 continue;
             if (TLog *logika = AppIF->Logs.Exs(numerListy) ? AppIF->Logs.Val(numerListy) : nullptr)
                 logika->Operacja(operacja, Params, this, id, &wartosci);
@@ -420,8 +420,8 @@ void TxfrLista::ZmienRamkeAktywna(int n, int logIndeks, int sqlIndeks, TAppMapa 
 
 void TxfrLista::pokazListeStanow()
 {
-    const int n = numer(parametr("_@SELECT_ENABLED") == u"1" ? "MI_SMGWD" : "MI_SMGPR");
-    ZmienRamkeAktywna(n, numer("MI_PRD"), n, Params);
+    const int n = numerRamki(parametr("_@SELECT_ENABLED") == u"1" ? "MI_SMGWD" : "MI_SMGPR");
+    ZmienRamkeAktywna(n, numerRamki("MI_PRD"), n, Params);
 }
 
 void TxfrLista::sbStanyClick()
@@ -431,7 +431,7 @@ void TxfrLista::sbStanyClick()
 
 void TxfrLista::sbProduktyClick()
 {
-    ZmienRamkeAktywna(numer("MI_SMGPRD"), numer("MI_PRD"), numer("MI_NMRSRJ"), Params);
+    ZmienRamkeAktywna(numerRamki("MI_SMGPRD"), numerRamki("MI_PRD"), numerRamki("MI_NMRSRJ"), Params);
 }
 
 // ---- feature drill-down ----
@@ -447,7 +447,7 @@ bool TxfrLista::Dalej()
     if (!RamkaAktywna || !AppIF)
         return false;
     const int id = RamkaAktywna->SaRekordy() ? RamkaAktywna->BiezaceId() : -1;
-    const int produkty = numer("MI_PRD");
+    const int produkty = numerRamki("MI_PRD");
     TvynTable *tabela = AppIF->Tables.Exs(produkty) ? AppIF->Tables.Val(produkty) : nullptr;
     QString grupa;
     if (!tabela || tabela->SelectFieldPk(grupa, QStringLiteral("FK_CGR"), QString::number(id)) <= 0 || grupa.isEmpty())
@@ -455,7 +455,7 @@ bool TxfrLista::Dalej()
     IdPrdBazowy = id;
     ++Poziom;
     (*Params)[QStringLiteral("ID_PRD_BAZOWY")] = QString::number(id);
-    const int n = numer(parametr("_@SELECT_ENABLED") == u"1" ? "MI_PCCSMG" : "MI_PCCPR");
+    const int n = numerRamki(parametr("_@SELECT_ENABLED") == u"1" ? "MI_PCCSMG" : "MI_PCCPR");
     ZmienRamkeAktywna(n, produkty, n, Params);
     btCofnij->show();
     return true;

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenUkladyAnaliz = QStringLiteral("1");
 
 void kom(const QString &tekst)
 {
@@ -34,7 +34,7 @@ void kom(const QString &tekst)
         AppIF->Kom(tekst, vynKmn::kmnInformacja);
 }
 
-QString uzytkownik()
+QString uzytkownikUkladyAnaliz()
 {
     return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
 }
@@ -63,7 +63,7 @@ void rowne(TvynConditions &warunki, const QString &pole, const QString &wartosc)
 TvynConditions warunkiAnalizy(const TxUkladyAnalizKlucz &k)
 {
     TvynConditions w;
-    rowne(w, QStringLiteral("ID_REKORDU"), kJeden);
+    rowne(w, QStringLiteral("ID_REKORDU"), kJedenUkladyAnaliz);
     rowne(w, QStringLiteral("MI"), k.Mi);
     rowne(w, QStringLiteral("ZDJECIE_ASORTYMENTU"), QStringLiteral("0"));
     for (const auto &[pole, wartosc] : k.Dodatkowe)
@@ -138,7 +138,7 @@ TxUkladyAnalizKlucz TxUkladyAnaliz::KluczAnalizy(const QString &marker, const QS
     };
     TxUkladyAnalizKlucz k;
     k.Mi = QString::number(stala("MAIN_INDEX_PIVOT_OFFSET").toInt() + mainIndex.toInt());
-    k.Plik = QStringLiteral("user_") + uzytkownik() + u'_' + marker + mainIndex + u'_' + masterMi
+    k.Plik = QStringLiteral("user_") + uzytkownikUkladyAnaliz() + u'_' + marker + mainIndex + u'_' + masterMi
         + stala("ROZSZERZENIE_PLIKOW_USTAWIEN");
     return k;
 }
@@ -188,9 +188,9 @@ void TxUkladyAnaliz::UkladyMenu()
     const TxUkladyAnalizKlucz k = m_klucz();
     TvynConditions w = warunkiAnalizy(k);
     if (k.MenuWszystkich)
-        rowne(w, QStringLiteral("NAJNOWSZY"), kJeden);
+        rowne(w, QStringLiteral("NAJNOWSZY"), kJedenUkladyAnaliz);
     else
-        rowne(w, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownik());
+        rowne(w, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownikUkladyAnaliz());
     if (TAppPainter::FillPopupMenu(apmUklady, widok(), QStringLiteral("KOD"), QStringLiteral("ID"), &w, true) < 0) {
         kom(QStringLiteral("Nie zdefiniowano żadnego układu."));
         return;
@@ -205,9 +205,9 @@ void TxUkladyAnaliz::ListaSchematow()
     const TxUkladyAnalizKlucz k = m_klucz();
     TAppMapa p{{QStringLiteral("MI"), k.Mi},
                {QStringLiteral("_@FK_FIELD"), QStringLiteral("ID_REKORDU")},
-               {QStringLiteral("_@FK_VALUE"), kJeden},
+               {QStringLiteral("_@FK_VALUE"), kJedenUkladyAnaliz},
                {QStringLiteral("_@SIZE"), QStringLiteral("M")},
-               {QStringLiteral("ANALIZY_UKLADY"), kJeden}};
+               {QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz}};
     for (const auto &[pole, wartosc] : k.Dodatkowe)
         p[pole] = wartosc;
     const int zlc = IDX("MI_ZLC");
@@ -250,10 +250,10 @@ void TxUkladyAnaliz::WczytajUkladDomyslny()
         return;
     const TxUkladyAnalizKlucz k = m_klucz();
     TvynConditions w = warunkiAnalizy(k);
-    rowne(w, QStringLiteral("STATUS"), kJeden);
-    rowne(w, QStringLiteral("NAJNOWSZY"), kJeden);
+    rowne(w, QStringLiteral("STATUS"), kJedenUkladyAnaliz);
+    rowne(w, QStringLiteral("NAJNOWSZY"), kJedenUkladyAnaliz);
     TvynConditions wlasne = w;
-    rowne(wlasne, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownik());
+    rowne(wlasne, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownikUkladyAnaliz());
     int id = v->SelectPkValue(v->MakeWhere(&wlasne, QString()));
     if (id < 1 && k.DomyslnyInnych)
         id = v->SelectPkValue(v->MakeWhere(&w, QString()));
@@ -282,7 +282,7 @@ void TxUkladyAnaliz::EdytujDefinicjeUkladu()
     if (!l)
         return;
     TAppMapa wartosci;
-    TAppMapa p{{QStringLiteral("ANALIZY_UKLADY"), kJeden}};
+    TAppMapa p{{QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz}};
     if (l->Edytuj(IdUkladu, &p, &wartosci, m_frame) > 0)
         AktualizujTytul(IdUkladu);
 }
@@ -303,7 +303,7 @@ void TxUkladyAnaliz::ZapiszUklad()
         QString wlasciciel = AppLog::vynValue(&wiersz, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"));
         if (wlasciciel.isEmpty())
             wlasciciel = QStringLiteral("0");
-        if (wlasciciel != uzytkownik()) {
+        if (wlasciciel != uzytkownikUkladyAnaliz()) {
             kom(QStringLiteral("Nie można zmienić układu, ponieważ zalogowany użytkownik nie jest jego właścicielem."));
             return;
         }
@@ -312,7 +312,7 @@ void TxUkladyAnaliz::ZapiszUklad()
     if (plik.isEmpty())
         return;
     if (TLog *l = logika()) {
-        TAppMapa p{{QStringLiteral("FILE_PATH"), plik}, {QStringLiteral("PLIK_INI"), kJeden}};
+        TAppMapa p{{QStringLiteral("FILE_PATH"), plik}, {QStringLiteral("PLIK_INI"), kJedenUkladyAnaliz}};
         l->Operacja(3, &p, m_frame, IdUkladu, nullptr);
     }
     usun(plik);
@@ -324,9 +324,12 @@ void TxUkladyAnaliz::ZapiszUkladJako()
     if (plik.isEmpty())
         return;
     const TxUkladyAnalizKlucz k = m_klucz();
-    TAppMapa p{{QStringLiteral("MI"), k.Mi},           {QStringLiteral("ID_REKORDU"), kJeden},
-               {QStringLiteral("_FILE_NAME"), plik},   {QStringLiteral("ANALIZY_UKLADY"), kJeden},
-               {QStringLiteral("NOWY_UKLAD"), kJeden}, {QStringLiteral("PLIK_INI"), kJeden}};
+    TAppMapa p{{QStringLiteral("MI"), k.Mi},
+               {QStringLiteral("ID_REKORDU"), kJedenUkladyAnaliz},
+               {QStringLiteral("_FILE_NAME"), plik},
+               {QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz},
+               {QStringLiteral("NOWY_UKLAD"), kJedenUkladyAnaliz},
+               {QStringLiteral("PLIK_INI"), kJedenUkladyAnaliz}};
     for (const auto &[pole, wartosc] : k.Dodatkowe)
         p[pole] = wartosc;
     if (TLog *l = logika()) {

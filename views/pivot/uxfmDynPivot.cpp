@@ -28,9 +28,9 @@ using namespace vyn::widgets;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenDynPivot = QStringLiteral("1");
 
-QString tekst(const TvynParametry &p, const QString &klucz)
+QString tekstDynPivot(const TvynParametry &p, const QString &klucz)
 {
     return vyn::rtl::VarToStr(const_cast<TvynParametry &>(p).Val(klucz));
 }
@@ -54,17 +54,17 @@ TxfmDynPivot::TxfmDynPivot(TvynMap<QString> params, TvynMap<QObject *> objects, 
     TvynParametry p;
     p.Obiekty.Ins(QStringLiteral("OWNER"), paGrid);
     p.Ins(QStringLiteral("FRAME_NAME"), parametr(QStringLiteral("FRAME_NAME")));
-    p.Ins(QStringLiteral("DONT_OPEN_QUERY"), kJeden);
+    p.Ins(QStringLiteral("DONT_OPEN_QUERY"), kJedenDynPivot);
     if (IF && !PresentationName.isEmpty())
         IF->Exe(PresentationName, &p);
     // The entity this action registered: the generator writes a changed name back.
-    FrameName = tekst(p, QStringLiteral("FRAME_NAME"));
+    FrameName = tekstDynPivot(p, QStringLiteral("FRAME_NAME"));
     if (FrameName.isEmpty())
         FrameName = parametr(QStringLiteral("FRAME_NAME"));
     przejmijSiatke();
     if (!pvMain)
         return;
-    if (parametr(QStringLiteral("DONT_MOVE")) == kJeden) {
+    if (parametr(QStringLiteral("DONT_MOVE")) == kJedenDynPivot) {
         pvMain->setFieldsMovable(false);
         pvMain->setHeaderMenuBuiltIn(false);
         sbKolumny->hide();
@@ -133,7 +133,7 @@ void TxfmDynPivot::BeforeShow()
     Trend();
     PrepareSortFields();
     ustawPrzyciski();
-    if (parametr(QStringLiteral("DONT_MOVE")) == kJeden)
+    if (parametr(QStringLiteral("DONT_MOVE")) == kJedenDynPivot)
         sbKolumny->hide();
 }
 

@@ -52,10 +52,10 @@ using namespace vyn::widgets;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenPivot = QStringLiteral("1");
 const int kDomyslnyOkres = 2;   // the period row the pivots start on
 
-bool trybDebug()
+bool trybDebugPivot()
 {
     return AppDebug && AppDebug->IsDebug();
 }
@@ -488,7 +488,7 @@ bool TxfmPivot::eventFilter(QObject *watched, QEvent *event)
 
 void TxfmPivot::stxTytulDblClick() const
 {
-    if (!trybDebug())
+    if (!trybDebugPivot())
         return;
     QString t = QStringLiteral("iSql:") + QString::number(SqlIndex) + QStringLiteral("\nAddParams:\n");
     if (Params)
@@ -520,7 +520,7 @@ void TxfmPivot::AfterCreate()
     CustomizationSized = false;
     rdMain->Active = false;
     PeriodCombo = std::make_unique<TvynComboBoxId2>(cbPcz, QStringLiteral("0"), false);
-    if (trybDebug())
+    if (trybDebugPivot())
         AppDebug->MapD(QString::fromLatin1(metaObject()->className()) + QStringLiteral("->AddParams"), Params);
     Uprawnienia();
     for (int f : dateFields())
@@ -595,7 +595,7 @@ QString TxfmPivot::getTitle()
 void TxfmPivot::PrepareView()
 {
     View = AppIF ? AppIF->Views.Val(SqlIndex) : nullptr;
-    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == kJeden) {
+    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == kJedenPivot) {
         if (TvynView *tabela = AppIF ? AppIF->Tables.Val(SqlIndex) : nullptr)
             View = tabela;
     }
@@ -606,7 +606,7 @@ void TxfmPivot::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
-    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden)
+    if (parametr(QStringLiteral("_@TRANSACTION")) == kJedenPivot)
         if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
             iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);
@@ -634,13 +634,13 @@ void TxfmPivot::Refresh(int mode)
     DodajWarunki();
     Trend();
     const QString klasa = QString::fromLatin1(metaObject()->className());
-    if (trybDebug())
+    if (trybDebugPivot())
         AppDebug->SqlD(QStringLiteral("iqMain->Active"),
                        iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
-    if (trybDebug())
+    if (trybDebugPivot())
         AppDebug->SqlD(QStringLiteral("befor refresh time"), QTime::currentTime().toString());
     rdMain->DoRefresh(mode);
-    if (trybDebug()) {
+    if (trybDebugPivot()) {
         AppDebug->SqlD(QStringLiteral("after refresh time"), QTime::currentTime().toString());
         AppDebug->SqlD(klasa + QStringLiteral("->rdMain"), rdMain->ShowSql());
     }

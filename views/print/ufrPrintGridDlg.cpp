@@ -15,7 +15,7 @@ using vyn::widgets::LayoutItem;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenPrintGridDlg = QStringLiteral("1");
 
 CheckBoxEdit *pole(const char *nazwa, const char *tytul)
 {
@@ -27,7 +27,7 @@ CheckBoxEdit *pole(const char *nazwa, const char *tytul)
 }
 
 // An item whose caption stands on its check box.
-LayoutItem *element(const char *nazwa, QWidget *pole)
+LayoutItem *elementPrintGridDlg(const char *nazwa, QWidget *pole)
 {
     auto *e = new LayoutItem(QString::fromLatin1(nazwa), QString(), pole);
     e->setCaptionVisible(false);
@@ -59,9 +59,9 @@ TfrPrintGridDlg::TfrPrintGridDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     ckKolumna = pole("ckKolumna", "Drukuj dodatkową pustą kolumnę");
     ckDetail = pole("ckDetail", "Drukuj również powiązania");
     ckRoz = pole("ckRoz", "Wydruk rozszerzony");
-    lciKolumna = element("lciKolumna", ckKolumna);
-    lciDetail = element("lciDetail", ckDetail);
-    lciRoz = element("lciRoz", ckRoz);
+    lciKolumna = elementPrintGridDlg("lciKolumna", ckKolumna);
+    lciDetail = elementPrintGridDlg("lciDetail", ckDetail);
+    lciRoz = elementPrintGridDlg("lciRoz", ckRoz);
     lcgOpcje = new vyn::widgets::LayoutGroup(QStringLiteral("lcgOpcje"), vyn::widgets::LayoutGroup::Vertical);
     lcgOpcje->setCaption(QStringLiteral("Opcje wydruku"));
     for (LayoutItem *e : {lciKolumna, lciDetail, lciRoz})
@@ -69,14 +69,14 @@ TfrPrintGridDlg::TfrPrintGridDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     lcMainGroupControls->addItem(lcgOpcje);
 
     const auto parametr = [this](const char *klucz) { return AppLog::vynValue(Params, QString::fromLatin1(klucz)); };
-    lciDetail->setVisible(parametr("DETAILCHECKBOX") == kJeden);
-    const bool rozszerzony = parametr("ROZCHECKBOX") == kJeden;
+    lciDetail->setVisible(parametr("DETAILCHECKBOX") == kJedenPrintGridDlg);
+    const bool rozszerzony = parametr("ROZCHECKBOX") == kJedenPrintGridDlg;
     lciRoz->setVisible(rozszerzony);
     if (rozszerzony && vyn::rtl::StrToIntDef(parametr("TYLKO_WYDRUK_ROZSZERZONY"), 0) == 1) {
         zaznacz(ckRoz, true);
         lciRoz->setEnabled(false);
     }
-    if (parametr("PRINT_GRID_MODE") == kJeden)
+    if (parametr("PRINT_GRID_MODE") == kJedenPrintGridDlg)
         connect(ckDetail, &CheckBoxEdit::valueChanged, this, &TfrPrintGridDlg::ckDetailClick);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 const QString kLiczba = QStringLiteral("LICZBA");
 const QString kJezyk = QStringLiteral("JEZYK");
-const QString kWynik = QStringLiteral("RESULT");
+const QString kWynikKwotaSlownie = QStringLiteral("RESULT");
 
 // An amount split for the words: whole units and hundredths, of its absolute value rounded to
 // hundredths (so that the hundredths never reach 100). The value is first taken to millionths, so
@@ -40,10 +40,10 @@ struct Kwota
 // Runs KWOTA_SLOWNIE on the set; its words, empty when it answered nothing.
 QString slownie(TvynParametry &p)
 {
-    p.Del(kWynik);
+    p.Del(kWynikKwotaSlownie);
     if (IF->Exe(QStringLiteral("KWOTA_SLOWNIE"), &p).toInt() != 1)
         return QString();
-    return vyn::rtl::VarToStr(p.Val(kWynik));
+    return vyn::rtl::VarToStr(p.Val(kWynikKwotaSlownie));
 }
 
 bool wZakresie(qint64 v)
@@ -52,7 +52,7 @@ bool wZakresie(qint64 v)
 }
 
 // The number as a 32-bit integer: whole numbers of any type, or a text of one.
-std::optional<int> liczba(const QVariant &v)
+std::optional<int> liczbaKwotaSlownie(const QVariant &v)
 {
     switch (v.typeId()) {
     case QMetaType::Int: return v.toInt();
@@ -89,7 +89,7 @@ QVariant TvynKwotaSlownie::Action(TvynParametry *p)
 {
     if (!p)
         return 0;
-    const std::optional<int> n = p->Exs(kLiczba) ? liczba(p->Val()) : std::optional<int>(0);
+    const std::optional<int> n = p->Exs(kLiczba) ? liczbaKwotaSlownie(p->Val()) : std::optional<int>(0);
     if (!n) {
         ::IF->Log->Error(QStringLiteral("KWOTA_SLOWNIE: LICZBA nie jest liczbą całkowitą: ")
                          + vyn::rtl::VarToStr(p->Val(kLiczba)));

@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenFRWydrukBazowyPrn = QStringLiteral("1");
 
 // The company's own data valid on :ADR_DATA_OD and the user :UZT_ID. An account prints only
 // when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account. While the
@@ -135,8 +135,8 @@ const std::pair<const char *, const char *> kZmienneFirmy[] = {
     {"_FIRMA_MIASTO_", "MIASTO"}, {"_FIRMA_ADRES_", "ADRES"},   {"_FIRMA_NIP_", "NIP"},
 };
 
-using Przycisk = vyn::podglad::Przycisk<TxfrFRWydrukBazowyPrn>;
-const Przycisk kPrzyciski[] = {
+using PrzyciskFRWydrukBazowyPrn = vyn::podglad::Przycisk<TxfrFRWydrukBazowyPrn>;
+const PrzyciskFRWydrukBazowyPrn kPrzyciskiFRWydrukBazowyPrn[] = {
     {&TxfrFRWydrukBazowyPrn::sbPierwsza, "sbPierwsza", "Pierwsza", "Pierwsza strona do druku"},
     {&TxfrFRWydrukBazowyPrn::sbPoprzednia, "sbPoprzednia", "Poprzednia", "Poprzednia strona do druku"},
     {&TxfrFRWydrukBazowyPrn::sbNastepna, "sbNastepna", "Następna", "Następna strona do druku"},
@@ -151,14 +151,14 @@ const Przycisk kPrzyciski[] = {
     {&TxfrFRWydrukBazowyPrn::sbZamknij, "sbZamknij", "Zamknij", "Zamknij podgląd"},
 };
 
-struct Pozycja
+struct PozycjaFRWydrukBazowyPrn
 {
     const char *nazwa;
     const char *tytul;
     int tag;
     bool widoczna = true;
 };
-const Pozycja kEksporty[] = {
+const PozycjaFRWydrukBazowyPrn kEksportyFRWydrukBazowyPrn[] = {
     {"mniEksportujdoTXT1", "Eksportuj do TXT", 1},     {"mniEksportujdoCSV1", "Eksportuj do CSV", 3},
     {"mniEksportujdoHTML1", "Eksportuj do HTML", 10},  {"mniEksportujdoRTF1", "Eksportuj do RTF", 4},
     {"EksportujdoPDF1", "Eksportuj do PDF", 5},        {"ExportujedoXLS1", "Eksportuj do XLS", 8},
@@ -169,9 +169,9 @@ const Pozycja kEksporty[] = {
 using vyn::podglad::pozycja;
 
 template <size_t N>
-void wypelnij(QMenu *menu, const Pozycja (&pozycje)[N])
+void wypelnij(QMenu *menu, const PozycjaFRWydrukBazowyPrn (&pozycje)[N])
 {
-    for (const Pozycja &p : pozycje)
+    for (const PozycjaFRWydrukBazowyPrn &p : pozycje)
         pozycja(menu, p.nazwa, QString::fromUtf8(p.tytul), p.tag)->setVisible(p.widoczna);
 }
 
@@ -248,7 +248,7 @@ TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, c
     ustawOgraniczenia();
     iqFrm->setParam(QStringLiteral("UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0);
     if (!AppLog::vynValue(Parametry, QStringLiteral("_@EXPORT_FILE_NAME")).isEmpty())
-        AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), kJeden);
+        AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), kJedenFRWydrukBazowyPrn);
 }
 
 TxfrFRWydrukBazowyPrn::~TxfrFRWydrukBazowyPrn()
@@ -260,7 +260,7 @@ TxfrFRWydrukBazowyPrn::~TxfrFRWydrukBazowyPrn()
 
 void TxfrFRWydrukBazowyPrn::budujPrzyciski()
 {
-    QVBoxLayout *uklad = vyn::podglad::ukladZPaskiem(this, kPrzyciski);
+    QVBoxLayout *uklad = vyn::podglad::ukladZPaskiem(this, kPrzyciskiFRWydrukBazowyPrn);
     sbThumbnails->setCheckable(true);
     sbOutline->setCheckable(true);
     sbSchemat->setVisible(false);
@@ -310,7 +310,7 @@ void TxfrFRWydrukBazowyPrn::budujMenu()
     sbRozmiar->setPopupMode(QToolButton::InstantPopup);
 
     pmEksport = vyn::podglad::menu("pmEksport", this);
-    wypelnij(pmEksport, kEksporty);
+    wypelnij(pmEksport, kEksportyFRWydrukBazowyPrn);
     connect(pmEksport, &QMenu::triggered, this, [this](QAction *a) { eksportuj(a->data().toInt()); });
     sbEksport->setMenu(pmEksport);
     sbEksport->setPopupMode(QToolButton::InstantPopup);
@@ -364,7 +364,7 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
     TAppMapa wiersz;
     TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
     if (kontrahenci) {
-        const TAppMapa warunek{{QStringLiteral("FIRMA"), kJeden}};
+        const TAppMapa warunek{{QStringLiteral("FIRMA"), kJedenFRWydrukBazowyPrn}};
         if (kontrahenci->SelectRecordWhere(&wiersz, kontrahenci->MakeWhere(&warunek, QString()), true) < 1)
             wiersz.clear();
     }
@@ -380,7 +380,7 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
 void TxfrFRWydrukBazowyPrn::ustawOgraniczenia()
 {
     Ograniczenia.reset();
-    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == kJeden)
+    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == kJedenFRWydrukBazowyPrn)
         return;
     for (const int p : {ogUsuwanieStron, ogNoweStrony, ogNowyRaport, ogOtworzRaport, ogZapiszRaport, ogPodgladRaportu,
                         ogZmienne, ogOpcjeRaportu, ogDaneRaportu, ogOstatniePliki})
@@ -421,7 +421,7 @@ void TxfrFRWydrukBazowyPrn::UstawBandy()
     const std::pair<const char *, const char *> bandy[] = {{"_@NO_PAGE_FOOTER", "FooterBand"},
                                                            {"_@NO_TITLE", "TitleBand"}};
     for (const auto &[klucz, nazwa] : bandy) {
-        if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != kJeden)
+        if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != kJedenFRWydrukBazowyPrn)
             continue;
         if (vyn::report::Band *b = frxReport1->design().band(QLatin1String(nazwa)))
             b->visible = false;

@@ -31,7 +31,7 @@ int eksportuj(TxfrFRWydrukBazowyPrn &form, const QString &plik)
     return IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toInt();
 }
 
-bool drukuj(TxfrFRWydrukBazowyPrn &form)
+bool drukujWydrukOtwieracz(TxfrFRWydrukBazowyPrn &form)
 {
     vyn::report::PrintSettings ustawienia;
     ustawienia.printerName = form.frxReport1->options().printerName;
@@ -67,7 +67,7 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
             return eksportuj(*form, plik);
         TAppMapa *p = parametry ? parametry : form->Parametry;
         if (bezPodgladu(p))
-            form->Wydrukowano = drukuj(*form);
+            form->Wydrukowano = drukujWydrukOtwieracz(*form);
         else
             vyn::rtl::execDialog(*form);
         if (p && form->Wydrukowano)

@@ -76,7 +76,7 @@ QIcon ikonaZLiter(const QString &litery, const QFont &bazowa)
     return QIcon(obraz);
 }
 
-QTextTable *tabela(QTextEdit *e)
+QTextTable *tabelaRtfEditorAkcje(QTextEdit *e)
 {
     return e->textCursor().currentTable();
 }
@@ -90,7 +90,7 @@ struct Obszar
 Obszar obszar(QTextEdit *e)
 {
     Obszar o;
-    QTextTable *t = tabela(e);
+    QTextTable *t = tabelaRtfEditorAkcje(e);
     if (!t)
         return o;
     const QTextCursor c = e->textCursor();
@@ -106,7 +106,7 @@ Obszar obszar(QTextEdit *e)
 template <typename F>
 void dlaKomorek(QTextEdit *e, F f)
 {
-    QTextTable *t = tabela(e);
+    QTextTable *t = tabelaRtfEditorAkcje(e);
     const Obszar o = obszar(e);
     if (!t)
         return;
@@ -143,7 +143,7 @@ void ustawKrawedzie(QTextEdit *e, bool lewa, bool prawa, bool gorna, bool dolna,
                 f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         }
     });
-    if (QTextTable *t = tabela(e)) {
+    if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
         QTextTableFormat format = t->format();
         format.setBorderCollapse(true);
         t->setFormat(format);
@@ -281,7 +281,7 @@ void TfmRtfEditor::budujAkcje()
                     [procent](QTextBlockFormat &f) { f.setLineHeight(procent, QTextBlockFormat::ProportionalHeight); });
     };
     auto wstawWiersze = [e](bool ponizej, bool pytaj) {
-        QTextTable *t = tabela(e);
+        QTextTable *t = tabelaRtfEditorAkcje(e);
         if (!t)
             return;
         int ile = 1;
@@ -296,13 +296,13 @@ void TfmRtfEditor::budujAkcje()
         t->insertRows(ponizej ? o.wiersz + o.wierszy : o.wiersz, ile);
     };
     auto wstawKolumne = [e](bool prawa) {
-        if (QTextTable *t = tabela(e)) {
+        if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
             const Obszar o = obszar(e);
             t->insertColumns(prawa ? o.kolumna + o.kolumn : o.kolumna, 1);
         }
     };
     auto zaznacz = [e](bool wiersze, bool kolumny) {
-        QTextTable *t = tabela(e);
+        QTextTable *t = tabelaRtfEditorAkcje(e);
         if (!t)
             return;
         const Obszar o = obszar(e);
@@ -601,27 +601,27 @@ void TfmRtfEditor::budujAkcje()
         {"rvActionTableInsertColLeft1", K::Tabela, "Wstaw kolumnę z &lewej", "", "+←", false, [wstawKolumne] { wstawKolumne(false); }},
         {"rvActionTableInsertColRight1", K::Tabela, "Wstaw kolumnę z p&rawej", "", "+→", false, [wstawKolumne] { wstawKolumne(true); }},
         {"rvActionTableDeleteRows1", K::Tabela, "Usuń &wiersze", "", "-W", false, [e] {
-             if (QTextTable *t = tabela(e)) {
+             if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const Obszar o = obszar(e);
                  t->removeRows(o.wiersz, o.wierszy);
              }
          }},
         {"rvActionTableDeleteCols1", K::Tabela, "Usuń &kolumny", "", "-K", false, [e] {
-             if (QTextTable *t = tabela(e)) {
+             if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const Obszar o = obszar(e);
                  t->removeColumns(o.kolumna, o.kolumn);
              }
          }},
         {"rvActionTableDeleteTable1", K::Tabela, "Usuń &tabelę", "", "-T", false, [e] {
-             if (QTextTable *t = tabela(e))
+             if (QTextTable *t = tabelaRtfEditorAkcje(e))
                  t->removeRows(0, t->rows());
          }},
         {"rvActionTableMergeCells1", K::Tabela, "&Scal komórki", "", "⊞", false, [e] {
-             if (QTextTable *t = tabela(e))
+             if (QTextTable *t = tabelaRtfEditorAkcje(e))
                  t->mergeCells(e->textCursor());
          }},
         {"rvActionTableSplitCells1", K::Tabela, "&Podziel komórki", "", "⊟", false, [e] {
-             if (QTextTable *t = tabela(e)) {
+             if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const QTextTableCell k = t->cellAt(e->textCursor());
                  t->splitCell(k.row(), k.column(), 1, 1);
              }
@@ -635,7 +635,7 @@ void TfmRtfEditor::budujAkcje()
         {"rvActionTableCellVAlignBottom1", K::Tabela, "Do &dołu komórki", "", "⊥", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignBottom); }},
         {"rvActionTableCellVAlignDefault1", K::Tabela, "Wyrównanie &domyślne", "", "", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignNormal); }},
         {"rvActionTableProperties1", K::Tabela, "Właściwości &tabeli...", "", "", false, [e] {
-             QTextTable *t = tabela(e);
+             QTextTable *t = tabelaRtfEditorAkcje(e);
              if (!t)
                  return;
              bool ok = false;
@@ -671,7 +671,7 @@ void TfmRtfEditor::budujAkcje()
              const QColor kolor = wybierzKolor(d->akcja("rvActionFillColor1"), Qt::white, QStringLiteral("Wypełnienie"));
              if (!kolor.isValid())
                  return;
-             if (tabela(e))
+             if (tabelaRtfEditorAkcje(e))
                  dlaKomorek(e, [kolor](QTextTableCellFormat &f) { f.setBackground(kolor); });
              else
                  zmienAkapit(e, [kolor](QTextBlockFormat &f) { f.setBackground(kolor); });
@@ -801,7 +801,7 @@ void TfmRtfEditor::budujAkcje()
             menu->addAction(d->akcja("rvActionRemoveHyperlinks1"));
         if (RichViewEdit1->textCursor().charFormat().isImageFormat())
             menu->addAction(d->akcja("rvActionItemProperties1"));
-        if (tabela(RichViewEdit1)) {
+        if (tabelaRtfEditorAkcje(RichViewEdit1)) {
             menu->addSeparator();
             for (const char *nazwa :
                  {"rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",

@@ -40,7 +40,7 @@ Format formatPliku(const QString &sciezka)
     return Format::Nieznany;
 }
 
-void zglos(const QString &tekst)
+void zglosRtfEditorPliki(const QString &tekst)
 {
     if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("TfmRtfEditor: ") + tekst);
@@ -60,7 +60,8 @@ bool TfmRtfEditor::OpenFile(const QString &path)
     const Format format = formatPliku(path);
     QFile plik(path);
     if (format == Format::Nieznany) {
-        zglos(QStringLiteral("Nie można otworzyć pliku %1: nieobsługiwany format.").arg(QFileInfo(path).fileName()));
+        zglosRtfEditorPliki(
+            QStringLiteral("Nie można otworzyć pliku %1: nieobsługiwany format.").arg(QFileInfo(path).fileName()));
         return false;
     }
     if (format == Format::Odt || format == Format::Rtf) {
@@ -71,8 +72,8 @@ bool TfmRtfEditor::OpenFile(const QString &path)
                                                      : plik.open(QIODevice::ReadOnly)
                 && (vyn::richtext::readRtf(plik.readAll(), &odczytany, &powod) || powod.isEmpty());
         if (!odczytano) {
-            zglos(powod.isEmpty() ? QStringLiteral("Nie można otworzyć pliku %1.").arg(path)
-                                  : QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, powod));
+            zglosRtfEditorPliki(powod.isEmpty() ? QStringLiteral("Nie można otworzyć pliku %1.").arg(path)
+                                                : QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, powod));
             return false;
         }
         RichViewEdit1->clear();
@@ -84,7 +85,7 @@ bool TfmRtfEditor::OpenFile(const QString &path)
         return true;
     }
     if (!plik.open(QIODevice::ReadOnly)) {
-        zglos(QStringLiteral("Nie można otworzyć pliku %1.").arg(path));
+        zglosRtfEditorPliki(QStringLiteral("Nie można otworzyć pliku %1.").arg(path));
         return false;
     }
     const QByteArray dane = plik.readAll();
@@ -123,7 +124,7 @@ bool TfmRtfEditor::SaveFile(const QString &path)
         ok = plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.commit();
     }
     if (!ok) {
-        zglos(QStringLiteral("Nie można zapisać pliku %1.").arg(path));
+        zglosRtfEditorPliki(QStringLiteral("Nie można zapisać pliku %1.").arg(path));
         return false;
     }
     d->plik = path;   // the print title follows the file's name

@@ -20,7 +20,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kTytul = QStringLiteral("_@TITLE");
+const QString kTytulListaDrzewo = QStringLiteral("_@TITLE");
 
 }   // namespace
 
@@ -86,8 +86,8 @@ void TxfmListaDrzewo::sledzDrzewo(w::TreeListNode *wezel)
 
 void TxfmListaDrzewo::AfterCreate()
 {
-    if (!Params || !Params->count(kTytul))
-        SetParam(kTytul, m_tytul);
+    if (!Params || !Params->count(kTytulListaDrzewo))
+        SetParam(kTytulListaDrzewo, m_tytul);
     TxfmLista::AfterCreate();
 }
 

@@ -42,7 +42,7 @@ TRecordNode *jakoRekord(const TreeListNode *node)
     return node ? dynamic_cast<TRecordNode *>(node->data()) : nullptr;
 }
 
-TLog *logika(int indeks)
+TLog *logikaTreeListaBazowa(int indeks)
 {
     return AppIF && indeks > 0 ? AppIF->Logs.Val(indeks) : nullptr;
 }
@@ -566,7 +566,7 @@ void TxfmTreeListaBazowa::DeleteRecord()
 
 int TxfmTreeListaBazowa::EdytujRekord(int, int logIndex, int recId)
 {
-    TLog *log = logika(logIndex);
+    TLog *log = logikaTreeListaBazowa(logIndex);
     if (!log)
         return 0;
     TAppMapa parametry;
@@ -576,7 +576,7 @@ int TxfmTreeListaBazowa::EdytujRekord(int, int logIndex, int recId)
 
 int TxfmTreeListaBazowa::DodajRekord(int, int logIndex, TAppMapa addValues)
 {
-    TLog *log = logika(logIndex);
+    TLog *log = logikaTreeListaBazowa(logIndex);
     if (!log)
         return 0;
     TAppMapa parametry;
@@ -585,7 +585,7 @@ int TxfmTreeListaBazowa::DodajRekord(int, int logIndex, TAppMapa addValues)
 
 int TxfmTreeListaBazowa::KlonujRekord(int, int logIndex, int recId)
 {
-    TLog *log = logika(logIndex);
+    TLog *log = logikaTreeListaBazowa(logIndex);
     if (!log)
         return 0;
     TAppMapa parametry;
@@ -595,7 +595,7 @@ int TxfmTreeListaBazowa::KlonujRekord(int, int logIndex, int recId)
 
 int TxfmTreeListaBazowa::UsunRekord(int, int logIndex, int recId)
 {
-    TLog *log = logika(logIndex);
+    TLog *log = logikaTreeListaBazowa(logIndex);
     if (!log)
         return 0;
     TAppMapa parametry;

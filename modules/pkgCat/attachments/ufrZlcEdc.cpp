@@ -22,9 +22,9 @@ namespace w = vyn::widgets;
 using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisZlcEdc = QStringLiteral("opis...");
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
+w::CheckBoxEdit *poleZlcEdc(const char *nazwa, const char *podpis)
 {
     return Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox, [podpis](w::EditProperties &e) {
         e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis);
@@ -36,7 +36,7 @@ bool zaznaczony(const w::CheckBoxEdit *ck)
     return ck->item()->checkState(ck->value()) == w::CheckState::Checked;
 }
 
-void wlacz(QWidget *forma, const char *pozycja, bool wlaczona)
+void wlaczZlcEdc(QWidget *forma, const char *pozycja, bool wlaczona)
 {
     if (QWidget *p = forma->findChild<QWidget *>(QLatin1String(pozycja)))
         p->setEnabled(wlaczona);
@@ -58,9 +58,9 @@ TfrZlcEdc::TfrZlcEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     Pozycja(lcgMainControls, QStringLiteral("Nazwa_Pliku"), QStringLiteral("Nazwa pliku"), edNazwa_Pliku);
     laWlasciciel = Edytor<w::LabelEdit>(QStringLiteral("laWlasciciel"), w::EditKind::Label);
     Pozycja(lcgMainControls, QStringLiteral("Wlasciciel"), QString(), laWlasciciel)->setVisible(false);
-    ckPrywatny = pole("ckPrywatny", "Prywatny");
+    ckPrywatny = poleZlcEdc("ckPrywatny", "Prywatny");
     Pozycja(lcgMainControls, QStringLiteral("Prywatny"), QStringLiteral("Status"), ckPrywatny);
-    ckStatus = pole("ckStatus", "ustaw układ jako domyślny");
+    ckStatus = poleZlcEdc("ckStatus", "ustaw układ jako domyślny");
     Pozycja(lcgMainControls, QStringLiteral("Domyslny"), QStringLiteral("Domyślny"), ckStatus);
     tytul(edycja ? QStringLiteral(" · EDYCJA ZAŁĄCZNIKA · ") : QStringLiteral(" · NOWY ZAŁĄCZNIK · "));
 }
@@ -80,17 +80,17 @@ bool TfrZlcEdc::uklad() const
 void TfrZlcEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), kOpis, 35, true};
-    m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 1000, true};
-    m[QStringLiteral("ROZMIAR_PLIKU")] = {new TvynDbControl2(edRozmiar_Pliku, QString(), 0), kOpis, 10, true};
-    m[QStringLiteral("NAZWA_PLIKU")] = {new TvynDbControl2(edNazwa_Pliku, QString(), 0), kOpis, 256, true};
-    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, true), kOpis, 10, true};
-    m[QStringLiteral("FK_ZLC_UZT_WLASCICIEL")] = {new TvynDbControl2(laWlasciciel, QString()), kOpis, 10, true};
-    m[QStringLiteral("ZLC_PRYWATNY")] = {new TvynDbControl2(ckPrywatny, &TAppInterface::CheckBoxStd, false), kOpis, 10,
-                                         true};
+    m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), kOpisZlcEdc, 35, true};
+    m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpisZlcEdc, 1000, true};
+    m[QStringLiteral("ROZMIAR_PLIKU")] = {new TvynDbControl2(edRozmiar_Pliku, QString(), 0), kOpisZlcEdc, 10, true};
+    m[QStringLiteral("NAZWA_PLIKU")] = {new TvynDbControl2(edNazwa_Pliku, QString(), 0), kOpisZlcEdc, 256, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, true), kOpisZlcEdc, 10, true};
+    m[QStringLiteral("FK_ZLC_UZT_WLASCICIEL")] = {new TvynDbControl2(laWlasciciel, QString()), kOpisZlcEdc, 10, true};
+    m[QStringLiteral("ZLC_PRYWATNY")] = {new TvynDbControl2(ckPrywatny, &TAppInterface::CheckBoxStd, false),
+                                         kOpisZlcEdc, 10, true};
     if (uklad())
-        m[QStringLiteral("STATUS")] = {new TvynDbControl2(ckStatus, &TAppInterface::CheckBoxStd, false), kOpis, 10,
-                                       true};
+        m[QStringLiteral("STATUS")] = {new TvynDbControl2(ckStatus, &TAppInterface::CheckBoxStd, false), kOpisZlcEdc,
+                                       10, true};
     RejestrujKontrolki(&m);
 }
 
@@ -102,13 +102,13 @@ void TfrZlcEdc::BeforeShow()
             w::LayoutGroup::setItemVisible(this, QLatin1String(pozycja), false);
     } else {
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciDomyslny"), false);
-        wlacz(this, "lciPrywatny",
-              LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_OPR"), QStringLiteral("UPRAWNIENIA_MODULY")));
+        wlaczZlcEdc(this, "lciPrywatny",
+                    LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_OPR"), QStringLiteral("UPRAWNIENIA_MODULY")));
     }
     TxfrEdycja::BeforeShow();
     edRozmiar_Pliku->setValue(LogCommon::ConvertFileSize(edRozmiar_Pliku->value().toString()));
-    wlacz(this, "lciNazwa_Pliku", false);
-    wlacz(this, "lciRozmiar_Pliku", false);
+    wlaczZlcEdc(this, "lciNazwa_Pliku", false);
+    wlaczZlcEdc(this, "lciRozmiar_Pliku", false);
 }
 
 void TfrZlcEdc::WczytajWartosci(TMapa *wartosci)

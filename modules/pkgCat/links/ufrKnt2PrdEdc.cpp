@@ -25,7 +25,7 @@ using vyn::views::Pozycja;
 
 namespace {
 
-QLabel *napis(const char *nazwa, const char *tekst = "")
+QLabel *napisKnt2PrdEdc(const char *nazwa, const char *tekst = "")
 {
     auto *l = new QLabel(QString::fromUtf8(tekst));
     l->setObjectName(QLatin1String(nazwa));
@@ -85,11 +85,11 @@ TfrKnt2PrdEdc::TfrKnt2PrdEdc(int indeks, bool edycja, const QString &id, TMapa *
     meUwagi = Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo);
     ckDziesietny = Edytor<w::CheckBoxEdit>(QStringLiteral("ckDziesietny"), w::EditKind::CheckBox);
     laFk_Okn = Edytor<w::LabelEdit>(QStringLiteral("laFk_Okn"), w::EditKind::Label);
-    lclPrzelicznik = napis("lclPrzelicznik");
-    laJm_Bazowa = napis("laJm_Bazowa");
-    laJmZamawiac = napis("laJmZamawiac");
-    laJmMinimalna = napis("laJmMinimalna");
-    laTelefon = napis("laTelefon");
+    lclPrzelicznik = napisKnt2PrdEdc("lclPrzelicznik");
+    laJm_Bazowa = napisKnt2PrdEdc("laJm_Bazowa");
+    laJmZamawiac = napisKnt2PrdEdc("laJmZamawiac");
+    laJmMinimalna = napisKnt2PrdEdc("laJmMinimalna");
+    laTelefon = napisKnt2PrdEdc("laTelefon");
 
     Pozycja(lcgMainHeaderControls, QStringLiteral("Asortyment"), QStringLiteral("Asortyment"), edFk_Prd)
         ->setEnabled(false);
@@ -117,7 +117,7 @@ TfrKnt2PrdEdc::TfrKnt2PrdEdc(int indeks, bool edycja, const QString &id, TMapa *
     zJednostka(zamowienia, "Minimalna_Wielkosc_Dostawy", "Min. wielkość dostawy", ceMinimalna_Wielkosc_Dostawy,
                laJmMinimalna);
     zJednostka(zamowienia, "Czas_Realizacji_Dostawy", "Czas oczekiwania", ceCzas_Realizacji_Dostawy,
-               napis("laDni", "dni"));
+               napisKnt2PrdEdc("laDni", "dni"));
     lcgMainControls->addItem(zamowienia);
 
     w::LayoutGroup *ceny = cat::Grupa("lcgCeny", w::LayoutGroup::Vertical, "Ceny zakupu");

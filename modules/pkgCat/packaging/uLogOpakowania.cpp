@@ -16,7 +16,7 @@ namespace {
 const QString kFkPrd = QStringLiteral("FK_PRD");
 const QString kFkOsc = QStringLiteral("FK_OSC");
 
-int liczba(const TAppMapa *mapa, const QString &klucz)
+int liczbaOpakowania(const TAppMapa *mapa, const QString &klucz)
 {
     return vyn::rtl::StrToIntDef(vynValue(mapa, klucz, QStringLiteral("0")), 0);
 }
@@ -31,7 +31,7 @@ int wybierz(int n, TAppMapa wybor, QWidget *owner)
 // The key of the picked record into the values: a positive value there stays.
 void ustaw(TAppMapa *wartosci, const QString &klucz, int id)
 {
-    if (liczba(wartosci, klucz) < 1)
+    if (liczbaOpakowania(wartosci, klucz) < 1)
         (*wartosci)[klucz] = QString::number(id);
 }
 
@@ -110,7 +110,7 @@ int LogOsp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return 0;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
-    const TAppMapa para{{kFkOsc, QString::number(liczba(w, kFkOsc))}, {kFkPrd, QString::number(opakowanie)}};
+    const TAppMapa para{{kFkOsc, QString::number(liczbaOpakowania(w, kFkOsc))}, {kFkPrd, QString::number(opakowanie)}};
     if (istnieje(*this, para))
         return Blad(-202, QString());
     ustaw(w, kFkPrd, opakowanie);
@@ -149,10 +149,10 @@ int LogOscPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
-    int produkt = liczba(w, kFkPrd);
+    int produkt = liczbaOpakowania(w, kFkPrd);
     if (produkt < 1 && (produkt = wybierz(IDX("MI_PRD"), {}, owner)) <= 0)
         return 0;
-    int schemat = liczba(w, kFkOsc);
+    int schemat = liczbaOpakowania(w, kFkOsc);
     if (schemat < 1 && (schemat = wybierz(IDX("MI_OSC"), {}, owner)) <= 0)
         return 0;
     if (istnieje(*this, {{kFkPrd, QString::number(produkt)}, {kFkOsc, QString::number(schemat)}}))

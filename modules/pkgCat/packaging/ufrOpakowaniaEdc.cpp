@@ -30,7 +30,7 @@ w::LabelEdit *ukryta(TxfrEdycja &forma, const char *nazwa)
     return l;
 }
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
+w::CheckBoxEdit *poleOpakowaniaEdc(const char *nazwa, const char *podpis)
 {
     const QString tekst = QString::fromUtf8(podpis);
     return Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox,
@@ -80,8 +80,8 @@ TfrOspEdc::TfrOspEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     laFk_Osc = ukryta(*this, "laFk_Osc");
     laFk_Prd = ukryta(*this, "laFk_Prd");
     meIlosc = vyn::views::Kalkulator(QStringLiteral("meIlosc"), "cxerIlosc");
-    ckKaucja = pole("ckKaucja", "Pobieranie kaucji");
-    ckZwrot = pole("ckZwrot", "Zwrot opakowań");
+    ckKaucja = poleOpakowaniaEdc("ckKaucja", "Pobieranie kaucji");
+    ckZwrot = poleOpakowaniaEdc("ckZwrot", "Zwrot opakowań");
     Pozycja(lcgMainControls, QStringLiteral("Ilosc"), QStringLiteral("Ilość"), meIlosc);
     Pozycja(lcgMainControls, QStringLiteral("Kaucja"), QString(), ckKaucja)->setCaptionVisible(false);
     Pozycja(lcgMainControls, QStringLiteral("Zwrot"), QString(), ckZwrot)->setCaptionVisible(false);
@@ -108,7 +108,7 @@ TfrOscPrdEdc::TfrOscPrdEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     tytul(*this, edycja, " · EDYCJA POWIĄZANIA · ", " · NOWE POWIĄZANIE · ");
     edFk_Prd = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit);
     edFk_Osc = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Osc"), w::EditKind::ButtonEdit);
-    ckDomyslny = pole("ckDomyslny", "Domyślny ");
+    ckDomyslny = poleOpakowaniaEdc("ckDomyslny", "Domyślny ");
     Pozycja(lcgMainControls, QStringLiteral("Fk_Prd"), QStringLiteral("Asortyment"), edFk_Prd);
     Pozycja(lcgMainControls, QStringLiteral("Fk_Osc"), QStringLiteral("Schemat"), edFk_Osc);
     Pozycja(lcgMainControls, QStringLiteral("Domyslny"), QString(), ckDomyslny)->setCaptionVisible(false);

@@ -16,7 +16,7 @@ using AppLog::vynValue;
 
 namespace {
 
-QString uzytkownik()
+QString uzytkownikPrdUslugi()
 {
     return AppData ? vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"), QStringLiteral("0")) : QStringLiteral("0");
 }
@@ -94,7 +94,7 @@ int LogPrd::KlonujProdukt(TAppMapa *params, QWidget *, int id, TAppMapa *wynik)
     for (const char *klucz : {"PI_RECEPTURY", "PI_JM", "PI_CENY", "PI_LOKALIZACJE", "PI_DOSTAWCY"})
         AppLog::AddIf(we, QLatin1String(klucz), QStringLiteral("1"));
     AppLog::AddIf(we, QStringLiteral("PI_ID_PRD_KLON"), QString::number(id));
-    AppLog::AddIf(we, QStringLiteral("PI_UZT_ID"), uzytkownik());
+    AppLog::AddIf(we, QStringLiteral("PI_UZT_ID"), uzytkownikPrdUslugi());
     const int r = AppLog::SPExecute(IDX("SPI_P_PRD_KLONUJ"), we, wy);
     return r <= 0 ? r : AppLog::vynIntValue(wy, QStringLiteral("PO_PRD_ID"), 0);
 }

@@ -40,7 +40,7 @@ const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
 // The columns of V_PRODUKTY in the grid's order.
-struct Kolumna
+struct KolumnaPrdLst
 {
     const char *pole;
     int szerokosc;
@@ -48,7 +48,7 @@ struct Kolumna
     bool dostosowywana = true;
     const char *edytor = nullptr;
 };
-const Kolumna kKolumny[] = {
+const KolumnaPrdLst kKolumny[] = {
     {"ID", 20, false, false},
     {"KOD", 150},
     {"NAZWA", 200},
@@ -165,7 +165,7 @@ void TfmPrdLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmPrdLst"));
     cxgrMain->show();
-    for (const Kolumna &k : kKolumny)
+    for (const KolumnaPrdLst &k : kKolumny)
         DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.dostosowywana, k.edytor);
     tvMain->setMultiSelect(true);
     // Sorted by code at start; the code's footer and group footer count the rows.

@@ -32,18 +32,18 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOpis = QStringLiteral("opis...");
+const QString kNullPrdEdc = QStringLiteral("_@NULL");
+const QString kOpisPrdEdc = QStringLiteral("opis...");
 
-using K = cat::Rodzaj;
+using K_PRDEDC = cat::Rodzaj;
 
 // Where a field lies: a group of the layout by its name, or the hidden carriers.
 // One binding: column, control kind, control name, the group it lies in, the caption of its
 // layout item, the default for a new record, maximum length, editable on an existing product.
-struct Pole
+struct PolePrdEdc
 {
     const char *kolumna;
-    K rodzaj;
+    K_PRDEDC rodzaj;
     const char *kontrolka;
     const char *grupa;
     const char *etykieta;
@@ -53,73 +53,76 @@ struct Pole
 };
 
 // "=NAME" as a default: the system value of that name.
-const Pole kPola[] = {
-    {"KOD", K::Tekst, "edKod", "lcgNaglowek1", "Kod", "", 35, true},
-    {"USLUGA", K::Ck, "ckUsluga", "", "Usluga", "0", 0, true},
-    {"NAZWA", K::Tekst, "edNazwa", "lcgNazwy", "Pełna nazwa", "", 100, true},
-    {"FK_GPU", K::Wybor, "edFk_Gpu", "lcgSzczegolyGora", "Grupa magazynowa", "=GPU_PRODUKTY_DOMYSLNIE", 0, true},
-    {"KOD_KRESKOWY", K::Tekst, "edKod_Kreskowy", "lcgSzczegoly1", "Kod kreskowy", "", 20, true},
-    {"NR_KATALOGOWY", K::Tekst, "edNr_Katalogowy", "lcgSzczegoly1", "Nr katalogowy", "", 50, true},
-    {"NR_HANDLOWY", K::Tekst, "edNr_Handlowy", "lcgSzczegoly1", "Nr handlowy", "", 20, true},
-    {"PKWIU", K::Tekst, "edPkwiu", "lcgSzczegoly2", "PKWiU", "", 20, true},
-    {"FK_SVT_SPRZEDAZ", K::Combo, "cbFk_Svt_Sprzedaz", "lcgStawkaVat", "Przy sprzedaży", "0", 0, true},
-    {"FK_SVT_ZAKUP", K::Combo, "cbFk_Svt_Zakup", "lcgStawkaVat", "Przy zakupie", "0", 0, true},
-    {"FK_JM", K::Combo, "cbFk_Jm", "lcgNaglowek2", "Jm", "=JM_PODSTAWOWA", 0, false},
-    {"WAGA_JM", K::Liczba, "meWaga_Jm", "lcgHandloweP", "Masa brutto jm", "0", 12, true},
-    {"STAN_MIN", K::Liczba, "meStan_Min", "lcgHandloweP", "Stan min.", "0", 12, true},
-    {"STAN_MAX", K::Liczba, "meStan_Max", "lcgHandloweP", "Stan maks.", "0", 12, true},
-    {"SPRZEDAWAC_PO", K::Liczba, "meSprzedawac_Po", "lcgHandloweP", "Sprzedawać po", "1", 12, true},
-    {"NOWY", K::Ck, "ckNowy_", "", "Nowy", "1", 0, true},
-    {"UWAGI", K::Memo, "meUwagi", "lcgInne", "Uwagi", "", 500, true},
-    {"CZESC", K::Ck, "ckCzesc", "", "Część", "0", 0, true},
-    {"OPAKOWANIE", K::Ck, "ckOpakowanie", "", "Opakowanie", "0", 0, true},
-    {"DO_SPRZEDAZY", K::Ck, "ckDo_Sprzedazy", "lcgHandloweL", "Asortyment oferowany do sprzedaży", "1", 0, true},
-    {"DO_SPRZEDAZY_INTERNET", K::Ck, "ckDo_Sprzedazy_Internet", "lcgHandloweL", "Asortyment oferowany w Lumenu", "1", 0,
+const PolePrdEdc kPolaPrdEdc[] = {
+    {"KOD", K_PRDEDC::Tekst, "edKod", "lcgNaglowek1", "Kod", "", 35, true},
+    {"USLUGA", K_PRDEDC::Ck, "ckUsluga", "", "Usluga", "0", 0, true},
+    {"NAZWA", K_PRDEDC::Tekst, "edNazwa", "lcgNazwy", "Pełna nazwa", "", 100, true},
+    {"FK_GPU", K_PRDEDC::Wybor, "edFk_Gpu", "lcgSzczegolyGora", "Grupa magazynowa", "=GPU_PRODUKTY_DOMYSLNIE", 0, true},
+    {"KOD_KRESKOWY", K_PRDEDC::Tekst, "edKod_Kreskowy", "lcgSzczegoly1", "Kod kreskowy", "", 20, true},
+    {"NR_KATALOGOWY", K_PRDEDC::Tekst, "edNr_Katalogowy", "lcgSzczegoly1", "Nr katalogowy", "", 50, true},
+    {"NR_HANDLOWY", K_PRDEDC::Tekst, "edNr_Handlowy", "lcgSzczegoly1", "Nr handlowy", "", 20, true},
+    {"PKWIU", K_PRDEDC::Tekst, "edPkwiu", "lcgSzczegoly2", "PKWiU", "", 20, true},
+    {"FK_SVT_SPRZEDAZ", K_PRDEDC::Combo, "cbFk_Svt_Sprzedaz", "lcgStawkaVat", "Przy sprzedaży", "0", 0, true},
+    {"FK_SVT_ZAKUP", K_PRDEDC::Combo, "cbFk_Svt_Zakup", "lcgStawkaVat", "Przy zakupie", "0", 0, true},
+    {"FK_JM", K_PRDEDC::Combo, "cbFk_Jm", "lcgNaglowek2", "Jm", "=JM_PODSTAWOWA", 0, false},
+    {"WAGA_JM", K_PRDEDC::Liczba, "meWaga_Jm", "lcgHandloweP", "Masa brutto jm", "0", 12, true},
+    {"STAN_MIN", K_PRDEDC::Liczba, "meStan_Min", "lcgHandloweP", "Stan min.", "0", 12, true},
+    {"STAN_MAX", K_PRDEDC::Liczba, "meStan_Max", "lcgHandloweP", "Stan maks.", "0", 12, true},
+    {"SPRZEDAWAC_PO", K_PRDEDC::Liczba, "meSprzedawac_Po", "lcgHandloweP", "Sprzedawać po", "1", 12, true},
+    {"NOWY", K_PRDEDC::Ck, "ckNowy_", "", "Nowy", "1", 0, true},
+    {"UWAGI", K_PRDEDC::Memo, "meUwagi", "lcgInne", "Uwagi", "", 500, true},
+    {"CZESC", K_PRDEDC::Ck, "ckCzesc", "", "Część", "0", 0, true},
+    {"OPAKOWANIE", K_PRDEDC::Ck, "ckOpakowanie", "", "Opakowanie", "0", 0, true},
+    {"DO_SPRZEDAZY", K_PRDEDC::Ck, "ckDo_Sprzedazy", "lcgHandloweL", "Asortyment oferowany do sprzedaży", "1", 0, true},
+    {"DO_SPRZEDAZY_INTERNET", K_PRDEDC::Ck, "ckDo_Sprzedazy_Internet", "lcgHandloweL", "Asortyment oferowany w Lumenu",
+     "1", 0, true},
+    {"KONTROLUJ_STAN", K_PRDEDC::CkOdwr, "ckKontroluj_Stan", "lcgNaglowek2", "Asortyment niestanowy", "1", 0, false},
+    {"FK_GPR", K_PRDEDC::Wybor, "edFk_Gpr", "lcgSzczegolyGora", "Grupa produkcyjna", "=GPR_ND", 0, true},
+    {"PRODUKT_KONCOWY", K_PRDEDC::Ck, "ckProdukt_Koncowy", "", "Produkt", "0", 0, true},
+    {"TERMIN_WAZNOSCI", K_PRDEDC::Ck, "ckTermin_Waznosci", "lcgWyrozniki", "Rejestruj termin ważności partii", "1", 0,
      true},
-    {"KONTROLUJ_STAN", K::CkOdwr, "ckKontroluj_Stan", "lcgNaglowek2", "Asortyment niestanowy", "1", 0, false},
-    {"FK_GPR", K::Wybor, "edFk_Gpr", "lcgSzczegolyGora", "Grupa produkcyjna", "=GPR_ND", 0, true},
-    {"PRODUKT_KONCOWY", K::Ck, "ckProdukt_Koncowy", "", "Produkt", "0", 0, true},
-    {"TERMIN_WAZNOSCI", K::Ck, "ckTermin_Waznosci", "lcgWyrozniki", "Rejestruj termin ważności partii", "1", 0, true},
-    {"FK_KPR", K::Wybor, "edFk_Kpr", "lcgSzczegolyGora", "Grupa produkcyjna", "=KPR_INNE", 0, true},
-    {"PRODUKT_DEFINIOWALNY_SZABLON", K::Ck, "ckProdukt_Definiowalny_Szablon", "", "Produkt Szablon", "1", 0, false},
-    {"ZMIANA_CENY_ZATWIERDZANA", K::Ck, "ckZmiana_Ceny_Zatwierdzana", "lcgCeny",
+    {"FK_KPR", K_PRDEDC::Wybor, "edFk_Kpr", "lcgSzczegolyGora", "Grupa produkcyjna", "=KPR_INNE", 0, true},
+    {"PRODUKT_DEFINIOWALNY_SZABLON", K_PRDEDC::Ck, "ckProdukt_Definiowalny_Szablon", "", "Produkt Szablon", "1", 0,
+     false},
+    {"ZMIANA_CENY_ZATWIERDZANA", K_PRDEDC::Ck, "ckZmiana_Ceny_Zatwierdzana", "lcgCeny",
      "Zmiana cen sprzedaży aktualizowanych automatycznie wymaga potwierdzenia", "1", 0, true},
-    {"FK_MGZ", K::Combo, "cbFk_Mgz", "lcgSzczegolyGora", "Magazyn składowania", "=MGZ_GLOWNY", 0, true},
-    {"TRUDNE_DO_ZDOBYCIA", K::Ck, "ckTrudne_Do_Zdobycia", "lcgHandloweP", "Trudny do zdobycia", "0", 0, true},
-    {"FK_MGZ_PRODUKCJA", K::Combo, "cbFk_Mgz_Produkcja", "", "", "=MGZ_PRODUKCYJNY", 0, true},
-    {"BAZOWA_CENA_ZAKUPU", K::Liczba, "meBazowa_Cena_Zakupu", "lcgHandloweL", "Bazowa cena zakupu", "0", 12, true},
-    {"MARZA_MINIMALNA", K::Liczba, "meMarza_Minimalna", "lcgHandloweL", "Marża minimalna", "0", 18, true},
-    {"FK_PRD_BAZOWY", K::Etykieta, "laFk_Prd_Bazowy", "", "", "", 0, true},
-    {"OPIS", K::Memo, "meOpis", "lcgInne", "Opis", "", 1000, true},
-    {"FK_GCNAS", K::Combo, "cbFk_Gcnas", "lcgGrupy_Cenowe", "Grupa cenowa", "0", 0, true},
-    {"RD_GRUPY_CENOWE", K::Ck, "ckGrupy_Cenowe", "", "Grupy cenowe", "0", 0, true},
-    {"GCNAS_ZABLOKUJ", K::Ck, "ckGcnas_Zablokuj", "lcgGrupy_Cenowe", "Nie zmieniaj automatycznie", "0", 0, true},
-    {"MODULY", K::Ck, "ckModuly", "", "Produkt złożony z modułów", "0", 0, false},
-    {"WAGA_JM_NETTO", K::Liczba, "meWaga_Jm_Netto", "lcgHandloweP", "Masa netto jm", "0", 18, true},
-    {"NIEAKTYWNY", K::Ck, "ckNieaktywny", "lcgNaglowek2", "Asortyment nieaktywny", "0", 0, true},
-    {"FK_CGR", K::Wybor, "edFk_Cgr", "lcgSzczegoly2", "Grupa cech", "0", 0, true},
-    {"KRAJ_POCHODZENIA", K::Tekst, "edKraj_Pochodzenia", "lcgSzczegoly2", "Kraj pochodzenia", "PL", 3, true},
-    {"FK_KCN", K::Combo, "cbFk_Kcn", "lcgSzczegoly2", "Kod CN", "0", 0, true},
-    {"NAZWA_FISKALNA", K::Tekst, "edNazwa_Fiskalna", "lcgNazwy", "Nazwa fiskalna", "", 40, true},
-    {"REZERWACJA_PARTII", K::Radio, "rgRezerwacja_Partii", "lcgPartie", " Rezerwacje ", "0", 0, true},
-    {"TYLKO_1_PARTIA", K::Ck, "ckTylko_1_Partia", "lcgPartie",
+    {"FK_MGZ", K_PRDEDC::Combo, "cbFk_Mgz", "lcgSzczegolyGora", "Magazyn składowania", "=MGZ_GLOWNY", 0, true},
+    {"TRUDNE_DO_ZDOBYCIA", K_PRDEDC::Ck, "ckTrudne_Do_Zdobycia", "lcgHandloweP", "Trudny do zdobycia", "0", 0, true},
+    {"FK_MGZ_PRODUKCJA", K_PRDEDC::Combo, "cbFk_Mgz_Produkcja", "", "", "=MGZ_PRODUKCYJNY", 0, true},
+    {"BAZOWA_CENA_ZAKUPU", K_PRDEDC::Liczba, "meBazowa_Cena_Zakupu", "lcgHandloweL", "Bazowa cena zakupu", "0", 12,
+     true},
+    {"MARZA_MINIMALNA", K_PRDEDC::Liczba, "meMarza_Minimalna", "lcgHandloweL", "Marża minimalna", "0", 18, true},
+    {"FK_PRD_BAZOWY", K_PRDEDC::Etykieta, "laFk_Prd_Bazowy", "", "", "", 0, true},
+    {"OPIS", K_PRDEDC::Memo, "meOpis", "lcgInne", "Opis", "", 1000, true},
+    {"FK_GCNAS", K_PRDEDC::Combo, "cbFk_Gcnas", "lcgGrupy_Cenowe", "Grupa cenowa", "0", 0, true},
+    {"RD_GRUPY_CENOWE", K_PRDEDC::Ck, "ckGrupy_Cenowe", "", "Grupy cenowe", "0", 0, true},
+    {"GCNAS_ZABLOKUJ", K_PRDEDC::Ck, "ckGcnas_Zablokuj", "lcgGrupy_Cenowe", "Nie zmieniaj automatycznie", "0", 0, true},
+    {"MODULY", K_PRDEDC::Ck, "ckModuly", "", "Produkt złożony z modułów", "0", 0, false},
+    {"WAGA_JM_NETTO", K_PRDEDC::Liczba, "meWaga_Jm_Netto", "lcgHandloweP", "Masa netto jm", "0", 18, true},
+    {"NIEAKTYWNY", K_PRDEDC::Ck, "ckNieaktywny", "lcgNaglowek2", "Asortyment nieaktywny", "0", 0, true},
+    {"FK_CGR", K_PRDEDC::Wybor, "edFk_Cgr", "lcgSzczegoly2", "Grupa cech", "0", 0, true},
+    {"KRAJ_POCHODZENIA", K_PRDEDC::Tekst, "edKraj_Pochodzenia", "lcgSzczegoly2", "Kraj pochodzenia", "PL", 3, true},
+    {"FK_KCN", K_PRDEDC::Combo, "cbFk_Kcn", "lcgSzczegoly2", "Kod CN", "0", 0, true},
+    {"NAZWA_FISKALNA", K_PRDEDC::Tekst, "edNazwa_Fiskalna", "lcgNazwy", "Nazwa fiskalna", "", 40, true},
+    {"REZERWACJA_PARTII", K_PRDEDC::Radio, "rgRezerwacja_Partii", "lcgPartie", " Rezerwacje ", "0", 0, true},
+    {"TYLKO_1_PARTIA", K_PRDEDC::Ck, "ckTylko_1_Partia", "lcgPartie",
      "Rezerwacja wymagana w całości z jednej partii magazynowej", "1", 0, true},
-    {"PARTIE_MAGAZYNOWE", K::Ck, "ckPartie", "lcgWyrozniki", "Rejestruj numery partii", "0", 0, true},
-    {"KONTROLA_JAKOSCI", K::Ck, "ckKontrola_Jakosci", "lcgKontrolaJakosci",
+    {"PARTIE_MAGAZYNOWE", K_PRDEDC::Ck, "ckPartie", "lcgWyrozniki", "Rejestruj numery partii", "0", 0, true},
+    {"KONTROLA_JAKOSCI", K_PRDEDC::Ck, "ckKontrola_Jakosci", "lcgKontrolaJakosci",
      "Kontrola jakości wymagana przy przyjęciu asortymentu", "1", 0, true},
-    {"FK_WKG", K::Wybor, "edFk_Wkg", "lcgKontrolaJakosci", "Grupa", "0", 0, true},
-    {"KONTROLA_JAKOSCI_PRODUKCJA", K::Ck, "ckKontrola_Jakosci_Produkcja", "lcgKontrolaJakosci",
+    {"FK_WKG", K_PRDEDC::Wybor, "edFk_Wkg", "lcgKontrolaJakosci", "Grupa", "0", 0, true},
+    {"KONTROLA_JAKOSCI_PRODUKCJA", K_PRDEDC::Ck, "ckKontrola_Jakosci_Produkcja", "lcgKontrolaJakosci",
      "Kontrola jakości produkcji wymagana", "1", 0, true},
-    {"REZERWACJA_PARTII_AUTOMAT", K::Ck, "ckRezerwacja_Partii_Automat", "lcgPartie",
+    {"REZERWACJA_PARTII_AUTOMAT", K_PRDEDC::Ck, "ckRezerwacja_Partii_Automat", "lcgPartie",
      "Automatyczny wybór partii do rezerwacji w momencie utworzenia dokumentu", "1", 0, true},
-    {"WSPOLCZYNNIK_WYPELNIENIA", K::Liczba, "meWspolczynnik_Wypelnienia", "lcgHandloweP", "Współczynnik wypełnienia",
-     "0", 12, true},
-    {"OBJETOSC", K::Liczba, "meObjetosc", "lcgHandloweP", "Objętość", "0", 12, true},
-    {"SERWIS", K::Ck, "ckSerwis", "lcgSerwis", "Obsługa serwisowa", "1", 0, true},
-    {"ALGORYTM_WYCENY", K::Radio, "rgAlgorytm_Wyceny", "lcgWycena", " Algorytm wyceny ", "1", 0, true},
-    {"ZYWOTNOSC", K::Liczba, "edZywotnosc", "lcgZywotnosc", "Żywotność", "0", 18, true},
-    {"ZYWOTNOSC_RBH", K::Liczba, "edZywotnoscRbh", "lcgZywotnosc", "Żywotność", "0", 18, true},
-    {"TYLKO_DLA_ODBIORCOW", K::Ck, "ckTylkoDlaOdbiorcow", "lcgOdbiorcy",
+    {"WSPOLCZYNNIK_WYPELNIENIA", K_PRDEDC::Liczba, "meWspolczynnik_Wypelnienia", "lcgHandloweP",
+     "Współczynnik wypełnienia", "0", 12, true},
+    {"OBJETOSC", K_PRDEDC::Liczba, "meObjetosc", "lcgHandloweP", "Objętość", "0", 12, true},
+    {"SERWIS", K_PRDEDC::Ck, "ckSerwis", "lcgSerwis", "Obsługa serwisowa", "1", 0, true},
+    {"ALGORYTM_WYCENY", K_PRDEDC::Radio, "rgAlgorytm_Wyceny", "lcgWycena", " Algorytm wyceny ", "1", 0, true},
+    {"ZYWOTNOSC", K_PRDEDC::Liczba, "edZywotnosc", "lcgZywotnosc", "Żywotność", "0", 18, true},
+    {"ZYWOTNOSC_RBH", K_PRDEDC::Liczba, "edZywotnoscRbh", "lcgZywotnosc", "Żywotność", "0", 18, true},
+    {"TYLKO_DLA_ODBIORCOW", K_PRDEDC::Ck, "ckTylkoDlaOdbiorcow", "lcgOdbiorcy",
      "Asortyment dostęny tylko dla wybranych odbiorców", "0", 0, true},
 };
 
@@ -169,13 +172,13 @@ const Zrodlo kZrodla[] = {
 };
 
 // The tabs of "Szczegóły" in their order: the page (a group or an item) and its caption.
-struct Zakladka
+struct ZakladkaPrdEdc
 {
     const char *nazwa;
     const char *etykieta;
     bool grupa;
 };
-const Zakladka kZakladkiKarty[] = {
+const ZakladkaPrdEdc kZakladkiKarty[] = {
     {"lcMainGroup3", "Szczegóły", true},
     {"lcMainGroup9", "Handlowe", true},
     {"lcgReceptury", "Receptury", true},
@@ -197,8 +200,8 @@ const Zakladka kZakladkiKarty[] = {
 
 // The dependent lists: layout item, the page it lies on, frame, logic and view identifiers, the
 // key column, the extra parameters, and when it is made: at creation by a condition, or in showing.
-enum class Warunek { GrupaCeny, Widoczny, Receptury, Produkcja, Serwis, Pokazanie };
-struct Ramka
+enum class WarunekPrdEdc { GrupaCeny, Widoczny, Receptury, Produkcja, Serwis, Pokazanie };
+struct RamkaProduktu
 {
     const char *element;
     const char *strona;
@@ -207,11 +210,18 @@ struct Ramka
     int widok;
     const char *pole;
     std::vector<std::pair<const char *, const char *>> dodatki;
-    Warunek warunek;
+    WarunekPrdEdc warunek;
 };
-const Ramka kRamki[] = {
-    {"lciCeny_Sprzedazy", "lcgCeny", IDX("MI_CEN"), IDX("MI_CEN"), IDX("MI_CEN"), "FK_PRD", {}, Warunek::GrupaCeny},
-    {"lciJm", "lciJm", IDX("MI_PRD2JM"), IDX("MI_PRD2JM"), IDX("MI_PRD2JM"), "FK_PRD", {}, Warunek::Widoczny},
+const RamkaProduktu kRamki[] = {
+    {"lciCeny_Sprzedazy",
+     "lcgCeny",
+     IDX("MI_CEN"),
+     IDX("MI_CEN"),
+     IDX("MI_CEN"),
+     "FK_PRD",
+     {},
+     WarunekPrdEdc::GrupaCeny},
+    {"lciJm", "lciJm", IDX("MI_PRD2JM"), IDX("MI_PRD2JM"), IDX("MI_PRD2JM"), "FK_PRD", {}, WarunekPrdEdc::Widoczny},
     {"lciLokalizacje",
      "lciLokalizacje",
      IDX("MI_PLK"),
@@ -219,7 +229,7 @@ const Ramka kRamki[] = {
      IDX("MI_PLK"),
      "FK_PLK_PRD",
      {{"_@TITLE", " · LOKALIZACJE · "}},
-     Warunek::Widoczny},
+     WarunekPrdEdc::Widoczny},
     {"lciDostawcy",
      "lciDostawcy",
      IDX("MI_KNT2PRD"),
@@ -227,7 +237,7 @@ const Ramka kRamki[] = {
      IDX("MI_KNT2PRD"),
      "FK_PRD",
      {{"_@HIDE_TITLE", "1"}},
-     Warunek::Widoczny},
+     WarunekPrdEdc::Widoczny},
     {"lciReceptury",
      "lcgReceptury",
      IDX("MI_RCP"),
@@ -235,7 +245,7 @@ const Ramka kRamki[] = {
      IDX("MI_RCP"),
      "FK_PRD",
      {{"BRAK_TRANSAKCJI", "1"}, {"_@EDYCJA_ASORTYMENTU", "1"}, {"_@HIDE_TITLE", "1"}},
-     Warunek::Receptury},
+     WarunekPrdEdc::Receptury},
     {"lciGridCenyEwidencyjne",
      "lcgWycena",
      IDX("MI_CEW"),
@@ -243,7 +253,7 @@ const Ramka kRamki[] = {
      IDX("MI_CEW"),
      "FK_CEW_PRD",
      {{"BRAK_TRANSAKCJI", "1"}, {"_@EDYCJA_ASORTYMENTU", "1"}},
-     Warunek::Produkcja},
+     WarunekPrdEdc::Produkcja},
     {"lciMaszyny",
      "lcgMaszyny",
      IDX("MI_M2PMSZ"),
@@ -251,7 +261,7 @@ const Ramka kRamki[] = {
      IDX("MI_M2PMSZ"),
      "FK_M2P_PRD",
      {{"_@HIDE_TITLE", "1"}},
-     Warunek::Widoczny},
+     WarunekPrdEdc::Widoczny},
     {"lciDzialania",
      "lcgSerwis",
      IDX("MI_PDZ"),
@@ -259,7 +269,7 @@ const Ramka kRamki[] = {
      IDX("MI_PDZ"),
      "FK_PDZ_PRD",
      {{"_@TITLE", " · CZYNNOŚCI · "}},
-     Warunek::Serwis},
+     WarunekPrdEdc::Serwis},
     {"lciOdbiorcy",
      "lcgOdbiorcy",
      IDX("MI_PODPRD"),
@@ -267,7 +277,7 @@ const Ramka kRamki[] = {
      IDX("MI_POD"),
      "FK_POD_PRD",
      {{"_@HIDE_TITLE", "1"}},
-     Warunek::Widoczny},
+     WarunekPrdEdc::Widoczny},
     // registered while showing
     {"lciGrupy_Cenowe",
      "lciGrupy_Cenowe",
@@ -276,8 +286,15 @@ const Ramka kRamki[] = {
      IDX("MI_GCNPR"),
      "FK_PRD",
      {},
-     Warunek::Pokazanie},
-    {"lciZamienniki", "lciZamienniki", IDX("MI_ZMN"), IDX("MI_ZMN"), IDX("MI_ZMN"), "FK_PRD", {}, Warunek::Pokazanie},
+     WarunekPrdEdc::Pokazanie},
+    {"lciZamienniki",
+     "lciZamienniki",
+     IDX("MI_ZMN"),
+     IDX("MI_ZMN"),
+     IDX("MI_ZMN"),
+     "FK_PRD",
+     {},
+     WarunekPrdEdc::Pokazanie},
     {"lciOpakowania",
      "lciOpakowania",
      IDX("MI_PPC"),
@@ -285,34 +302,41 @@ const Ramka kRamki[] = {
      IDX("MI_PPC"),
      "FK_PRD",
      {{"_@TITLE", " · KODY PACZEK · "}},
-     Warunek::Pokazanie},
-    {"lciOscPrd", "lciOscPrd", IDX("MI_OSCPRD2"), IDX("MI_OSCPRD"), IDX("MI_OSCPRD"), "FK_PRD", {}, Warunek::Pokazanie},
+     WarunekPrdEdc::Pokazanie},
+    {"lciOscPrd",
+     "lciOscPrd",
+     IDX("MI_OSCPRD2"),
+     IDX("MI_OSCPRD"),
+     IDX("MI_OSCPRD"),
+     "FK_PRD",
+     {},
+     WarunekPrdEdc::Pokazanie},
 };
 
 
-const Ramka &ramka(const char *element)
+const RamkaProduktu &ramka(const char *element)
 {
     return *std::find_if(std::begin(kRamki), std::end(kRamki),
-                         [&](const Ramka &r) { return qstrcmp(r.element, element) == 0; });
+                         [&](const RamkaProduktu &r) { return qstrcmp(r.element, element) == 0; });
 }
 
-QString domyslna(const Pole &p)
+QString domyslna(const PolePrdEdc &p)
 {
     const QString d = cat::Tekst(p.domyslna);
     return d.startsWith(u'=') ? QString::number(AppLog::System(d.mid(1))) : d;
 }
 
 // The radio items of a column and the buttons of a picker.
-std::vector<std::pair<int, QString>> pozycje(const Pole &p)
+std::vector<std::pair<int, QString>> pozycje(const PolePrdEdc &p)
 {
     std::vector<std::pair<int, QString>> wynik;
-    if (p.rodzaj == K::Radio)
+    if (p.rodzaj == K_PRDEDC::Radio)
         for (const auto &[wartosc, opis] : qstrcmp(p.kolumna, "REZERWACJA_PARTII") == 0 ? kRezerwacje : kAlgorytmy)
             wynik.emplace_back(wartosc, cat::Tekst(opis));
     return wynik;
 }
 
-int przyciski(const Pole &p)
+int przyciski(const PolePrdEdc &p)
 {
     const auto z = std::find_if(std::begin(kZrodla), std::end(kZrodla),
                                 [&](const Zrodlo &x) { return qstrcmp(x.kolumna, p.kolumna) == 0; });
@@ -412,7 +436,7 @@ void TfrPrdEdc::zbudujUklad()
     // Fields into their groups, hidden carriers onto the hidden panel.
     auto *ukryte = new QWidget(paMain);
     ukryte->hide();
-    for (const Pole &p : kPola) {
+    for (const PolePrdEdc &p : kPolaPrdEdc) {
         QWidget *k = m_edytory->Utworz(QLatin1String(p.kolumna), p.rodzaj, QLatin1String(p.kontrolka),
                                        cat::Tekst(p.etykieta), pozycje(p), przyciski(p));
         if (!*p.grupa) {
@@ -421,15 +445,16 @@ void TfrPrdEdc::zbudujUklad()
         }
         const QString nazwa = QLatin1String(p.kontrolka);
         auto *element = new LayoutItem(QStringLiteral("lci") + nazwa.mid(2), cat::Tekst(p.etykieta), k);
-        if (p.rodzaj == K::Ck || p.rodzaj == K::CkOdwr || p.rodzaj == K::Radio || p.rodzaj == K::Memo)
-            element->setCaptionVisible(p.rodzaj == K::Memo);
-        if (p.rodzaj == K::Memo)
+        if (p.rodzaj == K_PRDEDC::Ck || p.rodzaj == K_PRDEDC::CkOdwr || p.rodzaj == K_PRDEDC::Radio
+            || p.rodzaj == K_PRDEDC::Memo)
+            element->setCaptionVisible(p.rodzaj == K_PRDEDC::Memo);
+        if (p.rodzaj == K_PRDEDC::Memo)
             element->setCaptionOnTop(true);
         LayoutGroup *cel = grupy.at(QLatin1String(p.grupa));
         const auto jednostka = std::find_if(std::begin(kJednostki), std::end(kJednostki),
                                             [&](const auto &j) { return qstrcmp(j.first, p.kontrolka) == 0; });
         if (jednostka == std::end(kJednostki)) {
-            cel->addItem(element, p.rodzaj == K::Memo ? 1 : 0);
+            cel->addItem(element, p.rodzaj == K_PRDEDC::Memo ? 1 : 0);
             continue;
         }
         auto *wiersz = new LayoutGroup(QStringLiteral("lcgWiersz") + nazwa.mid(2), LayoutGroup::Horizontal);
@@ -467,10 +492,10 @@ void TfrPrdEdc::zbudujUklad()
     partie->addItem(info);
 
     // The list items into their pages, then the pages in their order.
-    for (const Ramka &r : kRamki)
+    for (const RamkaProduktu &r : kRamki)
         if (qstrcmp(r.element, r.strona) != 0)
             grupy.at(QLatin1String(r.strona))->addItem(new LayoutItem(QLatin1String(r.element), QString()), 1);
-    for (const Zakladka &z : kZakladkiKarty) {
+    for (const ZakladkaPrdEdc &z : kZakladkiKarty) {
         const QString nazwa = QLatin1String(z.nazwa);
         if (z.grupa)
             grupy.at(nazwa)->setCaption(cat::Tekst(z.etykieta));
@@ -537,7 +562,7 @@ TvynComboBoxId2 *TfrPrdEdc::Lista(const QString &kolumna) const
 void TfrPrdEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    for (const Pole &p : kPola) {
+    for (const PolePrdEdc &p : kPolaPrdEdc) {
         const QString kolumna = QLatin1String(p.kolumna);
         TvynDbControl2 *wiazanie = m_edytory->Wiazanie(kolumna, p.rodzaj, domyslna(p));
         if (kolumna == QLatin1String("FK_KCN"))
@@ -546,7 +571,7 @@ void TfrPrdEdc::PrzypiszKontrolki()
         m[kolumna] = {
             wiazanie,
             wlasna ? (kolumna == QLatin1String("KOD") ? QStringLiteral("Kod") : QStringLiteral("Algorytm wyceny"))
-                   : kOpis,
+                   : kOpisPrdEdc,
             p.dlugosc, p.edytowalne};
     }
     RejestrujKontrolki(&m);
@@ -626,7 +651,7 @@ void TfrPrdEdc::AfterCreate()
 namespace {
 
 // The parameters of a dependent list: the key column and value, the transaction and its extras.
-TAppMapa parametryRamki(const Ramka &r, const QString &klucz, bool czesc, bool produkt)
+TAppMapa parametryRamki(const RamkaProduktu &r, const QString &klucz, bool czesc, bool produkt)
 {
     TAppMapa p{{QStringLiteral("_@FK_FIELD"), QLatin1String(r.pole)},
                {QStringLiteral("_@FK_VALUE"), klucz},
@@ -684,15 +709,15 @@ void TfrPrdEdc::RamkiZalezne()
     QTabWidget *strony = m_edytory->zakladki->tabs();
     Zakladki = std::make_unique<TvynZakladki>(strony);
     const bool receptury = LogCommon::Uprawnienie(QStringLiteral("UPR_PRD_RCP"), QString());
-    for (const Ramka &r : kRamki) {
+    for (const RamkaProduktu &r : kRamki) {
         bool tworz = false;
         switch (r.warunek) {
-        case Warunek::GrupaCeny: tworz = widoczny("lcgCeny"); break;
-        case Warunek::Widoczny: tworz = widoczny(r.element); break;
-        case Warunek::Receptury: tworz = receptury && widoczny("lcgReceptury"); break;
-        case Warunek::Produkcja: tworz = widoczny("lcgProdukcja"); break;
-        case Warunek::Serwis: tworz = widoczny("lcgSerwis"); break;
-        case Warunek::Pokazanie: break;
+        case WarunekPrdEdc::GrupaCeny: tworz = widoczny("lcgCeny"); break;
+        case WarunekPrdEdc::Widoczny: tworz = widoczny(r.element); break;
+        case WarunekPrdEdc::Receptury: tworz = receptury && widoczny("lcgReceptury"); break;
+        case WarunekPrdEdc::Produkcja: tworz = widoczny("lcgProdukcja"); break;
+        case WarunekPrdEdc::Serwis: tworz = widoczny("lcgSerwis"); break;
+        case WarunekPrdEdc::Pokazanie: break;
         }
         if (tworz)
             rejestrujListe(
@@ -714,7 +739,7 @@ int TfrPrdEdc::sprawdzKategorie() const
 
 void TfrPrdEdc::rejestrujPoPokazaniu(const char *element)
 {
-    const Ramka &r = ramka(element);
+    const RamkaProduktu &r = ramka(element);
     TvynZakladki *zakladki = r.glowny == IDX("MI_PPC") ? m_produkcja.get() : Zakladki.get();
     QTabWidget *strony = r.glowny == IDX("MI_PPC") ? m_edytory->produkcja->tabs() : m_edytory->zakladki->tabs();
     if (zakladki)
@@ -1019,8 +1044,8 @@ void TfrPrdEdc::WczytajWartosci(TMapa *wartosci)
         m.erase(QStringLiteral("GCNAS_ZABLOKUJ"));
     }
     if (TvynComboBoxId2 *kcn = Lista(QStringLiteral("FK_KCN")); kcn && kcn->GetId() <= 0)
-        m[QStringLiteral("FK_KCN")] = kNull;
+        m[QStringLiteral("FK_KCN")] = kNullPrdEdc;
     if (m[QStringLiteral("FK_WKG")] == u'0')
-        m[QStringLiteral("FK_WKG")] = kNull;
+        m[QStringLiteral("FK_WKG")] = kNullPrdEdc;
     *wartosci = m;
 }

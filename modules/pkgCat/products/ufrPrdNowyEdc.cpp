@@ -31,14 +31,14 @@ namespace w = vyn::widgets;
 namespace {
 
 const QString kNull = QStringLiteral("_@NULL");
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisPrdNowyEdc = QStringLiteral("opis...");
 
 using K = cat::Rodzaj;
 
 // A bound field: column, control kind and name, its numbered group, caption, length, editable on
 // an existing record; for a look-up its identifier, shown column, order, one condition "COLUMN"
 // with its value and the system value it starts at ("" for "0").
-struct Pole
+struct PolePrdNowyEdc
 {
     const char *kolumna;
     K rodzaj;
@@ -52,7 +52,7 @@ struct Pole
     const char *start = "";
 };
 
-const Pole kPola[] = {
+const PolePrdNowyEdc kPola[] = {
     {"KOD", K::Tekst, "edKod", "lcgNaglowek", "Kod asortymentu", true},
     {"NAZWA", K::Tekst, "edNazwa", "lcgNaglowek", "Nazwa", true},
     {"FK_JM", K::Combo, "cbFk_Jm", "lcgJm", "Jednostka miary", true, IDX("MI_JM"), "SYMBOL", "", "JM_PODSTAWOWA"},
@@ -79,7 +79,7 @@ const char *const kOpisy[] = {
 };
 
 
-QString start(const Pole &p)
+QString start(const PolePrdNowyEdc &p)
 {
     return *p.start ? QString::number(AppLog::System(QLatin1String(p.start))) : QStringLiteral("0");
 }
@@ -170,7 +170,7 @@ void TfrPrdNowyEdc::zbudujUklad()
 
     auto *ukryte = new QWidget(paMain);
     ukryte->hide();
-    for (const Pole &p : kPola) {
+    for (const PolePrdNowyEdc &p : kPola) {
         const QString nazwa = QLatin1String(p.kontrolka);
         QWidget *k = m_edytory->Utworz(QLatin1String(p.kolumna), p.rodzaj, nazwa, cat::Tekst(p.etykieta));
         if (!*p.grupa) {
@@ -251,13 +251,13 @@ TvynEditId2 *TfrPrdNowyEdc::Wybor(const QString &pole) const
 void TfrPrdNowyEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    for (const Pole &p : kPola) {
+    for (const PolePrdNowyEdc &p : kPola) {
         const QString kolumna = QLatin1String(p.kolumna);
         TvynDbControl2 *wiazanie = m_edytory->Wiazanie(kolumna, p.rodzaj, p.slownik ? start(p) : QString());
         const bool wlasna =
             kolumna == QLatin1String("KOD") || kolumna == QLatin1String("NAZWA") || kolumna == QLatin1String("FK_JM");
         const int dlugosc = kolumna == u"KOD" ? 35 : kolumna == u"NAZWA" ? 100 : 10;
-        m[kolumna] = {wiazanie, wlasna ? cat::Tekst(p.etykieta) : kOpis, dlugosc, p.edytowalne};
+        m[kolumna] = {wiazanie, wlasna ? cat::Tekst(p.etykieta) : kOpisPrdNowyEdc, dlugosc, p.edytowalne};
     }
     RejestrujKontrolki(&m);
     ustawZrodla();
@@ -271,7 +271,7 @@ void TfrPrdNowyEdc::ustawZrodla()
             r[QLatin1String(k)] = v;
         return widok->MakeWhere(&r, QString());
     };
-    for (const Pole &p : kPola) {
+    for (const PolePrdNowyEdc &p : kPola) {
         TvynTable *tabela = p.slownik ? vyn::views::Tabela(p.slownik) : nullptr;
         if (!tabela)
             continue;

@@ -21,69 +21,77 @@ namespace w = vyn::widgets;
 
 namespace {
 
-using K = cat::Rodzaj;
+using K_PRDWIELEEDC = cat::Rodzaj;
 
 // A field: tab (group name), caption, column, control kind and name, its change box, default
 // ("=NAME" a system value), maximum length; a check box's caption follows its item's.
-struct Pole
+struct polePrdWieleEdc
 {
     const char *grupa;
     const char *etykieta;
     const char *kolumna;
-    K rodzaj;
+    K_PRDWIELEEDC rodzaj;
     const char *kontrolka;
     const char *zmiana;
     const char *domyslna;
     int dlugosc;
 };
 
-const Pole kPola[] = {
-    {"lcgNaglowek", "Pełna nazwa", "NAZWA", K::Tekst, "edNazwa", "ckNazwa_", "", 100},
-    {"lcgNaglowek", "Nazwa fiskalna", "NAZWA_FISKALNA", K::Tekst, "edNazwa_Fiskalna", "ckNazwa_Fiskalna_", "", 40},
-    {"lcgSzczegoly", "Grupa magazynowa", "FK_GPU", K::Wybor, "edFk_Gpu", "ckGrupa_", "=GPU_PRODUKTY_DOMYSLNIE", 10},
-    {"lcgSzczegoly", "Kod kreskowy", "KOD_KRESKOWY", K::Tekst, "edKod_Kreskowy", "ckKod_Kreskowy_", "", 20},
-    {"lcgSzczegoly", "Nr katalogowy", "NR_KATALOGOWY", K::Tekst, "edNr_Katalogowy", "ckNr_Katalogowy_", "", 20},
-    {"lcgSzczegoly", "Nr handlowy", "NR_HANDLOWY", K::Tekst, "edNr_Handlowy", "ckNr_Handlowy_", "", 20},
-    {"lcgSzczegoly", "PKWiU", "PKWIU", K::Tekst, "edPkwiu", "ckPkwiu_", "", 20},
-    {"lcgSzczegoly", "Magazyn składowania", "FK_MGZ", K::Combo, "cbMgz", "ckMgz", "0", 10},
-    {"lcgSzczegoly", "Kod CN", "FK_KCN", K::Combo, "cbFk_Kcn", "ckFk_Kcn_", "0", 10},
-    {"lcgSzczegoly", "Kraj pochodzenia", "KRAJ_POCHODZENIA", K::Tekst, "edKraj_Pochodzenia", "ckKraj_Pochodzenia_",
-     "PL", 3},
-    {"lcgHandlowe", "Asortyment oferowany do sprzedaży", "DO_SPRZEDAZY", K::Ck, "ckDo_Sprzedazy", "ckDo_Sprzedazy_",
-     "0", 10},
-    {"lcgHandlowe", "Asortyment oferowany w Lumenu", "DO_SPRZEDAZY_INTERNET", K::Ck, "ckDo_Sprzedazy_Internet",
-     "ckDo_Sprzedazy_Internet_", "0", 10},
-    {"lcgHandlowe", "Zakup", "FK_SVT_ZAKUP", K::Combo, "cbFk_Svt_Zakup", "ckFk_Svt_Zakup_", "=SVT_PODSTAWOWA", 10},
-    {"lcgHandlowe", "Sprzedaż", "FK_SVT_SPRZEDAZ", K::Combo, "cbFk_Svt_Sprzedaz", "ckFk_Svt_Sprzedaz_",
+const polePrdWieleEdc kPolaPrdWieleEdc[] = {
+    {"lcgNaglowek", "Pełna nazwa", "NAZWA", K_PRDWIELEEDC::Tekst, "edNazwa", "ckNazwa_", "", 100},
+    {"lcgNaglowek", "Nazwa fiskalna", "NAZWA_FISKALNA", K_PRDWIELEEDC::Tekst, "edNazwa_Fiskalna", "ckNazwa_Fiskalna_",
+     "", 40},
+    {"lcgSzczegoly", "Grupa magazynowa", "FK_GPU", K_PRDWIELEEDC::Wybor, "edFk_Gpu", "ckGrupa_",
+     "=GPU_PRODUKTY_DOMYSLNIE", 10},
+    {"lcgSzczegoly", "Kod kreskowy", "KOD_KRESKOWY", K_PRDWIELEEDC::Tekst, "edKod_Kreskowy", "ckKod_Kreskowy_", "", 20},
+    {"lcgSzczegoly", "Nr katalogowy", "NR_KATALOGOWY", K_PRDWIELEEDC::Tekst, "edNr_Katalogowy", "ckNr_Katalogowy_", "",
+     20},
+    {"lcgSzczegoly", "Nr handlowy", "NR_HANDLOWY", K_PRDWIELEEDC::Tekst, "edNr_Handlowy", "ckNr_Handlowy_", "", 20},
+    {"lcgSzczegoly", "PKWiU", "PKWIU", K_PRDWIELEEDC::Tekst, "edPkwiu", "ckPkwiu_", "", 20},
+    {"lcgSzczegoly", "Magazyn składowania", "FK_MGZ", K_PRDWIELEEDC::Combo, "cbMgz", "ckMgz", "0", 10},
+    {"lcgSzczegoly", "Kod CN", "FK_KCN", K_PRDWIELEEDC::Combo, "cbFk_Kcn", "ckFk_Kcn_", "0", 10},
+    {"lcgSzczegoly", "Kraj pochodzenia", "KRAJ_POCHODZENIA", K_PRDWIELEEDC::Tekst, "edKraj_Pochodzenia",
+     "ckKraj_Pochodzenia_", "PL", 3},
+    {"lcgHandlowe", "Asortyment oferowany do sprzedaży", "DO_SPRZEDAZY", K_PRDWIELEEDC::Ck, "ckDo_Sprzedazy",
+     "ckDo_Sprzedazy_", "0", 10},
+    {"lcgHandlowe", "Asortyment oferowany w Lumenu", "DO_SPRZEDAZY_INTERNET", K_PRDWIELEEDC::Ck,
+     "ckDo_Sprzedazy_Internet", "ckDo_Sprzedazy_Internet_", "0", 10},
+    {"lcgHandlowe", "Zakup", "FK_SVT_ZAKUP", K_PRDWIELEEDC::Combo, "cbFk_Svt_Zakup", "ckFk_Svt_Zakup_",
      "=SVT_PODSTAWOWA", 10},
-    {"lcgHandlowe", "Marża minimalna (%)", "MARZA_MINIMALNA", K::Liczba, "meMarza_Minimalna", "ckMarza_Minimalna_", "0",
-     18},
-    {"lcgHandlowe", "Masa netto jm (kg)", "WAGA_JM_NETTO", K::Liczba, "meWaga_Jm_Netto", "ckWaga_Jm_Netto_", "0", 18},
-    {"lcgHandlowe", "Masa brutto jm (kg)", "WAGA_JM", K::Liczba, "meWaga_Jm", "ckWaga_Jm_", "0", 12},
-    {"lcgHandlowe", "Stan min (jm)", "STAN_MIN", K::Liczba, "meStan_Min", "ckStan_Min_", "0", 12},
-    {"lcgHandlowe", "Stan max (jm)", "STAN_MAX", K::Liczba, "meStan_Max", "ckStan_Max_", "0", 12},
-    {"lcgHandlowe", "Sprzedawać po (jm)", "SPRZEDAWAC_PO", K::Liczba, "meSprzedawac_Po", "ckSprzedawac_Po_", "1", 12},
-    {"lcgHandlowe", "Trudny do zdobycia", "TRUDNE_DO_ZDOBYCIA", K::Ck, "ckTrudne_Do_Zdobycia", "ckTrudne_Do_Zdobycia_",
-     "0", 10},
-    {"lcgPartie", "Rejestruj numery partii", "PARTIE_MAGAZYNOWE", K::Ck, "ckPartie", "ckPartie_", "0", 10},
-    {"lcgPartie", "Rejestruj termin ważności partii", "TERMIN_WAZNOSCI", K::Ck, "ckTermin_Waznosci",
+    {"lcgHandlowe", "Sprzedaż", "FK_SVT_SPRZEDAZ", K_PRDWIELEEDC::Combo, "cbFk_Svt_Sprzedaz", "ckFk_Svt_Sprzedaz_",
+     "=SVT_PODSTAWOWA", 10},
+    {"lcgHandlowe", "Marża minimalna (%)", "MARZA_MINIMALNA", K_PRDWIELEEDC::Liczba, "meMarza_Minimalna",
+     "ckMarza_Minimalna_", "0", 18},
+    {"lcgHandlowe", "Masa netto jm (kg)", "WAGA_JM_NETTO", K_PRDWIELEEDC::Liczba, "meWaga_Jm_Netto", "ckWaga_Jm_Netto_",
+     "0", 18},
+    {"lcgHandlowe", "Masa brutto jm (kg)", "WAGA_JM", K_PRDWIELEEDC::Liczba, "meWaga_Jm", "ckWaga_Jm_", "0", 12},
+    {"lcgHandlowe", "Stan min (jm)", "STAN_MIN", K_PRDWIELEEDC::Liczba, "meStan_Min", "ckStan_Min_", "0", 12},
+    {"lcgHandlowe", "Stan max (jm)", "STAN_MAX", K_PRDWIELEEDC::Liczba, "meStan_Max", "ckStan_Max_", "0", 12},
+    {"lcgHandlowe", "Sprzedawać po (jm)", "SPRZEDAWAC_PO", K_PRDWIELEEDC::Liczba, "meSprzedawac_Po", "ckSprzedawac_Po_",
+     "1", 12},
+    {"lcgHandlowe", "Trudny do zdobycia", "TRUDNE_DO_ZDOBYCIA", K_PRDWIELEEDC::Ck, "ckTrudne_Do_Zdobycia",
+     "ckTrudne_Do_Zdobycia_", "0", 10},
+    {"lcgPartie", "Rejestruj numery partii", "PARTIE_MAGAZYNOWE", K_PRDWIELEEDC::Ck, "ckPartie", "ckPartie_", "0", 10},
+    {"lcgPartie", "Rejestruj termin ważności partii", "TERMIN_WAZNOSCI", K_PRDWIELEEDC::Ck, "ckTermin_Waznosci",
      "ckTerminWaznosci_", "0", 10},
-    {"lcgPartie", " Rezerwacje ", "REZERWACJA_PARTII", K::Radio, "rgRezerwacja_Partii", "ckRezerwacjaPartii_", "0", 10},
-    {"lcgPartie", "Rezerwacja wymagana w całości z jednej partii magazynowej", "TYLKO_1_PARTIA", K::Ck,
+    {"lcgPartie", " Rezerwacje ", "REZERWACJA_PARTII", K_PRDWIELEEDC::Radio, "rgRezerwacja_Partii",
+     "ckRezerwacjaPartii_", "0", 10},
+    {"lcgPartie", "Rezerwacja wymagana w całości z jednej partii magazynowej", "TYLKO_1_PARTIA", K_PRDWIELEEDC::Ck,
      "ckTylko_1_Partia", "ckTylko1Partia_", "1", 10},
     {"lcgPartie", "Automatyczny wybór partii do rezerwacji w momencie utworzenia dokumentu",
-     "REZERWACJA_PARTII_AUTOMAT", K::Ck, "ckRezerwacja_Partii_Automat", "ckRezerwacjaPartiiAutomat_", "1", 10},
-    {"lcgPartie", "Kontrola jakości wymagana przy przyjęciu asortymentu", "KONTROLA_JAKOSCI", K::Ck,
+     "REZERWACJA_PARTII_AUTOMAT", K_PRDWIELEEDC::Ck, "ckRezerwacja_Partii_Automat", "ckRezerwacjaPartiiAutomat_", "1",
+     10},
+    {"lcgPartie", "Kontrola jakości wymagana przy przyjęciu asortymentu", "KONTROLA_JAKOSCI", K_PRDWIELEEDC::Ck,
      "ckKontrola_Jakosci", "ckKontrolaJakosci_", "1", 10},
-    {"lcgPartie", "Grupa kontroli jakości", "FK_WKG", K::Wybor, "edFk_Wkg", "ckFkWkg", "0", 10},
-    {"lcgInne", "Opis", "OPIS", K::Memo, "meOpis", "ckOpis_", "", 1000},
-    {"lcgInne", "Uwagi", "UWAGI", K::Memo, "meUwagi", "ckUwagi_", "", 500},
+    {"lcgPartie", "Grupa kontroli jakości", "FK_WKG", K_PRDWIELEEDC::Wybor, "edFk_Wkg", "ckFkWkg", "0", 10},
+    {"lcgInne", "Opis", "OPIS", K_PRDWIELEEDC::Memo, "meOpis", "ckOpis_", "", 1000},
+    {"lcgInne", "Uwagi", "UWAGI", K_PRDWIELEEDC::Memo, "meUwagi", "ckUwagi_", "", 500},
 };
 
-const std::pair<const char *, const char *> kZakladki[] = {
+const std::pair<const char *, const char *> kZakladkiPrdWieleEdc[] = {
     {"lcgSzczegoly", "Szczegóły"}, {"lcgHandlowe", "Dane handlowe"}, {"lcgPartie", "Partie"}, {"lcgInne", "Inne"}};
 
-const cat::Zrodlo kZrodla[] = {
+const cat::Zrodlo kZrodlaPrdWieleEdc[] = {
     {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
     {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
     {"FK_KCN", IDX("MI_KCN"), false, "KOD", "", "SYSTEMOWY", "0", 0},
@@ -92,10 +100,10 @@ const cat::Zrodlo kZrodla[] = {
     {"FK_WKG", IDX("MI_WKG"), false, "KOD", "", "", "", 2},
 };
 
-const Pole &pole(const char *kolumna)
+const polePrdWieleEdc &pole(const char *kolumna)
 {
-    return *std::find_if(std::begin(kPola), std::end(kPola),
-                         [&](const Pole &p) { return qstrcmp(p.kolumna, kolumna) == 0; });
+    return *std::find_if(std::begin(kPolaPrdWieleEdc), std::end(kPolaPrdWieleEdc),
+                         [&](const polePrdWieleEdc &p) { return qstrcmp(p.kolumna, kolumna) == 0; });
 }
 
 QString nazwaElementu(const char *kontrolka)
@@ -139,14 +147,14 @@ void TfrPrdEdc_::zbudujUklad()
     std::map<QString, LayoutGroup *> grupy{
         {QStringLiteral("lcgNaglowek"), cat::Grupa("lcgNaglowek", LayoutGroup::Vertical)}};
     auto *zakladki = cat::Grupa("lcgZakladki", LayoutGroup::Tabbed);
-    for (const auto &[nazwa, etykieta] : kZakladki)
+    for (const auto &[nazwa, etykieta] : kZakladkiPrdWieleEdc)
         grupy[QLatin1String(nazwa)] = cat::Grupa(nazwa, LayoutGroup::Vertical, etykieta);
 
-    for (const Pole &p : kPola) {
+    for (const polePrdWieleEdc &p : kPolaPrdWieleEdc) {
         const QString kolumna = QLatin1String(p.kolumna);
-        const bool pudelko = p.rodzaj == K::Ck;
+        const bool pudelko = p.rodzaj == K_PRDWIELEEDC::Ck;
         std::vector<std::pair<int, QString>> pozycje;
-        if (p.rodzaj == K::Radio)
+        if (p.rodzaj == K_PRDWIELEEDC::Radio)
             pozycje = {{0, QStringLiteral("Rezerwacja tylko z ilości całkowitej")},
                        {1,
                         QStringLiteral("Wymagana rezerwacja z partii w momencie zatwierdzenia dokumentu (lub "
@@ -172,7 +180,7 @@ void TfrPrdEdc_::zbudujUklad()
         grupy.at(QLatin1String(p.grupa))->addItem(wiersz);
     }
     lcgMainControls->addItem(grupy.at(QStringLiteral("lcgNaglowek")));
-    for (const auto &[nazwa, etykieta] : kZakladki)
+    for (const auto &[nazwa, etykieta] : kZakladkiPrdWieleEdc)
         zakladki->addItem(grupy.at(QLatin1String(nazwa)), 1);
     lcgMainControls->addItem(zakladki, 1);
 
@@ -210,7 +218,7 @@ QString TfrPrdEdc_::Baner() const
 void TfrPrdEdc_::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    for (const Pole &p : kPola) {
+    for (const polePrdWieleEdc &p : kPolaPrdWieleEdc) {
         const QString kolumna = QLatin1String(p.kolumna);
         const QString d = cat::Tekst(p.domyslna);
         TvynDbControl2 *wiazanie =
@@ -220,7 +228,7 @@ void TfrPrdEdc_::PrzypiszKontrolki()
         m[kolumna] = {wiazanie, QStringLiteral("opis..."), p.dlugosc, false};
     }
     RejestrujKontrolki(&m);
-    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla), this);
+    m_edytory->UstawZrodla(kZrodlaPrdWieleEdc, std::size(kZrodlaPrdWieleEdc), this);
 }
 
 void TfrPrdEdc_::AfterCreate()
@@ -256,7 +264,7 @@ void TfrPrdEdc_::zaznacz(const QString &kolumna, bool zmiana, bool stan)
 // The layout items of a field and of its change box.
 void TfrPrdEdc_::wlaczElement(const QString &kolumna, bool stan)
 {
-    const Pole &p = pole(kolumna.toLatin1().constData());
+    const polePrdWieleEdc &p = pole(kolumna.toLatin1().constData());
     for (const char *nazwa : {p.kontrolka, p.zmiana})
         if (auto *e = findChild<LayoutItem *>(nazwaElementu(nazwa)))
             e->setEnabled(stan);
@@ -283,7 +291,7 @@ void TfrPrdEdc_::ControlsDep(int sekcja)
     switch (sekcja) {
     case 2: edFk_GpuPropertiesButtonClick(0); break;
     case 3:
-        for (const Pole &p : kPola) {
+        for (const polePrdWieleEdc &p : kPolaPrdWieleEdc) {
             const QString k = QLatin1String(p.kolumna);
             Kontrolka(k)->setEnabled(zaznaczony(k, true));
         }

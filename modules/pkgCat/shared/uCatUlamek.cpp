@@ -14,12 +14,12 @@ namespace cat {
 
 namespace {
 
-QString pozycja(const w::EditorWidget *edytor)
+QString pozycjaCatUlamek(const w::EditorWidget *edytor)
 {
     return QStringLiteral("lci") + edytor->objectName();
 }
 
-double liczba(const w::CalcEdit *edytor)
+double liczbaCatUlamek(const w::CalcEdit *edytor)
 {
     const QVariant v = edytor->value();
     return v.isNull() ? 0.0 : v.toDouble();
@@ -71,9 +71,9 @@ int Ulamek::Typ() const
 void Ulamek::Pokaz(QWidget *forma, int typ) const
 {
     const bool zwykly = typ != 1;
-    for (const QString &p : {pozycja(licznik), QStringLiteral("lciKreska"), pozycja(mianownik)})
+    for (const QString &p : {pozycjaCatUlamek(licznik), QStringLiteral("lciKreska"), pozycjaCatUlamek(mianownik)})
         w::LayoutGroup::setItemVisible(forma, p, zwykly);
-    w::LayoutGroup::setItemVisible(forma, pozycja(dziesietny), !zwykly);
+    w::LayoutGroup::setItemVisible(forma, pozycjaCatUlamek(dziesietny), !zwykly);
 }
 
 void Ulamek::Jedynki() const
@@ -84,12 +84,12 @@ void Ulamek::Jedynki() const
 
 double Ulamek::Dziesietny() const
 {
-    return liczba(dziesietny);
+    return liczbaCatUlamek(dziesietny);
 }
 
 double Ulamek::Licznik() const
 {
-    return liczba(licznik);
+    return liczbaCatUlamek(licznik);
 }
 
 void Ulamek::DoZapisu(std::map<QString, QString> *wartosci, const QString &kolumnaLicznika,

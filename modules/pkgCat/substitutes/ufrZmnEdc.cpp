@@ -19,7 +19,7 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisZmnEdc = QStringLiteral("opis...");
 
 // The symbol of the base unit of the picker's product.
 QString symbolJm(const TvynEditId2 *produkt)
@@ -85,15 +85,17 @@ void TfrZmnEdc::PrzypiszKontrolki()
         m_produkt->SetView(produkty, QStringLiteral("KOD"), QString());
     }
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_PRD_ZAMIENNIK")] = {m_zamiennik, kOpis, 10, true};
-    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, true};
-    m[QStringLiteral("PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(ulamek.licznik, QStringLiteral("1"), 0), kOpis, 12,
-                                                true};
-    m[QStringLiteral("PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(ulamek.mianownik, QStringLiteral("1"), 0), kOpis,
-                                                  12, true};
-    m[QStringLiteral("ULAMEK_DZIESIETNY")] = {new TvynDbControl2(ulamek.rgRodzaj, 1), kOpis, 10, true};
-    m[QStringLiteral("STALY")] = {new TvynDbControl2(ckStaly, &TAppInterface::CheckBoxStd, false), kOpis, 10, true};
-    m[QStringLiteral("ZMIENNY")] = {new TvynDbControl2(ckZmienny, &TAppInterface::CheckBoxStd, false), kOpis, 10, true};
+    m[QStringLiteral("FK_PRD_ZAMIENNIK")] = {m_zamiennik, kOpisZmnEdc, 10, true};
+    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisZmnEdc, 10, true};
+    m[QStringLiteral("PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(ulamek.licznik, QStringLiteral("1"), 0), kOpisZmnEdc,
+                                                12, true};
+    m[QStringLiteral("PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(ulamek.mianownik, QStringLiteral("1"), 0),
+                                                  kOpisZmnEdc, 12, true};
+    m[QStringLiteral("ULAMEK_DZIESIETNY")] = {new TvynDbControl2(ulamek.rgRodzaj, 1), kOpisZmnEdc, 10, true};
+    m[QStringLiteral("STALY")] = {new TvynDbControl2(ckStaly, &TAppInterface::CheckBoxStd, false), kOpisZmnEdc, 10,
+                                  true};
+    m[QStringLiteral("ZMIENNY")] = {new TvynDbControl2(ckZmienny, &TAppInterface::CheckBoxStd, false), kOpisZmnEdc, 10,
+                                    true};
     RejestrujKontrolki(&m);
 }
 

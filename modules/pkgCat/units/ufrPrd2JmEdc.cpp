@@ -20,9 +20,9 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisPrd2JmEdc = QStringLiteral("opis...");
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
+w::CheckBoxEdit *polePrd2JmEdc(const char *nazwa, const char *podpis)
 {
     return Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox, [podpis](w::EditProperties &e) {
         e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis);
@@ -53,10 +53,10 @@ TfrPrd2JmEdc::TfrPrd2JmEdc(int indeks, bool edycja, const QString &id, TMapa *wa
                                 : QStringLiteral(" · NOWA POMOCNICZA JEDNOSTKA MIARY · "));
     edFk_Prd = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit, 1);
     cbFk_Jm = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Jm"), w::EditKind::ComboBox);
-    ckPrzychodowa = pole("ckPrzychodowa", "Jednostka stosowana w przyjęciach");
-    ckDomyslna = pole("ckDomyslna", "Domyślna na przyjęciu");
-    ckRozchodowa = pole("ckRozchodowa", "Jednostka stosowana na wydaniach");
-    ckDomyslna_Rozchod = pole("ckDomyslna_Rozchod", "Domyślna na wydaniu");
+    ckPrzychodowa = polePrd2JmEdc("ckPrzychodowa", "Jednostka stosowana w przyjęciach");
+    ckDomyslna = polePrd2JmEdc("ckDomyslna", "Domyślna na przyjęciu");
+    ckRozchodowa = polePrd2JmEdc("ckRozchodowa", "Jednostka stosowana na wydaniach");
+    ckDomyslna_Rozchod = polePrd2JmEdc("ckDomyslna_Rozchod", "Domyślna na wydaniu");
     laJm_Bazowa = napis("laJm_Bazowa", "");
     laJm_Bazowa->setMinimumWidth(45);
 
@@ -112,17 +112,17 @@ void TfrPrd2JmEdc::PrzypiszKontrolki()
         return new TvynDbControl2(ck, &TAppInterface::CheckBoxStd, false);
     };
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, true};
-    m[QStringLiteral("FK_JM")] = {m_jednostka, kOpis, 10, true};
-    m[QStringLiteral("PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(ulamek.licznik, QStringLiteral("1"), 0), kOpis, 18,
-                                                true};
-    m[QStringLiteral("PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(ulamek.mianownik, QStringLiteral("1"), 0), kOpis,
-                                                  10, true};
-    m[QStringLiteral("ULAMEK_DZIESIETNY")] = {new TvynDbControl2(ulamek.rgRodzaj, 0), kOpis, 10, true};
-    m[QStringLiteral("DOMYSLNA")] = {zaznaczenie(ckDomyslna), kOpis, 10, true};
-    m[QStringLiteral("DOMYSLNA_ROZCHOD")] = {zaznaczenie(ckDomyslna_Rozchod), kOpis, 10, true};
-    m[QStringLiteral("PRZYCHODOWA")] = {zaznaczenie(ckPrzychodowa), kOpis, 10, true};
-    m[QStringLiteral("ROZCHODOWA")] = {zaznaczenie(ckRozchodowa), kOpis, 10, true};
+    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("FK_JM")] = {m_jednostka, kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(ulamek.licznik, QStringLiteral("1"), 0),
+                                                kOpisPrd2JmEdc, 18, true};
+    m[QStringLiteral("PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(ulamek.mianownik, QStringLiteral("1"), 0),
+                                                  kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("ULAMEK_DZIESIETNY")] = {new TvynDbControl2(ulamek.rgRodzaj, 0), kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("DOMYSLNA")] = {zaznaczenie(ckDomyslna), kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("DOMYSLNA_ROZCHOD")] = {zaznaczenie(ckDomyslna_Rozchod), kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("PRZYCHODOWA")] = {zaznaczenie(ckPrzychodowa), kOpisPrd2JmEdc, 10, true};
+    m[QStringLiteral("ROZCHODOWA")] = {zaznaczenie(ckRozchodowa), kOpisPrd2JmEdc, 10, true};
     RejestrujKontrolki(&m);
 }
 

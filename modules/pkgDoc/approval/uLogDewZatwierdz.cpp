@@ -29,8 +29,8 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
+const QString kJedenDewZatwierdz = QStringLiteral("1");
+const QString kZeroDewZatwierdz = QStringLiteral("0");
 const QString kPiDewId = QStringLiteral("PI_DEW_ID");
 const QString kPiKljId = QStringLiteral("PI_KLJ_ID");
 const QString kFkDew = QStringLiteral("FK_DEW");
@@ -92,7 +92,7 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
     if (z.dokument.empty())
         return -105;
     const TvynRecord &d = z.dokument;
-    if (vynValue(&d, QStringLiteral("STATUS")) != kJeden)
+    if (vynValue(&d, QStringLiteral("STATUS")) != kJedenDewZatwierdz)
         return Blad(-205, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&d, QStringLiteral("KOREKTA"), 0) == 0
         && AppLog::vynStrToDouble(vynValue(&d, QStringLiteral("WARTOSC")), -1) < 0)
@@ -124,22 +124,22 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
         && vynIntValue(&d, QStringLiteral("FK_DKM"), 0) != LogCommon::DokumentSystemowy(QStringLiteral("FZA"))
         && vynIntValue(&params, QStringLiteral("KOREKTA_ZALICZKI"), 0) == 0) {
         TvynTable *pozycje = AppIF->Tables.Val(IDX("MI_DPZ"));
-        const TvynRecord warunek{{kFkDew, klucz}, {QStringLiteral("CENA_WALUTA"), kZero}};
+        const TvynRecord warunek{{kFkDew, klucz}, {QStringLiteral("CENA_WALUTA"), kZeroDewZatwierdz}};
         if (pozycje && pozycje->RecordCount(pozycje->MakeWhere(&warunek, QString())) > 0 && !tak(kPytanieSprzedazy))
             return 0;
     }
     const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
-    if (kierunek == kJeden) {
+    if (kierunek == kJedenDewZatwierdz) {
         TAppMapa wy;
         if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
             || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
                 <= 0)
             return 0;
-        if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJeden && !tak(kPytanieZakupu))
+        if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJedenDewZatwierdz && !tak(kPytanieZakupu))
             return 0;
     }
     if (z.grupa == 1 && vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0) == -1
-        && AppLog::Konfiguracja(QStringLiteral("PLJ_AKTYWNY")) == kJeden)
+        && AppLog::Konfiguracja(QStringLiteral("PLJ_AKTYWNY")) == kJedenDewZatwierdz)
         kartaLojalnosciowa(z, owner, id);
     return dialogZatwierdzenia(z, params, owner, id);
 }
@@ -147,7 +147,7 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
 void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
 {
     const TvynRecord &d = z.dokument;
-    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == kJeden;
+    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == kJedenDewZatwierdz;
     TAppMapa params{
         {QStringLiteral("DEW_KOD"), vynValue(&d, QStringLiteral("KOD"))},
         {QStringLiteral("DEW_WARTOSC"),
@@ -157,8 +157,8 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
     if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
-    z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
-    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden
+    z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == kJedenDewZatwierdz;
+    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZeroDewZatwierdz) == kJedenDewZatwierdz
         && !brakProcedury(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT"))
         AppLog::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
                           Tabela()->getDbT());
@@ -168,7 +168,7 @@ int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidge
 {
     const TvynRecord &d = z.dokument;
     z.wartosci = {{kFkDew, QString::number(id)}};
-    if (vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZero) == kJeden) {
+    if (vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZeroDewZatwierdz) == kJedenDewZatwierdz) {
         z.wartosci[kDataWyst] = vynValue(&d, kDataWyst);
         z.wartosci[kDataZatw] = vynValue(&d, kDataEwid);
         return 1;
@@ -181,11 +181,11 @@ int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidge
 TAppMapa LogDew::NaglowekZatwierdzenia(const TAppMapa &wartosci)
 {
     TAppMapa naglowek{
-        {kZaliczka, vyn::rtl::FloatToStr(AppLog::vynStrToDouble(vynValue(&wartosci, kZaliczka, kZero), 0))},
+        {kZaliczka, vyn::rtl::FloatToStr(AppLog::vynStrToDouble(vynValue(&wartosci, kZaliczka, kZeroDewZatwierdz), 0))},
         {kDataEwid, vynValue(&wartosci, kDataZatw)},
         {kDataWyst, vynValue(&wartosci, kDataWyst)}};
-    const QString sposob = vynValue(&wartosci, kFkSzp, kZero);
-    if (sposob != kZero) {
+    const QString sposob = vynValue(&wartosci, kFkSzp, kZeroDewZatwierdz);
+    if (sposob != kZeroDewZatwierdz) {
         naglowek[kFkSzp] = sposob;
         naglowek[kTermin] = vynValue(&wartosci, kTermin, vynValue(&wartosci, kDataWyst));
     }
@@ -209,7 +209,7 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         return AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), params, nullptr, Tabela()->getDbT());
     };
     if (handlowy) {
-        const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZero), 0);
+        const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZeroDewZatwierdz), 0);
         const int raport = vynIntValue(&z.wartosci, QStringLiteral("FK_RKB"), 0);
         if (raport > 0 && kwota > 0)
             z.wplata =
@@ -228,10 +228,10 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
     const TvynRecord &d = z.dokument;
     const QString klucz = QString::number(id);
     int kierunek = vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0);
-    if (vynValue(&d, QStringLiteral("KOREKTA"), kZero) == kJeden)
+    if (vynValue(&d, QStringLiteral("KOREKTA"), kZeroDewZatwierdz) == kJedenDewZatwierdz)
         kierunek = -kierunek;
-    if (kierunek == 1 && vynValue(&d, QStringLiteral("REJESTR_VAT"), kZero) != kZero
-        && vynValue(&d, QStringLiteral("CENY_ZEROWE")) == kZero) {
+    if (kierunek == 1 && vynValue(&d, QStringLiteral("REJESTR_VAT"), kZeroDewZatwierdz) != kZeroDewZatwierdz
+        && vynValue(&d, QStringLiteral("CENY_ZEROWE")) == kZeroDewZatwierdz) {
         TAppMapa vat{{kFkDew, klucz}};
         AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
     }

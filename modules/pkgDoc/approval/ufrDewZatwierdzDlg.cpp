@@ -33,9 +33,9 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
-const QString kOpis = QStringLiteral("opis...");
+const QString kZeroDewZatwierdzDlg = QStringLiteral("0");
+const QString kJedenDewZatwierdzDlg = QStringLiteral("1");
+const QString kOpisDewZatwierdzDlg = QStringLiteral("opis...");
 const QString kBladUstawienia =
     QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych dokumentu.");
 
@@ -92,7 +92,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-int calkowita(const QString &tekst, const char *kolumna)
+int calkowitaDewZatwierdzDlg(const QString &tekst, const char *kolumna)
 {
     int n = 0;
     if (!vyn::rtl::TryStrToInt(tekst.trimmed(), n))
@@ -134,7 +134,7 @@ QDateTime dzisAplikacji()
     return QDateTime(dzis(), QTime(0, 0));
 }
 
-bool tak(const char *pytanie)
+bool takDewZatwierdzDlg(const char *pytanie)
 {
     return AppIF && AppIF->Kom(QString::fromUtf8(pytanie), vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
 }
@@ -191,9 +191,9 @@ void TfrDewZatwierdzDlg::zbudujUklad()
     // The hidden panel: the kind picker and the open report's key.
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
     edFk_Dkm = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dkm"), w::EditKind::ButtonEdit);
-    Pozycja(lcMainGroupHeaderControls, QStringLiteral("Fk_Dkm"), kOpis, edFk_Dkm);
+    Pozycja(lcMainGroupHeaderControls, QStringLiteral("Fk_Dkm"), kOpisDewZatwierdzDlg, edFk_Dkm);
     laFk_Rkb = Edytor<w::LabelEdit>(QStringLiteral("laFk_Rkb"), w::EditKind::Label);
-    Pozycja(lcMainGroupHeaderControls, QStringLiteral("Fk_Rkb"), kOpis, laFk_Rkb);
+    Pozycja(lcMainGroupHeaderControls, QStringLiteral("Fk_Rkb"), kOpisDewZatwierdzDlg, laFk_Rkb);
 
     w::LayoutGroup *g = lcMainGroupControls;
     edFk_Dew = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dew"), w::EditKind::ButtonEdit);
@@ -268,7 +268,7 @@ void TfrDewZatwierdzDlg::PrzypiszKontrolki()
         case Rodzaj::Data: c = new TvynDbControl2(static_cast<w::DateEdit *>(k), pusta, dzisAplikacji()); break;
         case Rodzaj::Kalkulator: c = new TvynDbControl2(static_cast<w::CalcEdit *>(k), d, 2); break;
         }
-        m[QLatin1String(b.klucz)] = {c, kOpis, 10, b.flaga};
+        m[QLatin1String(b.klucz)] = {c, kOpisDewZatwierdzDlg, 10, b.flaga};
     }
     m_rodzaj = static_cast<TvynEditId2 *>(m.at(QStringLiteral("FK_DKM")).dbControl);
     m_dokument = static_cast<TvynEditId2 *>(m.at(QStringLiteral("FK_DEW")).dbControl);
@@ -351,7 +351,7 @@ void TfrDewZatwierdzDlg::AfterCreate()
 // The kind, the dates and the captions (steps 2 to 7 of the set-up).
 void TfrDewZatwierdzDlg::ustawDokument()
 {
-    m_rodzaj->ChangeId(calkowita(dokumentu("FK_DKM"), "FK_DKM"));
+    m_rodzaj->ChangeId(calkowitaDewZatwierdzDlg(dokumentu("FK_DKM"), "FK_DKM"));
     const QDate wystawienia = dataZ(dokumentu("DATA_WYSTAWIENIA"), "DATA_WYSTAWIENIA");
     ustawDate(dtData_Wystawienia, wystawienia);
     ustawDate(dtDokument_Data_Wystawienia,
@@ -363,21 +363,22 @@ void TfrDewZatwierdzDlg::ustawDokument()
     zablokowana->setEnabled(false);
     zablokowana->setFocusPolicy(Qt::NoFocus);
 
-    const bool magazynowy = rodzaju("GRUPA") == kZero;
-    const bool przychod = rodzaju("KIERUNEK") == kJeden;
+    const bool magazynowy = rodzaju("GRUPA") == kZeroDewZatwierdzDlg;
+    const bool przychod = rodzaju("KIERUNEK") == kJedenDewZatwierdzDlg;
     for (const Podpis &p : kPodpisy)
         if (p.magazynowy == magazynowy && p.przychod == przychod)
             m_dataSprzedazy->setCaption(QString::fromUtf8(p.tekst));
     if (!magazynowy) {
         if (przychod)
             m_zaliczka->setCaption(QStringLiteral("Zapłata bieżąca"));
-        else if (calkowita(dokumentu("FK_DKM"), "FK_DKM") == LogCommon::DokumentSystemowy(QStringLiteral("FZA")))
+        else if (calkowitaDewZatwierdzDlg(dokumentu("FK_DKM"), "FK_DKM")
+                 == LogCommon::DokumentSystemowy(QStringLiteral("FZA")))
             m_dataSprzedazy->setCaption(QStringLiteral("Data zaliczki"));
         ustawDate(dtData_Zatwierdzenia, dataZ(dokumentu("DATA_EWIDENCJI"), "DATA_EWIDENCJI", wystawienia));
     }
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciDokument_Data_Wystawienia"),
-                                   rodzaju("DOKUMENT_OBCY_STATUS") != kZero);
-    m_platnosc = rodzaju("ROZRACHUNKI") != kZero || rodzaju("FINANSE") != kZero;
+                                   rodzaju("DOKUMENT_OBCY_STATUS") != kZeroDewZatwierdzDlg);
+    m_platnosc = rodzaju("ROZRACHUNKI") != kZeroDewZatwierdzDlg || rodzaju("FINANSE") != kZeroDewZatwierdzDlg;
     lcgSprzedaz->setVisible(m_platnosc);
 }
 
@@ -402,15 +403,15 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
         static_cast<QLabel *>(waluta)->setText(dokumentu("WLT_KOD"));
 
     const bool detal = rodzaju("CENY_SPRZEDAZY") == QLatin1String("2")
-        && AppLog::Konfiguracja(QStringLiteral("POKAZUJ_WSZYSTKIE_SZP")) == kZero;
+        && AppLog::Konfiguracja(QStringLiteral("POKAZUJ_WSZYSTKIE_SZP")) == kZeroDewZatwierdzDlg;
     if (!detal)
         m_rejestr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("NIE REJESTRUJ WPŁATY"));
     TvynTable *rejestry = AppIF ? AppIF->Tables.Val(IDX("MI_RBN")) : nullptr;
-    TvynRecord rowne{{QStringLiteral("REJESTR"), kJeden},
+    TvynRecord rowne{{QStringLiteral("REJESTR"), kJedenDewZatwierdzDlg},
                      {QStringLiteral("FK_KNT"), QString::number(AppLog::System(QStringLiteral("KNT_FIRMA")))},
                      {QStringLiteral("FK_WLT"), dokumentu("FK_WLT")}};
     if (detal)
-        rowne[QStringLiteral("RODZAJ")] = kZero;
+        rowne[QStringLiteral("RODZAJ")] = kZeroDewZatwierdzDlg;
     m_rejestr->SetView(rejestry, QStringLiteral("KOD"), rejestry ? rejestry->MakeWhere(&rowne, QString()) : QString(),
                        QString());
 
@@ -420,7 +421,8 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
         for (const char *n : kUkryteWDetalu)
             w::LayoutGroup::setItemVisible(this, QLatin1String(n), false);
         const TvynConditions warunki{
-            {QStringLiteral("TERMIN_ZAPLATY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, kZero, {}, false, false)}};
+            {QStringLiteral("TERMIN_ZAPLATY"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, kZeroDewZatwierdzDlg, {}, false, false)}};
         // A method without a register (its kind empty) is no bank's: "<> 1" alone would drop it.
         if (sposoby)
             gdzie = sposoby->MakeWhere(&warunki, QStringLiteral(" WHERE COALESCE(RBN_RODZAJ, 0) <> 1"));
@@ -431,7 +433,7 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
     }
     m_sposob->SetView(sposoby, QStringLiteral("KOD"), gdzie, QStringLiteral("KOLEJNOSC"));
     const QString sposob = dokumentu("FK_SZP");
-    m_sposob->ChangeId(sposob.trimmed().isEmpty() ? 0 : calkowita(sposob, "FK_SZP"));
+    m_sposob->ChangeId(sposob.trimmed().isEmpty() ? 0 : calkowitaDewZatwierdzDlg(sposob, "FK_SZP"));
     ControlsDep(2);
     ControlsDep(1);
 }
@@ -439,7 +441,8 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
 QDate TfrDewZatwierdzDlg::DataWyst() const
 {
     const bool obcy = w::LayoutGroup::isItemVisible(this, QStringLiteral("lciDokument_Data_Wystawienia"));
-    return dataEdytora(rodzaju("KIERUNEK") == kJeden && obcy ? dtDokument_Data_Wystawienia : dtData_Wystawienia);
+    return dataEdytora(rodzaju("KIERUNEK") == kJedenDewZatwierdzDlg && obcy ? dtDokument_Data_Wystawienia
+                                                                            : dtData_Wystawienia);
 }
 
 // Selects the register when the list holds it.
@@ -468,7 +471,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
                 {QStringLiteral("DATA_WYSTAWIENIA"), TvynDbWhereConditions(woLessOrEqual, dzien, {}, false, false)},
                 {QStringLiteral("DATA_ZAMKNIECIA"), TvynDbWhereConditions(woGreaterOrEqual, dzien, {}, false, false)},
                 {QStringLiteral("FK_RBN"), TvynDbWhereConditions(woEqual, QString::number(rejestr), {}, false, false)},
-                {QStringLiteral("STATUS"), TvynDbWhereConditions(woEqual, kZero, {}, false, false)}};
+                {QStringLiteral("STATUS"), TvynDbWhereConditions(woEqual, kZeroDewZatwierdzDlg, {}, false, false)}};
             raport = std::max(0, raporty->SelectPkValue(raporty->MakeWhere(&warunki, QString())));
         }
         laFk_Rkb->setValue(QString::number(raport));
@@ -478,7 +481,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
         cbFk_Rbn->setEnabled(true);
         const int wlasny = vyn::rtl::StrToIntDef(metody("FK_RBN"), 0);
         if (wlasny > 0 && wybierzRejestr(wlasny)) {
-            cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == kJeden);
+            cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == kJedenDewZatwierdzDlg);
             break;
         }
         const int stanowiska = AppData ? vyn::rtl::StrToIntDef(AppData->Val(4, QStringLiteral("FK_RBN")), 0) : 0;
@@ -490,7 +493,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
                 if (auto *lista = qobject_cast<QComboBox *>(cbFk_Rbn->inputWidget()))
                     lista->setCurrentIndex(-1);
         }
-        cbFk_Rbn->setEnabled(!AppData || AppData->Val(1, QStringLiteral("KASJER")) == kZero);
+        cbFk_Rbn->setEnabled(!AppData || AppData->Val(1, QStringLiteral("KASJER")) == kZeroDewZatwierdzDlg);
         break;
     }
     case 3: {
@@ -514,7 +517,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciRbnLst"), alert);
         const auto *sposoby = qobject_cast<QComboBox *>(cbFk_Szp->inputWidget());
         const bool brakSposobu = m_platnosc && (!sposoby || sposoby->count() == 0);
-        btZatwierdz->setEnabled(rodzaju("FINANSE") == kJeden ? !alert && !brakSposobu : !brakSposobu);
+        btZatwierdz->setEnabled(rodzaju("FINANSE") == kJedenDewZatwierdzDlg ? !alert && !brakSposobu : !brakSposobu);
         break;
     }
     default: break;
@@ -593,7 +596,8 @@ void TfrDewZatwierdzDlg::WczytajWartosci(TMapa *wartosci)
     TMapa zebrane = Kontrolki->GetValuesFromControls(false);
     if (m_sposob->GetId() == 0)
         zebrane.erase(QStringLiteral("FK_SZP"));
-    zebrane[QStringLiteral("ZALICZKA")] = vynValue(&zebrane, QStringLiteral("ZALICZKA"), kZero).remove(u' ');
+    zebrane[QStringLiteral("ZALICZKA")] =
+        vynValue(&zebrane, QStringLiteral("ZALICZKA"), kZeroDewZatwierdzDlg).remove(u' ');
     for (auto &[klucz, wartosc] : zebrane)
         (*wartosci)[klucz] = wartosc;
 }
@@ -614,7 +618,7 @@ int TfrDewZatwierdzDlg::SprawdzPoprawnosc()
 {
     const QDate sprzedazy = dataEdytora(dtData_Zatwierdzenia);
     const QDate wystawienia = dataEdytora(dtData_Wystawienia);
-    if (rodzaju("GRUPA") == kZero) {
+    if (rodzaju("GRUPA") == kZeroDewZatwierdzDlg) {
         if (sprzedazy < wystawienia) {
             odmowa(QStringLiteral("Data ewidencji nie może być wcześniejsza od daty wystawienia dokumentu."));
             return 0;
@@ -625,8 +629,9 @@ int TfrDewZatwierdzDlg::SprawdzPoprawnosc()
             return 0;
         }
         if (std::abs(wystawienia.daysTo(sprzedazy)) > 7
-            && !tak("Różnica pomiędzy datą sprzedaży/zaliczki, a datą wystawienia dokumentu jest większa od 7 dni. "
-                    "Czy kontynuować?")) {
+            && !takDewZatwierdzDlg(
+                "Różnica pomiędzy datą sprzedaży/zaliczki, a datą wystawienia dokumentu jest większa od 7 dni. "
+                "Czy kontynuować?")) {
             naDate();
             return 0;
         }
@@ -634,8 +639,10 @@ int TfrDewZatwierdzDlg::SprawdzPoprawnosc()
     const QDate teraz = dzis();
     const qint64 dni = std::abs(wystawienia.daysTo(teraz));
     if (dni > 0 && wystawienia >= teraz)
-        return tak("Zatwierdzasz dokument z przyszłą datą wystawienia. Czy kontynuować?") ? 1 : 0;
+        return takDewZatwierdzDlg("Zatwierdzasz dokument z przyszłą datą wystawienia. Czy kontynuować?") ? 1 : 0;
     if (dni > 14 && wystawienia < teraz)
-        return tak("Zatwierdzasz dokument z datą wystawienia starszą niż 2 tygodnie. Czy kontynuować?") ? 1 : 0;
+        return takDewZatwierdzDlg("Zatwierdzasz dokument z datą wystawienia starszą niż 2 tygodnie. Czy kontynuować?")
+            ? 1
+            : 0;
     return 1;
 }

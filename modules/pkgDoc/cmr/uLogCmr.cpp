@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr vyn::views::TPrzeniesienie kRekordy[] = {
+constexpr vyn::views::TPrzeniesienie kRekordyCmr[] = {
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_CMR")},
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_CMRDOK")},
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_CMR")},
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_CMRDOK")},
 };
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenCmr = QStringLiteral("1");
 
 QString parametr(const TAppMapa &mapa, const char *klucz)
 {
@@ -90,7 +90,7 @@ int LogCmr::edycja(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 void LogCmr::ZmienDbTech(TvynDbTech *dbt)
 {
-    vyn::views::PrzeniesRekordy(kRekordy, dbt);
+    vyn::views::PrzeniesRekordy(kRekordyCmr, dbt);
 }
 
 LogCmrdok::LogCmrdok() : TLog(IDX("MI_CMRDOK"))
@@ -119,13 +119,13 @@ int LogCmrdok::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa pusteWartosci;
     TAppMapa &p = params ? *params : pusteParams;
     TAppMapa &w = wartosci ? *wartosci : pusteWartosci;
-    p.try_emplace(QStringLiteral("_@NO_DETAILS"), kJeden);
+    p.try_emplace(QStringLiteral("_@NO_DETAILS"), kJedenCmr);
     p.try_emplace(QStringLiteral("_@DISABLE_FILTERS"), QStringLiteral("0"));
     int lista = 0;
-    if (parametr(p, "SELECT_SPR") == kJeden) {
+    if (parametr(p, "SELECT_SPR") == kJedenCmr) {
         lista = IDX("MI_DEWSPR");
-        p.try_emplace(QStringLiteral("CMR_DOK"), kJeden);
-    } else if (parametr(p, "SELECT_WZ") == kJeden) {
+        p.try_emplace(QStringLiteral("CMR_DOK"), kJedenCmr);
+    } else if (parametr(p, "SELECT_WZ") == kJedenCmr) {
         lista = IDX("MI_DEWMGZWD");
         p.try_emplace(QStringLiteral("FK_DKM"), rodzajWz());
     }

@@ -23,9 +23,9 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kPiDewId = QStringLiteral("PI_DEW_ID");
-const QString kFkDew = QStringLiteral("FK_DEW");
+const QString kJedenDewPoZatwierdzeniu = QStringLiteral("1");
+const QString kPiDewIdDewPoZatwierdzeniu = QStringLiteral("PI_DEW_ID");
+const QString kFkDewDewPoZatwierdzeniu = QStringLiteral("FK_DEW");
 const QString kFkDkm = QStringLiteral("FK_DKM");
 
 // The key of the document's kind when it is the system kind of that code, else 0.
@@ -53,18 +53,20 @@ int LogDew::AkcjaPoZatwierdzeniu(TAppMapa *, QWidget *owner, int id, TAppMapa *)
         return 0;
     const TAppMapa d = dew_wprowadzanie::Naglowek(id);
     int wynik = 0;
-    if (vynValue(&d, QStringLiteral("DKM_GRUPA")) == kJeden && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == u"-1") {
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJeden;
+    if (vynValue(&d, QStringLiteral("DKM_GRUPA")) == kJedenDewPoZatwierdzeniu
+        && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == u"-1") {
+        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJedenDewPoZatwierdzeniu;
         if (!(kasa && rodzajSystemowy(d, "PA") > 0)) {
-            TAppMapa wartosci{{kFkDew, QString::number(id)}};
+            TAppMapa wartosci{{kFkDewDewPoZatwierdzeniu, QString::number(id)}};
             TAppMapa params;
             wynik = AppIF->Dialog(IDX("DI_SZBSPR"), &wartosci, &params, owner);
         }
     }
     const bool wz = rodzajSystemowy(d, "WZ") > 0;
-    if (AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) != kJeden || !(wz || rodzajSystemowy(d, "PZ") > 0))
+    if (AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) != kJedenDewPoZatwierdzeniu
+        || !(wz || rodzajSystemowy(d, "PZ") > 0))
         return wynik;
-    TAppMapa we{{kPiDewId, QString::number(id)}};
+    TAppMapa we{{kPiDewIdDewPoZatwierdzeniu, QString::number(id)}};
     TAppMapa wy;
     wynik = AppLog::SPExecute(IDX("SPI_P_DEW_OPAKOWANIA_INFO"), &we, &wy);
     if (wynik > 0 && vynIntValue(&wy, QStringLiteral("PO_POZYCJE"), 0) > 0
@@ -103,7 +105,7 @@ static int dokumentOpakowan(LogDew &log, const Opakowania &o, QWidget *owner, in
 {
     if (rodzajSystemowy(dew_wprowadzanie::Naglowek(id), o.rodzaj) <= 0)
         return 0;
-    TAppMapa we{{kPiDewId, QString::number(id)},
+    TAppMapa we{{kPiDewIdDewPoZatwierdzeniu, QString::number(id)},
                 {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
     TAppMapa wy;
     const int wynik = AppLog::SPExecute(o.procedura, &we, &wy);
@@ -121,7 +123,7 @@ static int dokumentOpakowan(LogDew &log, const Opakowania &o, QWidget *owner, in
             log.OpakowaniaPlanuj(&lista, owner, edycja, nullptr);
         }
     } else {
-        TAppMapa usun{{kPiDewId, QString::number(nowy)}};
+        TAppMapa usun{{kPiDewIdDewPoZatwierdzeniu, QString::number(nowy)}};
         AppLog::SPExecute(IDX("SPI_P_DEW_USUN"), &usun);
     }
     return edycja;
@@ -142,8 +144,8 @@ int LogDew::OpakowaniaPlanuj(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     if (id < 0 || !AppIF)
         return 0;
     TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(true);
-    p[kFkDew] = QString::number(id);
-    p[QStringLiteral("_@NO_FOCUS")] = kJeden;
+    p[kFkDewDewPoZatwierdzeniu] = QString::number(id);
+    p[QStringLiteral("_@NO_FOCUS")] = kJedenDewPoZatwierdzeniu;
     const int wynik = AppIF->fmLista(IDX("MI_DPZOP"), true, IDX("MI_DPZOP"), IDX("MI_DPZWD"), &p, owner);
     return wynik == 1 || wynik == 2 ? wynik : 0;
 }
@@ -152,14 +154,14 @@ int LogDew::DokumentyKompletacjaDekompletacja(QString &kod, QString &rodzaj, con
 {
     rodzaj.clear();
     const QString kierunek = vynValue(&wiersz, QStringLiteral("DKM_KIERUNEK"));
-    const bool przychod = kierunek == kJeden;
+    const bool przychod = kierunek == kJedenDewPoZatwierdzeniu;
     TvynTable *linki = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr;
     if (!(przychod || kierunek == u"-1") || !linki)
         return 0;
     TvynConditions warunki;
     warunki.emplace(QStringLiteral("RODZAJ_POWIAZANIA"),
                     TvynDbWhereConditions(vynSqlGlobal::woIn, QStringLiteral("15, 20"), QString(), false, false));
-    warunki.emplace(przychod ? QStringLiteral("FK_DEW_POWIAZANY") : kFkDew,
+    warunki.emplace(przychod ? QStringLiteral("FK_DEW_POWIAZANY") : kFkDewDewPoZatwierdzeniu,
                     TvynDbWhereConditions(vynSqlGlobal::woEqual,
                                           QString::number(vynIntValue(&wiersz, QStringLiteral("ID"), 0)), QString(),
                                           false, false));
@@ -167,8 +169,9 @@ int LogDew::DokumentyKompletacjaDekompletacja(QString &kod, QString &rodzaj, con
     const int wynik = linki->SelectRecordWhere(&link, linki->MakeWhere(&warunki, QString()), true);
     rodzaj = vynValue(&link, QStringLiteral("RODZAJ_POWIAZANIA"));
     if (wynik > 0 && Tabela())
-        Tabela()->SelectFieldPk(kod, QStringLiteral("KOD"),
-                                vynValue(&link, przychod ? kFkDew : QStringLiteral("FK_DEW_POWIAZANY")));
+        Tabela()->SelectFieldPk(
+            kod, QStringLiteral("KOD"),
+            vynValue(&link, przychod ? kFkDewDewPoZatwierdzeniu : QStringLiteral("FK_DEW_POWIAZANY")));
     return wynik;
 }
 
@@ -193,15 +196,15 @@ int LogDew::WybierzTypDokumentu(TAppMapa *params, QWidget *owner)
         return vyn::rtl::StrToIntDef(klucz, 0);
     }
     TAppMapa lista{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {QStringLiteral("_@DISABLE_LOGIC"), kJeden},
+                   {QStringLiteral("_@DISABLE_LOGIC"), kJedenDewPoZatwierdzeniu},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
                    {QStringLiteral("_@LOCATE"), vynValue(&p, QStringLiteral("DKM_ID"), QStringLiteral("0"))},
                    {QStringLiteral("GRUPA"), grupa},
                    {QStringLiteral("KIERUNEK"), kierunek},
                    {QStringLiteral("KOREKTA"), QStringLiteral("0")},
-                   {QStringLiteral("WYBOR"), kJeden}};
-    if (vynValue(&p, QStringLiteral("MAGAZYN_CZESCI_UR")) == kJeden)
-        lista[QStringLiteral("MAGAZYN_CZESCI_UR")] = kJeden;
+                   {QStringLiteral("WYBOR"), kJedenDewPoZatwierdzeniu}};
+    if (vynValue(&p, QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenDewPoZatwierdzeniu)
+        lista[QStringLiteral("MAGAZYN_CZESCI_UR")] = kJedenDewPoZatwierdzeniu;
     constexpr int dkm = IDX("MI_DKM");
     return qMax(0, AppIF->fmLista(dkm, true, dkm, dkm, &lista, owner));
 }

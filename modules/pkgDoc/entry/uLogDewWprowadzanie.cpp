@@ -24,14 +24,14 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
-const QString kFkDkm = QStringLiteral("FK_DKM");
-const QString kPiDewId = QStringLiteral("PI_DEW_ID");
+const QString kJedenDewWprowadzanie = QStringLiteral("1");
+const QString kZeroDewWprowadzanie = QStringLiteral("0");
+const QString kFkDkmDewWprowadzanie = QStringLiteral("FK_DKM");
+const QString kPiDewIdDewWprowadzanie = QStringLiteral("PI_DEW_ID");
 const QString kBrudnopis = QStringLiteral("__BRUDNOPIS");
 const QString kTylkoPozycje = QStringLiteral("TYLKO_POZYCJE");
 const QString kTylkoNaglowek = QStringLiteral("TYLKO_NAGLOWEK");
-const QString kCzesci = QStringLiteral("MAGAZYN_CZESCI_UR");
+const QString kCzesciDewWprowadzanie = QStringLiteral("MAGAZYN_CZESCI_UR");
 const QString kPomin = QStringLiteral("POMIN_OSTRZEZENIE");
 const QString kOdbiorca = QStringLiteral("ID_KNT_ODBIORCA");
 
@@ -45,12 +45,12 @@ const char *const kInformacjaPowiazane = "Wszelkie wprowadzone zmiany nie mają 
 
 int zakonczEdycje(int id, int zatwierdzenie)
 {
-    return AppLog::Procedura(
-        IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"),
-        {{kPiDewId, QString::number(id)}, {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
+    return AppLog::Procedura(IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"),
+                             {{kPiDewIdDewWprowadzanie, QString::number(id)},
+                              {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
 }
 
-bool tak(const QString &pytanie)
+bool takDewWprowadzanie(const QString &pytanie)
 {
     return AppIF && AppIF->Kom(pytanie, vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
 }
@@ -76,13 +76,13 @@ int pozycjeNowego(int id, const TAppMapa &params, QWidget *owner)
     TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(true);
     p.insert({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
               {QStringLiteral("_@FK_VALUE"), QString::number(id)},
-              {QStringLiteral("_@AUTOINSERT"), kJeden},
-              {QStringLiteral("_@DODAJ"), kJeden},
+              {QStringLiteral("_@AUTOINSERT"), kJedenDewWprowadzanie},
+              {QStringLiteral("_@DODAJ"), kJedenDewWprowadzanie},
               {QStringLiteral("_@POSITION"), QStringLiteral("LT")}});
-    if (vynValue(&params, kCzesci) == kJeden)
-        p[kCzesci] = kJeden;
+    if (vynValue(&params, kCzesciDewWprowadzanie) == kJedenDewWprowadzanie)
+        p[kCzesciDewWprowadzanie] = kJedenDewWprowadzanie;
     if (lista == IDX("MI_RBF"))
-        p[QStringLiteral("_@MULTISELECT")] = kJeden;
+        p[QStringLiteral("_@MULTISELECT")] = kJedenDewWprowadzanie;
     if (const int kontrahent = dew_wprowadzanie::KontrahentPozycji(naglowek); kontrahent > 0)
         p[kOdbiorca] = QString::number(kontrahent);
     return oknoPozycji(lista, p, owner);
@@ -93,14 +93,14 @@ int pozycjeEdytowanego(int id, const TAppMapa &params, QWidget *owner)
 {
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     const int lista = dew_wprowadzanie::ListaPozycji(false, naglowek);
-    TAppMapa p =
-        dew_wprowadzanie::ParametryPrzyciskow(vynValue(&params, QStringLiteral("BEZ_BRUDNOPISU"), kZero) != kJeden);
+    TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(
+        vynValue(&params, QStringLiteral("BEZ_BRUDNOPISU"), kZeroDewWprowadzanie) != kJedenDewWprowadzanie);
     p.insert({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
               {QStringLiteral("_@FK_VALUE"), QString::number(id)},
               {QStringLiteral("PI_RODZAJ_KOREKTY"), vynValue(&params, QStringLiteral("PI_RODZAJ_KOREKTY"))}});
-    for (const QString &klucz : {QStringLiteral("_@AUTOINSERT"), QStringLiteral("_@DODAJ"), kCzesci})
-        if (vynValue(&params, klucz) == kJeden)
-            p[klucz] = kJeden;
+    for (const QString &klucz : {QStringLiteral("_@AUTOINSERT"), QStringLiteral("_@DODAJ"), kCzesciDewWprowadzanie})
+        if (vynValue(&params, klucz) == kJedenDewWprowadzanie)
+            p[klucz] = kJedenDewWprowadzanie;
     if (const int kontrahent = dew_wprowadzanie::KontrahentPozycji(naglowek); kontrahent > 0 && lista == IDX("MI_RBF"))
         p[kOdbiorca] = QString::number(kontrahent);
     return oknoPozycji(lista, p, owner);
@@ -150,9 +150,9 @@ TAppMapa Naglowek(int id)
 
 int ListaPozycji(bool nowy, const TAppMapa &naglowek)
 {
-    const bool przychod = nowy ? vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK")) == kJeden
+    const bool przychod = nowy ? vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK")) == kJedenDewWprowadzanie
                                : vynIntValue(&naglowek, QStringLiteral("DKM_KIERUNEK"), 1) == 1;
-    if (nowy || vynValue(&naglowek, QStringLiteral("KOREKTA")) == kZero)
+    if (nowy || vynValue(&naglowek, QStringLiteral("KOREKTA")) == kZeroDewWprowadzanie)
         return przychod ? IDX("MI_PBF") : IDX("MI_RBF");
     if (vynIntValue(&naglowek, QStringLiteral("DKM_GRUPA"), 0) == 1)
         return przychod ? IDX("MI_PBFZAKKOR") : IDX("MI_RBFSPRKOR");
@@ -171,7 +171,7 @@ int KontrahentPozycji(const TAppMapa &naglowek)
 
 TAppMapa ParametryPrzyciskow(bool brudnopis)
 {
-    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), kJeden},
+    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), kJedenDewWprowadzanie},
                {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
                {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")}};
     if (brudnopis) {
@@ -226,38 +226,39 @@ bool rodzajIstnieje(const TAppMapa &wartosci)
 {
     TAppMapa rodzaj;
     TvynTable *rodzaje = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr;
-    const int id = vynIntValue(&wartosci, kFkDkm, 0);
+    const int id = vynIntValue(&wartosci, kFkDkmDewWprowadzanie, 0);
     return rodzaje && id > 0 && rodzaje->SelectRecordPk(&rodzaj, QString::number(id), true) > 0 && !rodzaj.empty();
 }
 
 int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
-    if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), kJeden) == kJeden) {
+    if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), kJedenDewWprowadzanie) == kJedenDewWprowadzanie) {
         TAppMapa rodzaj;
-        if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM")); rodzaje && vynIntValue(&wartosci, kFkDkm, 0) > 0)
-            rodzaje->SelectRecordPk(&rodzaj, QString::number(vynIntValue(&wartosci, kFkDkm, 0)), true);
+        if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM"));
+            rodzaje && vynIntValue(&wartosci, kFkDkmDewWprowadzanie, 0) > 0)
+            rodzaje->SelectRecordPk(&rodzaj, QString::number(vynIntValue(&wartosci, kFkDkmDewWprowadzanie, 0)), true);
         if (rodzaj.empty()) {
-            brakRodzaju(vynValue(&wartosci, kFkDkm));
+            brakRodzaju(vynValue(&wartosci, kFkDkmDewWprowadzanie));
             return 0;
         }
         const QString grupa = vynValue(&rodzaj, QStringLiteral("GRUPA"));
-        if (grupa == kZero || grupa == kJeden) {
-            TAppMapa wybor{{QStringLiteral("DKM_ID"), vynValue(&wartosci, kFkDkm)},
+        if (grupa == kZeroDewWprowadzanie || grupa == kJedenDewWprowadzanie) {
+            TAppMapa wybor{{QStringLiteral("DKM_ID"), vynValue(&wartosci, kFkDkmDewWprowadzanie)},
                            {QStringLiteral("KIERUNEK"), vynValue(&rodzaj, QStringLiteral("KIERUNEK"))},
                            {QStringLiteral("GRUPA"), grupa},
-                           {kCzesci, vynValue(&params, kCzesci)}};
+                           {kCzesciDewWprowadzanie, vynValue(&params, kCzesciDewWprowadzanie)}};
             const int typ = log.WybierzTypDokumentu(&wybor, owner);
             if (typ < 1)
                 return 0;
-            wartosci[kFkDkm] = QString::number(typ);
+            wartosci[kFkDkmDewWprowadzanie] = QString::number(typ);
         }
     }
 
     if (log.MaOperacje(kDokumentKasjera)) {
-        TAppMapa p{{QStringLiteral("_FK_DKM"), vynValue(&wartosci, kFkDkm)}};
+        TAppMapa p{{QStringLiteral("_FK_DKM"), vynValue(&wartosci, kFkDkmDewWprowadzanie)}};
         TAppMapa wynik;
         if (const int szkic = log.Operacja(kDokumentKasjera, &p, owner, 0, &wynik); szkic > 0) {
-            params[kTylkoPozycje] = kJeden;
+            params[kTylkoPozycje] = kJedenDewWprowadzanie;
             TAppMapa puste;
             return log.Edytuj(szkic, &params, &puste, nullptr);
         }
@@ -267,18 +268,18 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
         return 0;
     const QString kasjer = AppData ? AppData->Val(8, QStringLiteral("KSJ_ID")) : QString();
     if (AppData && vynIntValue(AppData->Mapa(1), QStringLiteral("KASJER"), 0) == 1 && !kasjer.isEmpty()
-        && kasjer != kZero)
+        && kasjer != kZeroDewWprowadzanie)
         AppLog::AddIf(&wartosci, QStringLiteral("FK_KSJ"), kasjer);
 
     int id = 0;
-    if (vynValue(&params, kTylkoPozycje, kZero) != kJeden) {
-        id = formularzNaglowka(false, kZero, &params, &wartosci, owner);
+    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != kJedenDewWprowadzanie) {
+        id = formularzNaglowka(false, kZeroDewWprowadzanie, &params, &wartosci, owner);
     } else {
         // Without the form the header takes the date the form proposes: the application's day.
         const QDate dzien = AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
         AppLog::AddIf(&wartosci, QStringLiteral("DATA_WYSTAWIENIA"), dzien.toString(Qt::ISODate));
         QString pole;
-        id = log.Zapisz(false, kZero, pole, &wartosci, true, true);
+        id = log.Zapisz(false, kZeroDewWprowadzanie, pole, &wartosci, true, true);
     }
     if (id <= 0)
         return id;
@@ -289,7 +290,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     bool porzucony = decyzja < 1;
     bool zatwierdzony = false;
     if (!porzucony) {
-        const int szkic = AppLog::Procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewId, QString::number(id)}});
+        const int szkic = AppLog::Procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
         porzucony = szkic <= 0;
         if (szkic > 0 && decyzja == 1) {
             TAppMapa p;
@@ -298,12 +299,12 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
         }
         // A document chosen for approval that stays a draft is a draft for the caller too.
         if (!porzucony && !zatwierdzony)
-            params[kBrudnopis] = kJeden;
+            params[kBrudnopis] = kJedenDewWprowadzanie;
         else
             params.erase(kBrudnopis);
     }
     if (porzucony) {
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewId, QString::number(id)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
         return 0;
     }
     log.UstawZnacznikEdycji(id, 0);
@@ -326,9 +327,10 @@ int LogDew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     // A caller that names no kind the database holds gets that refusal (dodajDokument makes nothing
     // then); every kind it names is asked its right first.
     const bool bezRodzaju =
-        vynValue(&parametry, QStringLiteral("WYBOR_DOKUMENTU"), kJeden) == kJeden && !rodzajIstnieje(nowe);
+        vynValue(&parametry, QStringLiteral("WYBOR_DOKUMENTU"), kJedenDewWprowadzanie) == kJedenDewWprowadzanie
+        && !rodzajIstnieje(nowe);
     if (!bezRodzaju)
-        if (const int prawo = Prawo(Polecenie::Dodaj, kZero, &nowe); prawo <= 0)
+        if (const int prawo = Prawo(Polecenie::Dodaj, kZeroDewWprowadzanie, &nowe); prawo <= 0)
             return prawo;
     return AppIF ? dodajDokument(*this, parametry, nowe, owner) : 0;
 }
@@ -349,8 +351,8 @@ struct PrzebiegEdycji
 int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TAppMapa &params)
 {
     const int id = e.id;
-    if (vynIntValue(&naglowek, kFkDkm, 0) == LogCommon::DokumentSystemowy(QStringLiteral("MM+"))
-        && vynValue(&naglowek, QStringLiteral("STATUS")) == kJeden
+    if (vynIntValue(&naglowek, kFkDkmDewWprowadzanie, 0) == LogCommon::DokumentSystemowy(QStringLiteral("MM+"))
+        && vynValue(&naglowek, QStringLiteral("STATUS")) == kJedenDewWprowadzanie
         && vyn::rtl::StrToIntDef(AppLog::Konfiguracja(QStringLiteral("MGZ_STATUS_MM")), 0) > 0) {
         TvynTable *linki = AppIF->Tables.Val(IDX("MI_DPW"));
         const TAppMapa warunki{{QStringLiteral("FK_DEW_POWIAZANY"), QString::number(id)},
@@ -363,28 +365,29 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
     if (grupa == 1 && kierunek == 1) {
         if (!LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_ZKP_EDC"), QStringLiteral("UPRAWNIENIA_MODULY")))
             return log.Blad(-220, QString(), vynKmn::kmnInformacja);
-        if (vynValue(&naglowek, QStringLiteral("KOREKTA")) == kJeden)
-            AppLog::AddIf(&params, kTylkoNaglowek, kJeden);
+        if (vynValue(&naglowek, QStringLiteral("KOREKTA")) == kJedenDewWprowadzanie)
+            AppLog::AddIf(&params, kTylkoNaglowek, kJedenDewWprowadzanie);
     }
     e.zatwierdzony = vynIntValue(&naglowek, QStringLiteral("STATUS"), 1) == 2;
     if (!e.zatwierdzony && vynIntValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS"), 0) == 1
-        && !tak(QString::fromUtf8(kPytanieKolektora)))
+        && !takDewWprowadzanie(QString::fromUtf8(kPytanieKolektora)))
         return 0;
     if (!e.zatwierdzony)
         return 1;
-    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZero) == kJeden)
+    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewWprowadzanie) == kJedenDewWprowadzanie)
         return log.Blad(-231, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&params, kPomin, 0) != 1) {
         QString slowo;
         if (slowoZatwierdzonego(id, grupa, kierunek, slowo) < 0)
             return log.Blad(-228, QString(), vynKmn::kmnInformacja);
         if (!slowo.isEmpty()
-            && !tak(QStringLiteral("Wybrany dokument został już ") + slowo
-                    + QStringLiteral(". Edycja dokumentu może spowodować niespójność niektórych danych. Czy "
-                                     "kontynuować?")))
+            && !takDewWprowadzanie(
+                QStringLiteral("Wybrany dokument został już ") + slowo
+                + QStringLiteral(". Edycja dokumentu może spowodować niespójność niektórych danych. Czy "
+                                 "kontynuować?")))
             return 0;
     }
-    AppLog::AddIf(&params, QStringLiteral("ZATWIERDZONY"), kJeden);
+    AppLog::AddIf(&params, QStringLiteral("ZATWIERDZONY"), kJedenDewWprowadzanie);
     return 1;
 }
 
@@ -392,20 +395,20 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
 {
     const int id = e.id;
     bool nieudana = true;
-    if (vynValue(&params, kTylkoPozycje, kZero) != kJeden)
+    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != kJedenDewWprowadzanie)
         e.wynik = formularzNaglowka(true, QString::number(id), &params, wartosci, owner);
     bool bezZatwierdzenia = true;
     if (e.wynik > 0) {
         if (e.zatwierdzony || vynIntValue(&params, kTylkoNaglowek, 0) != 0) {
             nieudana = false;
         } else {
-            e.wynik = AppLog::Procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewId, QString::number(id)}});
+            e.wynik = AppLog::Procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
             if (e.wynik > 0) {
                 const int okno = pozycjeEdytowanego(id, params, owner);
                 if (okno > 0) {
                     nieudana = false;
                     bezZatwierdzenia = okno == 2;
-                    params[kBrudnopis] = okno == 2 ? kJeden : kZero;
+                    params[kBrudnopis] = okno == 2 ? kJedenDewWprowadzanie : kZeroDewWprowadzanie;
                 }
             }
         }
@@ -416,7 +419,7 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
         if (e.wynik > 0) {
             if (!bezZatwierdzenia) {
                 TAppMapa p{{QStringLiteral("BEZ_POTWIERDZENIA"),
-                            vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZero)}};
+                            vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZeroDewWprowadzanie)}};
                 TAppMapa wynik;
                 log.ZatwierdzDokument(&p, owner, id, &wynik);
             }

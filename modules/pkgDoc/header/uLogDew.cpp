@@ -29,14 +29,14 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kFkDkm = QStringLiteral("FK_DKM");
+const QString kFkDkmDew = QStringLiteral("FK_DKM");
 const QString kFkKnt = QStringLiteral("FK_KNT");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
 const QString kDokumentKod = QStringLiteral("DOKUMENT_KOD");
 const QString kNumer = QStringLiteral("NUMER");
 const QString kKod = QStringLiteral("KOD");
 const QString kId = QStringLiteral("ID");
-const QString kJeden = QStringLiteral("1");
+const QString kJedenDew = QStringLiteral("1");
 
 // ---- the slots ----
 
@@ -94,7 +94,7 @@ struct BladDew
     const char *tekst;
     bool zTekstem;   // the caller's text and a full stop follow
 };
-constexpr BladDew kBledy[] = {
+constexpr BladDew kBledyDew[] = {
     {-143, "Nie można zatwierdzić dokumentu ! Brak na stanie wystarczającej ilości artykułu o kodzie ", true},
     {-201, "Pole 'Dokument obcy' nie może być puste.", false},
     {-202,
@@ -171,7 +171,7 @@ void ostrzezenie(const QString &tekst)
 }
 
 // The row of the table with that key (an integer; none for 0 or less); empty when not found.
-TAppMapa rekord(int numerTabeli, int klucz)
+TAppMapa rekordDew(int numerTabeli, int klucz)
 {
     TAppMapa wiersz;
     if (TvynTable *t = tabela(numerTabeli); t && klucz > 0)
@@ -221,7 +221,7 @@ QString LogDew::NewPKValue()
 
 QString LogDew::ListaBledow(int kod, const QString &tekst)
 {
-    for (const BladDew &b : kBledy)
+    for (const BladDew &b : kBledyDew)
         if (b.kod == kod)
             return b.zTekstem ? QString::fromUtf8(b.tekst) + tekst + u'.' : QString::fromUtf8(b.tekst);
     return QString();
@@ -238,7 +238,7 @@ int LogDew::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
 {
     if (usuwanie || !wartosci)
         return 1;
-    const TAppMapa rodzaj = rekord(IDX("MI_DKM"), vynIntValue(wartosci, kFkDkm, 0));
+    const TAppMapa rodzaj = rekordDew(IDX("MI_DKM"), vynIntValue(wartosci, kFkDkmDew, 0));
     const int obcy = sprawdzDokumentObcy(pk, *wartosci, rodzaj, pole, edycja);
     if (obcy <= 0)
         return obcy;
@@ -253,9 +253,9 @@ int LogDew::sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, con
     if (status <= 1 || (edycja && !wartosci.count(kDokumentKod)))
         return 1;
     const QString numer = vynValue(&wartosci, kDokumentKod);
-    const int dkm = vynIntValue(&wartosci, kFkDkm, 0);
+    const int dkm = vynIntValue(&wartosci, kFkDkmDew, 0);
     if (numer.isEmpty()) {
-        const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == kJeden;
+        const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == kJedenDew;
         if (zeroweCeny && dkm == LogCommon::DokumentSystemowy(QStringLiteral("PZ")))
             return pytanie(QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować?")) ? 1 : 0;
         pole = kDokumentKod;
@@ -266,7 +266,7 @@ int LogDew::sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, con
     // Unique within the kind (4), within the kind and contractor (3): the number is copied across
     // kinds when a receipt and a purchase invoice are made from each other.
     TvynConditions warunki;
-    warunki.emplace(kFkDkm, rowne(dkm));
+    warunki.emplace(kFkDkmDew, rowne(dkm));
     if (status == 3)
         warunki.emplace(kFkKnt, rowne(vynIntValue(&wartosci, kFkKnt, 0)));
     const QString gdzie = Tabela()->MakeWhere(&warunki, QString());
@@ -313,7 +313,7 @@ int LogDew::NumerujNowy(TvynDbTech *dbt, const QString &klucz, TAppMapa &wartosc
     if (!dbt)
         return -1;
     // A kind that cannot be locked because it does not exist is refused by the insert's key.
-    if (LogCommon::ZablokujNumeracje(dbt, QString::number(vynIntValue(&wartosci, kFkDkm, 0))) == 0)
+    if (LogCommon::ZablokujNumeracje(dbt, QString::number(vynIntValue(&wartosci, kFkDkmDew, 0))) == 0)
         return iNUMERACJA_ZAJETA;
     if (!NumeracjaAutomatyczna(wartosci))
         return wstaw();
@@ -397,7 +397,7 @@ int LogDew::UstawZnacznikEdycji(int id, int wartosc)
 
 int LogDew::WyborKontrahenta(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
-    if (!params || vynValue(params, kFkDkm).isEmpty())
+    if (!params || vynValue(params, kFkDkmDew).isEmpty())
         return 0;
     const int nieokreslony = AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
     const auto drugiKontrahent = [&](const QString &kontrahent) {
@@ -408,9 +408,9 @@ int LogDew::WyborKontrahenta(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         drugiKontrahent(vynValue(params, kFkKnt));
         return 1;
     }
-    const TAppMapa rodzaj = rekord(IDX("MI_DKM"), vynIntValue(params, kFkDkm, 0));
+    const TAppMapa rodzaj = rekordDew(IDX("MI_DKM"), vynIntValue(params, kFkDkmDew, 0));
     const int numerGrupy = vynIntValue(&rodzaj, QStringLiteral("FK_DKM_DGR"), 0);
-    const TAppMapa grupa = rekord(IDX("MI_DGR"), numerGrupy);
+    const TAppMapa grupa = rekordDew(IDX("MI_DGR"), numerGrupy);
     if (rodzaj.empty() || grupa.empty())
         return 1;
     const bool odwrotnie = vynIntValue(&grupa, QStringLiteral("ODWROTNIE"), 0) == 1;
@@ -432,7 +432,7 @@ int LogDew::WyborKontrahenta(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     TAppMapa filtr;
     TAppMapa filtrParams;
     TAppMapa lista{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ KONTRAHENTA · ")},
-                   {QStringLiteral("_@HIDE_DETAILS"), kJeden}};
+                   {QStringLiteral("_@HIDE_DETAILS"), kJedenDew}};
     if (AppIF->Dialog(IDX("DI_KNT_FILTR"), &filtr, &filtrParams, owner) > 0) {
         lista[QStringLiteral("_@KOD_NAZWA_FILTER")] = vynValue(&filtr, QStringLiteral("KOD_NAZWA"));
         lista[QStringLiteral("NIP_FILTER")] = vynValue(&filtr, QStringLiteral("NIP"));
@@ -443,7 +443,7 @@ int LogDew::WyborKontrahenta(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         return -1;
     (*params)[kFkKnt] = QString::number(kontrahent);
     drugiKontrahent(QString::number(kontrahent));
-    const TAppMapa grupaTeraz = rekord(IDX("MI_DGR"), numerGrupy);
+    const TAppMapa grupaTeraz = rekordDew(IDX("MI_DGR"), numerGrupy);
     if (grupaTeraz.empty())
         return 0;
     wybierzAdres(params, grupaTeraz, kontrahent, owner);
@@ -459,15 +459,15 @@ void LogDew::wybierzAdres(TAppMapa *params, const TAppMapa &grupa, int kontrahen
     if (!(jest(dpd1) || jest(dpd2)) || !adresy)
         return;
     TAppMapa warunki{{QStringLiteral("FK_ADR_KNT"), QString::number(kontrahent)},
-                     {QStringLiteral("DOSTAWA"), kJeden},
-                     {QStringLiteral("AKTYWNY"), kJeden}};
+                     {QStringLiteral("DOSTAWA"), kJedenDew},
+                     {QStringLiteral("AKTYWNY"), kJedenDew}};
     TAppMapa adres;
     const int ile = adresy->SelectRecordWhere(&adres, adresy->MakeWhere(&warunki, QString()), true);
     if (ile <= 0)
         return;
     QString preferowany = vynValue(&adres, kId);
     if (ile > 1) {
-        warunki[QStringLiteral("DOMYSLNY")] = kJeden;
+        warunki[QStringLiteral("DOMYSLNY")] = kJedenDew;
         TAppMapa domyslny;
         if (adresy->SelectRecordWhere(&domyslny, adresy->MakeWhere(&warunki, QString()), true) > 0)
             preferowany = vynValue(&domyslny, kId);
@@ -477,8 +477,8 @@ void LogDew::wybierzAdres(TAppMapa *params, const TAppMapa &grupa, int kontrahen
                    {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
                    {QStringLiteral("_@FK_VALUE"), QString::number(kontrahent)},
-                   {QStringLiteral("AKTYWNY"), kJeden},
-                   {QStringLiteral("DOSTAWA"), kJeden}};
+                   {QStringLiteral("AKTYWNY"), kJedenDew},
+                   {QStringLiteral("DOSTAWA"), kJedenDew}};
     constexpr int adr = IDX("MI_ADR");
     const int wybrany = AppIF->fmLista(adr, true, adr, adr, &lista, owner);
     if (wybrany > 0)

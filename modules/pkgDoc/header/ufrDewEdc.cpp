@@ -45,16 +45,16 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
-const QString kOpis = QStringLiteral("opis...");
+const QString kZeroDewEdc = QStringLiteral("0");
+const QString kJedenDewEdc = QStringLiteral("1");
+const QString kOpisDewEdc = QStringLiteral("opis...");
 
 enum class Typ { Etykieta, Data, Tekst, Wybor, Lista, Kalkulator, Ck, PrzyciskTekst, Wartosc };
 enum class Domyslna { Tekst, DzisAplikacji, DzisStacji, Za60Dni, Magazyn, KodTransakcji };
 
 // One bound control: its column, component name, kind, default, length, whether it stays enabled
 // on an edited record, the binding's caption, the group it stands in, its item name and label.
-struct Wiazanie
+struct WiazanieDewEdc
 {
     const char *kolumna;
     const char *nazwa;
@@ -73,7 +73,7 @@ constexpr const char *kOpis3 = "opis...";
 constexpr const char *kOpis2 = "opis..";
 
 // clang-format off
-constexpr Wiazanie kWiazania[] = {
+constexpr WiazanieDewEdc kWiazaniaDewEdc[] = {
     {"FK_MGZ", "laFk_Mgz", Typ::Etykieta, Domyslna::Magazyn, "", 10, true, kOpis3, nullptr, "", ""},
     {"DATA_EWIDENCJI", "dtData_Ewidencji", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgSzczegoly", "", "Data sprzedaży"},
     {"DOKUMENT_KOD", "edDokument_Kod", Typ::Tekst, Domyslna::Tekst, "", 35, true, "Numer dokumentu źródłowego", "lcgDokument_Obcy", "", "Numer"},
@@ -169,7 +169,7 @@ struct GrupaUkladu
 constexpr auto V = w::LayoutGroup::Vertical;
 
 // clang-format off
-constexpr GrupaUkladu kGrupy[] = {
+constexpr GrupaUkladu kGrupyDewEdc[] = {
     {"lcgSzczegoly", "Szczegóły", "lcgTabs", V},
     {"lcgKontrahenci", "Dane kontrahenta", "lcgTabs", V},
     {"lcgRozrachunki", "Rozrachunki", "lcgTabs", V},
@@ -220,7 +220,7 @@ QWidget *utworz(Typ rodzaj, const QString &nazwa)
     return nullptr;
 }
 
-QDateTime dzisAplikacji()
+QDateTime dzisAplikacjiDewEdc()
 {
     return AppData && AppData->Data.isValid() ? AppData->Data : QDateTime::currentDateTime();
 }
@@ -232,7 +232,7 @@ QString klucz(const Zrodlo &z)
     return QString::number(AppLog::System(QLatin1String(z.stala)));
 }
 
-QString domyslna(const Wiazanie &b, const TxfrEdycja::TMapa *params)
+QString domyslna(const WiazanieDewEdc &b, const TxfrEdycja::TMapa *params)
 {
     switch (b.domyslna) {
     case Domyslna::Magazyn: {
@@ -273,14 +273,14 @@ void TfrDewEdc::zbudujUklad()
     lcgTabs = new w::LayoutGroup(QStringLiteral("lcgTabs"), w::LayoutGroup::Tabbed);
     lcgMainControls->addItem(lcgTabs, 3);
     std::map<QString, w::LayoutGroup *> grupy{{QStringLiteral("lcgTabs"), lcgTabs}};
-    for (const GrupaUkladu &g : kGrupy) {
+    for (const GrupaUkladu &g : kGrupyDewEdc) {
         auto *grupa = new w::LayoutGroup(QLatin1String(g.nazwa), g.kierunek);
         grupa->setCaption(QString::fromUtf8(g.tytul));
         grupy.at(QLatin1String(g.rodzic))->addItem(grupa);
         grupy[QLatin1String(g.nazwa)] = grupa;
     }
     m_kontrolki[QStringLiteral("laFk_Mgz")] = laFk_Mgz;
-    for (const Wiazanie &b : kWiazania) {
+    for (const WiazanieDewEdc &b : kWiazaniaDewEdc) {
         const QString nazwa = QLatin1String(b.nazwa);
         if (m_kontrolki.count(nazwa))
             continue;
@@ -408,7 +408,7 @@ void TfrDewEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     PrzypiszKontrolkiWspolne(m);
     const QString pusta = AppDM && AppDM->DbE ? AppDM->DbE->NullValue : QString();
-    for (const Wiazanie &b : kWiazania) {
+    for (const WiazanieDewEdc &b : kWiazaniaDewEdc) {
         const QString nazwa = QLatin1String(b.nazwa);
         QWidget *k = m_kontrolki.at(nazwa);
         const Zrodlo *z = zrodlo(b.nazwa);
@@ -417,7 +417,8 @@ void TfrDewEdc::PrzypiszKontrolki()
         switch (b.rodzaj) {
         case Typ::Etykieta: c = new TvynDbControl2(static_cast<w::LabelEdit *>(k), d); break;
         case Typ::Data: {
-            QDateTime kiedy = b.domyslna == Domyslna::DzisAplikacji ? dzisAplikacji() : QDateTime::currentDateTime();
+            QDateTime kiedy =
+                b.domyslna == Domyslna::DzisAplikacji ? dzisAplikacjiDewEdc() : QDateTime::currentDateTime();
             if (b.domyslna == Domyslna::Za60Dni)
                 kiedy = kiedy.addDays(60);
             c = new TvynDbControl2(static_cast<w::DateEdit *>(k), pusta, kiedy);
@@ -428,7 +429,7 @@ void TfrDewEdc::PrzypiszKontrolki()
         case Typ::Kalkulator: c = new TvynDbControl2(static_cast<w::CalcEdit *>(k), d, 0); break;
         case Typ::Wartosc: c = new TvynDbControl2(static_cast<w::ComboBoxEdit *>(k), d, true); break;
         case Typ::Ck:
-            c = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == kJeden);
+            c = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == kJedenDewEdc);
             break;
         case Typ::Wybor: {
             auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(k), d);
@@ -446,7 +447,7 @@ void TfrDewEdc::PrzypiszKontrolki()
         m[QLatin1String(b.kolumna)] = {c, QString::fromUtf8(b.opis), b.dlugosc, b.edycja};
     }
     m_waluta = std::make_unique<TvynComboBoxId2>(
-        static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbFk_Wlt"))), kZero, false);
+        static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbFk_Wlt"))), kZeroDewEdc, false);
     m_listy[QStringLiteral("cbFk_Wlt")] = m_waluta.get();
     ustawZrodla();
     // From here on a value set in code runs the control's change handlers, as a user's edit does.
@@ -476,10 +477,10 @@ QString TfrDewEdc::filtrCennikow() const
     const bool prawo = LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString());
     TvynRecord warunki;
     if (prawo && s == u"2")
-        warunki[QStringLiteral("BRUTTO")] = kJeden;
+        warunki[QStringLiteral("BRUTTO")] = kJedenDewEdc;
     if (!prawo)
         warunki[QStringLiteral("BRUTTO")] = QStringLiteral("-1");
-    warunki[QStringLiteral("NIEAKTYWNY")] = kZero;
+    warunki[QStringLiteral("NIEAKTYWNY")] = kZeroDewEdc;
     TvynView *cenniki = AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr;
     return cenniki ? cenniki->MakeWhere(&warunki, QString()) : QString();
 }
@@ -509,7 +510,7 @@ void TfrDewEdc::ustawZrodla()
     QString pierwsza;
     if (s == u"-1")
         pierwsza = QStringLiteral("NIE DOTYCZY");
-    else if (s == kZero || !LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString()))
+    else if (s == kZeroDewEdc || !LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString()))
         pierwsza = QStringLiteral("SPECYFIKACJA ILOŚCIOWA");
     if (TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_")))
         cennik->SetProperty(QStringLiteral("FIRST_POSITION"), pierwsza);
@@ -559,7 +560,7 @@ void TfrDewEdc::RamkiZalezne()
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
                     {QStringLiteral("_@FK_VALUE"), QString::number(kontrahent ? kontrahent->GetId() : 0)},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · SZCZEGÓŁY · ")},
-                    {QStringLiteral("_@DISABLE_EDITING"), kJeden},
+                    {QStringLiteral("_@DISABLE_EDITING"), kJedenDewEdc},
                     {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_DEW"))}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(
             AppIF->ListFrames.Val(rozrachunki)(rozrachunki, rozrachunki, &params, this)))
@@ -601,7 +602,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
     if (TvynTable *grupy = AppIF ? AppIF->Tables.Val(IDX("MI_DGR")) : nullptr)
         grupy->SelectRecordPk(&grupa, rodzaj(QStringLiteral("FK_DKM_DGR")), true);
     const auto z = [](const TMapa &m, const char *k) { return AppLog::vynValue(&m, QLatin1String(k)); };
-    const auto jest = [](const QString &v) { return !v.isEmpty() && v != kZero; };
+    const auto jest = [](const QString &v) { return !v.isEmpty() && v != kZeroDewEdc; };
     // The delivery follows the group's subjects, the kind's own where its group names none.
     const auto podmiot = [&](const char *wGrupie, const char *wRodzaju) {
         const QString g = z(grupa, wGrupie);
@@ -619,7 +620,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
     }
     n1 = u' ' + n1 + u' ';
     n2 = u' ' + n2 + u' ';
-    if (r == kJeden) {
+    if (r == kJedenDewEdc) {
         std::swap(n1, n2);
         std::swap(d1, d2);
     }
@@ -671,38 +672,38 @@ void TfrDewEdc::UstawKontrolki()
 {
     const auto k = [this](const char *kolumna) { return rodzaj(QLatin1String(kolumna)); };
     const QString kod = k("KOD");
-    const bool blokada = kod == u"FZA" || AppLog::vynValue(Params, QStringLiteral("FAKTURA_FINALNA")) == kJeden;
+    const bool blokada = kod == u"FZA" || AppLog::vynValue(Params, QStringLiteral("FAKTURA_FINALNA")) == kJedenDewEdc;
     const auto ck = [this](const char *nazwa, bool on) {
         static_cast<w::CheckBoxEdit *>(Kontrolka(QLatin1String(nazwa)))->setValue(on);
     };
-    if (k("REZERWACJA_CZESCIOWA") == kJeden && Nowy) {
+    if (k("REZERWACJA_CZESCIOWA") == kJedenDewEdc && Nowy) {
         Pokaz(QStringLiteral("lciRezerwacja"), true);
-        ck("ckDkm_Rezerwacja_Automatyczna", k("REZERWACJA_AUTOMATYCZNA") == kJeden);
+        ck("ckDkm_Rezerwacja_Automatyczna", k("REZERWACJA_AUTOMATYCZNA") == kJedenDewEdc);
     }
-    if (k("AKTUALIZACJA_CEN_ZAKUPU") == kJeden) {
+    if (k("AKTUALIZACJA_CEN_ZAKUPU") == kJedenDewEdc) {
         Pokaz(QStringLiteral("lcgCeny_Zakupu"), true);
         if (Nowy)
             ck("ckDkm_Aktualizacja_Cen_Zakupu", true);
     }
     const QString obcy = k("DOKUMENT_OBCY_STATUS");
-    if (!obcy.isEmpty() && obcy != kZero)
+    if (!obcy.isEmpty() && obcy != kZeroDewEdc)
         Tytul(QStringLiteral("lcgDokument_Obcy"), u' ' + k("DOKUMENT_OBCY_NAZWA") + u' ');
-    Pokaz(QStringLiteral("lcgDokument_Obcy"), !obcy.isEmpty() && obcy != kZero);
+    Pokaz(QStringLiteral("lcgDokument_Obcy"), !obcy.isEmpty() && obcy != kZeroDewEdc);
     ustawPodmioty(blokada);
     const bool cennik = k("CENY_SPRZEDAZY") != u"-1";
     Pokaz(QStringLiteral("lcgCennik"), cennik);
     if (cennik && blokada)
         Kontrolka(QStringLiteral("cbFk_Cnn_"))->setEnabled(false);
-    const bool waluta = k("DOKUMENT_WALUTOWY") == kJeden && k("KIERUNEK") == kJeden;
+    const bool waluta = k("DOKUMENT_WALUTOWY") == kJedenDewEdc && k("KIERUNEK") == kJedenDewEdc;
     Pokaz(QStringLiteral("lcgWaluta"), waluta);
     if (waluta) {
         ckWaluta->setEnabled(!TrybEdycji);
         Kontrolka(QStringLiteral("cbFk_Wlt"))->setEnabled(!TrybEdycji);
     }
     Pokaz(QStringLiteral("lcgKurs"), cennik || waluta);
-    Pokaz(QStringLiteral("lcgPlatnosc"), k("ROZRACHUNKI") == kJeden || k("GRUPA") == u"9");
+    Pokaz(QStringLiteral("lcgPlatnosc"), k("ROZRACHUNKI") == kJedenDewEdc || k("GRUPA") == u"9");
     const int kierunek = vyn::rtl::StrToIntDef(k("KIERUNEK"), 1);
-    const bool magazyn = k("MAGAZYN") == kJeden && kierunek == -1;
+    const bool magazyn = k("MAGAZYN") == kJedenDewEdc && kierunek == -1;
     Pokaz(QStringLiteral("lcgMagazyn"), magazyn);
     if (magazyn && !TrybEdycji) {
         QString mm;
@@ -711,9 +712,9 @@ void TfrDewEdc::UstawKontrolki()
         if (TvynComboBoxId2 *cel = Lista(QStringLiteral("cbFk_Mgz")))
             cel->ChangeId(vyn::rtl::StrToIntDef(mm, 0));
     }
-    Pokaz(QStringLiteral("lcgDokument_Korygowany"), k("KOREKTA") == kJeden);
+    Pokaz(QStringLiteral("lcgDokument_Korygowany"), k("KOREKTA") == kJedenDewEdc);
     Pokaz(QStringLiteral("lcgOpakowania"), kod == u"WKA" || kod == u"PKA");
-    const bool termin = k("TERMIN_REALIZACJI") == kJeden, tydzien = k("TYDZIEN_PRODUKCYJNY") == kJeden;
+    const bool termin = k("TERMIN_REALIZACJI") == kJedenDewEdc, tydzien = k("TYDZIEN_PRODUKCYJNY") == kJedenDewEdc;
     Pokaz(QStringLiteral("lcgTermin_Realizacji"), termin || tydzien);
     if (termin || tydzien) {
         Tytul(QStringLiteral("lcgTermin_Realizacji"), u' ' + k("TERMIN_REALIZACJI_NAZWA") + u' ');
@@ -722,13 +723,13 @@ void TfrDewEdc::UstawKontrolki()
         if (kod == u"ZD")
             Tytul(QStringLiteral("lciTydzien_Produkcyjny"), QStringLiteral("Tydzień dostawy "));
     }
-    Pokaz(QStringLiteral("lcgTransport"), k("TRANSPORT") == kJeden);
+    Pokaz(QStringLiteral("lcgTransport"), k("TRANSPORT") == kJedenDewEdc);
     ustawDrugaDate(kod, k("GRUPA"), k("KIERUNEK"));
     if (!Nowy) {
-        QString fiskalizacja = kJeden;
+        QString fiskalizacja = kJedenDewEdc;
         if (Naglowki)
             Naglowki->SelectFieldPk(fiskalizacja, QStringLiteral("FISKALIZACJA"), IdRekordu);
-        const bool daty = fiskalizacja == kZero;
+        const bool daty = fiskalizacja == kZeroDewEdc;
         Kontrolka(QStringLiteral("dtData_Ewidencji"))->setEnabled(daty);
         dtData_Wystawienia->setEnabled(daty);
     }
@@ -737,14 +738,14 @@ void TfrDewEdc::UstawKontrolki()
 
 void TfrDewEdc::ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek)
 {
-    const bool przyjecie = kierunek == kJeden, wydanie = kierunek == u"-1";
-    Pokaz(QStringLiteral("lciData_Ewidencji"), grupa == kJeden && (przyjecie || wydanie));
+    const bool przyjecie = kierunek == kJedenDewEdc, wydanie = kierunek == u"-1";
+    Pokaz(QStringLiteral("lciData_Ewidencji"), grupa == kJedenDewEdc && (przyjecie || wydanie));
     QString tytul;
-    if (grupa == kZero)
+    if (grupa == kZeroDewEdc)
         tytul = przyjecie ? QStringLiteral("Data przyjęcia ") : QStringLiteral("Data wydania ");
-    else if (grupa == kJeden && przyjecie)
+    else if (grupa == kJedenDewEdc && przyjecie)
         tytul = QStringLiteral("Data zakupu ");
-    else if (grupa == kJeden && wydanie)
+    else if (grupa == kJedenDewEdc && wydanie)
         tytul = kod == u"FZA" ? QStringLiteral("Data zaliczki ") : QStringLiteral("Data sprzed. ");
     if (!tytul.isEmpty())
         Tytul(QStringLiteral("lciData_Ewidencji"), tytul);
@@ -947,7 +948,7 @@ void TfrDewEdc::krokListaWalut()
     TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr;
     if (!waluty || !m_waluta)
         return;
-    const TvynRecord warunek{{QStringLiteral("PODSTAWOWA"), ckWaluta->value().toBool() ? kZero : kJeden}};
+    const TvynRecord warunek{{QStringLiteral("PODSTAWOWA"), ckWaluta->value().toBool() ? kZeroDewEdc : kJedenDewEdc}};
     m_waluta->ChangeWhere(waluty->MakeWhere(&warunek, QString()));
 }
 
@@ -964,7 +965,7 @@ void TfrDewEdc::krokSposobZaplaty()
 
 void TfrDewEdc::krokKursEdytowalny()
 {
-    const bool zatwierdzony = AppLog::vynValue(Params, QStringLiteral("ZATWIERDZONY"), kZero) == kJeden;
+    const bool zatwierdzony = AppLog::vynValue(Params, QStringLiteral("ZATWIERDZONY"), kZeroDewEdc) == kJedenDewEdc;
     const int podstawowa = AppLog::System(QStringLiteral("WLT_PODSTAWOWA"));
     if (Widoczny(QStringLiteral("lcgCennik"))) {
         const int wlt = Wybor(QStringLiteral("edFk_Wlt"))->GetId();
@@ -977,7 +978,7 @@ void TfrDewEdc::krokKursEdytowalny()
 
 void TfrDewEdc::krokDataSprzedazy()
 {
-    if (rodzaj(QStringLiteral("GRUPA")) == kZero)
+    if (rodzaj(QStringLiteral("GRUPA")) == kZeroDewEdc)
         static_cast<w::DateEdit *>(Kontrolka(QStringLiteral("dtData_Ewidencji")))
             ->setValue(dtData_Wystawienia->value());
 }
@@ -1035,7 +1036,7 @@ void TfrDewEdc::krokKursEuro()
 
 void TfrDewEdc::krokNieaktywny()
 {
-    const bool nieaktywny = Kontrahent("NIEAKTYWNY") == kJeden;
+    const bool nieaktywny = Kontrahent("NIEAKTYWNY") == kJedenDewEdc;
     QWidget *pole = Kontrolka(QStringLiteral("edFk_Knt"));
     QWidget *wejscie = static_cast<w::EditorWidget *>(pole)->inputWidget();
     QPalette paleta = wejscie->palette();
@@ -1049,7 +1050,7 @@ void TfrDewEdc::BeforeShow()
     meUwagi2->setValue(meUwagi->value());
     ControlsDep(3);
     const auto brak = [this](const char *klucz) { return !Wartosci || !Wartosci->count(QLatin1String(klucz)); };
-    const bool nowy = IdRekordu == kZero;
+    const bool nowy = IdRekordu == kZeroDewEdc;
     if (Nowy) {
         ControlsDep(1);
         if (Widoczny(QStringLiteral("lcgIntrastat")) && brak("KRAJ_WYSYLKI"))
@@ -1059,7 +1060,7 @@ void TfrDewEdc::BeforeShow()
         if (nowy && brak("FK_SZP"))
             ControlsDep(11);
         if (Widoczny(QStringLiteral("lcgWaluta"))
-            && Wybor(QStringLiteral("edFk_Wlt"))->GetValue(QStringLiteral("PODSTAWOWA")) == kZero)
+            && Wybor(QStringLiteral("edFk_Wlt"))->GetValue(QStringLiteral("PODSTAWOWA")) == kZeroDewEdc)
             ckWaluta->setValue(true);
         ControlsDep(10);
         ControlsDep(18);
@@ -1090,28 +1091,28 @@ void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
     WczytajWartosciWspolne(*wartosci);
     TMapa &m = *wartosci;
     m[QStringLiteral("UWAGI")] = meUwagi2->value().toString();
-    m[QStringLiteral("EDYCJA")] = kJeden;
+    m[QStringLiteral("EDYCJA")] = kJedenDewEdc;
     TvynEditId2 *knt2 = Wybor(QStringLiteral("edFk_Knt2"));
     m.emplace(QStringLiteral("KNT2_KOD"), knt2 ? knt2->GetValue(QStringLiteral("KOD")) : QString());
     if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
         m[QStringLiteral("FK_WLT")] = QString::number(m_waluta->GetId());
-    if (m[QStringLiteral("FK_WLT")] == kZero || m[QStringLiteral("FK_WLT")].isEmpty())
+    if (m[QStringLiteral("FK_WLT")] == kZeroDewEdc || m[QStringLiteral("FK_WLT")].isEmpty())
         m[QStringLiteral("FK_WLT")] = QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
     if (!Widoczny(QStringLiteral("lcgMagazyn")))
         m.erase(QStringLiteral("FK_MGZ_DOCELOWY_"));
     const TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_"));
     if (cennik && cennik->GetId() != 0) {
         if (laFk_Dkm->value().toString() == QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FZA"))))
-            m.emplace(QStringLiteral("DEW_CENY_BRUTTO"), kJeden);
+            m.emplace(QStringLiteral("DEW_CENY_BRUTTO"), kJedenDewEdc);
     } else {
         m.erase(QStringLiteral("FK_CNN_"));
     }
     const auto krajowy = [this](const char *pole) {
         const TvynEditId2 *k = Wybor(QLatin1String(pole));
-        return k && k->GetValue(QStringLiteral("KRAJ_STATUS")) == kJeden;
+        return k && k->GetValue(QStringLiteral("KRAJ_STATUS")) == kJedenDewEdc;
     };
     m[QStringLiteral("NIP_KRAJ")] = krajowy("edFk_Knt") || krajowy("edFk_Knt2") ? QStringLiteral("PL") : QString();
-    if (auto i = m.find(QStringLiteral("FK_KSJ")); i != m.end() && (i->second.isEmpty() || i->second == kZero))
+    if (auto i = m.find(QStringLiteral("FK_KSJ")); i != m.end() && (i->second.isEmpty() || i->second == kZeroDewEdc))
         m.erase(i);
     // The value combos of integer columns: nothing chosen leaves the column's default.
     for (const char *k : {"TYDZIEN", "KOD_TRANSAKCJI"})
@@ -1119,7 +1120,7 @@ void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
             m.erase(i);
     const QString pusta = AppDM && AppDM->DbE ? AppDM->DbE->NullValue : QStringLiteral("_@NULL");
     for (const char *k : {"FK_DEW_ADR", "FK_DEW_PRC"})
-        if (auto i = m.find(QLatin1String(k)); i != m.end() && (i->second == kZero || i->second.isEmpty()))
+        if (auto i = m.find(QLatin1String(k)); i != m.end() && (i->second == kZeroDewEdc || i->second.isEmpty()))
             i->second = pusta;
     if (!Widoczny(QStringLiteral("lcgTermin_Realizacji")))
         m[QStringLiteral("TERMIN_REALIZACJI")] = pusta;
@@ -1177,8 +1178,8 @@ void TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick(int przycisk)
                     {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                     {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
                     {QStringLiteral("_@FK_VALUE"), QString::number(wlasciciel)},
-                    {QStringLiteral("AKTYWNY"), kJeden},
-                    {QStringLiteral("DOSTAWA"), kJeden}};
+                    {QStringLiteral("AKTYWNY"), kJedenDewEdc},
+                    {QStringLiteral("DOSTAWA"), kJedenDewEdc}};
     if (const int id = vyn::views::Wybierz(IDX("MI_ADR"), params, this); id > 0)
         adres->ChangeId(id);
 }
@@ -1190,14 +1191,14 @@ void TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick(int przycisk)
         pracownik->SetNullId(QString());
     if (przycisk != 0)
         return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("TYLKO_AKTYWNI"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenDewEdc}, {QStringLiteral("TYLKO_AKTYWNI"), kJedenDewEdc}};
     const int id = vyn::views::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;
     QString nieaktywny;
     if (TvynTable *pracownicy = AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr)
         pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(id));
-    if (nieaktywny != kJeden)
+    if (nieaktywny != kJedenDewEdc)
         pracownik->ChangeId(id);
     else if (AppIF)
         AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
@@ -1323,7 +1324,8 @@ QString TfrDewEdc::walutaKursu() const
 
 QDate TfrDewEdc::dataDokumentu() const
 {
-    const bool obcy = rodzaj(QStringLiteral("KIERUNEK")) == kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy"));
+    const bool obcy =
+        rodzaj(QStringLiteral("KIERUNEK")) == kJedenDewEdc && Widoczny(QStringLiteral("lcgDokument_Obcy"));
     return Data(obcy ? QStringLiteral("dtDokument_Data_Wystawienia") : QStringLiteral("dtData_Wystawienia"))
         ->value()
         .toDate();
@@ -1434,7 +1436,7 @@ void TfrDewEdc::btKursClick()
                        QString::number(waluta ? m_waluta->GetId() : Wybor(QStringLiteral("edFk_Wlt"))->GetId())},
                       {QStringLiteral("FK_TKR"), QString::number(Lista(QStringLiteral("cbFk_Tkr"))->GetId())}};
     TAppMapa params;
-    if (AppIF->Edits.Val(kwl)(kwl, false, kZero, &params, &wartosci, this) <= 0)
+    if (AppIF->Edits.Val(kwl)(kwl, false, kZeroDewEdc, &params, &wartosci, this) <= 0)
         return;
     Data(QStringLiteral("dtKwl_Z_Dnia"))->changeValue(QDate::currentDate());
     UstawKurs(false);
@@ -1443,8 +1445,8 @@ void TfrDewEdc::btKursClick()
 void TfrDewEdc::btPokazKursyClick()
 {
     const QString kierunek = rodzaj(QStringLiteral("KIERUNEK"));
-    QString waluta = kZero;
-    if (kierunek == kJeden && Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+    QString waluta = kZeroDewEdc;
+    if (kierunek == kJedenDewEdc && Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
         waluta = QString::number(m_waluta->GetId());
     else if (kierunek == u"-1" && Widoczny(QStringLiteral("lcgCennik")))
         waluta = QString::number(Wybor(QStringLiteral("edFk_Wlt"))->GetId());
@@ -1476,7 +1478,7 @@ void TfrDewEdc::dtData_WystawieniaPropertiesEditValueChanged()
 
 void TfrDewEdc::dtDokument_Data_WystawieniaPropertiesEditValueChanged()
 {
-    if (rodzaj(QStringLiteral("KIERUNEK")) == kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy")))
+    if (rodzaj(QStringLiteral("KIERUNEK")) == kJedenDewEdc && Widoczny(QStringLiteral("lcgDokument_Obcy")))
         UstawKurs(false);
     ControlsDep(15);
 }
@@ -1503,7 +1505,7 @@ bool TfrDewEdc::wybierzKontrahenta(int przycisk, const QString &pole)
     if (przycisk != 0)
         return false;
     TvynEditId2 *kontrahent = Wybor(pole);
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenDewEdc}};
     const int id = vyn::views::Wybierz(IDX("MI_KNT"), params, this);
     if (id <= 0 || id == kontrahent->GetId())
         return false;
@@ -1527,7 +1529,8 @@ void TfrDewEdc::edFk_KntPropertiesChange()
 {
     ControlsDep(13);
     const int grupa = vyn::rtl::StrToIntDef(rodzaj(QStringLiteral("GRUPA")), 3);
-    const bool intrastat = Kontrahent("KRAJ_STATUS") == kJeden && grupa < 2 && rodzaj(QStringLiteral("KOD")) != u"FZA";
+    const bool intrastat =
+        Kontrahent("KRAJ_STATUS") == kJedenDewEdc && grupa < 2 && rodzaj(QStringLiteral("KOD")) != u"FZA";
     Pokaz(QStringLiteral("lcgIntrastat"), intrastat);
     if (intrastat)
         Tytul(QStringLiteral("lciIew_DataWywozu"),
@@ -1589,11 +1592,11 @@ void TfrDewEdc::krokRozrachunki()
     auto *opis = static_cast<QLabel *>(Kontrolka(QStringLiteral("lclKurs_Opis")));
     opis->clear();
     QString waluta = QStringLiteral("PLN");
-    QString otwarta = kZero;   // the currency of an open receivable
+    QString otwarta = kZeroDewEdc;   // the currency of an open receivable
     if (TvynView *rozrachunki = AppIF ? AppIF->Views.Val(IDX("MI_RZR")) : nullptr) {
         const TvynRecord warunek{{QStringLiteral("FK_KNT"), QString::number(knt)},
-                                 {QStringLiteral("STATUS"), kZero},
-                                 {QStringLiteral("KIERUNEK"), kJeden}};
+                                 {QStringLiteral("STATUS"), kZeroDewEdc},
+                                 {QStringLiteral("KIERUNEK"), kJedenDewEdc}};
         rozrachunki->SelectFieldWhere(otwarta, QStringLiteral("DISTINCT FK_WLT"),
                                       rozrachunki->MakeWhere(&warunek, QString()));
     }

@@ -22,10 +22,10 @@ using op::pole;
 namespace {
 
 const QString kFkMgz = QStringLiteral("FK_MGZ");
-const QString kFkKnt = QStringLiteral("FK_KNT");
+const QString kFkKntDpzDokumenty = QStringLiteral("FK_KNT");
 
 // The application's day (the system's before the login set one).
-QDate dzis()
+QDate dzisDpzDokumenty()
 {
     return AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
 }
@@ -50,12 +50,12 @@ std::pair<QString, QString> kontrahenci(int rodzaj, int zlecenie)
 // and term (today plus its days), the price list's currency.
 void cenySprzedazy(TAppMapa &naglowek)
 {
-    const TAppMapa kontrahent = op::Wiersz(IDX("MI_KNT"), naglowek.at(kFkKnt));
+    const TAppMapa kontrahent = op::Wiersz(IDX("MI_KNT"), naglowek.at(kFkKntDpzDokumenty));
     const QString cennik = pole(kontrahent, "FK_CNN");
     naglowek[QStringLiteral("FK_CNN_")] = cennik;
     naglowek[QStringLiteral("FK_SZP")] = pole(kontrahent, "FK_SZP");
     const int dni = vynIntValue(&kontrahent, QStringLiteral("TERMIN_ZAPLATY"), 0);
-    naglowek[QStringLiteral("TERMIN_ZAPLATY")] = dzis().addDays(dni).toString(Qt::ISODate);
+    naglowek[QStringLiteral("TERMIN_ZAPLATY")] = dzisDpzDokumenty().addDays(dni).toString(Qt::ISODate);
     naglowek[QStringLiteral("FK_WLT")] = pole(op::Wiersz(IDX("MI_CNN"), cennik), "FK_WLT");
 }
 
@@ -123,7 +123,7 @@ int LogDpz::GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int, TAppMapa 
                       {QStringLiteral("FK_DKM"), QString::number(rodzaj)},
                       {QStringLiteral("STATUS"), kJeden},
                       {QStringLiteral("UZT_ID"), vynValue(&uzytkownik, QStringLiteral("ID"))},
-                      {kFkKnt, kontrahent},
+                      {kFkKntDpzDokumenty, kontrahent},
                       {QStringLiteral("FK_KNT2_"), odbiorca}};
     // The pieces of one kind, warehouse, user and contractor pair go onto one draft.
     TvynTable *naglowki = AppIF->Tables.Val(IDX("MI_DEW"));
@@ -133,7 +133,7 @@ int LogDpz::GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int, TAppMapa 
     if (const int istniejacy = naglowki->SelectPkValue(naglowki->MakeWhere(&naglowek, QString())); istniejacy != 0)
         return istniejacy;
     // Dated on the application's day, as a header the form makes.
-    naglowek[QStringLiteral("DATA_WYSTAWIENIA")] = dzis().toString(Qt::ISODate);
+    naglowek[QStringLiteral("DATA_WYSTAWIENIA")] = dzisDpzDokumenty().toString(Qt::ISODate);
     naglowek[QStringLiteral("SERIA")] = vynValue(&uzytkownik, QStringLiteral("DKM_SERIA_DOMYSLNA"));
     naglowek[QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA")] = kJeden;
     const TAppMapa dkm = op::Wiersz(IDX("MI_DKM"), QString::number(rodzaj));

@@ -26,7 +26,7 @@ using op::pole;
 
 namespace {
 
-const QString kDpzId = QStringLiteral("DPZ_ID");
+const QString kDpzIdDpzWydanie = QStringLiteral("DPZ_ID");
 
 // What one issue works with, and what it made.
 struct TWydanie
@@ -45,23 +45,23 @@ struct TWydanie
 };
 
 // A decimal text cut to a whole number; 0 when it is none.
-int calkowita(const QString &tekst)
+int calkowitaDpzWydanie(const QString &tekst)
 {
     return static_cast<int>(std::trunc(AppLog::vynStrToDouble(tekst, 0)));
 }
 
-QString tekst(int n)
+QString tekstDpzWydanie(int n)
 {
     return QString::number(n);
 }
 
-int rezerwacje(int k, TAppMapa params, QWidget *owner)
+int rezerwacjeDpzWydanie(int k, TAppMapa params, QWidget *owner)
 {
     TAppMapa wyniki;
     return TLog::OperacjaObiektu(IDX("MI_RZW"), k, &params, owner, 0, &wyniki);
 }
 
-bool naStanie(const TWydanie &w)
+bool naStanieDpzWydanie(const TWydanie &w)
 {
     TAppMapa params{{QStringLiteral("ID_PRD"), w.produkt}, {QStringLiteral("ID_MGZ"), w.magazyn}};
     TAppMapa stan;
@@ -78,14 +78,14 @@ int znajdzDokument(TWydanie &w, const TAppMapa *params)
         if (w.dokument < 1) {
             TAppMapa nowy{
                 {QStringLiteral("FK_DKM"), vynValue(params, QStringLiteral("FK_DKM"), kZero)},
-                {QStringLiteral("FK_NSR"), tekst(w.nsr)},
+                {QStringLiteral("FK_NSR"), tekstDpzWydanie(w.nsr)},
                 {QStringLiteral("FK_MGZ"), w.magazyn},
                 {QStringLiteral("MAGAZYN_CZESCI_UR"), vynValue(params, QStringLiteral("MAGAZYN_CZESCI_UR"), kZero)}};
             w.dokument = w.log.GenerujDokument(&nowy, w.owner);
             w.wygenerowany = w.dokument > 0;
             return 0;
         }
-        const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), tekst(w.dokument));
+        const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), tekstDpzWydanie(w.dokument));
         if (naglowek.empty())
             return w.log.Blad(-202, QString(), vynKmn::kmnInformacja);
         if (pole(naglowek, "STATUS", QStringLiteral("2")) != kJeden)
@@ -94,10 +94,10 @@ int znajdzDokument(TWydanie &w, const TAppMapa *params)
     }
     if (w.zlecenie <= 0)
         return 0;
-    const TAppMapa linia = op::WierszWidoku(IDX("MI_ZPRPZ"), tekst(w.zlecenie));
+    const TAppMapa linia = op::WierszWidoku(IDX("MI_ZPRPZ"), tekstDpzWydanie(w.zlecenie));
     TAppMapa automat{{QStringLiteral("FK_KNT"), pole(linia, "FK_KNT2_", kZero)},
                      {QStringLiteral("FK_DKM"), vynValue(params, QStringLiteral("FK_DKM"), kZero)},
-                     {QStringLiteral("FK_ZPRPZ"), tekst(w.zlecenie)},
+                     {QStringLiteral("FK_ZPRPZ"), tekstDpzWydanie(w.zlecenie)},
                      {QStringLiteral("FK_MGZ"), w.magazyn}};
     w.dokument = w.log.Operacja(4, &automat, w.owner, 0, nullptr);
     w.wygenerowany = w.dokument > 0;
@@ -107,7 +107,7 @@ int znajdzDokument(TWydanie &w, const TAppMapa *params)
 // The contractor of the issue: the header's second party when the parties are reversed.
 TAppMapa kontrahentDokumentu(const TWydanie &w)
 {
-    const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), tekst(w.dokument));
+    const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), tekstDpzWydanie(w.dokument));
     const char *kolumna = pole(naglowek, "PODMIOTY_ODWROTNIE") == kJeden ? "FK_KNT2_" : "FK_KNT";
     return op::Wiersz(IDX("MI_KNT"), pole(naglowek, kolumna));
 }
@@ -131,9 +131,9 @@ int formularz(const TWydanie &w, const TAppMapa &kontrahent)
     const TEditFormOpener otworz = AppIF->Edits.Val(IDX("MI_DPZ"));
     if (!otworz)
         return -1;
-    TAppMapa params{{QStringLiteral("FK_DEW"), tekst(w.dokument)},
+    TAppMapa params{{QStringLiteral("FK_DEW"), tekstDpzWydanie(w.dokument)},
                     {QStringLiteral("FK_PRD"), w.produkt},
-                    {QStringLiteral("FK_NSR"), tekst(w.nsr)},
+                    {QStringLiteral("FK_NSR"), tekstDpzWydanie(w.nsr)},
                     {QStringLiteral("RABAT"), pole(kontrahent, "RABAT")}};
     TAppMapa wartosci;
     return otworz(IDX("MI_DPZ"), false, kZero, &params, &wartosci, w.owner);
@@ -144,7 +144,7 @@ int formularz(const TWydanie &w, const TAppMapa &kontrahent)
 // product's unit.
 int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
 {
-    const QString dokument = tekst(w.dokument);
+    const QString dokument = tekstDpzWydanie(w.dokument);
     TAppMapa wartosci{
         {QStringLiteral("FK_DEW"), dokument},
         {QStringLiteral("FK_PRD"), w.produkt},
@@ -162,7 +162,7 @@ int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
     if (pole(widok, "FK_CNN_").toInt() > 0) {
         TAppMapa params{{QStringLiteral("FK_CNN"), pole(widok, "FK_CNN_")},
                         {QStringLiteral("FK_KNT"), pole(widok, "FK_KNT")},
-                        {QStringLiteral("FK_NSR"), tekst(w.nsr)}};
+                        {QStringLiteral("FK_NSR"), tekstDpzWydanie(w.nsr)}};
         TAppMapa cena;
         if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaSprzedazy, &params, w.owner, w.produkt.toInt(), &cena)
             > 0) {
@@ -188,11 +188,11 @@ int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
 int pozycjaPartii(TWydanie &w, const TAppMapa &kontrahent)
 {
     TvynView *partie = AppIF->Views.Val(IDX("MI_PDK"));
-    const QString klucz = tekst(w.partia);
+    const QString klucz = tekstDpzWydanie(w.partia);
     const TAppMapa partia = op::WierszWidoku(IDX("MI_PDK"), klucz);
     if (!partia.empty()) {
-        const int pozostalo = calkowita(pole(partia, "PRT_ILOSC_POZOZSTALO", kZero));
-        const int zarezerwowano = calkowita(pole(partia, "PRT_ILOSC_ZAREZERWOWANA", kZero));
+        const int pozostalo = calkowitaDpzWydanie(pole(partia, "PRT_ILOSC_POZOZSTALO", kZero));
+        const int zarezerwowano = calkowitaDpzWydanie(pole(partia, "PRT_ILOSC_ZAREZERWOWANA", kZero));
         if (pozostalo > 1 && !w.czytnik)
             return formularz(w, kontrahent);
         if (pozostalo - zarezerwowano != 1 && !w.czytnik)
@@ -204,44 +204,46 @@ int pozycjaPartii(TWydanie &w, const TAppMapa &kontrahent)
         partie->SelectFieldPk(pozostalo, QStringLiteral("PRT_ILOSC_POZOZSTALO"), klucz);
         partie->SelectFieldPk(zarezerwowano, QStringLiteral("PRT_ILOSC_ZAREZERWOWANA"), klucz);
     }
-    const int wolne = calkowita(pozostalo) - calkowita(zarezerwowano);
+    const int wolne = calkowitaDpzWydanie(pozostalo) - calkowitaDpzWydanie(zarezerwowano);
     if (wolne == 0)
         return w.log.Blad(-221, QString(), vynKmn::kmnInformacja);
     const int pozycja = formularz(w, kontrahent);
     if (pozycja > 0) {
-        const TAppMapa nowa = op::Wiersz(IDX("MI_DPZ"), tekst(pozycja));
+        const TAppMapa nowa = op::Wiersz(IDX("MI_DPZ"), tekstDpzWydanie(pozycja));
         w.ograniczone = wolne < AppLog::vynStrToDouble(pole(nowa, "ILOSC_JM", kJeden), 1);
     }
     return pozycja;
 }
 
 // The reservation of the new item; the document's key when it stands, else the item is deleted.
-int zarezerwuj(const TWydanie &w, int pozycja)
+int zarezerwujDpzWydanie(const TWydanie &w, int pozycja)
 {
-    const QString klucz = tekst(pozycja);
+    const QString klucz = tekstDpzWydanie(pozycja);
     int wynik = pozycja;
     if (w.partia != 0) {
-        rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
+        rezerwacjeDpzWydanie(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzIdDpzWydanie, klucz}}, w.owner);
         TAppMapa we{{QStringLiteral("PI_ILOSC"), w.czytnik ? kJeden : kZero},
                     {QStringLiteral("PI_TRYB"), w.czytnik ? kZero : kJeden},
                     {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
                     {QStringLiteral("PI_RBF_ID_REZERWUJACY"), QStringLiteral("_@NULL")},
-                    {QStringLiteral("PI_PRT_ID"), tekst(w.partia)}};
+                    {QStringLiteral("PI_PRT_ID"), tekstDpzWydanie(w.partia)}};
         TAppMapa wy;
         const int rezerwacja = AppLog::SPExecute(IDX("SPI_P_RZW_REZERWACJE"), &we, &wy);
         if (rezerwacja > 0 && w.ograniczone)
-            wynik = rezerwacje(sloty::rzw::kPokazListeRezerwacji,
-                               {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner);
+            wynik = rezerwacjeDpzWydanie(sloty::rzw::kPokazListeRezerwacji,
+                                         {{kDpzIdDpzWydanie, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}},
+                                         w.owner);
         if (rezerwacja < 0)
             wynik = -1;
     } else {
         const TAppMapa nowa = op::Wiersz(IDX("MI_DPZ"), klucz);
         if (pole(nowa, "RD_REZERWACJA", kZero) == kJeden
             && pole(w.prd, "REZERWACJA_PARTII", kZero) == QLatin1String("2")) {
-            rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
+            rezerwacjeDpzWydanie(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzIdDpzWydanie, klucz}}, w.owner);
             wynik = pole(w.prd, "REZERWACJA_PARTII_AUTOMAT", kZero) == kZero
-                ? rezerwacje(sloty::rzw::kPokazListeRezerwacji,
-                             {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
+                ? rezerwacjeDpzWydanie(sloty::rzw::kPokazListeRezerwacji,
+                                       {{kDpzIdDpzWydanie, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}},
+                                       w.owner)
                 : AppLog::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
                                     {{QStringLiteral("PI_DPZ_ID"), klucz},
                                      {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},
@@ -252,7 +254,7 @@ int zarezerwuj(const TWydanie &w, int pozycja)
         w.log.Tabela()->DeletePk(klucz);
         return wynik;
     }
-    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekstDpzWydanie(w.dokument)}});
     return w.dokument;
 }
 
@@ -260,8 +262,8 @@ int zarezerwuj(const TWydanie &w, int pozycja)
 void usunPustyDokument(const TWydanie &w)
 {
     TvynTable *pozycje = w.log.Tabela();
-    if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", tekst(w.dokument)}})) == 0)
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+    if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", tekstDpzWydanie(w.dokument)}})) == 0)
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekstDpzWydanie(w.dokument)}});
 }
 
 }   // namespace
@@ -284,7 +286,7 @@ int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *
     w.magazyn = vynValue(params, QStringLiteral("FK_MGZ"));
     if (w.magazyn.isEmpty())
         return Blad(-214, QString(), vynKmn::kmnInformacja);
-    if (pole(w.prd, "KONTROLUJ_STAN", kJeden) == kJeden && !naStanie(w))
+    if (pole(w.prd, "KONTROLUJ_STAN", kJeden) == kJeden && !naStanieDpzWydanie(w))
         return Blad(iBRAK_NA_MAGAZYNIE, QString(), vynKmn::kmnInformacja);
     w.partia = vynIntValue(params, QStringLiteral("FK_PRT"), 0);
     w.zlecenie = vynIntValue(params, QStringLiteral("FK_ZPRPZ"), 0);
@@ -298,7 +300,7 @@ int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *
         if (odbiorcaPozwala(w, kontrahent)) {
             wynik = w.zlecenie == 0 ? formularz(w, kontrahent) : pozycjaPartii(w, kontrahent);
             if (wynik > 0)
-                wynik = zarezerwuj(w, wynik);
+                wynik = zarezerwujDpzWydanie(w, wynik);
         }
     }
     if (wynik < 1 && w.wygenerowany) {

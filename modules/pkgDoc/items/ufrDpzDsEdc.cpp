@@ -30,8 +30,8 @@ using dpz::Napis;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 
-const QString kZero = QStringLiteral("0");
-const QString kOpis = QStringLiteral("opis...");
+const QString kZeroDpzDsEdc = QStringLiteral("0");
+const QString kOpisDpzDsEdc = QStringLiteral("opis...");
 const QString kKodUDostawcy = QStringLiteral("Prd_Kod_U_Dostawcy");
 
 // The value of the editor; 1 where it is 0 or less (a factor or a rate that is not set).
@@ -41,7 +41,7 @@ double dodatnia(const w::EditorWidget *e)
     return v > 0 ? v : 1.0;
 }
 
-w::TextEdit *tekst(const QString &nazwa)
+w::TextEdit *tekstDpzDsEdc(const QString &nazwa)
 {
     auto *e = vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
     e->setEnabled(false);
@@ -58,7 +58,7 @@ TfrDpzDsEdc::TfrDpzDsEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     edProdukt = Edytor<w::ButtonEdit>(QStringLiteral("edProdukt"), w::EditKind::ButtonEdit);
     edProdukt->setEnabled(false);
     Pozycja(lcgMainHeaderControls, QStringLiteral("Produkt"), QStringLiteral("Produkt"), edProdukt);
-    edPrd_Nazwa = tekst(QStringLiteral("edPrd_Nazwa"));
+    edPrd_Nazwa = tekstDpzDsEdc(QStringLiteral("edPrd_Nazwa"));
     Pozycja(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa);
 
     auto *ceny = new w::LayoutGroup(QStringLiteral("lcgCeny"), w::LayoutGroup::Horizontal);
@@ -83,9 +83,9 @@ TfrDpzDsEdc::TfrDpzDsEdc(int indeks, bool edycja, const QString &id, TMapa *wart
 
     cbFk_Svt = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Svt"), w::EditKind::ComboBox);
     Pozycja(lcgMainControls, QStringLiteral("Fk_Svt"), QStringLiteral("Stawka VAT"), cbFk_Svt);
-    edKurs = tekst(QStringLiteral("edKurs"));
+    edKurs = tekstDpzDsEdc(QStringLiteral("edKurs"));
     lciKurs = Pozycja(lcgMainControls, QStringLiteral("Kurs"), QStringLiteral("Kurs"), edKurs);
-    edKod_U_Dostawcy = tekst(QStringLiteral("edKod_U_Dostawcy"));
+    edKod_U_Dostawcy = tekstDpzDsEdc(QStringLiteral("edKod_U_Dostawcy"));
     Pozycja(lcgMainControls, QStringLiteral("Kod_U_Dostawcy"), QStringLiteral("Kod u dostawcy"), edKod_U_Dostawcy);
 
     // Bound or used in the arithmetic, never shown.
@@ -106,17 +106,17 @@ TfrDpzDsEdc::~TfrDpzDsEdc() = default;
 
 void TfrDpzDsEdc::PrzypiszKontrolki()
 {
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
-    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZero, false);
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroDpzDsEdc);
+    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroDpzDsEdc, false);
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpis, 10, true};
-    m[QStringLiteral("CENA_WALUTA")] = {new TvynDbControl2(meCena_Waluta, kZero, 0), kOpis, 12, true};
-    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, kZero, 0), kOpis, 7, true};
-    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(meJm_Przelicznik_Licznik, kZero, 0), kOpis, 12,
-                                                   true};
-    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(meJm_Przelicznik_Mianownik, kZero, 0), kOpis,
-                                                     12, true};
-    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpis, 10, true};
+    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisDpzDsEdc, 10, true};
+    m[QStringLiteral("CENA_WALUTA")] = {new TvynDbControl2(meCena_Waluta, kZeroDpzDsEdc, 0), kOpisDpzDsEdc, 12, true};
+    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, kZeroDpzDsEdc, 0), kOpisDpzDsEdc, 7, true};
+    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(meJm_Przelicznik_Licznik, kZeroDpzDsEdc, 0),
+                                                   kOpisDpzDsEdc, 12, true};
+    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(meJm_Przelicznik_Mianownik, kZeroDpzDsEdc, 0),
+                                                     kOpisDpzDsEdc, 12, true};
+    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpisDpzDsEdc, 10, true};
     RejestrujKontrolki(&m);
 
     TAppMapa params, wynik;
@@ -124,7 +124,7 @@ void TfrDpzDsEdc::PrzypiszKontrolki()
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"),
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QStringLiteral("WARTOSC DESC"));
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
-    m_produkt = std::make_unique<TvynEditId2>(edProdukt, kZero);
+    m_produkt = std::make_unique<TvynEditId2>(edProdukt, kZeroDpzDsEdc);
     m_produkt->SetView(AppIF->Tables.Val(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
     QString prd;
     if (TvynTable *linie = AppIF->Tables.Val(IDX("MI_DPZ")); linie && Calkowita(IdRekordu) > 0)
@@ -152,7 +152,7 @@ void TfrDpzDsEdc::AfterCreate()
     TxfrEdycja::AfterCreate();
     const double kurs = AppLog::vynStrToDouble(dokument("KWL_KURS"), 0.0);
     meKwl_Kurs->setValue(kurs == 0 ? 1.0 : kurs);
-    const bool obca = dokument("WLT_PODSTAWOWA") == kZero;
+    const bool obca = dokument("WLT_PODSTAWOWA") == kZeroDpzDsEdc;
     if (obca) {
         const QString waluta = AppData ? AppLog::vynValue(&AppData->Waluta(), QStringLiteral("KOD")) : QString();
         edKurs->setValue(dpz::TekstKursu(dokument("WLT_KOD"), dokument("KWL_KURS"), dokument("KWL_Z_DNIA"), waluta));

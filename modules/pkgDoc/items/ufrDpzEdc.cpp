@@ -36,10 +36,10 @@ using dpz::Napis;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOpis = QStringLiteral("opis...");
+const QString kJedenDpzEdc = QStringLiteral("1");
+const QString kZeroDpzEdc = QStringLiteral("0");
+const QString kNullDpzEdc = QStringLiteral("_@NULL");
+const QString kOpisDpzEdc = QStringLiteral("opis...");
 constexpr int kKlawiszPlus = 107;   // the numeric keypad's plus
 
 double wartosc(const w::EditorWidget *e)
@@ -56,7 +56,7 @@ void ustaw(w::EditorWidget *e, const QVariant &v)
     Q_EMIT e->valueChanged();
 }
 
-double liczba(const QString &tekst)
+double liczbaDpzEdc(const QString &tekst)
 {
     return AppLog::vynStrToDouble(tekst, 0.0);
 }
@@ -80,8 +80,8 @@ void zaznacz(w::CheckBoxEdit *ck, bool on)
 }
 
 // The control and what follows it in one row of the group, the row named "lcg" + nazwa.
-w::LayoutGroup *wiersz(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta, QWidget *kontrolka,
-                       std::initializer_list<QWidget *> dalej)
+w::LayoutGroup *wierszDpzEdc(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta, QWidget *kontrolka,
+                             std::initializer_list<QWidget *> dalej)
 {
     auto *r = new w::LayoutGroup(QStringLiteral("lcg") + nazwa, w::LayoutGroup::Horizontal);
     grupa->addItem(r);
@@ -153,20 +153,21 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     btZmienNazwe = new QPushButton(QStringLiteral("Zmień"));
     btZmienNazwe->setObjectName(QStringLiteral("btZmienNazwe"));
     btZmienNazwe->setToolTip(QStringLiteral("Zmień nazwę asortymentu\r\nna tym dokumencie"));
-    wiersz(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa, {btZmienNazwe});
+    wierszDpzEdc(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa,
+                 {btZmienNazwe});
 
     // Specyfikacja: the quantity in the unit, in base units, the stock.
     w::LayoutGroup *specyfikacja = grupa(lcgMainControls, "lcgSpecyfikacja", QStringLiteral("Specyfikacja"));
     meIlosc_Jm = Kalkulator(QStringLiteral("meIlosc_Jm"), "cxerIlosc");
     cbFk_Jm = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Jm"), w::EditKind::ComboBox);
-    wiersz(specyfikacja, QStringLiteral("Ilosc_Jm"), QStringLiteral("Ilość"), meIlosc_Jm, {cbFk_Jm});
+    wierszDpzEdc(specyfikacja, QStringLiteral("Ilosc_Jm"), QStringLiteral("Ilość"), meIlosc_Jm, {cbFk_Jm});
     meIlosc = tylkoDoOdczytu(Kalkulator(QStringLiteral("meIlosc"), "cxerIlosc"));
     laJm_Bazowa_Kod = Edytor<w::LabelEdit>(QStringLiteral("laJm_Bazowa_Kod"), w::EditKind::Label);
     btIlosc = new QPushButton(QStringLiteral("Ilość"));
     btIlosc->setObjectName(QStringLiteral("btIlosc"));
     btIlosc->setToolTip(QStringLiteral("Oblicz ilość automatycznie na podstawie\r\nwartości wpisanej w pole 'Ilość'"));
-    wiersz(specyfikacja, QStringLiteral("Ilosc"), QStringLiteral("W jednostkach bazowych"),
-           Napis(QStringLiteral("laRowne"), QStringLiteral("=")), {meIlosc, laJm_Bazowa_Kod, btIlosc});
+    wierszDpzEdc(specyfikacja, QStringLiteral("Ilosc"), QStringLiteral("W jednostkach bazowych"),
+                 Napis(QStringLiteral("laRowne"), QStringLiteral("=")), {meIlosc, laJm_Bazowa_Kod, btIlosc});
     meStan = Edytor<w::TextEdit>(QStringLiteral("meStan"), w::EditKind::Text);
     meStan->setReadOnly(true);
     Pozycja(specyfikacja, QStringLiteral("Stan"), QStringLiteral("Stan dyspozycyjny"), meStan);
@@ -176,11 +177,11 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgCenaSprzedazyNetto = grupa(lcgSprzedaz, "lcgCenaSprzedazyNetto", QStringLiteral("Cena sprzedaży NETTO"));
     meCena_Sprzedazy = Kalkulator(QStringLiteral("meCena_Sprzedazy"), "cxerFrKwota");
     lliWaluta = Napis(QStringLiteral("lliWaluta"), QStringLiteral("PLN"));
-    wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Sprzedazy"), QStringLiteral("Bazowa"), meCena_Sprzedazy,
-           {lliWaluta});
+    wierszDpzEdc(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Sprzedazy"), QStringLiteral("Bazowa"), meCena_Sprzedazy,
+                 {lliWaluta});
     meRabat = Kalkulator(QStringLiteral("meRabat"), "cxerProcent");
-    wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Rabat"), QStringLiteral("Rabat"), meRabat,
-           {Napis(QStringLiteral("laProcent"), QStringLiteral("%"))});
+    wierszDpzEdc(lcgCenaSprzedazyNetto, QStringLiteral("Rabat"), QStringLiteral("Rabat"), meRabat,
+                 {Napis(QStringLiteral("laProcent"), QStringLiteral("%"))});
     meCena_Z_Rabatem = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Z_Rabatem"), "cxerFrKwota"));
     lliWaluta2 = Napis(QStringLiteral("lliWaluta2"), QStringLiteral("PLN"));
     imgMarzaUjemna = Napis(QStringLiteral("imgMarzaUjemna"), QStringLiteral("▼"));
@@ -189,27 +190,27 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     imgMarzaPonizej = Napis(QStringLiteral("imgMarzaPonizej"), QStringLiteral("▽"));
     imgMarzaPonizej->setToolTip(QStringLiteral("Marża poniżej minimalnej"));
     imgMarzaPonizej->setStyleSheet(QStringLiteral("color: #c08000;"));
-    wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Z_Rabatem"), QStringLiteral("Z rabatem"), meCena_Z_Rabatem,
-           {lliWaluta2, imgMarzaUjemna, imgMarzaPonizej});
+    wierszDpzEdc(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Z_Rabatem"), QStringLiteral("Z rabatem"), meCena_Z_Rabatem,
+                 {lliWaluta2, imgMarzaUjemna, imgMarzaPonizej});
     lcgCenaSprzedazyBrutto = grupa(lcgSprzedaz, "lcgCenaSprzedazyBrutto", QStringLiteral("Cena sprzedaży BRUTTO"));
     meCena_Sprzedazy_NB = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Sprzedazy_NB"), "cxerFrKwota"));
     lliWaluta3 = Napis(QStringLiteral("lliWaluta3"), QStringLiteral("PLN"));
-    wiersz(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Sprzedazy_NB"), QStringLiteral("Bazowa"), meCena_Sprzedazy_NB,
-           {lliWaluta3});
+    wierszDpzEdc(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Sprzedazy_NB"), QStringLiteral("Bazowa"),
+                 meCena_Sprzedazy_NB, {lliWaluta3});
     meCena_Z_Rabatem_NB = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Z_Rabatem_NB"), "cxerFrKwota"));
     lliWaluta4 = Napis(QStringLiteral("lliWaluta4"), QStringLiteral("PLN"));
-    wiersz(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Z_Rabatem_NB"), QStringLiteral("Z rabatem"),
-           meCena_Z_Rabatem_NB, {lliWaluta4});
+    wierszDpzEdc(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Z_Rabatem_NB"), QStringLiteral("Z rabatem"),
+                 meCena_Z_Rabatem_NB, {lliWaluta4});
 
     lcgVat = grupa(lcgMainControls, "lcgVat", QStringLiteral("VAT"));
     cbFk_Svt = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Svt"), w::EditKind::ComboBox);
     btZmienStawkeVat = new QPushButton(QStringLiteral("Zmień"));
     btZmienStawkeVat->setObjectName(QStringLiteral("btZmienStawkeVat"));
     btZmienStawkeVat->setToolTip(QStringLiteral("Zmień stawkę vat asortymentu na tym dokumencie"));
-    wiersz(lcgVat, QStringLiteral("Fk_Svt"), QStringLiteral("Stawka"), cbFk_Svt, {btZmienStawkeVat});
+    wierszDpzEdc(lcgVat, QStringLiteral("Fk_Svt"), QStringLiteral("Stawka"), cbFk_Svt, {btZmienStawkeVat});
     meKwota_Vat = tylkoDoOdczytu(Kalkulator(QStringLiteral("meKwota_Vat"), "cxerFrKwota"));
     lliWaluta5 = Napis(QStringLiteral("lliWaluta5"), QStringLiteral("PLN"));
-    wiersz(lcgVat, QStringLiteral("Kwota_Vat"), QStringLiteral("Kwota"), meKwota_Vat, {lliWaluta5});
+    wierszDpzEdc(lcgVat, QStringLiteral("Kwota_Vat"), QStringLiteral("Kwota"), meKwota_Vat, {lliWaluta5});
 
     lcgTerminRealizacji = grupa(lcgMainControls, "lcgTerminRealizacji", QString(), w::LayoutGroup::Horizontal);
     ckRealizacja = Edytor<w::CheckBoxEdit>(QStringLiteral("ckRealizacja"), w::EditKind::CheckBox);
@@ -257,28 +258,29 @@ TfrDpzEdc::~TfrDpzEdc() = default;
 
 void TfrDpzEdc::PrzypiszKontrolki()
 {
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
-    m_produkt = new TvynEditId2(edFk_Prd, kZero);
-    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZero, false);
-    auto *realizacja = new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, kNull, QDateTime::currentDateTime());
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroDpzEdc);
+    m_produkt = new TvynEditId2(edFk_Prd, kZeroDpzEdc);
+    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroDpzEdc, false);
+    auto *realizacja = new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, kNullDpzEdc, QDateTime::currentDateTime());
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpis, 10, true};
-    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, true};
-    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpis, 10, true};
-    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, kZero, 0), kOpis, 7, true};
-    m[QStringLiteral("ILOSC_JM")] = {new TvynDbControl2(meIlosc_Jm, kZero, 0), kOpis, 12, true};
-    m[QStringLiteral("CENA_BRUTTO")] = {new TvynDbControl2(ckCena_Brutto, TAppInterface::CheckBoxStd, false), kOpis, 10,
-                                        true};
-    m[QStringLiteral("CENA_WALUTA")] = {new TvynDbControl2(meCena_Sprzedazy, kZero, 0), kOpis, 12, true};
-    m[QStringLiteral("RABAT")] = {new TvynDbControl2(meRabat, kZero, 0), kOpis, 12, true};
-    m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), kOpis, 200, true};
-    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(meJm_Przelicznik_Licznik, kZero, 0), kOpis, 12,
-                                                   true};
-    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(meJm_Przelicznik_Mianownik, kZero, 0), kOpis,
-                                                     12, true};
-    m[QStringLiteral("JM_BAZOWA_KOD")] = {new TvynDbControl2(laJm_Bazowa_Kod, QString()), kOpis, 12, false};
-    m[QStringLiteral("CENA_WALUTA_JM_BAZOWA")] = {new TvynDbControl2(laCena_Jm_Bazowa, kZero), kOpis, 12, true};
-    m[QStringLiteral("TERMIN_REALIZACJI")] = {realizacja, kOpis, 0, true};
+    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisDpzEdc, 10, true};
+    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisDpzEdc, 10, true};
+    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpisDpzEdc, 10, true};
+    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, kZeroDpzEdc, 0), kOpisDpzEdc, 7, true};
+    m[QStringLiteral("ILOSC_JM")] = {new TvynDbControl2(meIlosc_Jm, kZeroDpzEdc, 0), kOpisDpzEdc, 12, true};
+    m[QStringLiteral("CENA_BRUTTO")] = {new TvynDbControl2(ckCena_Brutto, TAppInterface::CheckBoxStd, false),
+                                        kOpisDpzEdc, 10, true};
+    m[QStringLiteral("CENA_WALUTA")] = {new TvynDbControl2(meCena_Sprzedazy, kZeroDpzEdc, 0), kOpisDpzEdc, 12, true};
+    m[QStringLiteral("RABAT")] = {new TvynDbControl2(meRabat, kZeroDpzEdc, 0), kOpisDpzEdc, 12, true};
+    m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), kOpisDpzEdc, 200, true};
+    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {new TvynDbControl2(meJm_Przelicznik_Licznik, kZeroDpzEdc, 0),
+                                                   kOpisDpzEdc, 12, true};
+    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {new TvynDbControl2(meJm_Przelicznik_Mianownik, kZeroDpzEdc, 0),
+                                                     kOpisDpzEdc, 12, true};
+    m[QStringLiteral("JM_BAZOWA_KOD")] = {new TvynDbControl2(laJm_Bazowa_Kod, QString()), kOpisDpzEdc, 12, false};
+    m[QStringLiteral("CENA_WALUTA_JM_BAZOWA")] = {new TvynDbControl2(laCena_Jm_Bazowa, kZeroDpzEdc), kOpisDpzEdc, 12,
+                                                  true};
+    m[QStringLiteral("TERMIN_REALIZACJI")] = {realizacja, kOpisDpzEdc, 0, true};
     RejestrujKontrolki(&m);
 
     // The pickers, set to the document and the product of the values.
@@ -291,10 +293,10 @@ void TfrDpzEdc::PrzypiszKontrolki()
     TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"),
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QStringLiteral("WARTOSC DESC"));
-    m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZero);
+    m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZeroDpzEdc);
     m_cennik->SetView(AppIF->Views.Val(IDX("MI_CNN")), QStringLiteral("KOD"), QString());
     m_cennik->ChangeId(Calkowita(dokument("FK_CNN_")));
-    m_jednostka = std::make_unique<TvynComboBoxId2>(cbFk_Jm, kZero, false);
+    m_jednostka = std::make_unique<TvynComboBoxId2>(cbFk_Jm, kZeroDpzEdc, false);
     TvynView *jednostki = AppIF->Views.Val(IDX("MI_PRD2JM"));
     QString where;
     if (jednostki) {
@@ -303,7 +305,7 @@ void TfrDpzEdc::PrzypiszKontrolki()
             QStringLiteral("FK_PRD"),
             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(IdProduktu()), QString(), false, false));
         warunki.emplace(QStringLiteral("ROZCHODOWA"),
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJeden, QString(), false, false));
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJedenDpzEdc, QString(), false, false));
         where = jednostki->MakeWhere(&warunki, QString());
     }
     m_jednostka->SetView(jednostki, QStringLiteral("SYMBOL"), where, QStringLiteral("BAZOWA DESC, SYMBOL"));
@@ -336,7 +338,7 @@ int TfrDpzEdc::IdProduktu() const
 
 double TfrDpzEdc::stawkaVat() const
 {
-    return m_stawka ? liczba(m_stawka->GetValue(QStringLiteral("WARTOSC"))) : 0.0;
+    return m_stawka ? liczbaDpzEdc(m_stawka->GetValue(QStringLiteral("WARTOSC"))) : 0.0;
 }
 
 double TfrDpzEdc::licznik() const
@@ -363,8 +365,8 @@ bool TfrDpzEdc::przyciskIlosciWidoczny() const
 
 void TfrDpzEdc::Controls()
 {
-    ckKontroluj_Stan = produkt("KONTROLUJ_STAN") == kJeden;
-    ckUsluga = !ckKontroluj_Stan && produkt("USLUGA") == kJeden;
+    ckKontroluj_Stan = produkt("KONTROLUJ_STAN") == kJedenDpzEdc;
+    ckUsluga = !ckKontroluj_Stan && produkt("USLUGA") == kJedenDpzEdc;
 }
 
 void TfrDpzEdc::AfterCreate()
@@ -381,7 +383,7 @@ void TfrDpzEdc::AfterCreate()
             QStringLiteral("FK_PRD"),
             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(IdProduktu()), QString(), false, false));
         warunki.emplace(QStringLiteral("DOMYSLNA_ROZCHOD"),
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJeden, QString(), false, false));
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJedenDpzEdc, QString(), false, false));
         QString symbol;
         jednostki->SelectFieldWhere(symbol, QStringLiteral("SYMBOL"), jednostki->MakeWhere(&warunki, QString()));
         m_jednostka->ChangeId(symbol);
@@ -414,9 +416,9 @@ void TfrDpzEdc::BeforeShow()
 
 void TfrDpzEdc::Refresh()
 {
-    if (produkt("USLUGA") == kJeden)
+    if (produkt("USLUGA") == kJedenDpzEdc)
         meStan->setValue(QStringLiteral("usługa"));
-    else if (produkt("KONTROLUJ_STAN") == kZero)
+    else if (produkt("KONTROLUJ_STAN") == kZeroDpzEdc)
         meStan->setValue(QStringLiteral("niestanowy"));
     else
         WczytajStan();
@@ -428,7 +430,7 @@ double TfrDpzEdc::stan() const
                     {QStringLiteral("ID_MGZ"), dokument("FK_MGZ")}};
     TAppMapa wynik;
     TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, nullptr, 0, &wynik);
-    return liczba(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")));
+    return liczbaDpzEdc(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")));
 }
 
 void TfrDpzEdc::WczytajStan()
@@ -459,10 +461,10 @@ void TfrDpzEdc::UstawKontrolki()
         lcgCenaSprzedazyBrutto->setCaption(netto);
         setUpdatesEnabled(true);
     }
-    if (Nowy && AppLog::vynValue(Params, QStringLiteral("KLONUJ")) != kJeden) {
-        ustaw(meIlosc_Jm, liczba(produkt("SPRZEDAWAC_PO")));
+    if (Nowy && AppLog::vynValue(Params, QStringLiteral("KLONUJ")) != kJedenDpzEdc) {
+        ustaw(meIlosc_Jm, liczbaDpzEdc(produkt("SPRZEDAWAC_PO")));
         if (cnn > 0) {
-            QString cena = kZero;
+            QString cena = kZeroDpzEdc;
             TAppMapa params{{QStringLiteral("FK_CNN"), QString::number(cnn)},
                             {QStringLiteral("FK_KNT"), dokument("FK_KNT")}};
             TAppMapa wynik;
@@ -482,12 +484,12 @@ void TfrDpzEdc::UstawKontrolki()
         if (Calkowita(kraj) < 1)
             m_stawka->ChangeId(Calkowita(produkt("FK_SVT_SPRZEDAZ")));
         else
-            m_stawka->ChangeId(produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np."));
+            m_stawka->ChangeId(produkt("USLUGA") == kZeroDpzEdc ? QStringLiteral("0%") : QStringLiteral("np."));
         ControlsDep(1);
     }
     cbFk_Svt->setEnabled(false);
     edPrd_Nazwa->setEnabled(false);
-    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJeden) {
+    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJedenDpzEdc) {
         meIlosc_Jm->setEnabled(false);
         cbFk_Jm->setEnabled(false);
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lcibtIlosc"), false);
@@ -517,7 +519,7 @@ void TfrDpzEdc::ControlsDep(int sekcja)
         break;
     }
     case 2: {
-        zaznacz(ckCena_Brutto, IdCennika() >= 1 && cennik("BRUTTO") == kJeden);
+        zaznacz(ckCena_Brutto, IdCennika() >= 1 && cennik("BRUTTO") == kJedenDpzEdc);
         const QString waluta = cennik("WLT_KOD");
         lliWaluta2->setText(waluta);
         lliWaluta->setText(waluta + QStringLiteral(" / ") + tekstListy(cbFk_Jm));
@@ -530,14 +532,14 @@ void TfrDpzEdc::ControlsDep(int sekcja)
             break;
         const double x = wartosc(meIlosc_Jm);
         double c = wartosc(meCena_Z_Rabatem);
-        if (cennik("BRUTTO") == kZero)
+        if (cennik("BRUTTO") == kZeroDpzEdc)
             c = roundHalfAway((0.01 * stawkaVat() + 1) * c, 2);
         ustaw(meIlosc_Jm, c > 0 ? roundHalfAway(x / c, 4) : 0.0);
         break;
     }
     case 4: {
-        const double b = liczba(produkt("BAZOWA_CENA_ZAKUPU"));
-        const double n = liczba(produkt("MARZA_MINIMALNA"));
+        const double b = liczbaDpzEdc(produkt("BAZOWA_CENA_ZAKUPU"));
+        const double n = liczbaDpzEdc(produkt("MARZA_MINIMALNA"));
         const double s = cenaBrutto() ? wartosc(meCena_Z_Rabatem_NB) : wartosc(meCena_Z_Rabatem);
         const double marza = b > 0 ? roundHalfAway((s - b) / b * 100, 2) : 0.0;
         imgMarzaUjemna->setVisible(marza < 0);
@@ -545,8 +547,8 @@ void TfrDpzEdc::ControlsDep(int sekcja)
         break;
     }
     case 5:
-        ustaw(meJm_Przelicznik_Licznik, liczba(m_jednostka->GetValue(QStringLiteral("PRZELICZNIK_LICZNIK"))));
-        ustaw(meJm_Przelicznik_Mianownik, liczba(m_jednostka->GetValue(QStringLiteral("PRZELICZNIK_MIANOWNIK"))));
+        ustaw(meJm_Przelicznik_Licznik, liczbaDpzEdc(m_jednostka->GetValue(QStringLiteral("PRZELICZNIK_LICZNIK"))));
+        ustaw(meJm_Przelicznik_Mianownik, liczbaDpzEdc(m_jednostka->GetValue(QStringLiteral("PRZELICZNIK_MIANOWNIK"))));
         ustaw(edJm_Kod, tekstListy(cbFk_Jm));
         lliWaluta->setText(cennik("WLT_KOD") + QStringLiteral(" / ") + tekstListy(cbFk_Jm));
         lliWaluta3->setText(lliWaluta->text());
@@ -554,7 +556,8 @@ void TfrDpzEdc::ControlsDep(int sekcja)
     case 6: ustaw(meIlosc, wartosc(meIlosc_Jm) * (licznik() / mianownik())); break;
     case 7:
         ustaw(meCena_Sprzedazy,
-              roundHalfAway(licznik() / mianownik() * liczba(bezOdstepow(laCena_Jm_Bazowa->value().toString())), 2));
+              roundHalfAway(licznik() / mianownik() * liczbaDpzEdc(bezOdstepow(laCena_Jm_Bazowa->value().toString())),
+                            2));
         break;
     case 8: {
         const QString precyzja = AppLog::Konfiguracja(QStringLiteral("CENY_SPRZEDAZY_PRECYZJA"));
@@ -584,14 +587,14 @@ void TfrDpzEdc::WczytajWartosci(TMapa *wartosci)
     w[QStringLiteral("CENA_ZAKUPU")] = produkt("BAZOWA_CENA_ZAKUPU");
     w[QStringLiteral("PRD_KOD")] = produkt("KOD");
     w[QStringLiteral("PRD_OPIS")] = produkt("OPIS");
-    w[QStringLiteral("LP")] = kNull;
-    w[QStringLiteral("CENA_BRUTTO")] = IdCennika() >= 1 ? cennik("BRUTTO") : kZero;
+    w[QStringLiteral("LP")] = kNullDpzEdc;
+    w[QStringLiteral("CENA_BRUTTO")] = IdCennika() >= 1 ? cennik("BRUTTO") : kZeroDpzEdc;
     w[QStringLiteral("RABAT")] = vyn::rtl::FloatToStr(-wartosc(meRabat));
     if (!Nowy) {
         w.erase(QStringLiteral("FK_NSR"));
         w.erase(QStringLiteral("LP"));
     }
-    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJeden) {
+    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJedenDpzEdc) {
         w.erase(QStringLiteral("ILOSC_JM"));
         w.erase(QStringLiteral("JM_KOD"));
     }
@@ -601,13 +604,13 @@ void TfrDpzEdc::WczytajWartosci(TMapa *wartosci)
 int TfrDpzEdc::Zatwierdz()
 {
     const bool sprawdzStan = Calkowita(AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ"))) == 0
-        && produkt("KONTROLUJ_STAN") == kJeden && dokument("DKM_REZERWACJA_CZESCIOWA") == kZero;
+        && produkt("KONTROLUJ_STAN") == kJedenDpzEdc && dokument("DKM_REZERWACJA_CZESCIOWA") == kZeroDpzEdc;
     if (sprawdzStan) {
-        QString zarezerwowano = kZero;
+        QString zarezerwowano = kZeroDpzEdc;
         if (TrybEdycji)
             if (TvynView *sumy = AppIF->Views.Val(IDX("MI_RDPSM")))
                 sumy->SelectFieldPk(zarezerwowano, QStringLiteral("RZW_ILOSC"), IdRekordu);
-        if (wartosc(meIlosc) > stan() + liczba(zarezerwowano)) {
+        if (wartosc(meIlosc) > stan() + liczbaDpzEdc(zarezerwowano)) {
             AppIF->Kom(QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."),
                        vynKmn::kmnInformacja);
             if (meIlosc_Jm->isEnabled())
@@ -632,7 +635,7 @@ int TfrDpzEdc::Zatwierdz()
         AppDM->DeleteDbT(t);
     if (wynik <= 0)
         return wynik;
-    if (AppLog::vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZero) == kJeden)
+    if (AppLog::vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroDpzEdc) == kJedenDpzEdc)
         if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_DPZZO")))
             lista->Refresh(0);
     return wynik;

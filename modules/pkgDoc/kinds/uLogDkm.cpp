@@ -15,13 +15,13 @@ namespace {
 
 const QString kFormat = QStringLiteral("FORMAT");
 
-struct TBlad
+struct TBladDkm
 {
     int kod;
     const char *tekst;
 };
 
-const TBlad kBledy[] = {
+const TBladDkm kBledyDkm[] = {
     {LogDkm::iNUMER_STARTOWY, "Numer startowy powinien być liczbą dodatnią!"},
     {LogDkm::iBRAK_ROKU, "Format numeru musi zawierać symbol roku ( %r lub %R )!"},
     {LogDkm::iBRAK_MIESIACA,
@@ -36,7 +36,7 @@ const TBlad kBledy[] = {
 };
 
 // The tokens every format holds, in the order checked.
-const TBlad kTokeny[] = {
+const TBladDkm kTokeny[] = {
     {LogDkm::iBRAK_NUMERU, "%N"},
     {LogDkm::iBRAK_SYGNATURY, "%S"},
     {LogDkm::iBRAK_ROKU, "%R"},
@@ -44,13 +44,13 @@ const TBlad kTokeny[] = {
 
 QString tekstBledu(int kod)
 {
-    for (const TBlad &b : kBledy)
+    for (const TBladDkm &b : kBledyDkm)
         if (b.kod == kod)
             return QString::fromUtf8(b.tekst);
     return QString();
 }
 
-std::optional<int> liczba(const QString &tekst)
+std::optional<int> liczbaDkm(const QString &tekst)
 {
     bool ok = false;
     const int n = tekst.trimmed().toInt(&ok);
@@ -89,14 +89,14 @@ int LogDkm::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     const QString sygnatura = vynValue(wartosci, QStringLiteral("SYGNATURA"));
     if (Tabela() && !Tabela()->ValueIsUnique(QStringLiteral("SYGNATURA"), sygnatura, pk, QString()))
         return blad(QStringLiteral("SYGNATURA"), iSYGNATURA_ZAJETA);
-    const std::optional<int> start = liczba(vynValue(wartosci, QStringLiteral("NUMER_POCZATKOWY")));
+    const std::optional<int> start = liczbaDkm(vynValue(wartosci, QStringLiteral("NUMER_POCZATKOWY")));
     if (!start || *start < 1)
         return blad(QStringLiteral("NUMER_POCZATKOWY"), iNUMER_STARTOWY);
     const QString format = vynValue(wartosci, kFormat).toUpper();
-    for (const TBlad &t : kTokeny)
+    for (const TBladDkm &t : kTokeny)
         if (!format.contains(QLatin1String(t.tekst)))
             return blad(kFormat, t.kod);
-    const std::optional<int> numeracja = liczba(vynValue(wartosci, QStringLiteral("NUMERACJA")));
+    const std::optional<int> numeracja = liczbaDkm(vynValue(wartosci, QStringLiteral("NUMERACJA")));
     if (!numeracja)
         return blad(QStringLiteral("NUMERACJA"), iNUMER_STARTOWY);
     if (*numeracja > 0 && !format.contains(QLatin1String("%M")))

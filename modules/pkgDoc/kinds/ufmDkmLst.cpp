@@ -18,7 +18,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenDkmLst = QStringLiteral("1");
 // Every group but goods in consignment (6) and those not in use.
 const QString kGrupy = QStringLiteral("0,1,2,3,4,5,7,8,9,10,12,13");
 
@@ -99,7 +99,8 @@ QString TfmDkmLst::pole(const char *nazwa) const
 
 bool TfmDkmLst::RekordKlonowalny() const
 {
-    return pole("GRUPA") == kJeden && pole("TYLKO_AUTOMAT") == QLatin1String("0") && pole("KOD") != QLatin1String("PA");
+    return pole("GRUPA") == kJedenDkmLst && pole("TYLKO_AUTOMAT") == QLatin1String("0")
+        && pole("KOD") != QLatin1String("PA");
 }
 
 void TfmDkmLst::tvMainFocusedRecordChanged()
@@ -125,17 +126,17 @@ void TfmDkmLst::AfterCreate()
     doc::WarunekLiczbowy(*this, QStringLiteral("GRUPA"), grupy, true);
     const QString kierunek = parametr("KIERUNEK");
     if (!kierunek.isEmpty() && doc::WarunekLiczbowy(*this, QStringLiteral("KIERUNEK"), kierunek, false)
-        && parametr("MAGAZYN_CZESCI_UR", "0") == kJeden) {
+        && parametr("MAGAZYN_CZESCI_UR", "0") == kJedenDkmLst) {
         if (kierunek == QLatin1String("-1"))
             doc::Warunek(*this, QStringLiteral("ID"), woIn, kluczRodzaju("RW") + u'\n' + kluczRodzaju("WZ"));
-        else if (kierunek == kJeden)
+        else if (kierunek == kJedenDkmLst)
             doc::Warunek(*this, QStringLiteral("ID"), woIn, kluczRodzaju("PZ") + u'\n' + kluczRodzaju("PW"));
     }
     if (const QString korekta = parametr("KOREKTA"); !korekta.isEmpty())
         doc::WarunekLiczbowy(*this, QStringLiteral("KOREKTA"), korekta, false);
     if (const QString ceny = parametr("CENY_SPRZEDAZY"); !ceny.isEmpty())
         doc::WarunekLiczbowy(*this, QStringLiteral("CENY_SPRZEDAZY"), ceny, true);
-    if (parametr("WYBOR", "0") == kJeden)
+    if (parametr("WYBOR", "0") == kJedenDkmLst)
         doc::Warunek(*this, QStringLiteral("TYLKO_AUTOMAT"), woEqual, QStringLiteral("0"));
     doc::EdycjaTylkoAdministratora(*this);
     TxfmLista::AfterCreate();

@@ -27,8 +27,8 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kJeden = QStringLiteral("1");
+const QString kNullDkmEdc = QStringLiteral("_@NULL");
+const QString kJedenDkmEdc = QStringLiteral("1");
 
 w::CheckBoxEdit *pole(const char *nazwa, const char *etykieta)
 {
@@ -73,23 +73,23 @@ void wRamce(w::LayoutGroup *rodzic, const char *nazwa, const char *tytul, w::Rad
     Pozycja(g, rg->objectName().mid(2), QString(), rg)->setCaptionVisible(false);
 }
 
-w::TextEdit *tekst(const char *nazwa)
+w::TextEdit *tekstDkmEdc(const char *nazwa)
 {
     return Edytor<w::TextEdit>(QLatin1String(nazwa), w::EditKind::Text);
 }
 
-w::CalcEdit *liczba(const char *nazwa)
+w::CalcEdit *liczbaDkmEdc(const char *nazwa)
 {
     return Edytor<w::CalcEdit>(QLatin1String(nazwa), w::EditKind::Calc,
                                [](w::EditProperties &p) { p.decimalPlaces = 0; });
 }
 
-bool zaznaczony(const w::CheckBoxEdit *ck)
+bool zaznaczonyDkmEdc(const w::CheckBoxEdit *ck)
 {
     return ck->value().toBool();
 }
 
-void zaznacz(w::CheckBoxEdit *ck, bool on)
+void zaznaczDkmEdc(w::CheckBoxEdit *ck, bool on)
 {
     ck->setValue(on);
 }
@@ -100,8 +100,8 @@ TfrDkmEdc::TfrDkmEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frDkmEdc"));
-    edSygnatura = tekst("edSygnatura");
-    edNazwa = tekst("edNazwa");
+    edSygnatura = tekstDkmEdc("edSygnatura");
+    edNazwa = tekstDkmEdc("edNazwa");
     Pozycja(lcgMainHeaderControls, QStringLiteral("Sygnatura"), QStringLiteral("Sygnatura"), edSygnatura);
     Pozycja(lcgMainHeaderControls, QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), edNazwa);
     lcgTabbed = new w::LayoutGroup(QStringLiteral("lcgTabbed"), w::LayoutGroup::Tabbed);
@@ -147,14 +147,14 @@ void TfrDkmEdc::zbudujSzczegoly()
         pole(lewa, "ckNumeracja_Magazynow_Oddzielna", "Odrębna numeracja w każdym magazynie");
     ckNumeracja_Serii_Oddzielna = pole(lewa, "ckNumeracja_Serii_Oddzielna", "Odrębna numeracja dla każdej serii");
     w::LayoutGroup *prawa = nowaGrupa(numerowanie, "lcgNumerowaniePrawa", nullptr);
-    meNumer_Poczatkowy = liczba("meNumer_Poczatkowy");
-    edSeria_Domyslna = tekst("edSeria_Domyslna");
+    meNumer_Poczatkowy = liczbaDkmEdc("meNumer_Poczatkowy");
+    edSeria_Domyslna = tekstDkmEdc("edSeria_Domyslna");
     Pozycja(prawa, QStringLiteral("Numer_Poczatkowy"), QStringLiteral("Numer początkowy"), meNumer_Poczatkowy);
     Pozycja(prawa, QStringLiteral("Seria_Domyslna"), QStringLiteral("Seria domyślna"), edSeria_Domyslna);
 
     w::LayoutGroup *format = nowaGrupa(lcgSzczegoly, "lcgFormatowanie", " Ustawienia formatowania ");
-    edFormat = tekst("edFormat");
-    edSeparator = tekst("edSeparator");
+    edFormat = tekstDkmEdc("edFormat");
+    edSeparator = tekstDkmEdc("edSeparator");
     Pozycja(format, QStringLiteral("Format"), QStringLiteral("Format numeru"), edFormat);
     Pozycja(format, QStringLiteral("Separator"), QStringLiteral("Separator elementów"), edSeparator);
     w::LayoutGroup *test = nowaGrupa(format, "lcgTest", nullptr, w::LayoutGroup::Horizontal);
@@ -169,7 +169,7 @@ void TfrDkmEdc::zbudujSzczegoly()
     w::LayoutGroup *ksiegowanie = nowaGrupa(lcgSzczegoly, "lcgKsiegowanie", "Księgowanie");
     ckDokumentKsiegowy = pole(ksiegowanie, "ckDokumentKsiegowy", "Dokument księgowy");
     cbFk_Rvt = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Rvt"), w::EditKind::ComboBox);
-    edDkm_Ksiegowosc = tekst("edDkm_Ksiegowosc");
+    edDkm_Ksiegowosc = tekstDkmEdc("edDkm_Ksiegowosc");
     Pozycja(ksiegowanie, QStringLiteral("Rejestr"), QStringLiteral("Rejestr"), cbFk_Rvt);
     Pozycja(ksiegowanie, QStringLiteral("Dkm_Ksiegowosc"), QStringLiteral("Identyfikator księgowy"), edDkm_Ksiegowosc);
 }
@@ -186,7 +186,7 @@ void TfrDkmEdc::zbudujOpcje()
     ckRezerwacja_Czesciowa = pole(lcgRezerwacje, "ckRezerwacja_Czesciowa", "Rezerwacja częściowa");
     lcgTerminowa = nowaGrupa(lcgRezerwacje, "lcgTerminowa", nullptr, w::LayoutGroup::Horizontal);
     ckRezerwacja_Terminowa = pole(lcgTerminowa, "ckRezerwacja_Terminowa", "Rezerwacja terminowa");
-    meCzas_Trwania_Rezerwacji = liczba("meCzas_Trwania_Rezerwacji");
+    meCzas_Trwania_Rezerwacji = liczbaDkmEdc("meCzas_Trwania_Rezerwacji");
     Pozycja(lcgTerminowa, QStringLiteral("Czas_Trwania_Rezerwacji"), QStringLiteral("Rezerwacja ważna przez"),
             meCzas_Trwania_Rezerwacji);
     auto *dni = new QLabel(QStringLiteral("dni"));
@@ -221,14 +221,14 @@ void TfrDkmEdc::zbudujObce()
                                     {3, "Dokument wymagany i unikalny w zakresie kontrahenta"},
                                     {4, "Dokument wymagany i unikalny"}});
     wRamce(lcgObce, "lcgDokument_Obcy_Status", " Status ewidencji dokumentów obcych ", rgDokument_Obcy_Status);
-    edDokument_Obcy_Nazwa = tekst("edDokument_Obcy_Nazwa");
+    edDokument_Obcy_Nazwa = tekstDkmEdc("edDokument_Obcy_Nazwa");
     Pozycja(lcgObce, QStringLiteral("Dokument_Obcy_Nazwa"), QStringLiteral("Etykieta dokumentu obcego"),
             edDokument_Obcy_Nazwa);
 }
 
 void TfrDkmEdc::zbudujUkryte()
 {
-    edKod = tekst("edKod");
+    edKod = tekstDkmEdc("edKod");
     laGrupa = Edytor<w::LabelEdit>(QStringLiteral("laGrupa"), w::EditKind::Label);
     laPodmiot_Status = Edytor<w::LabelEdit>(QStringLiteral("laPodmiot_Status"), w::EditKind::Label);
     rgRodzaj = opcje("rgRodzaj", {{0, "Przychodowy"}, {1, "Rozchodowy"}}, 2);
@@ -352,7 +352,7 @@ void TfrDkmEdc::WczytajKorektyDoComba()
     const QString g = rekord[QStringLiteral("GRUPA")];
     const QString k = rekord[QStringLiteral("KIERUNEK")];
     const TvynRecord warunki{{QStringLiteral("GRUPA"), g.isEmpty() ? QStringLiteral("-1") : g},
-                             {QStringLiteral("KOREKTA"), kJeden},
+                             {QStringLiteral("KOREKTA"), kJedenDkmEdc},
                              {QStringLiteral("KIERUNEK"), k.isEmpty() ? QStringLiteral("0") : k}};
     m_korekta->SetView(rodzaje, QStringLiteral("SYGNATURA"), rodzaje->MakeWhere(&warunki, QString()), QString());
 }
@@ -376,8 +376,8 @@ void TfrDkmEdc::UstawGrupeKsiegowanie(bool ksiegowy)
     TvynRecord rekord;
     if (rodzaje)
         rodzaje->SelectRecordPk(&rekord, klucz(), true);
-    if (rekord[QStringLiteral("GRUPA")] == kJeden) {
-        if (rekord[QStringLiteral("TYLKO_AUTOMAT")] == kJeden)
+    if (rekord[QStringLiteral("GRUPA")] == kJedenDkmEdc) {
+        if (rekord[QStringLiteral("TYLKO_AUTOMAT")] == kJedenDkmEdc)
             pokaz("lciRejestr", false);
         else
             wlacz("lciRejestr", ksiegowy);
@@ -390,7 +390,7 @@ void TfrDkmEdc::UstawGrupeKsiegowanie(bool ksiegowy)
 
 void TfrDkmEdc::ckDokumentKsiegowyPropertiesChange()
 {
-    UstawGrupeKsiegowanie(zaznaczony(ckDokumentKsiegowy));
+    UstawGrupeKsiegowanie(zaznaczonyDkmEdc(ckDokumentKsiegowy));
 }
 
 void TfrDkmEdc::SetControls()
@@ -456,11 +456,11 @@ void TfrDkmEdc::ControlsDep(int sekcja)
         ckDokument_Walutowy->setEnabled(cena >= 0 && rodzaj() == 0);
         if (cena == -1)
             for (w::CheckBoxEdit *ck : {ckRozrachunki, ckFinanse, ckDokument_Walutowy})
-                zaznacz(ck, false);
+                zaznaczDkmEdc(ck, false);
         break;
     }
     case 10: {
-        const bool terminowa = zaznaczony(ckRezerwacja_Terminowa);
+        const bool terminowa = zaznaczonyDkmEdc(ckRezerwacja_Terminowa);
         meCzas_Trwania_Rezerwacji->setEnabled(terminowa);
         if (!terminowa)
             meCzas_Trwania_Rezerwacji->setValue(0);
@@ -480,11 +480,11 @@ void TfrDkmEdc::BeforeShow()
     SetControls();
     ControlsDep(4);
     ControlsDep(5);
-    zaznacz(ckRezerwacja_Terminowa, wartosc("CZAS_TRWANIA_REZERWACJI").toInt() > 0);
+    zaznaczDkmEdc(ckRezerwacja_Terminowa, wartosc("CZAS_TRWANIA_REZERWACJI").toInt() > 0);
     ControlsDep(10);
     ControlsDep(11);
     lcgTabbed->setItemIndex(w::LayoutGroup::isItemVisible(lcgTabbed, QStringLiteral("lcgSzczegoly")) ? 0 : 1);
-    UstawGrupeKsiegowanie(zaznaczony(ckDokumentKsiegowy));
+    UstawGrupeKsiegowanie(zaznaczonyDkmEdc(ckDokumentKsiegowy));
     SetFormWeightAndHeight();
 }
 
@@ -497,7 +497,7 @@ void TfrDkmEdc::WczytajWartosci(TMapa *wartosci)
     if (tekst("CZAS_TRWANIA_REZERWACJI").isEmpty())
         tekst("CZAS_TRWANIA_REZERWACJI") = QStringLiteral("0");
     if (!CzyMoznaEdytowacKorekte())
-        tekst("FK_DKM_DKM") = kNull;
+        tekst("FK_DKM_DKM") = kNullDkmEdc;
     if (tekst("KOD").isEmpty())
         tekst("KOD") = tekst("SYGNATURA");
     if (Wartosci)
@@ -512,12 +512,12 @@ void TfrDkmEdc::WczytajWartosci(TMapa *wartosci)
             tekst("CENY_SPRZEDAZY") = AppLog::vynValue(Wartosci, QStringLiteral("CENY_SPRZEDAZY"));
     }
     if (m_rejestr->GetId() < 1)
-        tekst("FK_RVT") = kNull;
-    if (!zaznaczony(ckDokumentKsiegowy)) {
+        tekst("FK_RVT") = kNullDkmEdc;
+    if (!zaznaczonyDkmEdc(ckDokumentKsiegowy)) {
         const QString kod = tekst("KOD");
         if (kod != QLatin1String("FWZ") && kod != QLatin1String("KFW"))
-            tekst("FK_RVT") = kNull;
-        if (tekst("GRUPA") == kJeden)
+            tekst("FK_RVT") = kNullDkmEdc;
+        if (tekst("GRUPA") == kJedenDkmEdc)
             tekst("DKM_KSIEGOWOSC") = QString();
     }
     *wartosci = std::move(v);

@@ -31,9 +31,9 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
-const QString kPiDewId = QStringLiteral("PI_DEW_ID");
+const QString kJedenDewCykl = QStringLiteral("1");
+const QString kZeroDewCykl = QStringLiteral("0");
+const QString kPiDewIdDewCykl = QStringLiteral("PI_DEW_ID");
 const QString kBezPytan = QStringLiteral("_NO_QUESTION");
 const QString kBezHistorii = QStringLiteral("_NO_HISTORY");
 const QString kUsuwanie = QStringLiteral("DELETE");
@@ -44,7 +44,7 @@ const QString kModuly = QStringLiteral("UPRAWNIENIA_MODULY");
 // The history's change kind of a return to draft.
 constexpr int kHistoriaBrudnopisu = 4;
 
-bool tak(const QString &pytanie)
+bool takDewCykl(const QString &pytanie)
 {
     return AppIF && AppIF->Kom(pytanie, vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
 }
@@ -61,7 +61,7 @@ bool prawo(const char *kod)
 }
 
 // The rows of the table of the identifier that match all the column values.
-int ileWierszy(int numer, const TAppMapa &warunki)
+int ileWierszyDewCykl(int numer, const TAppMapa &warunki)
 {
     TvynTable *t = AppIF ? AppIF->Tables.Val(numer) : nullptr;
     return t ? t->RecordCount(t->MakeWhere(&warunki, QString())) : 0;
@@ -76,7 +76,7 @@ TAppMapa powiazanie(const char *kolumna, int id, int rodzaj)
 // The input of the procedures that take one document.
 TAppMapa dokumentu(int id)
 {
-    return {{kPiDewId, QString::number(id)}};
+    return {{kPiDewIdDewCykl, QString::number(id)}};
 }
 
 }   // namespace
@@ -88,8 +88,8 @@ int LogDew::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int p = Prawo(Polecenie::Dodaj, QString::number(id)); p <= 0)
         return p;
     return WTransakcji(*this, [&] {
-        TAppMapa we{{kPiDewId, QString::number(id)},
-                    {QStringLiteral("PI_ZRODLO_CEN"), kJeden},
+        TAppMapa we{{kPiDewIdDewCykl, QString::number(id)},
+                    {QStringLiteral("PI_ZRODLO_CEN"), kJedenDewCykl},
                     {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()},
                     {QStringLiteral("PI_DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date())}};
         TAppMapa wy;
@@ -118,11 +118,11 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
         QString kod;
         QString rodzaj;
         if (DokumentyKompletacjaDekompletacja(kod, rodzaj, naglowek) > 0
-            && !tak(QStringLiteral("Usunięcie dokumentu spowoduje usunięcie również dokumentu ") + kod
-                    + QStringLiteral(", który jest z nim powiązany. Czy chcesz kontynuować?")))
+            && !takDewCykl(QStringLiteral("Usunięcie dokumentu spowoduje usunięcie również dokumentu ") + kod
+                           + QStringLiteral(", który jest z nim powiązany. Czy chcesz kontynuować?")))
             return 0;
     }
-    if (vynValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJeden) {
+    if (vynValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJedenDewCykl) {
         informacja(QStringLiteral("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. "
                                   "Przed usunięciem należy wycofać dokument z kolektora."));
         return 0;
@@ -140,7 +140,10 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
     int wynik = 0;
     if (vynIntValue(&naglowek, QStringLiteral("STATUS"), 0) == 2) {
         const auto jednostka = [&] {
-            TAppMapa p{{kBezPytan, kJeden}, {kBezHistorii, kJeden}, {kUsuwanie, kJeden}, {kBezPowiazan, kJeden}};
+            TAppMapa p{{kBezPytan, kJedenDewCykl},
+                       {kBezHistorii, kJedenDewCykl},
+                       {kUsuwanie, kJedenDewCykl},
+                       {kBezPowiazan, kJedenDewCykl}};
             if (Brudnopis(&p, nullptr, id, nullptr) <= 0)
                 return 0;
             return AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
@@ -154,7 +157,8 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
     if (wynik > 0 && wydanieId > 0) {
         const QString kod = vynValue(&wydanie, QStringLiteral("KOD"));
         if (prawo("UPR_MGZ_WDN")) {
-            if (tak(QStringLiteral("Z usuniętym dokumentem sprzedaży był powiązany dokument wydania magazynowego nr ")
+            if (takDewCykl(
+                    QStringLiteral("Z usuniętym dokumentem sprzedaży był powiązany dokument wydania magazynowego nr ")
                     + kod + QStringLiteral(". Czy chcesz usunąć również ten dokument?"))) {
                 TAppMapa puste;
                 Usun(QString::number(wydanieId), &puste);
@@ -182,7 +186,7 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
         informacja(QStringLiteral("Nie można przywrócić do brudnopisu tego dokumentu - nieodpowiedni status."));
         return 0;
     }
-    const bool pytaj = vynValue(&params, kBezPytan, kZero) != kJeden;
+    const bool pytaj = vynValue(&params, kBezPytan, kZeroDewCykl) != kJedenDewCykl;
     const TAppMapa rozchod{{QStringLiteral("FK_DEW_ROZCHOD"), QString::number(id)}};
     struct Ostrzezenie
     {
@@ -200,15 +204,15 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
          "kontynuować?"},
     };
     for (const Ostrzezenie &o : ostrzezenia)
-        if (ileWierszy(o.tabela, o.warunki) > 0 && pytaj && !tak(QString::fromUtf8(o.tekst)))
+        if (ileWierszyDewCykl(o.tabela, o.warunki) > 0 && pytaj && !takDewCykl(QString::fromUtf8(o.tekst)))
             return 0;
-    if (ileWierszy(IDX("MI_DPW"), powiazanie("FK_DEW", id, 1)) > 0) {
+    if (ileWierszyDewCykl(IDX("MI_DPW"), powiazanie("FK_DEW", id, 1)) > 0) {
         if (!prawo("UPR_SPR_UDK")) {
             informacja(QStringLiteral(
                 "Operacja wymaga usunięcia powiązanego dokumentu sprzedaży, a do tego nie masz uprawnień."));
             return 0;
         }
-        if (!tak(QStringLiteral(
+        if (!takDewCykl(QStringLiteral(
                 "UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować?")))
             return 0;
     }
@@ -216,14 +220,15 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
     const TAppMapa opakowanie = powiazanie("FK_DEW_POWIAZANY", id, 16);
     if (linki && linki->RecordCount(linki->MakeWhere(&opakowanie, QString())) > 0) {
         if (pytaj
-            && !tak(QStringLiteral("Do dokumentu WZ wystawiono dokument wydania opakowań, przeniesienie do brudnopisu "
-                                   "spowoduje jego usunięcie. Czy kontynuować?")))
+            && !takDewCykl(
+                QStringLiteral("Do dokumentu WZ wystawiono dokument wydania opakowań, przeniesienie do brudnopisu "
+                               "spowoduje jego usunięcie. Czy kontynuować?")))
             return 0;
         TAppMapa link;
         linki->SelectRecordWhere(&link, linki->MakeWhere(&opakowanie, QString()), true);
         opakowania = vynIntValue(&link, QStringLiteral("FK_DEW"), 0);
     }
-    AppLog::AddIf(&params, kBezPytan, kJeden);
+    AppLog::AddIf(&params, kBezPytan, kJedenDewCykl);
     return 1;
 }
 
@@ -245,12 +250,12 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     if (naglowek.empty())
         return 0;
-    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZero) == kJeden)
+    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewCykl) == kJedenDewCykl)
         return Blad(-231, QString(), vynKmn::kmnInformacja);
     const QString grupa = vynValue(&naglowek, QStringLiteral("DKM_GRUPA"));
     const QString kierunek = vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK"));
     int opakowania = 0;
-    if (grupa == kZero && kierunek == QLatin1String("-1") && sprawdzWydanie(id, naglowek, p, opakowania) <= 0)
+    if (grupa == kZeroDewCykl && kierunek == QLatin1String("-1") && sprawdzWydanie(id, naglowek, p, opakowania) <= 0)
         return 0;
     TAppMapa brak;
     if (TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, &brak, owner,
@@ -261,27 +266,28 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
         return 0;
     }
     if (vynIntValue(&naglowek, QStringLiteral("DKM_TYLKO_AUTOMAT"), 1) == 1
-        && vynValue(&p, kUsuwanie, kZero) != kJeden) {
+        && vynValue(&p, kUsuwanie, kZeroDewCykl) != kJedenDewCykl) {
         informacja(QStringLiteral("Nie można przywrócić do brudnopisu dokumentu pochodnego. Należy go usunąć, poddać "
                                   "edycji dokument źródłowy, a następnie ponownie wygenerować."));
         return 0;
     }
-    if (grupa == kJeden && !prawo(kierunek == kJeden ? "UPR_MGZ_ZKP_BRD" : "UPR_SPR_DKM_BRD"))
+    if (grupa == kJedenDewCykl && !prawo(kierunek == kJedenDewCykl ? "UPR_MGZ_ZKP_BRD" : "UPR_SPR_DKM_BRD"))
         return Blad(-220, QString(), vynKmn::kmnInformacja);
-    if (vynValue(&p, kBezPowiazan, kZero) == kZero && grupa == kZero) {
+    if (vynValue(&p, kBezPowiazan, kZeroDewCykl) == kZeroDewCykl && grupa == kZeroDewCykl) {
         QString kod;
         QString rodzaj;
         if (DokumentyKompletacjaDekompletacja(kod, rodzaj, naglowek) > 0
-            && !tak(QStringLiteral("Dokument został wygenerowany automatycznie w wyniku ")
-                    + (rodzaj == QLatin1String("15") ? QStringLiteral("kompletacji") : QStringLiteral("dekompletacji"))
-                    + QStringLiteral(" i jest powiązany z dokumentem ") + kod + QStringLiteral(". Czy kontynuować ? ")))
+            && !takDewCykl(
+                QStringLiteral("Dokument został wygenerowany automatycznie w wyniku ")
+                + (rodzaj == QLatin1String("15") ? QStringLiteral("kompletacji") : QStringLiteral("dekompletacji"))
+                + QStringLiteral(" i jest powiązany z dokumentem ") + kod + QStringLiteral(". Czy kontynuować ? ")))
             return 0;
     }
-    if (vynValue(&p, kBezPytan, kZero) != kJeden
-        && !tak(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?")))
+    if (vynValue(&p, kBezPytan, kZeroDewCykl) != kJedenDewCykl
+        && !takDewCykl(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?")))
         return 0;
 
-    const bool historia = vynValue(&p, kBezHistorii, kZero) != kJeden;
+    const bool historia = vynValue(&p, kBezHistorii, kZeroDewCykl) != kJedenDewCykl;
     const auto jednostka = [&] {
         TvynDbTech *dbt = Tabela()->getDbT();
         if (opakowania > 0) {
@@ -309,11 +315,11 @@ int LogDew::DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *, int, TAppM
         return 0;
     const QString kasjer = AppData->Val(8, QStringLiteral("KSJ_ID"));
     const QString rodzaj = vynValue(params, QStringLiteral("_FK_DKM"));
-    if (kasjer.isEmpty() || kasjer == kZero || rodzaj.isEmpty() || !Tabela())
+    if (kasjer.isEmpty() || kasjer == kZeroDewCykl || rodzaj.isEmpty() || !Tabela())
         return 0;
     const TAppMapa warunki{{QStringLiteral("FK_DKM"), rodzaj},
                            {QStringLiteral("FK_KSJ"), kasjer},
                            {QStringLiteral("UZT_ID"), AppData->Val(1, QStringLiteral("ID"))},
-                           {QStringLiteral("STATUS"), kJeden}};
+                           {QStringLiteral("STATUS"), kJedenDewCykl}};
     return Tabela()->SelectPkValue(Tabela()->MakeWhere(&warunki, QString()));
 }

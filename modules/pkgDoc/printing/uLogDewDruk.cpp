@@ -29,16 +29,16 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
+const QString kJedenDewDruk = QStringLiteral("1");
+const QString kZeroDewDruk = QStringLiteral("0");
 const QString kDkmGrupa = QStringLiteral("DKM_GRUPA");
 const QString kDkmKierunek = QStringLiteral("DKM_KIERUNEK");
 const QString kWscId = QStringLiteral("_@WSC_ID");
 const QString kEksport = QStringLiteral("_@EXPORT_FILE_NAME");
-const QString kFkDew = QStringLiteral("FK_DEW");
-const QString kFkKnt = QStringLiteral("FK_KNT");
-const QString kKod = QStringLiteral("KOD");
-const QString kGrupa = QStringLiteral("GRUPA");
+const QString kFkDewDewDruk = QStringLiteral("FK_DEW");
+const QString kFkKntDewDruk = QStringLiteral("FK_KNT");
+const QString kKodDewDruk = QStringLiteral("KOD");
+const QString kGrupaDewDruk = QStringLiteral("GRUPA");
 const QString kKierunek = QStringLiteral("KIERUNEK");
 const QString kDrukowac = QStringLiteral("Dokument znajduje się w brudnopisie, czy chcesz drukować?");
 const QString kDrukowany = QStringLiteral("Dokument był już drukowany, czy chcesz drukować?");
@@ -74,7 +74,7 @@ constexpr std::array<Wybor, 12> kWybory{{
     {"9", nullptr, Warunek::Zawsze, 0, nullptr, false},
 }};
 
-bool rowne(const char *wzor, const QString &wartosc)
+bool rowneDewDruk(const char *wzor, const QString &wartosc)
 {
     return !wzor || wartosc == QLatin1String(wzor);
 }
@@ -96,10 +96,10 @@ bool fakturaFinalna(int id)
 
 bool spelnia(Warunek w, const TAppMapa &rodzaj, int id)
 {
-    const QString kod = vynValue(&rodzaj, kKod);
+    const QString kod = vynValue(&rodzaj, kKodDewDruk);
     switch (w) {
     case Warunek::Zawsze: return true;
-    case Warunek::Korekta: return vynValue(&rodzaj, QStringLiteral("KOREKTA")) == kJeden;
+    case Warunek::Korekta: return vynValue(&rodzaj, QStringLiteral("KOREKTA")) == kJedenDewDruk;
     case Warunek::KodFza: return kod == u"FZA";
     case Warunek::KodPaDet: return kod == u"PA" || kod == u"DET";
     case Warunek::FakturaFinalna: return fakturaFinalna(id);
@@ -110,10 +110,10 @@ bool spelnia(Warunek w, const TAppMapa &rodzaj, int id)
 
 const Wybor *wybierzWydruk(const TAppMapa &rodzaj, int id)
 {
-    const QString grupa = vynValue(&rodzaj, kGrupa);
+    const QString grupa = vynValue(&rodzaj, kGrupaDewDruk);
     const QString kierunek = vynValue(&rodzaj, kKierunek);
     for (const Wybor &w : kWybory)
-        if (rowne(w.grupa, grupa) && rowne(w.kierunek, kierunek) && spelnia(w.warunek, rodzaj, id))
+        if (rowneDewDruk(w.grupa, grupa) && rowneDewDruk(w.kierunek, kierunek) && spelnia(w.warunek, rodzaj, id))
             return &w;
     return nullptr;
 }
@@ -126,7 +126,7 @@ struct Tekst
     const char *kolumna;
     bool klucz_rodzaju;
 };
-constexpr std::array<Tekst, 4> kTeksty{{
+constexpr std::array<Tekst, 4> kTekstyDewDruk{{
     {"_DKM_PAGE_HEADER", "NAGLOWEK_WYDRUKU", false},
     {"_DKM_REPORT_SUMMARY", "STOPKA_WYDRUKU", false},
     {"_DKM_PAGE_FOOTER", "STOPKA_STRONY", false},
@@ -135,25 +135,25 @@ constexpr std::array<Tekst, 4> kTeksty{{
 
 void dodajTeksty(TAppMapa &params, const TAppMapa &rodzaj)
 {
-    const QString grupa = vynValue(&rodzaj, kGrupa);
+    const QString grupa = vynValue(&rodzaj, kGrupaDewDruk);
     if (grupa != u"0" && grupa != u"1" && grupa != u"3")
         return;
-    for (const Tekst &t : kTeksty) {
+    for (const Tekst &t : kTekstyDewDruk) {
         const QString kolumna = QLatin1String(t.kolumna);
         const QString tekst = vynValue(&rodzaj, kolumna);
-        if (tekst.isEmpty() || vynValue(&rodzaj, kolumna + QStringLiteral("_STATUS"), kZero) == kZero)
+        if (tekst.isEmpty() || vynValue(&rodzaj, kolumna + QStringLiteral("_STATUS"), kZeroDewDruk) == kZeroDewDruk)
             continue;
         AppLog::AddIf(&params, QLatin1String(t.klucz),
                       t.klucz_rodzaju ? vynValue(&rodzaj, QStringLiteral("ID")) : tekst);
     }
 }
 
-bool pytanie(const QString &tekst)
+bool pytanieDewDruk(const QString &tekst)
 {
     return AppIF && AppIF->Kom(tekst, vynKmn::kmnZapytanie, 0) == vynKmn::odpTak;
 }
 
-TAppMapa wiersz(int identyfikator, const QString &klucz)
+TAppMapa wierszDewDruk(int identyfikator, const QString &klucz)
 {
     TAppMapa w;
     if (TvynTable *t = AppIF ? AppIF->Tables.Val(identyfikator) : nullptr)
@@ -161,7 +161,7 @@ TAppMapa wiersz(int identyfikator, const QString &klucz)
     return w;
 }
 
-void ostrzezenie(const QString &tekst)
+void ostrzezenieDewDruk(const QString &tekst)
 {
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogDew] ") + tekst);
@@ -178,31 +178,33 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
     TAppMapa pusta;
     TAppMapa &p = params ? *params : pusta;
     const bool eksport = !vynValue(&p, kEksport).isEmpty();
-    const TAppMapa dokument = wiersz(IDX("MI_DEW"), QString::number(id));
-    const TAppMapa rodzaj = wiersz(IDX("MI_DKM"), QString::number(vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)));
-    const bool brudnopis = vynValue(&dokument, QStringLiteral("STATUS")) == kJeden;
-    const bool wydrukowany = vynValue(&dokument, QStringLiteral("STATUS_WYDRUKU")) == kJeden;
-    const bool duplikat = vynValue(&p, QStringLiteral("DUPLIKAT")) == kJeden;
-    const bool znacz = vynValue(&p, QStringLiteral("WYDRUKOWANY"), kJeden) == kJeden;
+    const TAppMapa dokument = wierszDewDruk(IDX("MI_DEW"), QString::number(id));
+    const TAppMapa rodzaj =
+        wierszDewDruk(IDX("MI_DKM"), QString::number(vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)));
+    const bool brudnopis = vynValue(&dokument, QStringLiteral("STATUS")) == kJedenDewDruk;
+    const bool wydrukowany = vynValue(&dokument, QStringLiteral("STATUS_WYDRUKU")) == kJedenDewDruk;
+    const bool duplikat = vynValue(&p, QStringLiteral("DUPLIKAT")) == kJedenDewDruk;
+    const bool znacz = vynValue(&p, QStringLiteral("WYDRUKOWANY"), kJedenDewDruk) == kJedenDewDruk;
 
     if (vynIntValue(&p, QStringLiteral("DIALOG"), 0) == 1 && !duplikat && vynValue(&rodzaj, kKierunek) == u"-1"
-        && vynValue(&rodzaj, kGrupa) == kJeden) {
-        if (brudnopis && !pytanie(kDrukowac))
+        && vynValue(&rodzaj, kGrupaDewDruk) == kJedenDewDruk) {
+        if (brudnopis && !pytanieDewDruk(kDrukowac))
             return 0;
-        if (wydrukowany && !pytanie(kDrukowany))
+        if (wydrukowany && !pytanieDewDruk(kDrukowany))
             return 0;
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJeden;
-        if (!kasa || vynValue(&rodzaj, kKod) != u"PA") {
-            TAppMapa wartosci{{kFkDew, QString::number(id)}};
-            TAppMapa dp{{QStringLiteral("TYLKO_WYDRUKI"), vynValue(&p, QStringLiteral("TYLKO_WYDRUKI"), kZero)}};
+        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJedenDewDruk;
+        if (!kasa || vynValue(&rodzaj, kKodDewDruk) != u"PA") {
+            TAppMapa wartosci{{kFkDewDewDruk, QString::number(id)}};
+            TAppMapa dp{{QStringLiteral("TYLKO_WYDRUKI"), vynValue(&p, QStringLiteral("TYLKO_WYDRUKI"), kZeroDewDruk)}};
             return AppIF ? AppIF->Dialog(IDX("DI_SZBSPR"), &wartosci, &dp, owner) : 0;
         }
     }
 
     if (eksport) {
-        if (vynValue(&dokument, QStringLiteral("WYSLANY"), kZero) != kZero
-            && !pytanie(QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć "
-                                       "nową?")))
+        if (vynValue(&dokument, QStringLiteral("WYSLANY"), kZeroDewDruk) != kZeroDewDruk
+            && !pytanieDewDruk(
+                QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć "
+                               "nową?")))
             return -1;
     } else {
         if (brudnopis && duplikat) {
@@ -212,9 +214,9 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
                            vynKmn::kmnInformacja, 0);
             return 0;
         }
-        if (brudnopis && !pytanie(kDrukowac))
+        if (brudnopis && !pytanieDewDruk(kDrukowac))
             return 0;
-        if (!brudnopis && wydrukowany && !duplikat && znacz && !pytanie(kDrukowany))
+        if (!brudnopis && wydrukowany && !duplikat && znacz && !pytanieDewDruk(kDrukowany))
             return 0;
         if (duplikat) {
             const int d = duplikatDokumentu(p, owner, id);
@@ -227,7 +229,7 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
     AppLog::AddIf(&p, QStringLiteral("KOD_KRESKOWY"),
                   kodKreskowy.isEmpty() ? vynValue(&rodzaj, QStringLiteral("PRN_KOD_KRESKOWY_DOKUMENTU"))
                                         : kodKreskowy);
-    p[kDkmGrupa] = vynValue(&rodzaj, kGrupa);
+    p[kDkmGrupa] = vynValue(&rodzaj, kGrupaDewDruk);
     p[kDkmKierunek] = vynValue(&rodzaj, kKierunek);
     dodajTeksty(p, rodzaj);
 
@@ -246,19 +248,19 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
 
     const TPrintOpener druk = AppIF ? AppIF->Prints.Val(w->wydruk) : TPrintOpener();
     if (!druk) {
-        ostrzezenie(QStringLiteral("brak wydruku dokumentu %1").arg(w->wydruk));
+        ostrzezenieDewDruk(QStringLiteral("brak wydruku dokumentu %1").arg(w->wydruk));
         return 0;
     }
-    int wynikDruku = druk(id, IDX("MI_DEWWDR"), vynValue(&dokument, kKod), owner, &p, nullptr);
+    int wynikDruku = druk(id, IDX("MI_DEWWDR"), vynValue(&dokument, kKodDewDruk), owner, &p, nullptr);
     // A cancelled choice of the template answers the default one: nothing was printed.
-    if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == kJeden)
+    if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == kJedenDewDruk)
         return 0;
     if (w->szablonDoWyniku && wynik)
         (*wynik)[kWscId] = QString::number(wynikDruku);
     // Only a print that reached a printer marks the document printed, not a preview closed unprinted.
-    const bool naDrukarce = vynValue(&p, QLatin1String(kWydrukowano)) == kJeden;
+    const bool naDrukarce = vynValue(&p, QLatin1String(kWydrukowano)) == kJedenDewDruk;
     if (wynikDruku > 0 && naDrukarce && !eksport && !brudnopis && !wydrukowany) {
-        TAppMapa znak{{QStringLiteral("STATUS_WYDRUKU"), kJeden}};
+        TAppMapa znak{{QStringLiteral("STATUS_WYDRUKU"), kJedenDewDruk}};
         QString pole;
         wynikDruku = Zapisz(true, QString::number(id), pole, &znak, false, true);
     }
@@ -274,14 +276,14 @@ int LogDew::duplikatDokumentu(TAppMapa &params, QWidget *owner, int id)
     if (AppIF->Dialog(IDX("DI_DDP"), &wartosci, &dp, owner) < 1)
         return 0;
     const QString kData = QStringLiteral("DATA_DUPLIKATU");
-    if (vynValue(&wartosci, QStringLiteral("TRYB")) == kZero) {
+    if (vynValue(&wartosci, QStringLiteral("TRYB")) == kZeroDewDruk) {
         TLog *duplikaty = AppIF->Logs.Val(IDX("MI_DDP"));
         if (!duplikaty)
             return 0;
         const QString data = vynValue(&wartosci, QStringLiteral("DATA"));
-        TAppMapa wiersz{{kFkDew, QString::number(id)}, {QStringLiteral("DATA_WYSTAWIENIA"), data}};
+        TAppMapa wiersz{{kFkDewDewDruk, QString::number(id)}, {QStringLiteral("DATA_WYSTAWIENIA"), data}};
         QString pole;
-        const int w = duplikaty->Zapisz(false, kZero, pole, &wiersz, true, true);
+        const int w = duplikaty->Zapisz(false, kZeroDewDruk, pole, &wiersz, true, true);
         if (w < 1)
             return w;
         AppLog::AddIf(&params, kData, data);
@@ -298,8 +300,8 @@ void LogDew::numerujZrodloProFormy(int id)
 {
     QString zrodlo;
     if (TvynTable *linki = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr)
-        linki->SelectFieldWhere(zrodlo, kFkDew, warunekLinku(QStringLiteral("FK_DEW_POWIAZANY"), id));
-    TAppMapa we{{QStringLiteral("PI_DEW_ID"), zrodlo}, {QStringLiteral("PI_OD_LP"), kJeden}};
+        linki->SelectFieldWhere(zrodlo, kFkDewDewDruk, warunekLinku(QStringLiteral("FK_DEW_POWIAZANY"), id));
+    TAppMapa we{{QStringLiteral("PI_DEW_ID"), zrodlo}, {QStringLiteral("PI_OD_LP"), kJedenDewDruk}};
     AppLog::SPExecute(IDX("SPI_P_DPZ_USTAW_LP2"), &we);
 }
 
@@ -366,9 +368,10 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
     const int id = vynIntValue(&p, QStringLiteral("_ID_DEW"), 0);
     if (id < 1 || !AppIF)
         return -1;
-    const TAppMapa dokument = wiersz(IDX("MI_DEW"), QString::number(id));
-    const TAppMapa rodzaj = wiersz(IDX("MI_DKM"), QString::number(vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)));
-    const int grupa = vynIntValue(&rodzaj, kGrupa, 0);
+    const TAppMapa dokument = wierszDewDruk(IDX("MI_DEW"), QString::number(id));
+    const TAppMapa rodzaj =
+        wierszDewDruk(IDX("MI_DKM"), QString::number(vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)));
+    const int grupa = vynIntValue(&rodzaj, kGrupaDewDruk, 0);
     const QString flaga = flagaOdbiorcow(grupa);
     p[kDkmGrupa] = QString::number(grupa);
     p[kDkmKierunek] = vynValue(&rodzaj, kKierunek);
@@ -378,7 +381,7 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
     QTemporaryDir folder;
     if (!folder.isValid())
         return -1;
-    const QString kod = vynValue(&dokument, kKod);
+    const QString kod = vynValue(&dokument, kKodDewDruk);
     AppLog::AddIf(&p, kEksport,
                   folder.filePath(LogCommon::ReplaceForbiddenChars(kod, QStringLiteral("_")) + QStringLiteral(".pdf")));
     const QString plik = vynValue(&p, kEksport);
@@ -391,9 +394,9 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
     if (DrukujDokument(&p, owner, id, wynik) <= 0)
         return -1;
 
-    const QString kontrahent = vynValue(&dokument, kFkKnt);
-    TAppMapa wartosci{{kFkDew, QString::number(id)},
-                      {kFkKnt, kontrahent},
+    const QString kontrahent = vynValue(&dokument, kFkKntDewDruk);
+    TAppMapa wartosci{{kFkDewDewDruk, QString::number(id)},
+                      {kFkKntDewDruk, kontrahent},
                       {QStringLiteral("TEMAT"), QStringLiteral("Dokument ") + kod},
                       {QStringLiteral("TRESC"), QStringLiteral("Dokument ") + kod}};
     TAppMapa poczta{{QStringLiteral("_ZALACZNIK"), plik}};
@@ -401,12 +404,12 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
         poczta[QStringLiteral("_ODBIORCY")] = *tekst;
     TLog *eml = AppIF->Logs.Val(IDX("MI_EML"));
     if (!eml) {
-        ostrzezenie(QStringLiteral("brak obiektu poczty (MI_EML)"));
+        ostrzezenieDewDruk(QStringLiteral("brak obiektu poczty (MI_EML)"));
         return -1;
     }
     const int wyslano = eml->Dodaj(&poczta, &wartosci, owner);
     if (wyslano > 0 && Tabela()) {
-        TAppMapa znak{{QStringLiteral("WYSLANY"), kJeden}};
+        TAppMapa znak{{QStringLiteral("WYSLANY"), kJedenDewDruk}};
         QString pole;
         Tabela()->UpdatePk(&znak, pole, QString::number(id), false, false);
     }
@@ -425,12 +428,12 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
         return 0;
     const TAppMapa p = params ? *params : TAppMapa();
     TAppMapa lista{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {QStringLiteral("_@DISABLE_LOGIC"), kJeden},
+                   {QStringLiteral("_@DISABLE_LOGIC"), kJedenDewDruk},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
                    {kKierunek, QStringLiteral("-1")},
-                   {kGrupa, vynValue(&p, kGrupa)},
-                   {QStringLiteral("KOREKTA"), kZero},
-                   {QStringLiteral("WYBOR"), kJeden}};
+                   {kGrupaDewDruk, vynValue(&p, kGrupaDewDruk)},
+                   {QStringLiteral("KOREKTA"), kZeroDewDruk},
+                   {QStringLiteral("WYBOR"), kJedenDewDruk}};
     const int dkm = AppIF->fmLista(IDX("MI_DKM"), true, IDX("MI_DKM"), IDX("MI_DKM"), &lista, owner);
     if (dkm <= 0)
         return 0;
@@ -438,7 +441,7 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     TAppMapa wartosci{
         {QStringLiteral("FK_DKM"), QString::number(dkm)},
         {QStringLiteral("FK_MGZ"), mgz.isEmpty() && AppData ? AppData->Val(3, QStringLiteral("ID")) : mgz}};
-    TAppMapa dp{{QStringLiteral("WYBOR_DOKUMENTU"), kZero}, {QStringLiteral("TYLKO_NAGLOWEK"), kJeden}};
+    TAppMapa dp{{QStringLiteral("WYBOR_DOKUMENTU"), kZeroDewDruk}, {QStringLiteral("TYLKO_NAGLOWEK"), kJedenDewDruk}};
     const int nowy = Dodaj(&dp, &wartosci, owner);
     if (nowy <= 0)
         return 0;
@@ -450,7 +453,7 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
                     {QStringLiteral("PI_DEW_CEL"), QString::number(nowy)}};
         wynik = AppLog::SPExecute(procedura, &we, &wy);
     } else {
-        ostrzezenie(QStringLiteral("brak procedury P_DEW_PZ_DOKUMENT_SPRZEDAZY w bazie: dokument usunięty"));
+        ostrzezenieDewDruk(QStringLiteral("brak procedury P_DEW_PZ_DOKUMENT_SPRZEDAZY w bazie: dokument usunięty"));
     }
     if (wynik <= 0) {
         // The header just made is taken back as an abandoned new document is: by the deletion
@@ -460,9 +463,9 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     }
     QString kod;
     if (Tabela())
-        Tabela()->SelectFieldPk(kod, kKod, QString::number(nowy));
+        Tabela()->SelectFieldPk(kod, kKodDewDruk, QString::number(nowy));
     AppIF->Kom(QStringLiteral("Wystawiono dokument o numerze ") + kod, vynKmn::kmnInformacja, 0);
-    if (vynValue(&wy, QStringLiteral("PO_WSZYSTKO")) == kZero)
+    if (vynValue(&wy, QStringLiteral("PO_WSZYSTKO")) == kZeroDewDruk)
         AppIF->Kom(
             QStringLiteral("Z powodu braków w magazynie, ilości na dokumencie przyjęcia i na utworzonym dokumencie "
                            "sprzedaży są różne."),

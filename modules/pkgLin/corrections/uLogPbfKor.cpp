@@ -19,14 +19,14 @@ using lin::wTransakcji;
 
 namespace {
 
-constexpr vyn::views::TPrzeniesienie kRekordy[] = {
+constexpr vyn::views::TPrzeniesienie kRekordyPbfKor[] = {
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_PBFKOR")},
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_PRT")},
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_PBF")},
 };
 
 // Quantities compare at the columns' four decimal places.
-long long wSkali(const QString &ilosc)
+long long wSkaliPbfKor(const QString &ilosc)
 {
     return std::llround(AppLog::vynStrToDouble(ilosc, 0) * 10000.0);
 }
@@ -86,7 +86,7 @@ int LogPbfKor::partiePoZwrocie(int r, const QString &zwrot, QWidget *owner)
     QString wydana;
     if (prt->SelectFieldWhere(wydana, QStringLiteral("PRT_ILOSC_MAX"), where) < 0)
         return -1;
-    if (wSkali(zwrot) > wSkali(wydana)) {
+    if (wSkaliPbfKor(zwrot) > wSkaliPbfKor(wydana)) {
         informacja("Nie można zwrócić ilości większej niż ilość wydana.");
         return 0;
     }
@@ -112,7 +112,7 @@ int LogPbfKor::Usun(const QString &pk, TAppMapa *)
 
 void LogPbfKor::ZmienDbTech(TvynDbTech *dbt)
 {
-    vyn::views::PrzeniesRekordy(kRekordy, dbt);
+    vyn::views::PrzeniesRekordy(kRekordyPbfKor, dbt);
 }
 
 int LogPbfKor::ZerujPartie(const QString &id)

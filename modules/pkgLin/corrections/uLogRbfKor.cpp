@@ -21,7 +21,7 @@ using lin::wTransakcji;
 
 namespace {
 
-constexpr vyn::views::TPrzeniesienie kRekordy[] = {
+constexpr vyn::views::TPrzeniesienie kRekordyRbfKor[] = {
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_RBFKOR")},
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_RBF")},
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_RBF")},
@@ -37,7 +37,7 @@ const vyn::views::TKomunikat kBledySprzedazy[] = {
 };
 
 // The issue lines' generator serves every logic on their table.
-QString kluczLinii()
+QString kluczLiniiRbfKor()
 {
     return AppLog::GenId(QStringLiteral("P_RBF_ID"));
 }
@@ -48,7 +48,7 @@ QString rezerwacjeLinii(const QString &linia)
     return QStringLiteral(" WHERE FK_RZW_RBF = %1").arg(linia.trimmed().toInt());
 }
 
-double liczba(const QString &tekst)
+double liczbaKorekty(const QString &tekst)
 {
     return AppLog::vynStrToDouble(tekst, 0);
 }
@@ -60,7 +60,7 @@ LogRbfKor::LogRbfKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 
 QString LogRbfKor::NewPKValue()
 {
-    return kluczLinii();
+    return kluczLiniiRbfKor();
 }
 
 int LogRbfKor::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, bool, bool usuwanie)
@@ -68,7 +68,7 @@ int LogRbfKor::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
     if (usuwanie)
         return 1;
     const TAppMapa korekta = rekord(widok("MI_RBFKOR"), pk);
-    if (liczba(wartosc(wartosci, "ILOSC", "0")) > liczba(wartosc(&korekta, "ILOSC_DOSTEPNA", "0"))) {
+    if (liczbaKorekty(wartosc(wartosci, "ILOSC", "0")) > liczbaKorekty(wartosc(&korekta, "ILOSC_DOSTEPNA", "0"))) {
         lin::informacja("Ilość zwracana nie może być większa od ilości pozostałej do zwrotu.");
         return -1;
     }
@@ -153,7 +153,7 @@ int LogRbfKor::Usun(const QString &pk, TAppMapa *)
 
 void LogRbfKor::ZmienDbTech(TvynDbTech *dbt)
 {
-    vyn::views::PrzeniesRekordy(kRekordy, dbt);
+    vyn::views::PrzeniesRekordy(kRekordyRbfKor, dbt);
 }
 
 LogRbfSprKor::LogRbfSprKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
@@ -161,7 +161,7 @@ LogRbfSprKor::LogRbfSprKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 
 QString LogRbfSprKor::NewPKValue()
 {
-    return kluczLinii();
+    return kluczLiniiRbfKor();
 }
 
 QString LogRbfSprKor::ListaBledow(int kod, const QString &)
@@ -200,5 +200,5 @@ LogZalKor::LogZalKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 
 QString LogZalKor::NewPKValue()
 {
-    return kluczLinii();
+    return kluczLiniiRbfKor();
 }

@@ -22,7 +22,7 @@ namespace w = vyn::widgets;
 using namespace lin;
 using vyn::views::Kalkulator;
 
-const QString kZero = QStringLiteral("0");
+const QString kZeroPbfZakKorEdc = QStringLiteral("0");
 
 w::LayoutGroup *grupa(const char *nazwa, w::LayoutGroup::Direction kierunek, const QString &podpis = QString())
 {
@@ -158,11 +158,13 @@ void TfrPbfZakKorEdc::zbuduj()
 
 void TfrPbfZakKorEdc::PrzypiszKontrolki()
 {
-    m_produkt = new TvynEditId2(edFk_Prd, kZero);
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
+    m_produkt = new TvynEditId2(edFk_Prd, kZeroPbfZakKorEdc);
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroPbfZakKorEdc);
     m_stawkaPrzed = new TvynComboBoxId2(cbFk_Svt_Przed, QString(), false);
     m_stawka = new TvynComboBoxId2(cbFk_Svt, QString(), false);
-    const auto kalkulator = [](w::CalcEdit *e, int miejsca) { return new TvynDbControl2(e, kZero, miejsca); };
+    const auto kalkulator = [](w::CalcEdit *e, int miejsca) {
+        return new TvynDbControl2(e, kZeroPbfZakKorEdc, miejsca);
+    };
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_PRD")] = {m_produkt, QStringLiteral("Asortyment"), 10, false};
     m[QStringLiteral("FK_DEW")] = {m_dokument, QStringLiteral("Dokument"), 10, true};

@@ -21,7 +21,7 @@ namespace {
 namespace w = vyn::widgets;
 using namespace lin;
 
-const QString kZero = QStringLiteral("0");
+const QString kZeroRbfKorEdc = QStringLiteral("0");
 
 // The rows of a return, hidden for a further issue, and the rows of a further issue.
 const char *const kRzedyZwrotu[] = {"lcgIlosc_Dostepna", "lcgIlosc_Przyjeta", "lcgIlosc"};
@@ -87,11 +87,11 @@ TfrRbfKorEdc::~TfrRbfKorEdc() = default;
 
 void TfrRbfKorEdc::PrzypiszKontrolki()
 {
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
-    m_produkt = new TvynEditId2(edFk_Prd, kZero);
-    m_pozycja = new TvynEditId2(edFk_Dpz_, kZero);
-    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZero, false);
-    const auto kalkulator = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZero, 4); };
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroRbfKorEdc);
+    m_produkt = new TvynEditId2(edFk_Prd, kZeroRbfKorEdc);
+    m_pozycja = new TvynEditId2(edFk_Dpz_, kZeroRbfKorEdc);
+    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroRbfKorEdc, false);
+    const auto kalkulator = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZeroRbfKorEdc, 4); };
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_DEW")] = {m_dokument, QStringLiteral("Dokument"), 10, true};
     m[QStringLiteral("FK_PRD")] = {m_produkt, QStringLiteral("Asortyment"), 10, false};
@@ -169,7 +169,7 @@ int TfrRbfKorEdc::Zatwierdz()
         }
     }
     const bool kontrola = m_produkt && m_dokument && m_produkt->GetValue(QStringLiteral("KONTROLUJ_STAN")) == "1"
-        && m_dokument->GetValue(QStringLiteral("DKM_REZERWACJA_CZESCIOWA")) == kZero;
+        && m_dokument->GetValue(QStringLiteral("DKM_REZERWACJA_CZESCIOWA")) == kZeroRbfKorEdc;
     if (kontrola) {
         const double dostepne = przydzialLinii(TrybEdycji, IdRekordu)
             + stanProduktu(m_produkt->GetId(), m_dokument->GetValue(QStringLiteral("FK_MGZ")));

@@ -16,8 +16,8 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kOpis = QStringLiteral("opis...");
-const QString kZero = QStringLiteral("0");
+const QString kOpisPbfImpEdc = QStringLiteral("opis...");
+const QString kZeroPbfImpEdc = QStringLiteral("0");
 
 }   // namespace
 
@@ -51,15 +51,15 @@ TfrPbfImpEdc::~TfrPbfImpEdc() = default;
 void TfrPbfImpEdc::PrzypiszKontrolki()
 {
     const auto tekst = [](w::TextEdit *e) { return new TvynDbControl2(e, QString(), 0); };
-    const auto liczba = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZero, 4); };
+    const auto liczba = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZeroPbfImpEdc, 4); };
     m_jednostka = new TvynComboBoxId2(cbFk_Jm, QString(), false);
     TvynDbControlLinks2 m;
-    m[QStringLiteral("KOD_U_DOSTAWCY")] = {tekst(edKod_U_Dostawcy), kOpis, 50, true};
-    m[QStringLiteral("NAZWA")] = {tekst(edNazwa), kOpis, 100, true};
-    m[QStringLiteral("KOD_KRESKOWY")] = {tekst(edKod_Kreskowy), kOpis, 20, true};
-    m[QStringLiteral("ILOSC")] = {liczba(edIlosc), kOpis, 12, true};
-    m[QStringLiteral("CENA_ZAKUPU")] = {liczba(edCena_Zakupu), kOpis, 12, true};
-    m[QStringLiteral("FK_JM")] = {m_jednostka, kOpis, 10, false};
+    m[QStringLiteral("KOD_U_DOSTAWCY")] = {tekst(edKod_U_Dostawcy), kOpisPbfImpEdc, 50, true};
+    m[QStringLiteral("NAZWA")] = {tekst(edNazwa), kOpisPbfImpEdc, 100, true};
+    m[QStringLiteral("KOD_KRESKOWY")] = {tekst(edKod_Kreskowy), kOpisPbfImpEdc, 20, true};
+    m[QStringLiteral("ILOSC")] = {liczba(edIlosc), kOpisPbfImpEdc, 12, true};
+    m[QStringLiteral("CENA_ZAKUPU")] = {liczba(edCena_Zakupu), kOpisPbfImpEdc, 12, true};
+    m[QStringLiteral("FK_JM")] = {m_jednostka, kOpisPbfImpEdc, 10, false};
     RejestrujKontrolki(&m);
     m_jednostka->SetView(AppIF->Tables.Val(IDX("MI_JM")), QStringLiteral("KOD"), QString(), QString());
 }

@@ -26,7 +26,7 @@ using lin::wTransakcji;
 
 namespace {
 
-const vyn::views::TKomunikat kBledy[] = {
+const vyn::views::TKomunikat kBledyRbf[] = {
     {-201, "Wartość procentowa rabatu musi być mniejsza od 100."},
     {-202, "Cena sprzedaży musi być większa od zera."},
     {-203, "Ilość wydawanego asortymentu musi być większa od zera."},
@@ -36,7 +36,7 @@ const vyn::views::TKomunikat kBledy[] = {
     {-903, "Ilość zwracana nie może być większa od ilości pozostałej do zwrotu."},
 };
 
-constexpr vyn::views::TPrzeniesienie kRekordy[] = {
+constexpr vyn::views::TPrzeniesienie kRekordyRbf[] = {
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_RBF")},
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_RBF")},
     {vyn::views::TPrzeniesienie::Tabela, IDX("MI_RZW")},
@@ -52,7 +52,7 @@ constexpr vyn::views::TPrzeniesienie kRekordy[] = {
 constexpr double kBrak = std::numeric_limits<double>::quiet_NaN();
 
 // The number of the text; NaN when it is not one.
-double liczba(const QString &tekst)
+double liczbaRbf(const QString &tekst)
 {
     return AppLog::vynStrToDouble(tekst, kBrak);
 }
@@ -60,7 +60,7 @@ double liczba(const QString &tekst)
 // The number of the text; the default when it is not one.
 double liczba(const QString &tekst, double domyslna)
 {
-    const double v = liczba(tekst);
+    const double v = liczbaRbf(tekst);
     return std::isnan(v) ? domyslna : v;
 }
 
@@ -182,7 +182,7 @@ QString LogRbf::NewPKValue()
 
 QString LogRbf::ListaBledow(int kod, const QString &)
 {
-    const QString opis = vyn::views::TekstBledu(kod, kBledy);
+    const QString opis = vyn::views::TekstBledu(kod, kBledyRbf);
     return opis.isEmpty() ? bladWyszukania(kod) : opis;
 }
 
@@ -191,10 +191,10 @@ int LogRbf::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (usuwanie)
         return 1;
     // A discount or quantity that is no number is refused like one out of range.
-    const double rabat = liczba(wartosc(wartosci, "RABAT", "0"));
+    const double rabat = liczbaRbf(wartosc(wartosci, "RABAT", "0"));
     if (std::isnan(rabat) || rabat <= -100.0)
         return vyn::views::Odmowa(*this, QStringLiteral("RABAT"), iRABAT, pole);
-    const double ilosc = liczba(wartosc(wartosci, "ILOSC", "1"));
+    const double ilosc = liczbaRbf(wartosc(wartosci, "ILOSC", "1"));
     if (std::isnan(ilosc) || ilosc <= 0.0)
         return vyn::views::Odmowa(*this, QStringLiteral("ILOSC"), iILOSC, pole);
     if (const int cena = sprawdzCene(wartosci, pole); cena <= 0)
@@ -515,5 +515,5 @@ int LogRbf::Usun(const QString &pk, TAppMapa *)
 
 void LogRbf::ZmienDbTech(TvynDbTech *dbt)
 {
-    vyn::views::PrzeniesRekordy(kRekordy, dbt);
+    vyn::views::PrzeniesRekordy(kRekordyRbf, dbt);
 }

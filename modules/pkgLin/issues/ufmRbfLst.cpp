@@ -31,7 +31,7 @@ namespace {
 namespace w = vyn::widgets;
 
 // Modes 1 and 2: the button's caption and colour.
-const TfmLinieLst::TTryb kTryby[] = {
+const TfmLinieLst::TTryb kTrybyRbfLst[] = {
     {"Kod\r\nasortymentu", QColor(198, 255, 155)},
     {"Numer\r\nseryjny", QColor(196, 217, 255)},
 };
@@ -44,13 +44,13 @@ QString wartosc(const TAppMapa &mapa, const char *klucz)
 }   // namespace
 
 TfmRbfLst::TfmRbfLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TfmLinieLst(logIndex, sqlIndex, params, owner, kTryby)
+    : TfmLinieLst(logIndex, sqlIndex, params, owner, kTrybyRbfLst)
 {
     zbuduj();
 }
 
 TfmRbfLst::TfmRbfLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TfmLinieLst(std::move(params), std::move(objects), owner, kTryby)
+    : TfmLinieLst(std::move(params), std::move(objects), owner, kTrybyRbfLst)
 {
     zbuduj();
 }

@@ -48,12 +48,12 @@ using vyn::views::Edytor;
 using vyn::views::Kalkulator;
 using vyn::views::Pozycja;
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
-const QString kOpis = QStringLiteral("opis...");
-const QString kNull = QStringLiteral("_@NULL");
+const QString kZeroRbfEdc = QStringLiteral("0");
+const QString kJedenRbfEdc = QStringLiteral("1");
+const QString kOpisRbfEdc = QStringLiteral("opis...");
+const QString kNullRbfEdc = QStringLiteral("_@NULL");
 
-w::LayoutGroup *grupa(const char *nazwa, w::LayoutGroup::Direction kierunek, const char *podpis = "")
+w::LayoutGroup *grupaRbfEdc(const char *nazwa, w::LayoutGroup::Direction kierunek, const char *podpis = "")
 {
     auto *g = new w::LayoutGroup(QLatin1String(nazwa), kierunek);
     g->setCaption(QString::fromUtf8(podpis));
@@ -125,18 +125,18 @@ void TfrRbfEdc::zbuduj()
     btZmienNazwe = przycisk("btZmienNazwe", "Zmień", "Zmień nazwę asortymentu na tym dokumencie");
     rzad(lcgMainHeaderControls, "Prd_Nazwa", QStringLiteral("Nazwa"), {edPrd_Nazwa, btZmienNazwe});
 
-    lcgZakladki = grupa("lcgZakladki", w::LayoutGroup::Tabbed);
+    lcgZakladki = grupaRbfEdc("lcgZakladki", w::LayoutGroup::Tabbed);
     lcgMainControls->addItem(lcgZakladki);
-    auto *szczegoly = grupa("lcgSzczegoly", w::LayoutGroup::Vertical, "Szczegóły");
+    auto *szczegoly = grupaRbfEdc("lcgSzczegoly", w::LayoutGroup::Vertical, "Szczegóły");
     lcgZakladki->addItem(szczegoly);
-    auto *historia = grupa("lcgHistoria", w::LayoutGroup::Vertical, "Historia sprzedaży");
+    auto *historia = grupaRbfEdc("lcgHistoria", w::LayoutGroup::Vertical, "Historia sprzedaży");
     lcgZakladki->addItem(historia);
     paHistoriaSprzedazy = new QWidget;
     paHistoriaSprzedazy->setObjectName(QStringLiteral("paHistoriaSprzedazy"));
     paHistoriaSprzedazy->setFixedHeight(330);
     Pozycja(historia, QStringLiteral("HistoriaSprzedazy"), QString(), paHistoriaSprzedazy)->setCaptionVisible(false);
 
-    auto *ilosc = grupa("lcgIlosc", w::LayoutGroup::Vertical, "Ilość");
+    auto *ilosc = grupaRbfEdc("lcgIlosc", w::LayoutGroup::Vertical, "Ilość");
     szczegoly->addItem(ilosc);
     meIlosc_Jm = Kalkulator(QStringLiteral("meIlosc_Jm"), "cxerIlosc");
     cbFk_Jm = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Jm"), w::EditKind::ComboBox);
@@ -155,7 +155,7 @@ void TfrRbfEdc::zbuduj()
 
     zbudujCeny();
     szczegoly->addItem(lcgSprzedaz);
-    lcgVat = grupa("lcgVat", w::LayoutGroup::Vertical, "VAT");
+    lcgVat = grupaRbfEdc("lcgVat", w::LayoutGroup::Vertical, "VAT");
     szczegoly->addItem(lcgVat);
     cbFk_Svt = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Svt"), w::EditKind::ComboBox);
     cbFk_Svt->setEnabled(false);
@@ -165,7 +165,7 @@ void TfrRbfEdc::zbuduj()
     lclWaluta5 = napis("lclWaluta5", QString());
     rzad(lcgVat, "Kwota_Vat", QStringLiteral("Kwota"), {meKwota_Vat, lclWaluta5});
 
-    lcgUtrzymanie = grupa("lcgUtrzymanie", w::LayoutGroup::Vertical, "Utrzymanie ruchu");
+    lcgUtrzymanie = grupaRbfEdc("lcgUtrzymanie", w::LayoutGroup::Vertical, "Utrzymanie ruchu");
     szczegoly->addItem(lcgUtrzymanie);
     edFkSrw = wybor("edFkSrw");
     Pozycja(lcgUtrzymanie, QStringLiteral("FkSrw"), QStringLiteral("Dotyczy zlecenia"), edFkSrw);
@@ -191,9 +191,9 @@ void TfrRbfEdc::zbuduj()
 
 void TfrRbfEdc::zbudujCeny()
 {
-    lcgSprzedaz = grupa("lcgSprzedaz", w::LayoutGroup::Horizontal);
-    lcgCeny = grupa("lcgCeny", w::LayoutGroup::Vertical, "Cena sprzedaży NETTO");
-    lcgCeny_NB = grupa("lcgCeny_NB", w::LayoutGroup::Vertical, "Cena sprzedaży BRUTTO");
+    lcgSprzedaz = grupaRbfEdc("lcgSprzedaz", w::LayoutGroup::Horizontal);
+    lcgCeny = grupaRbfEdc("lcgCeny", w::LayoutGroup::Vertical, "Cena sprzedaży NETTO");
+    lcgCeny_NB = grupaRbfEdc("lcgCeny_NB", w::LayoutGroup::Vertical, "Cena sprzedaży BRUTTO");
     lcgSprzedaz->addItem(lcgCeny);
     lcgSprzedaz->addItem(lcgCeny_NB);
     meCena_Sprzedazy = Kalkulator(QStringLiteral("meCena_Sprzedazy"), "cxerFrKwota");
@@ -260,32 +260,35 @@ void TfrRbfEdc::polacz()
 
 void TfrRbfEdc::PrzypiszKontrolki()
 {
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
-    m_produkt = new TvynEditId2(edProdukt, kZero);
-    m_maszyna = new TvynEditId2(edFkMsz, kZero);
-    m_zlecenie = new TvynEditId2(edFkSrw, kZero);
-    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZero, false);
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroRbfEdc);
+    m_produkt = new TvynEditId2(edProdukt, kZeroRbfEdc);
+    m_maszyna = new TvynEditId2(edFkMsz, kZeroRbfEdc);
+    m_zlecenie = new TvynEditId2(edFkSrw, kZeroRbfEdc);
+    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroRbfEdc, false);
     const auto liczbowa = [](w::CalcEdit *e, const QString &domyslna) { return new TvynDbControl2(e, domyslna, 0); };
     const auto znacznik = [](w::CheckBoxEdit *ck, bool domyslnie) {
         return new TvynDbControl2(ck, TAppInterface::CheckBoxStd, domyslnie);
     };
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpis, 10, true};
-    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, false};
-    m[QStringLiteral("ILOSC_JM")] = {liczbowa(meIlosc_Jm, kJeden), kOpis, 12, true};
-    m[QStringLiteral("CENA_WALUTA")] = {liczbowa(meCena_Sprzedazy, kZero), kOpis, 12, true};
-    m[QStringLiteral("CENA_BRUTTO")] = {znacznik(ckCena_Brutto, true), kOpis, 10, true};
-    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpis, 35, true};
-    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpis, 10, true};
-    m[QStringLiteral("RABAT")] = {liczbowa(meRabat, kZero), kOpis, 12, true};
-    m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), kOpis, 200, false};
-    m[QStringLiteral("KAUCJA")] = {znacznik(ckKaucja, false), kOpis, 10, true};
-    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {liczbowa(meJm_Przelicznik_Licznik, kJeden), kOpis, 12, true};
-    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {liczbowa(meJm_Przelicznik_Mianownik, kJeden), kOpis, 12, true};
-    m[QStringLiteral("JM_BAZOWA_KOD")] = {new TvynDbControl2(laJm_Bazowa_Kod, kZero), kOpis, 35, false};
-    m[QStringLiteral("CENA_WALUTA_JM_BAZOWA")] = {new TvynDbControl2(laCena_Jm_Bazowa, kZero), kOpis, 12, true};
-    m[QStringLiteral("FK_RBF_MSZ")] = {m_maszyna, kOpis, 10, true};
-    m[QStringLiteral("FK_RBF_SRW")] = {m_zlecenie, kOpis, 10, true};
+    m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisRbfEdc, 10, true};
+    m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisRbfEdc, 10, false};
+    m[QStringLiteral("ILOSC_JM")] = {liczbowa(meIlosc_Jm, kJedenRbfEdc), kOpisRbfEdc, 12, true};
+    m[QStringLiteral("CENA_WALUTA")] = {liczbowa(meCena_Sprzedazy, kZeroRbfEdc), kOpisRbfEdc, 12, true};
+    m[QStringLiteral("CENA_BRUTTO")] = {znacznik(ckCena_Brutto, true), kOpisRbfEdc, 10, true};
+    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpisRbfEdc, 35, true};
+    m[QStringLiteral("FK_SVT")] = {m_stawka, kOpisRbfEdc, 10, true};
+    m[QStringLiteral("RABAT")] = {liczbowa(meRabat, kZeroRbfEdc), kOpisRbfEdc, 12, true};
+    m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), kOpisRbfEdc, 200, false};
+    m[QStringLiteral("KAUCJA")] = {znacznik(ckKaucja, false), kOpisRbfEdc, 10, true};
+    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {liczbowa(meJm_Przelicznik_Licznik, kJedenRbfEdc), kOpisRbfEdc, 12,
+                                                   true};
+    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {liczbowa(meJm_Przelicznik_Mianownik, kJedenRbfEdc), kOpisRbfEdc,
+                                                     12, true};
+    m[QStringLiteral("JM_BAZOWA_KOD")] = {new TvynDbControl2(laJm_Bazowa_Kod, kZeroRbfEdc), kOpisRbfEdc, 35, false};
+    m[QStringLiteral("CENA_WALUTA_JM_BAZOWA")] = {new TvynDbControl2(laCena_Jm_Bazowa, kZeroRbfEdc), kOpisRbfEdc, 12,
+                                                  true};
+    m[QStringLiteral("FK_RBF_MSZ")] = {m_maszyna, kOpisRbfEdc, 10, true};
+    m[QStringLiteral("FK_RBF_SRW")] = {m_zlecenie, kOpisRbfEdc, 10, true};
     RejestrujKontrolki(&m);
 
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
@@ -301,10 +304,10 @@ void TfrRbfEdc::PrzypiszKontrolki()
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"), vynValue(&wynik, QStringLiteral("WHERE")),
                       QStringLiteral("WARTOSC DESC"));
     m_stawka->ChangeId(calkowita(produkt("FK_SVT_SPRZEDAZ")));
-    m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZero);
+    m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZeroRbfEdc);
     m_cennik->SetView(AppIF->Views.Val(IDX("MI_CNN")), QStringLiteral("KOD"), QString());
     m_cennik->ChangeId(calkowita(dokument("FK_CNN_")));
-    m_jednostka = std::make_unique<TvynComboBoxId2>(cbFk_Jm, kZero, true);
+    m_jednostka = std::make_unique<TvynComboBoxId2>(cbFk_Jm, kZeroRbfEdc, true);
     m_jednostka->SetView(AppIF->Views.Val(IDX("MI_PRD2JM")), QStringLiteral("SYMBOL"),
                          QStringLiteral(" WHERE FK_PRD = %1 AND ROZCHODOWA = 1").arg(m_produkt->GetId()),
                          QStringLiteral("BAZOWA DESC, SYMBOL"));
@@ -343,8 +346,8 @@ int TfrRbfEdc::Zlecenie() const
 
 void TfrRbfEdc::Controls()
 {
-    m_kontrolujStan = produkt("KONTROLUJ_STAN") == kJeden;
-    m_usluga = !m_kontrolujStan && produkt("USLUGA") == kJeden;
+    m_kontrolujStan = produkt("KONTROLUJ_STAN") == kJedenRbfEdc;
+    m_usluga = !m_kontrolujStan && produkt("USLUGA") == kJedenRbfEdc;
 }
 
 void TfrRbfEdc::AfterCreate()
@@ -425,12 +428,12 @@ void TfrRbfEdc::UstawKontrolki()
                 sloty::prd::kCenaSprzedazy,
                 {{QStringLiteral("FK_CNN"), QString::number(Cennik())}, {QStringLiteral("FK_KNT"), dokument("FK_KNT")}},
                 this, m_produkt->GetId());
-            laCena_Jm_Bazowa->setValue(cena.empty() ? kZero : vynValue(&cena, QStringLiteral("CENA")));
+            laCena_Jm_Bazowa->setValue(cena.empty() ? kZeroRbfEdc : vynValue(&cena, QStringLiteral("CENA")));
             ControlsDep(7);
         }
     }
     m_powiazany = false;
-    if (dokument("DKM_GRUPA") == kJeden) {
+    if (dokument("DKM_GRUPA") == kJedenRbfEdc) {
         TAppMapa p;
         TAppMapa wynik;
         m_powiazany =
@@ -498,7 +501,7 @@ void TfrRbfEdc::FormShow()
     if (Nowy) {
         const int status = lin::statusKraju(dokument("FK_KNT"));
         if (status > 0)
-            m_stawka->ChangeId(produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np."));
+            m_stawka->ChangeId(produkt("USLUGA") == kZeroRbfEdc ? QStringLiteral("0%") : QStringLiteral("np."));
         cbFk_Svt->setEnabled(false);
     }
     Refresh();
@@ -547,7 +550,7 @@ void TfrRbfEdc::ControlsDep(int sekcja)
         break;
     }
     case 2: {
-        ckCena_Brutto->setValue(Cennik() >= 1 && cennik("BRUTTO") == kJeden ? 1 : 0);
+        ckCena_Brutto->setValue(Cennik() >= 1 && cennik("BRUTTO") == kJedenRbfEdc ? 1 : 0);
         const QString waluta = cennik("WLT_KOD");
         lclWaluta2->setText(waluta);
         lclWaluta->setText(waluta + QStringLiteral(" / ") + lin::tekstListy(cbFk_Jm));
@@ -560,7 +563,7 @@ void TfrRbfEdc::ControlsDep(int sekcja)
         if (!w::LayoutGroup::isItemVisible(this, QStringLiteral("lcibtIlosc")))
             break;
         double c = liczba(meCena_Z_Rabatem);
-        if (cennik("BRUTTO") == kZero)
+        if (cennik("BRUTTO") == kZeroRbfEdc)
             c = roundHalfAway((0.01 * s + 1) * c, 2);
         const double kwota = liczba(meIlosc_Jm);
         ustaw(meIlosc_Jm, c > 0 ? roundHalfAway(kwota / c, 4) : 0.0);
@@ -636,7 +639,7 @@ void TfrRbfEdc::edFkSrwPropertiesButtonClick(int przycisk)
         ustawId(m_zlecenie, 0);
         return;
     }
-    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJedenRbfEdc}};
     const int zlecenie = vyn::views::Wybierz(IDX("MI_SRW"), p, this);
     if (zlecenie <= 0)
         return;
@@ -652,7 +655,7 @@ void TfrRbfEdc::edFkMszPropertiesButtonClick(int przycisk)
         ustawId(m_zlecenie, 0);
         return;
     }
-    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJedenRbfEdc}};
     const int maszyna = vyn::views::Wybierz(IDX("MI_MSZ"), p, this);
     if (maszyna <= 0)
         return;
@@ -665,9 +668,9 @@ void TfrRbfEdc::sbLicznikiClick()
     const TAppMapa naglowek = lin::rekord(lin::tabela("MI_DEW"), QString::number(m_dokument->GetId()));
     const TAppMapa kontrahent = lin::rekord(lin::tabela("MI_KNT"), vynValue(&naglowek, QStringLiteral("FK_KNT")));
     TAppMapa p{
-        {QStringLiteral("_@DISABLE_EDITING"), kJeden},
+        {QStringLiteral("_@DISABLE_EDITING"), kJedenRbfEdc},
         {QStringLiteral("_@TITLE"), QStringLiteral(" · Wpisy do liczników · ")},
-        {QStringLiteral("_@MULTISELECT"), kJeden},
+        {QStringLiteral("_@MULTISELECT"), kJedenRbfEdc},
         {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_PRD")},
         {QStringLiteral("_@FK_VALUE"), QString::number(m_produkt->GetId())},
         {QStringLiteral("_@KOD_NAZWA_FILTER"), vynValue(&kontrahent, QStringLiteral("KOD"))},
@@ -693,7 +696,7 @@ double TfrRbfEdc::przydzial() const
 
 int TfrRbfEdc::Zatwierdz()
 {
-    if (!m_powiazany && m_kontrolujStan && dokument("DKM_REZERWACJA_CZESCIOWA") == kZero
+    if (!m_powiazany && m_kontrolujStan && dokument("DKM_REZERWACJA_CZESCIOWA") == kZeroRbfEdc
         && liczba(meIlosc) > stanProduktu() + przydzial()) {
         AppIF->Kom(QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."), vynKmn::kmnInformacja);
         if (meIlosc_Jm->isEnabled())
@@ -701,7 +704,7 @@ int TfrRbfEdc::Zatwierdz()
         return 0;
     }
     const int wynik = TxfrEdycja::Zatwierdz();
-    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZero) == kJeden)
+    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroRbfEdc) == kJedenRbfEdc)
         for (const int lista : {IDX("MI_RBF"), IDX("MI_DPZZO")})
             if (TxfmListaBazowa *otwarta = AppIF->OpenLists.Val(lista))
                 otwarta->Refresh(0);
@@ -721,15 +724,15 @@ void TfrRbfEdc::WczytajWartosci(TMapa *wartosci)
     } else {
         w[QStringLiteral("CENA_ZAKUPU")] = produkt("BAZOWA_CENA_ZAKUPU");
     }
-    w[QStringLiteral("FK_UZT_")] = kZero;
-    w[QStringLiteral("NOWY")] = kZero;
+    w[QStringLiteral("FK_UZT_")] = kZeroRbfEdc;
+    w[QStringLiteral("NOWY")] = kZeroRbfEdc;
     w[QStringLiteral("PRD_KOD")] = produkt("KOD");
     w[QStringLiteral("PRD_OPIS")] = produkt("OPIS");
     w[QStringLiteral("RABAT")] = vyn::rtl::FloatToStr(-liczba(meRabat));
     w[QStringLiteral("ILOSC")] = vyn::rtl::FloatToStr(liczba(meIlosc));
     for (const char *pole : {"FK_RBF_MSZ", "FK_RBF_SRW"}) {
         const QString klucz = QLatin1String(pole);
-        if (vynValue(&w, klucz, kZero) == kZero)
-            w[klucz] = kNull;
+        if (vynValue(&w, klucz, kZeroRbfEdc) == kZeroRbfEdc)
+            w[klucz] = kNullRbfEdc;
     }
 }

@@ -35,7 +35,7 @@ using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 using namespace lin;
 
-const QString kZero = QStringLiteral("0");
+const QString kZeroPbfEdc = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 const QString kOpis = QStringLiteral("opis...");
 const QString kNull = QStringLiteral("_@NULL");
@@ -135,12 +135,12 @@ TfrPbfEdc::~TfrPbfEdc() = default;
 
 void TfrPbfEdc::PrzypiszKontrolki()
 {
-    m_dokument = new TvynEditId2(edFk_Dew, kZero);
-    m_produkt = new TvynEditId2(edProdukt, kZero);
-    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZero, false);
+    m_dokument = new TvynEditId2(edFk_Dew, kZeroPbfEdc);
+    m_produkt = new TvynEditId2(edProdukt, kZeroPbfEdc);
+    m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroPbfEdc, false);
     m_jednostka = new TvynComboBoxId2(cbFk_Jm, QString(), true);
     TvynDbControlLinks2 m;
-    const auto kalkulator = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZero, 0); };
+    const auto kalkulator = [](w::CalcEdit *e) { return new TvynDbControl2(e, kZeroPbfEdc, 0); };
     m[QStringLiteral("FK_DEW")] = {m_dokument, kOpis, 10, true};
     m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, false};
     m[QStringLiteral("ILOSC_JM")] = {kalkulator(meIlosc_Jm), kOpis, 12, true};
@@ -223,7 +223,7 @@ void TfrPbfEdc::AfterCreate()
         && !symbole.isEmpty())
         domyslna = symbole.text(0);
     ustaw(meKwl_Kurs, liczba(dokument("KWL_KURS")));
-    if (dokument("WLT_PODSTAWOWA") == kZero)
+    if (dokument("WLT_PODSTAWOWA") == kZeroPbfEdc)
         edKurs->setValue(QString(QStringLiteral("1 ") + dokument("WLT_KOD") + QStringLiteral(" = ")
                                  + dokument("KWL_KURS") + u' ' + kodWalutyBazowej() + QStringLiteral("  ( z dn. ")
                                  + dokument("KWL_Z_DNIA") + QStringLiteral(" )")));
@@ -242,7 +242,7 @@ void TfrPbfEdc::AfterCreate()
     }
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciKaucja"), false);
     if (dokument("DKM_KIERUNEK") == kJeden && dokument("DKM_GRUPA") == kJeden) {
-        QString pozycja = kZero;
+        QString pozycja = kZeroPbfEdc;
         if (TvynTable *pbf = AppIF->Tables.Val(IDX("MI_PBF")); pbf && calkowita(IdRekordu) > 0)
             pbf->SelectFieldPk(pozycja, QStringLiteral("FK_DPZ_"), QString::number(calkowita(IdRekordu)));
         TvynTable *powiazania = AppIF->Tables.Val(IDX("MI_DPZPW"));
@@ -291,7 +291,7 @@ void TfrPbfEdc::FormShow()
         if (status < 1) {
             m_stawka->ChangeId(calkowita(produkt("FK_SVT_ZAKUP")));
         } else if (TvynView *svt = AppIF->Views.Val(IDX("MI_SVT"))) {
-            const QString kod = produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np.");
+            const QString kod = produkt("USLUGA") == kZeroPbfEdc ? QStringLiteral("0%") : QStringLiteral("np.");
             TvynConditions warunki;
             warunki.emplace(QStringLiteral("KOD"),
                             TvynDbWhereConditions(vynSqlGlobal::woEqual, kod, QString(), false, true));
@@ -318,7 +318,7 @@ double TfrPbfEdc::cenaOstatniegoZakupu() const
         return 0.0;
     const std::pair<const char *, QString> pola[] = {
         {"FK_PRD", QString::number(m_produkt->GetId())},
-        {"DKM_GRUPA", kZero},
+        {"DKM_GRUPA", kZeroPbfEdc},
         {"DKM_KIERUNEK", kJeden},
         {"STATUS", QStringLiteral("2")},
         {"WLT_KOD", dokument("WLT_KOD")},
@@ -402,11 +402,11 @@ void TfrPbfEdc::WczytajWartosci(TMapa *wartosci)
     TxfrEdycja::WczytajWartosci(wartosci);
     TMapa &w = *wartosci;
     const QString ilosc = vyn::rtl::FloatToStr(liczba(meIlosc));
-    w[QStringLiteral("CENA_BRUTTO")] = kZero;
+    w[QStringLiteral("CENA_BRUTTO")] = kZeroPbfEdc;
     w[QStringLiteral("ILOSC")] = ilosc;
     w[QStringLiteral("JM_BAZOWA_KOD")] = laJm_Bazowa_Kod->text();
-    w[QStringLiteral("NOWY")] = kZero;
-    w[QStringLiteral("RABAT")] = kZero;
+    w[QStringLiteral("NOWY")] = kZeroPbfEdc;
+    w[QStringLiteral("RABAT")] = kZeroPbfEdc;
     // The table requires the product's code on the line.
     w[QStringLiteral("PRD_KOD")] = produkt("KOD");
     w[QStringLiteral("PRD_NAZWA")] = produkt("NAZWA");
@@ -417,7 +417,7 @@ void TfrPbfEdc::WczytajWartosci(TMapa *wartosci)
 int TfrPbfEdc::Zatwierdz()
 {
     const int wynik = TxfrEdycja::Zatwierdz();
-    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZero) == kJeden)
+    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroPbfEdc) == kJeden)
         if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_PBF")))
             lista->Refresh(0);
     return wynik;

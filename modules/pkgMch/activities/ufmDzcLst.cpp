@@ -3,9 +3,9 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyDzcLst[] = {
     {"RODZAJ", 100}, {"OPIS", 150}, {"KOD", 150}, {"STATUS", 100, true, "imSdzStatus"}};
 
 }   // namespace
 
-const TOpisListy kOpisDzcLst = {"fmDzcLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisDzcLst = {"fmDzcLst", kKolumnyDzcLst, pbKlonuj};

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"RODZAJ_TXT", 100}, {"OPIS", 300}, {"KOD", 100}};
+constexpr TKolumnaListy kKolumnyDzcSrwLst[] = {{"RODZAJ_TXT", 100}, {"OPIS", 300}, {"KOD", 100}};
 
 }   // namespace
 
-const TOpisListy kOpisDzcSrwLst = {"fmDzcSrwLst", kKolumny, pbDodaj | pbEdytuj | pbKlonuj | pbUsun};
+const TOpisListy kOpisDzcSrwLst = {"fmDzcSrwLst", kKolumnyDzcSrwLst, pbDodaj | pbEdytuj | pbKlonuj | pbUsun};
 
 TfmDzcSrwLst::TfmDzcSrwLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaOpisana(logIndex, sqlIndex, params, owner)

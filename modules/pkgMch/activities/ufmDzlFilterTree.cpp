@@ -10,7 +10,7 @@ namespace {
 
 // The activity kinds by their code of RODZAJ.
 const char *const kRodzaje[] = {"naprawa", "przegląd", "remont", "konserwacja", "awaria"};
-constexpr int kAwaria = 4;
+constexpr int kAwariaDzlFilterTree = 4;
 
 // The description of the activity; empty when there is none.
 QString opisDzialania(int id)
@@ -38,7 +38,7 @@ TfmDzlFilterTree::TfmDzlFilterTree(int logIndex, int sqlIndex, TAppMapa *params,
             DodajEwidencje(ewRodzaje, -1, -1, QString(), QStringLiteral("RODZAJE CZYNNOŚCI"), {}, {}, {});
         const bool bezAwarii = AppLog::vynIntValue(params, QStringLiteral("BEZ_AWARII"), -1) == 1;
         for (int kod = 0; kod < int(std::size(kRodzaje)); ++kod)
-            if (kod != kAwaria || !bezAwarii)
+            if (kod != kAwariaDzlFilterTree || !bezAwarii)
                 rodzaje->AddCustomValue(kod, QString::fromUtf8(kRodzaje[kod]));
     }
     const int grupy = IDX("MI_GDZ");

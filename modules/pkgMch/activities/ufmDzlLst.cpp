@@ -32,11 +32,11 @@ namespace {
 using mch::TZakladka;
 using vynSqlGlobal::vynWhereOperators;
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenDzlLst = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
-const QString kRodzaj = QStringLiteral("RODZAJ");
+const QString kRodzajDzlLst = QStringLiteral("RODZAJ");
 
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnyDzlLst = {
     {"ID", 60, false, false},
     {"RODZAJ", 100, true, true, "erSrwTyp"},
     {"OPIS", 300},
@@ -64,7 +64,7 @@ const std::vector<TZakladka> kZakladki = {
 };
 
 // The data module's editor items and the flag of an inactive activity as a centred picture.
-const vyn::widgets::EditRepository &repozytorium()
+const vyn::widgets::EditRepository &repozytoriumDzlLst()
 {
     static const std::unique_ptr<vyn::widgets::EditRepository> r =
         mch::RepozytoriumZFlaga(QStringLiteral("imDzlNieaktywna"), 65);
@@ -92,9 +92,9 @@ TfmDzlLst::~TfmDzlLst()
 
 void TfmDzlLst::zbuduj()
 {
-    ckAktywne = mch::UlozListe(*this, "fmDzlLst", kKolumny, kZakladki);
+    ckAktywne = mch::UlozListe(*this, "fmDzlLst", kKolumnyDzlLst, kZakladki);
     ckAktywne->setToolTip(QStringLiteral("Zaznaczenie spowoduje ukrycie nieaktywnych czynności"));
-    vyn::widgets::applyRepository(*tvMain, repozytorium());
+    vyn::widgets::applyRepository(*tvMain, repozytoriumDzlLst());
     tvMain->setMultiSelect(true);
     const vyn::widgets::SummaryItem liczba{QStringLiteral("tvMainRODZAJ"), vyn::widgets::SummaryKind::Count,
                                            QStringLiteral("# ##0 pozycji"), QString()};
@@ -149,11 +149,11 @@ void TfmDzlLst::AfterCreate()
         m_obiekt->ChangeId(obiekt);
         SetDzlLstId();
     }
-    const int rodzaj = parametrInt(kRodzaj, -1);
+    const int rodzaj = parametrInt(kRodzajDzlLst, -1);
     if (rodzaj >= 0)
-        warunekStaly(kRodzaj, woEqual, QString::number(rodzaj));
+        warunekStaly(kRodzajDzlLst, woEqual, QString::number(rodzaj));
     if (parametrInt(QStringLiteral("BEZ_AWARII"), 0) == 1)
-        warunekStaly(kRodzaj, woNotEqual, QStringLiteral("4"));
+        warunekStaly(kRodzajDzlLst, woNotEqual, QStringLiteral("4"));
     utworzDrzewo();
     TxfmLista::AfterCreate();
 }
@@ -192,7 +192,7 @@ void TfmDzlLst::DodajWarunki()
         int rekord = -1;
         TxfmTreeListaBazowa::GetNodeInfo(wezel, ewidencja, rekord);
         if (ewidencja == TfmDzlFilterTree::ewRodzaje && rekord >= 0)
-            warunek(kRodzaj, woEqual, QString::number(rekord));
+            warunek(kRodzajDzlLst, woEqual, QString::number(rekord));
         else if (ewidencja == TfmDzlFilterTree::ewGrupy && rekord > 0)
             warunek(QStringLiteral("FK_DZL_GDZ"), woEqual, QString::number(rekord));
         else if (ewidencja == TfmDzlFilterTree::ewZalecane && m_drzewo->IdAwarii() > 0) {
@@ -230,9 +230,9 @@ int TfmDzlLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa *p = params ? params : &wlasneParametry;
     if (Obiekt() > 0)
         (*p)[QStringLiteral("FK_MSZ")] = QString::number(Obiekt());
-    const int rodzaj = parametrInt(kRodzaj, -1);
+    const int rodzaj = parametrInt(kRodzajDzlLst, -1);
     if (rodzaj >= 0)
-        (*w)[kRodzaj] = QString::number(rodzaj);
+        (*w)[kRodzajDzlLst] = QString::number(rodzaj);
     if (parametr(QStringLiteral("_@NO_DETAILS")).isEmpty() && parametr(QStringLiteral("_@CHECK")).isEmpty()
         && Obiekt() <= 0)
         (*p)[QStringLiteral("POMIN_POWIAZANIA")] = kZero;
@@ -267,7 +267,7 @@ void TfmDzlLst::edFk_MszPropertiesButtonClick(int przycisk)
         UstawObiekt(0);
         return;
     }
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenDzlLst},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")},
                    {QStringLiteral("_@LOCATE"), QString::number(Obiekt())}};
     const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, this);

@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"DZL_KOD", 120}, {"DZL_OPIS", 400}};
+constexpr TKolumnaListy kKolumnyDzlMszLst[] = {{"DZL_KOD", 120}, {"DZL_OPIS", 400}};
 
 }   // namespace
 
-const TOpisListy kOpisDzlMszLst = {"fmDzlMszLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisDzlMszLst = {"fmDzlMszLst", kKolumnyDzlMszLst, pbEdytuj | pbKlonuj};

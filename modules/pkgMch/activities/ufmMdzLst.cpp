@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyMdzLst[] = {
     {"MSZ_KOD", 120},
     {"MSZ_NAZWA", 250},
     {"GMS_KOD", 150},
@@ -15,4 +15,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisMdzLst = {"fmMdzLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisMdzLst = {"fmMdzLst", kKolumnyMdzLst, pbEdytuj | pbKlonuj};

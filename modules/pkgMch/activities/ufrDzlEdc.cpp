@@ -27,9 +27,9 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNowy = QStringLiteral("NOWY");
+const QString kNowyDzlEdc = QStringLiteral("NOWY");
 constexpr int kNaprawa = 0;
-constexpr int kAwaria = 4;
+constexpr int kAwariaDzlEdc = 4;
 constexpr double kMinutWGodzinie = 60.0;
 
 enum class Rodzaj { Tekst, Memo, Radio, Check, Kwota, Liczba, Wybor, Combo, DataCzas };
@@ -75,15 +75,15 @@ const char *const kLicznikowe[] = {"CO_ILE_JEDNOSTEK", "PRZYPOMNIJ_JEDNOSTEK_PRZ
 const char *const kOpcjonalne[] = {"FK_DZL_PRC", "FK_DZL_GDZ", "FK_DZL_KNT"};
 
 // Items of the kind, in display order.
-const std::pair<int, const char *> kRodzaje[] = {
+const std::pair<int, const char *> kRodzajeDzlEdc[] = {
     {1, "Przegląd"}, {0, "Naprawa"}, {2, "Remont"}, {3, "Konserwacja"}, {4, "Awaria"}};
 
-QString tekst(const char *t)
+QString tekstDzlEdc(const char *t)
 {
     return QString::fromUtf8(t);
 }
 
-QWidget *utworz(const OpisPola &p)
+QWidget *utworzDzlEdc(const OpisPola &p)
 {
     const QString nazwa = QString::fromLatin1(p.nazwa);
     switch (p.rodzaj) {
@@ -91,12 +91,12 @@ QWidget *utworz(const OpisPola &p)
     case Rodzaj::Memo: return mch::Edytor<w::MemoEdit>(nazwa, w::EditKind::Memo);
     case Rodzaj::Radio:
         return mch::Edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
-            for (const auto &[wartosc, opis] : kRodzaje)
-                e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
+            for (const auto &[wartosc, opis] : kRodzajeDzlEdc)
+                e.choices.push_back(w::EditChoice{wartosc, tekstDzlEdc(opis), -1});
         });
     case Rodzaj::Check:
         return mch::Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox, [&](w::EditProperties &e) {
-            e.extra[QStringLiteral("Caption")] = tekst(p.etykieta);
+            e.extra[QStringLiteral("Caption")] = tekstDzlEdc(p.etykieta);
         });
     case Rodzaj::Kwota:
         return mch::Edytor<w::CalcEdit>(nazwa, w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 2; });
@@ -139,7 +139,7 @@ TfrDzlEdc::~TfrDzlEdc() = default;
 void TfrDzlEdc::zbudujUklad()
 {
     for (const OpisPola &p : kPola)
-        m_uklad->edytory[QString::fromLatin1(p.nazwa)] = utworz(p);
+        m_uklad->edytory[QString::fromLatin1(p.nazwa)] = utworzDzlEdc(p);
     m_uklad->czasOd =
         mch::Edytor<w::TimeEdit>(QStringLiteral("dtPowiadomienia_Okres_Od_Czas"), w::EditKind::Time,
                                  [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
@@ -175,7 +175,7 @@ void TfrDzlEdc::zbudujUklad()
     pole(lewa, "ckNieaktywna", QString());
 
     auto *prawa = grupa(QStringLiteral("lcgPrawa"), LayoutGroup::Vertical);
-    auto *czynnosc = grupa(QStringLiteral("lcgCzynnosc"), LayoutGroup::Vertical, tekst("Czynność"));
+    auto *czynnosc = grupa(QStringLiteral("lcgCzynnosc"), LayoutGroup::Vertical, tekstDzlEdc("Czynność"));
     pole(czynnosc, "meOpis", QString())->setFillsVertically(true);
     prawa->addItem(czynnosc, 1);
     auto *dol = grupa(QStringLiteral("lcgKosztCzasOsoby"), LayoutGroup::Horizontal);
@@ -205,30 +205,30 @@ void TfrDzlEdc::zbudujUklad()
     lcgMainControls->addItem(gora);
 
     m_uklad->szczegoly = grupa(QStringLiteral("lcgSzczegoly"), LayoutGroup::Tabbed);
-    m_uklad->szczegoly->addItem(new LayoutItem(QStringLiteral("lciCzesci"), tekst("Części")));
+    m_uklad->szczegoly->addItem(new LayoutItem(QStringLiteral("lciCzesci"), tekstDzlEdc("Części")));
     auto *cyklicznosc =
-        grupa(QStringLiteral("lcgCyklicznosc"), LayoutGroup::Vertical, tekst("Cykliczność i powiadomienia"));
+        grupa(QStringLiteral("lcgCyklicznosc"), LayoutGroup::Vertical, tekstDzlEdc("Cykliczność i powiadomienia"));
     auto *okres = grupa(QStringLiteral("lcgOkres"), LayoutGroup::Horizontal);
-    pole(okres, "edCo_Ile_Okresow", tekst("Czynność wykonywana okresowo co"));
+    pole(okres, "edCo_Ile_Okresow", tekstDzlEdc("Czynność wykonywana okresowo co"));
     pole(okres, "cbFk_Dzl_Ojd", QString());
     pole(okres, "ckPowiadomienia_Okres", QString());
     pole(okres, "edPrzypomnij_Dni_Przed", QString());
-    etykieta(okres, QStringLiteral("DniWczesniej"), tekst("dni wcześniej zaczynając od"));
+    etykieta(okres, QStringLiteral("DniWczesniej"), tekstDzlEdc("dni wcześniej zaczynając od"));
     pole(okres, "dtPowiadomienia_Okres_Od", QString());
     mch::Pozycja(okres, QStringLiteral("Powiadomienia_Okres_Od_Czas"), QString(), m_uklad->czasOd)
         ->setCaptionVisible(false);
     cyklicznosc->addItem(okres);
     auto *licznik = grupa(QStringLiteral("lcgLicznik"), LayoutGroup::Horizontal);
-    pole(licznik, "edCo_Ile_Jednostek", tekst("Czynność wykonywana cyklicznie wg stanu licznika głównego co"));
+    pole(licznik, "edCo_Ile_Jednostek", tekstDzlEdc("Czynność wykonywana cyklicznie wg stanu licznika głównego co"));
     etykieta(licznik, QStringLiteral("GodzCo"), QStringLiteral(" godz."));
     pole(licznik, "ckPowiadomienia_Licznik", QString());
     pole(licznik, "edPrzypomnij_Jednostek_Przed", QString());
-    etykieta(licznik, QStringLiteral("GodzWczesniej"), tekst("godz. wcześniej zaczynając od stanu licznika"));
+    etykieta(licznik, QStringLiteral("GodzWczesniej"), tekstDzlEdc("godz. wcześniej zaczynając od stanu licznika"));
     pole(licznik, "edPowiadomienia_Licznik_Od", QString());
     etykieta(licznik, QStringLiteral("GodzOd"), QStringLiteral("godz."));
     cyklicznosc->addItem(licznik);
     m_uklad->szczegoly->addItem(cyklicznosc);
-    m_uklad->szczegoly->addItem(new LayoutItem(QStringLiteral("lciZalaczniki"), tekst("Załączniki")));
+    m_uklad->szczegoly->addItem(new LayoutItem(QStringLiteral("lciZalaczniki"), tekstDzlEdc("Załączniki")));
     lcgMainControls->addItem(m_uklad->szczegoly, 1);
 
     connect(rgRodzaj, &w::EditorWidget::valueChanged, this, [this] { rgRodzajPropertiesChange(); });
@@ -284,7 +284,7 @@ void TfrDzlEdc::PrzypiszKontrolki()
                                           QDateTime::currentDateTime());
             break;
         }
-        m[pole] = {wiazanie, tekst(p.etykieta), p.dlugosc, true};
+        m[pole] = {wiazanie, tekstDzlEdc(p.etykieta), p.dlugosc, true};
     }
     RejestrujKontrolki(&m);
 }
@@ -329,10 +329,10 @@ void TfrDzlEdc::AfterCreate()
 void TfrDzlEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
-    if (parametrWlaczony(kNowy)) {
-        if (AppLog::vynIntValue(Wartosci, QStringLiteral("RODZAJ"), 0) == kAwaria)
+    if (parametrWlaczony(kNowyDzlEdc)) {
+        if (AppLog::vynIntValue(Wartosci, QStringLiteral("RODZAJ"), 0) == kAwariaDzlEdc)
             rgRodzaj->setEnabled(false);
-        mch::UstawTytul(this, tekst(" · NOWA CZYNNOŚĆ · "));
+        mch::UstawTytul(this, tekstDzlEdc(" · NOWA CZYNNOŚĆ · "));
     } else {
         TAppMapa rekord;
         if (LogicObject && LogicObject->Tabela())
@@ -343,7 +343,7 @@ void TfrDzlEdc::BeforeShow()
                 Kontrolki->SetValueToControl(QLatin1String(kolumna), vyn::rtl::FloatToStr(minuty / kMinutWGodzinie));
         }
         rgRodzaj->setEnabled(false);
-        mch::UstawTytul(this, tekst(" · EDYCJA CZYNNOŚCI · "));
+        mch::UstawTytul(this, tekstDzlEdc(" · EDYCJA CZYNNOŚCI · "));
     }
     SetFormWeightAndHeight();
 }
@@ -357,9 +357,9 @@ int TfrDzlEdc::rodzaj() const
 void TfrDzlEdc::rgRodzajPropertiesChange()
 {
     const int v = rodzaj();
-    LayoutGroup::setItemVisible(this, QStringLiteral("lciCzesci"), v != kAwaria);
-    LayoutGroup::setItemVisible(this, QStringLiteral("lcgKosztCzas"), v != kAwaria);
-    LayoutGroup::setItemVisible(this, QStringLiteral("lcgCyklicznosc"), v != kAwaria && v != kNaprawa);
+    LayoutGroup::setItemVisible(this, QStringLiteral("lciCzesci"), v != kAwariaDzlEdc);
+    LayoutGroup::setItemVisible(this, QStringLiteral("lcgKosztCzas"), v != kAwariaDzlEdc);
+    LayoutGroup::setItemVisible(this, QStringLiteral("lcgCyklicznosc"), v != kAwariaDzlEdc && v != kNaprawa);
     if (Utworzony)
         SetFormWeightAndHeight();
 }
@@ -370,7 +370,7 @@ void TfrDzlEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     mch::PusteNaNull(wartosci, kOpcjonalne);
-    if (const int v = rodzaj(); v == kAwaria || v == kNaprawa)
+    if (const int v = rodzaj(); v == kAwariaDzlEdc || v == kNaprawa)
         for (const char *flaga : {"POWIADOMIENIA_OKRES", "POWIADOMIENIA_LICZNIK"})
             (*wartosci)[QLatin1String(flaga)] = QStringLiteral("0");
     for (const char *kolumna : kLicznikowe) {

@@ -28,7 +28,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-const QString kObiekt = QStringLiteral("MSZ_ID");
+const QString kObiektMszKln = QStringLiteral("MSZ_ID");
 
 bool prawo(const char *kod)
 {
@@ -49,8 +49,9 @@ SchedulerFields polaZdarzen()
 }
 
 // The columns the storages read: a month of a thousand objects fetches nothing more.
-const QStringList kKolumny = {QStringLiteral("ID"),      QStringLiteral("START_DATE"),  QStringLiteral("FINISH_DATE"),
-                              QStringLiteral("CAPTION"), QStringLiteral("LABEL_COLOR"), kObiekt};
+const QStringList kKolumnyMszKln = {QStringLiteral("ID"),          QStringLiteral("START_DATE"),
+                                    QStringLiteral("FINISH_DATE"), QStringLiteral("CAPTION"),
+                                    QStringLiteral("LABEL_COLOR"), kObiektMszKln};
 
 // A register's read-only query on the main connection with its data source and refresh component.
 void zapytanie(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &query,
@@ -67,7 +68,7 @@ void zapytanie(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_
     odswiezanie->MainDb = AppDM ? AppDM->DbT : nullptr;
     odswiezanie->MainQuery = query.get();
     odswiezanie->Active = true;
-    odswiezanie->SetSelectFields(kKolumny);
+    odswiezanie->SetSelectFields(kKolumnyMszKln);
 }
 
 // The record's text of the column; empty when absent.
@@ -113,7 +114,7 @@ void TfmMszKln::zbuduj()
 {
     setObjectName(QStringLiteral("fmMszKln"));
     schdbMain->setFields(polaZdarzen());
-    rdMain->SetSelectFields(kKolumny);
+    rdMain->SetSelectFields(kKolumnyMszKln);
     zapytanie(iqKln2Transaction, iqKln2, dsKln2, rdMain2);
     iqKln2->setObjectName(QStringLiteral("iqKln2"));
     schdbMain2 = new SchedulerDbStorage(this);
@@ -165,7 +166,7 @@ void TfmMszKln::SetFrameSettings()
 
 void TfmMszKln::AfterCreate()
 {
-    SetResource(1, QStringLiteral("Obiekty"), IDX("MI_MSZ"), mch::PodpisObiektu(), kObiekt, {});
+    SetResource(1, QStringLiteral("Obiekty"), IDX("MI_MSZ"), mch::PodpisObiektu(), kObiektMszKln, {});
     if (prawo("UPR_MSZ_ZLC")) {
         TEwidencja *e = SetEwidencja(1, QStringLiteral("Zlecenia serwisowe"), IDX("MI_MSZKLN"), IDX("MI_SRW"),
                                      schdbMain, rdMain.get());
@@ -190,7 +191,7 @@ void TfmMszKln::DodajWarunki(TEwidencja *ewidencja)
 {
     TxfmKalendarzBazowy::DodajWarunki(ewidencja);
     if (ewidencja && ewidencja->RefreshData)
-        m_obiekty->DodajWarunek(ewidencja->RefreshData->Conditions, kObiekt);
+        m_obiekty->DodajWarunek(ewidencja->RefreshData->Conditions, kObiektMszKln);
 }
 
 void TfmMszKln::RefreshResources(TResourceParams *list)

@@ -29,7 +29,7 @@ QDateEdit *dzien(QWidget *rodzic, const char *nazwa, const QDate &data)
     return dt;
 }
 
-QCheckBox *pole(QWidget *rodzic, const char *nazwa, const char *tytul)
+QCheckBox *poleMchOkres(QWidget *rodzic, const char *nazwa, const char *tytul)
 {
     auto *ck = new QCheckBox(QString::fromLatin1(tytul), rodzic);
     ck->setObjectName(QString::fromLatin1(nazwa));
@@ -47,9 +47,9 @@ TFiltrOkresu FiltrOkresu(TxfmListaBazowa &lista, const QDate &data)
         std::make_shared<w::EditItem>(QStringLiteral("cbPcz"), w::EditKind::ComboBox), pasek);
     f.cbPcz->setObjectName(QStringLiteral("cbPcz"));
     f.cbPcz->setMinimumWidth(200);
-    f.ckOd = pole(pasek, "ckOd", "Od");
+    f.ckOd = poleMchOkres(pasek, "ckOd", "Od");
     f.dtOd = dzien(pasek, "dtOd", data);
-    f.ckDo = pole(pasek, "ckDo", "Do");
+    f.ckDo = poleMchOkres(pasek, "ckDo", "Do");
     f.dtDo = dzien(pasek, "dtDo", data);
     auto *uklad = static_cast<QHBoxLayout *>(pasek->layout());
     int pozycja = uklad->indexOf(lista.laFilter);

@@ -15,15 +15,15 @@
 namespace {
 
 constexpr int kZlyOkres = -201;
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOd = QStringLiteral("DATA_OD");
-const QString kDo = QStringLiteral("DATA_DO");
-const QString kJeden = QStringLiteral("1");
+const QString kNullScs = QStringLiteral("_@NULL");
+const QString kOdScs = QStringLiteral("DATA_OD");
+const QString kDoScs = QStringLiteral("DATA_DO");
+const QString kJedenScs = QStringLiteral("1");
 
 bool podana(const TAppMapa *wartosci, const QString &kolumna)
 {
     const QString tekst = AppLog::vynValue(wartosci, kolumna);
-    return !tekst.isEmpty() && tekst != kNull;
+    return !tekst.isEmpty() && tekst != kNullScs;
 }
 
 }   // namespace
@@ -45,18 +45,18 @@ QString LogScs::ListaBledow(int kod, const QString &)
 
 int LogScs::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool pomin)
 {
-    if (pomin || !podana(wartosci, kOd))
+    if (pomin || !podana(wartosci, kOdScs))
         return 1;
     // A start whose end was emptied gives no minutes: refused like an end before the start.
-    if (!podana(wartosci, kDo))
-        return mch::Odmowa(*this, kDo, kZlyOkres, pole);
+    if (!podana(wartosci, kDoScs))
+        return mch::Odmowa(*this, kDoScs, kZlyOkres, pole);
     QDateTime od, doCzasu;
-    if (!vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kOd), od)
-        || !vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kDo), doCzasu) || doCzasu <= od)
-        return mch::Odmowa(*this, kDo, kZlyOkres, pole);
+    if (!vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kOdScs), od)
+        || !vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kDoScs), doCzasu) || doCzasu <= od)
+        return mch::Odmowa(*this, kDoScs, kZlyOkres, pole);
     TAppMapa params{{QStringLiteral("PI_SCS_ID"), pk.isEmpty() ? QStringLiteral("0") : pk},
-                    {QStringLiteral("PI_DATA_OD"), AppLog::vynValue(wartosci, kOd)},
-                    {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(wartosci, kDo)},
+                    {QStringLiteral("PI_DATA_OD"), AppLog::vynValue(wartosci, kOdScs)},
+                    {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(wartosci, kDoScs)},
                     {QStringLiteral("PI_PRC_ID"), AppLog::vynValue(wartosci, QStringLiteral("FK_SCS_PRC"))}};
     const int wynik = AppLog::SPExecute(IDX("SPI_P_SCS_SPRAWDZ"), &params);
     return wynik == 1 ? 1 : wynik;
@@ -71,10 +71,10 @@ int LogScs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SRW"), 0);
     int czynnosc = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SDZ"), 0);
 
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
-                   {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                   {QStringLiteral("PRACOWNICY_UR"), kJeden},
-                   {QStringLiteral("TYLKO_AKTYWNI"), kJeden}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenScs},
+                   {QStringLiteral("_@NO_SYS_RECORDS"), kJedenScs},
+                   {QStringLiteral("PRACOWNICY_UR"), kJedenScs},
+                   {QStringLiteral("TYLKO_AKTYWNI"), kJedenScs}};
     const int pracownik = mch::Wybierz(IDX("MI_PRC"), wybor, owner);
     if (pracownik < 1)
         return 0;
@@ -116,7 +116,7 @@ void LogScs::oznaczRealizacje(int idCzasu)
     TvynTable *czynnosci = AppIF->Tables.Val(IDX("MI_SRWDZL"));
     if (!czynnosci || vyn::rtl::StrToIntDef(czynnosc, 0) < 1)
         return;
-    TAppMapa realizacja{{QStringLiteral("REALIZACJA"), kJeden}};
+    TAppMapa realizacja{{QStringLiteral("REALIZACJA"), kJedenScs}};
     QString pole;
     AppLog::Edytuj(czynnosci, czynnosc, pole, &realizacja, false);
 }

@@ -13,10 +13,10 @@ namespace {
 constexpr int kPonadStan = -201;
 constexpr int kUjemnaIlosc = -203;
 constexpr int kBrakCzesci = -1681;
-const QString kJeden = QStringLiteral("1");
-const QString kWykonaj = QStringLiteral("AKCJA_WYKONAJ");
-const QString kProdukt = QStringLiteral("FK_SCZ_PRD");
-const QString kIlosc = QStringLiteral("ILOSC");
+const QString kJedenScz = QStringLiteral("1");
+const QString kWykonajScz = QStringLiteral("AKCJA_WYKONAJ");
+const QString kProduktScz = QStringLiteral("FK_SCZ_PRD");
+const QString kIloscScz = QStringLiteral("ILOSC");
 const QString kWykonana = QStringLiteral("ILOSC_WYKONANA");
 
 double liczba(const TAppMapa *wartosci, const QString &kolumna)
@@ -57,13 +57,13 @@ int LogScz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 {
     if (pomin)
         return 1;
-    if (wartosci && AppLog::vynValue(wartosci, kWykonaj) == kJeden) {
-        wartosci->erase(kWykonaj);
+    if (wartosci && AppLog::vynValue(wartosci, kWykonajScz) == kJedenScz) {
+        wartosci->erase(kWykonajScz);
         const int stan = sprawdzStan(wartosci, pole);
         if (stan < 1)
             return stan;
     }
-    for (const QString &kolumna : {kIlosc, kWykonana})
+    for (const QString &kolumna : {kIloscScz, kWykonana})
         if (liczba(wartosci, kolumna) < 0)
             return mch::Odmowa(*this, kolumna, kUjemnaIlosc, pole);
     return 1;
@@ -71,15 +71,15 @@ int LogScz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 
 int LogScz::sprawdzStan(const TAppMapa *wartosci, QString &pole)
 {
-    const QString produkt = AppLog::vynValue(wartosci, kProdukt, QStringLiteral("0"));
+    const QString produkt = AppLog::vynValue(wartosci, kProduktScz, QStringLiteral("0"));
     const TAppMapa params{{QStringLiteral("PRD_ID"), produkt}};
     TAppMapa stan;
     StanIlosc(&params, &stan);
-    const double dostepne = AppLog::vynStrToDouble(AppLog::vynValue(&stan, kIlosc), 0);
+    const double dostepne = AppLog::vynStrToDouble(AppLog::vynValue(&stan, kIloscScz), 0);
     QString kontroluj;
     if (TvynTable *produkty = AppIF->Tables.Val(IDX("MI_PRD")))
         produkty->SelectFieldPk(kontroluj, QStringLiteral("KONTROLUJ_STAN"), produkt);
-    if (kontroluj.trimmed() == kJeden && liczba(wartosci, kWykonana) > dostepne)
+    if (kontroluj.trimmed() == kJedenScz && liczba(wartosci, kWykonana) > dostepne)
         return mch::Odmowa(*this, kWykonana, kPonadStan, pole);
     return 1;
 }
@@ -91,7 +91,7 @@ int LogScz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCZ_SRW"), 0);
-    if (zlecenie < 1 || AppLog::vynIntValue(w, kProdukt, 0) >= 1)
+    if (zlecenie < 1 || AppLog::vynIntValue(w, kProduktScz, 0) >= 1)
         return 0;
     const int produkt = mch::WybierzCzesc(owner);
     if (produkt < 1)
@@ -104,7 +104,7 @@ int LogScz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     }
     if (czynnosc < 1)
         return 0;
-    (*w)[kProdukt] = QString::number(produkt);
+    (*w)[kProduktScz] = QString::number(produkt);
     (*w)[QStringLiteral("FK_SCZ_SDZ")] = QString::number(czynnosc);
     return TLog::Dodaj(params, w, owner);
 }
@@ -115,7 +115,7 @@ int LogScz::StanIlosc(const TAppMapa *params, TAppMapa *wynik) const
     TvynTable *stany = AppIF->Tables.Val(IDX("MI_STN"));
     QString magazyn, ilosc;
     if (magazyny) {
-        const TAppMapa czesci{{QStringLiteral("SYSTEMOWY"), kJeden}, {QStringLiteral("MAGAZYN_CZESCI"), kJeden}};
+        const TAppMapa czesci{{QStringLiteral("SYSTEMOWY"), kJedenScz}, {QStringLiteral("MAGAZYN_CZESCI"), kJedenScz}};
         magazyny->SelectFieldWhere(magazyn, QStringLiteral("ID"), magazyny->MakeWhere(&czesci, QString()));
     }
     const bool jest = magazyn.toInt() > 0;
@@ -123,10 +123,10 @@ int LogScz::StanIlosc(const TAppMapa *params, TAppMapa *wynik) const
         const TAppMapa stan{
             {QStringLiteral("FK_PRD"), AppLog::vynValue(params, QStringLiteral("PRD_ID"), QStringLiteral("0"))},
             {QStringLiteral("FK_MGZ"), magazyn}};
-        stany->SelectFieldWhere(ilosc, kIlosc, stany->MakeWhere(&stan, QString()));
+        stany->SelectFieldWhere(ilosc, kIloscScz, stany->MakeWhere(&stan, QString()));
     }
     if (wynik)
-        (*wynik)[kIlosc] = ilosc;
+        (*wynik)[kIloscScz] = ilosc;
     return jest ? 1 : 0;
 }
 

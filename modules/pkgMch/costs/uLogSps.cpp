@@ -11,7 +11,7 @@
 #include <QDateTime>
 
 namespace {
-constexpr int kZlyOkres = -301;
+constexpr int kZlyOkresSps = -301;
 const QString kZlecenie = QStringLiteral("FK_SPS_SRW");
 const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
 }   // namespace
@@ -28,7 +28,7 @@ QString LogSps::NewPKValue()
 
 QString LogSps::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{kZlyOkres, "Niepoprawny okres przestoju!"}});
+    return mch::TekstBledu(kod, {{kZlyOkresSps, "Niepoprawny okres przestoju!"}});
 }
 
 int LogSps::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -38,7 +38,7 @@ int LogSps::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     QDateTime od, doCzasu;
     if (!vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, QStringLiteral("DATA_OD")), od)
         || !vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, QStringLiteral("DATA_DO")), doCzasu) || od >= doCzasu)
-        return mch::Odmowa(*this, QStringLiteral("DATA_DO"), kZlyOkres, pole);
+        return mch::Odmowa(*this, QStringLiteral("DATA_DO"), kZlyOkresSps, pole);
     return 1;
 }
 

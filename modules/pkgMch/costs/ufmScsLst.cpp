@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyScsLst[] = {
     {"DZL_KOD", 100, false},
     {"DZL_OPIS", 250},
     {"DATA_OD", 130, true, "cxerDataCzas"},
@@ -28,7 +28,7 @@ void odswiezCzynnosci(int klucz)
 
 }   // namespace
 
-const TOpisListy kOpisScsLst = {"fmScsLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisScsLst = {"fmScsLst", kKolumnyScsLst, pbKlonuj};
 
 int TfmScsLst::poZapisie(int wynik, int master)
 {

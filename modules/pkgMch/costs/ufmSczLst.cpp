@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySczLst[] = {
     {"PRD_KOD", 120},
     {"PRD_NAZWA", 200},
     {"DZL_OPIS", 200},
@@ -24,11 +24,11 @@ constexpr TKolumnaListy kKolumny[] = {
     {"DZL_KOD", 100},
 };
 
-const QString kWykonaj = QStringLiteral("AKCJA_WYKONAJ");
+const QString kWykonajSczLst = QStringLiteral("AKCJA_WYKONAJ");
 
 }   // namespace
 
-const TOpisListy kOpisSczLst = {"fmSczLst", kKolumny};
+const TOpisListy kOpisSczLst = {"fmSczLst", kKolumnySczLst};
 
 TfmSczLst::TfmSczLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisSczLst, logIndex, sqlIndex, params, owner)
@@ -62,7 +62,7 @@ void TfmSczLst::BeforeShow()
 TAppMapa *TfmSczLst::zAkcja(TAppMapa *params, TAppMapa &wlasne) const
 {
     TAppMapa *p = params ? params : &wlasne;
-    (*p)[kWykonaj] = AppLog::vynValue(Params, kWykonaj, QStringLiteral("0"));
+    (*p)[kWykonajSczLst] = AppLog::vynValue(Params, kWykonajSczLst, QStringLiteral("0"));
     return p;
 }
 

@@ -6,19 +6,20 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"DATA_OD", 130, true, "cxerDataCzas"}, {"DATA_DO", 130, true, "cxerDataCzas"}};
-const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
+constexpr TKolumnaListy kKolumnySpsLst[] = {{"DATA_OD", 130, true, "cxerDataCzas"},
+                                            {"DATA_DO", 130, true, "cxerDataCzas"}};
+const QString kRzeczywistySpsLst = QStringLiteral("RZECZYWISTY");
 
 }   // namespace
 
-const TOpisListy kOpisSpsLst = {"fmSpsLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisSpsLst = {"fmSpsLst", kKolumnySpsLst, pbKlonuj};
 
 void TfmSpsLst::AfterCreate()
 {
-    const QString rodzaj = AppLog::vynValue(Params, kRzeczywisty);
+    const QString rodzaj = AppLog::vynValue(Params, kRzeczywistySpsLst);
     if (rodzaj == u"0" || rodzaj == u"1")
         rdMain->Conditions.insert(
-            {kRzeczywisty, TvynDbWhereConditions(vynSqlGlobal::woEqual, rodzaj, QString(), false, false)});
+            {kRzeczywistySpsLst, TvynDbWhereConditions(vynSqlGlobal::woEqual, rodzaj, QString(), false, false)});
     TfmMchListaOpisana::AfterCreate();
 }
 
@@ -26,6 +27,6 @@ int TfmSpsLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     TAppMapa wlasne;
     TAppMapa *w = values ? values : &wlasne;
-    (*w)[kRzeczywisty] = AppLog::vynValue(Params, kRzeczywisty);
+    (*w)[kRzeczywistySpsLst] = AppLog::vynValue(Params, kRzeczywistySpsLst);
     return TfmMchListaOpisana::DodajRekord(w, params);
 }

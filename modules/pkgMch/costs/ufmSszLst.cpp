@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySszLst[] = {
     {"SST_KOD", 100},
     {"KOSZT", 100, true, "cxerKwota"},
     {"DZL_OPIS", 250},
@@ -28,11 +28,11 @@ constexpr TKolumnaListy kKolumny[] = {
     {"PRD_NAZWA", 200, false},
 };
 
-const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
+const QString kRzeczywistySszLst = QStringLiteral("RZECZYWISTY");
 
 }   // namespace
 
-const TOpisListy kOpisSszLst = {"fmSszLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisSszLst = {"fmSszLst", kKolumnySszLst, pbKlonuj};
 
 TfmSszLst::TfmSszLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisSszLst, logIndex, sqlIndex, params, owner)
@@ -64,7 +64,7 @@ void TfmSszLst::AfterCreate()
 {
     TfmMchListaZalezna::AfterCreate();
     rdMain->Conditions.insert(
-        {kRzeczywisty,
+        {kRzeczywistySszLst,
          TvynDbWhereConditions(vynSqlGlobal::woEqual, wykonanie() ? QStringLiteral("1") : QStringLiteral("0"),
                                QString(), false, false)});
 }
@@ -85,7 +85,7 @@ int TfmSszLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa wlasne;
     TAppMapa *w = values ? values : &wlasne;
     if (wykonanie())
-        (*w)[kRzeczywisty] = QStringLiteral("1");
+        (*w)[kRzeczywistySszLst] = QStringLiteral("1");
     return TfmMchListaZalezna::DodajRekord(w, params);
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kJeden = QStringLiteral("1");
+const QString kNullScsEdc = QStringLiteral("_@NULL");
+const QString kJedenScsEdc = QStringLiteral("1");
 
 struct Okres
 {
@@ -58,7 +58,7 @@ w::LabelEdit *ukryta(w::LayoutGroup *grupa, const QString &nazwa)
     return la;
 }
 
-void wlacz(const Okres &o, bool wlaczony)
+void wlaczScsEdc(const Okres &o, bool wlaczony)
 {
     o.data->setEnabled(wlaczony);
     o.czas->setEnabled(wlaczony);
@@ -138,9 +138,9 @@ void TfrScsEdc::PrzypiszKontrolki()
 
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, kNull, minuta),
+    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, kNullScsEdc, minuta),
                                     QStringLiteral("Data od"), 0, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, kNull, minuta),
+    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, kNullScsEdc, minuta),
                                     QStringLiteral("Data do"), 0, true};
     m[QStringLiteral("FK_SCS_SRW")] = {new TvynDbControl2(laFk_Scs_Srw, QStringLiteral("0")), opis, 10, true};
     m[QStringLiteral("FK_SCS_PRC")] = {m_pracownik, opis, 10, true};
@@ -165,8 +165,8 @@ void TfrScsEdc::ckOdPropertiesChange()
 {
     const bool okres = zaznaczony(ckOd);
     zaznacz(ckDo, okres);
-    wlacz({ckOd, dtData_Od, dtCzas_Od}, okres);
-    wlacz({ckDo, dtData_Do, dtCzas_Do}, okres);
+    wlaczScsEdc({ckOd, dtData_Od, dtCzas_Od}, okres);
+    wlaczScsEdc({ckDo, dtData_Do, dtCzas_Do}, okres);
     lcgCzas->setEnabled(!okres);
 }
 
@@ -174,10 +174,10 @@ void TfrScsEdc::edFk_Scs_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0)
         return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
-                    {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                    {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                    {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenScsEdc},
+                    {QStringLiteral("_@NO_SYS_RECORDS"), kJedenScsEdc},
+                    {QStringLiteral("TYLKO_AKTYWNI"), kJedenScsEdc},
+                    {QStringLiteral("PRACOWNICY_UR"), kJedenScsEdc}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id > 0)
         m_pracownik->ChangeId(id);
@@ -199,11 +199,11 @@ void TfrScsEdc::WczytajWartosci(TMapa *wartosci)
         (*wartosci)[QStringLiteral("FK_SCS_GPR")] = grupa;
     QString &zlecenie = (*wartosci)[QStringLiteral("FK_SCS_SRW")];
     if (zlecenie.isEmpty() || zlecenie == u"0")
-        zlecenie = kNull;
+        zlecenie = kNullScsEdc;
     QString &od = (*wartosci)[QStringLiteral("DATA_OD")];
     QString &doCzasu = (*wartosci)[QStringLiteral("DATA_DO")];
-    if (od == kNull) {
-        doCzasu = kNull;
+    if (od == kNullScsEdc) {
+        doCzasu = kNullScsEdc;
         return;
     }
     QDateTime poczatek, koniec;

@@ -20,7 +20,7 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kWykonaj = QStringLiteral("AKCJA_WYKONAJ");
+const QString kWykonajSczEdc = QStringLiteral("AKCJA_WYKONAJ");
 
 QLabel *etykieta(const QString &nazwa)
 {
@@ -87,7 +87,7 @@ void TfrSczEdc::PrzypiszKontrolki()
 
 bool TfrSczEdc::wykonanie() const
 {
-    return AppLog::vynValue(Params, kWykonaj) == u"1";
+    return AppLog::vynValue(Params, kWykonajSczEdc) == u"1";
 }
 
 QString TfrSczEdc::produkt(const QString &kolumna) const
@@ -161,5 +161,5 @@ void TfrSczEdc::WczytajWartosci(TMapa *wartosci)
 {
     TxfrEdycja::WczytajWartosci(wartosci);
     if (wartosci && wykonanie())
-        (*wartosci)[kWykonaj] = QStringLiteral("1");
+        (*wartosci)[kWykonajSczEdc] = QStringLiteral("1");
 }

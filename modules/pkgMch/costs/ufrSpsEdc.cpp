@@ -12,7 +12,8 @@ namespace {
 namespace w = vyn::widgets;
 
 // A captioned row of a date edit and a time edit (hours and minutes).
-std::pair<w::DateEdit *, w::TimeEdit *> chwila(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta)
+std::pair<w::DateEdit *, w::TimeEdit *> chwilaSpsEdc(w::LayoutGroup *grupa, const QString &nazwa,
+                                                     const QString &etykieta)
 {
     auto *wiersz = new w::LayoutGroup(QStringLiteral("lcg") + nazwa, w::LayoutGroup::Horizontal);
     grupa->addItem(wiersz);
@@ -24,7 +25,7 @@ std::pair<w::DateEdit *, w::TimeEdit *> chwila(w::LayoutGroup *grupa, const QStr
     return {data, czas};
 }
 
-w::LabelEdit *ukryta(w::LayoutGroup *grupa, const QString &nazwa)
+w::LabelEdit *ukrytaSpsEdc(w::LayoutGroup *grupa, const QString &nazwa)
 {
     auto *la = mch::Edytor<w::LabelEdit>(QStringLiteral("la") + nazwa, w::EditKind::Label);
     mch::Pozycja(grupa, nazwa, QString(), la)->hide();
@@ -36,10 +37,10 @@ w::LabelEdit *ukryta(w::LayoutGroup *grupa, const QString &nazwa)
 TfrSpsEdc::TfrSpsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
-    std::tie(dtData_Od, dtCzas_Od) = chwila(lcgMainControls, QStringLiteral("Od"), QStringLiteral("Od"));
-    std::tie(dtData_Do, dtCzas_Do) = chwila(lcgMainControls, QStringLiteral("Do"), QStringLiteral("Do"));
-    laFk_Sps_Srw = ukryta(lcgMainControls, QStringLiteral("Fk_Sps_Srw"));
-    laRzeczywisty = ukryta(lcgMainControls, QStringLiteral("Rzeczywisty"));
+    std::tie(dtData_Od, dtCzas_Od) = chwilaSpsEdc(lcgMainControls, QStringLiteral("Od"), QStringLiteral("Od"));
+    std::tie(dtData_Do, dtCzas_Do) = chwilaSpsEdc(lcgMainControls, QStringLiteral("Do"), QStringLiteral("Do"));
+    laFk_Sps_Srw = ukrytaSpsEdc(lcgMainControls, QStringLiteral("Fk_Sps_Srw"));
+    laRzeczywisty = ukrytaSpsEdc(lcgMainControls, QStringLiteral("Rzeczywisty"));
     mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA PRZESTOJU · ") : QStringLiteral(" · NOWY PRZESTÓJ · "));
 }
 

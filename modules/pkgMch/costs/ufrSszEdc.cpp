@@ -18,26 +18,26 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kJeden = QStringLiteral("1");
+const QString kNullSszEdc = QStringLiteral("_@NULL");
+const QString kJedenSszEdc = QStringLiteral("1");
 constexpr int kTypPracownika = 1;
 constexpr int kTypCzesci = 2;
 
-w::ButtonEdit *wybor(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta)
+w::ButtonEdit *wyborSszEdc(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta)
 {
     auto *be = mch::Edytor<w::ButtonEdit>(QStringLiteral("be") + nazwa, w::EditKind::ButtonEdit, 2);
     mch::Pozycja(grupa, nazwa, etykieta, be);
     return be;
 }
 
-w::LabelEdit *ukryta(w::LayoutGroup *grupa, const QString &nazwa)
+w::LabelEdit *ukrytaSszEdc(w::LayoutGroup *grupa, const QString &nazwa)
 {
     auto *la = mch::Edytor<w::LabelEdit>(QStringLiteral("la") + nazwa, w::EditKind::Label);
     mch::Pozycja(grupa, nazwa, QString(), la)->setVisible(false);
     return la;
 }
 
-TvynEditId2 *wiazanie(w::ButtonEdit *be, TvynView *widok, const char *kolumna)
+TvynEditId2 *wiazanieSszEdc(w::ButtonEdit *be, TvynView *widok, const char *kolumna)
 {
     auto *id = new TvynEditId2(be, QStringLiteral("0"));
     id->SetView(widok, QLatin1String(kolumna), QString());
@@ -51,7 +51,7 @@ TfrSszEdc::TfrSszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 {
     cbFk_Ssz_Sst = mch::Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Ssz_Sst"), w::EditKind::ComboBox);
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Ssz_Sst"), QStringLiteral("Typ"), cbFk_Ssz_Sst);
-    beFk_Ssz_Prc = wybor(lcgMainControls, QStringLiteral("Fk_Ssz_Prc"), QStringLiteral("Pracownik"));
+    beFk_Ssz_Prc = wyborSszEdc(lcgMainControls, QStringLiteral("Fk_Ssz_Prc"), QStringLiteral("Pracownik"));
     auto *kwota = new w::LayoutGroup(QStringLiteral("lcgKoszt"), w::LayoutGroup::Horizontal);
     lcgMainControls->addItem(kwota);
     ceKoszt = mch::Edytor<w::CalcEdit>(QStringLiteral("ceKoszt"), w::EditKind::Calc, [](w::EditProperties &e) {
@@ -63,10 +63,10 @@ TfrSszEdc::TfrSszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     pln->setObjectName(QStringLiteral("laPln"));
     auto *elementPln = mch::Pozycja(kwota, QStringLiteral("Pln"), QString(), pln);
     elementPln->setCaptionVisible(false);
-    beFk_Ssz_Sdz = wybor(lcgMainControls, QStringLiteral("Fk_Ssz_Sdz"), QStringLiteral("Czynność"));
-    beFk_Ssz_Prd = wybor(lcgMainControls, QStringLiteral("Fk_Ssz_Prd"), QStringLiteral("Część"));
-    laFk_Ssz_Srw = ukryta(lcgMainControls, QStringLiteral("Fk_Ssz_Srw"));
-    laRzeczywisty = ukryta(lcgMainControls, QStringLiteral("Rzeczywisty"));
+    beFk_Ssz_Sdz = wyborSszEdc(lcgMainControls, QStringLiteral("Fk_Ssz_Sdz"), QStringLiteral("Czynność"));
+    beFk_Ssz_Prd = wyborSszEdc(lcgMainControls, QStringLiteral("Fk_Ssz_Prd"), QStringLiteral("Część"));
+    laFk_Ssz_Srw = ukrytaSszEdc(lcgMainControls, QStringLiteral("Fk_Ssz_Srw"));
+    laRzeczywisty = ukrytaSszEdc(lcgMainControls, QStringLiteral("Rzeczywisty"));
     mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA KOSZTU · ") : QStringLiteral(" · NOWY KOSZT · "));
 
     connect(cbFk_Ssz_Sst, &w::EditorWidget::valueChanged, this, &TfrSszEdc::cbFk_Ssz_SstPropertiesChange);
@@ -79,9 +79,9 @@ void TfrSszEdc::PrzypiszKontrolki()
 {
     m_typ = new TvynComboBoxId2(cbFk_Ssz_Sst, QString::number(kTypPracownika), false);
     m_typ->SetView(AppIF->Tables.Val(IDX("MI_SST")), QStringLiteral("KOD"), QString(), QStringLiteral("ID"));
-    m_pracownik = wiazanie(beFk_Ssz_Prc, AppIF->Tables.Val(IDX("MI_PRC")), "KOD");
-    m_czynnosc = wiazanie(beFk_Ssz_Sdz, AppIF->Views.Val(IDX("MI_SRWDZL")), "DZL_OPIS");
-    m_czesc = wiazanie(beFk_Ssz_Prd, AppIF->Tables.Val(IDX("MI_PRD")), "KOD");
+    m_pracownik = wiazanieSszEdc(beFk_Ssz_Prc, AppIF->Tables.Val(IDX("MI_PRC")), "KOD");
+    m_czynnosc = wiazanieSszEdc(beFk_Ssz_Sdz, AppIF->Views.Val(IDX("MI_SRWDZL")), "DZL_OPIS");
+    m_czesc = wiazanieSszEdc(beFk_Ssz_Prd, AppIF->Tables.Val(IDX("MI_PRD")), "KOD");
 
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
@@ -121,10 +121,10 @@ void TfrSszEdc::beFk_Ssz_PrcPropertiesButtonClick(int przycisk)
         m_pracownik->SetNullId();
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
-                    {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                    {QStringLiteral("NIE_SYSTEMOWY"), kJeden},
-                    {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenSszEdc},
+                    {QStringLiteral("TYLKO_AKTYWNI"), kJedenSszEdc},
+                    {QStringLiteral("NIE_SYSTEMOWY"), kJedenSszEdc},
+                    {QStringLiteral("PRACOWNICY_UR"), kJedenSszEdc}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;
@@ -168,7 +168,7 @@ void TfrSszEdc::WczytajWartosci(TMapa *wartosci)
     auto zerujGdy = [wartosci](const char *kolumna, bool warunek) {
         QString &w = (*wartosci)[QLatin1String(kolumna)];
         if (warunek || w == u"0" || w.isEmpty())
-            w = kNull;
+            w = kNullSszEdc;
     };
     zerujGdy("FK_SSZ_PRC", t != kTypPracownika);
     zerujGdy("FK_SSZ_SDZ", false);

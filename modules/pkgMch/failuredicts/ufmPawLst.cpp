@@ -3,14 +3,15 @@
 
 namespace {
 
-const TfmSlownikAwariiLst::TOpis kOpis = {"fmPawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · PRZYCZYNY AWARII · ", {}};
+const TfmSlownikAwariiLst::TOpis kOpisPawLst = {
+    "fmPawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · PRZYCZYNY AWARII · ", {}};
 
 }   // namespace
 
 TfmPawLst::TfmPawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TfmSlownikAwariiLst(kOpis, logIndex, sqlIndex, params, owner)
+    : TfmSlownikAwariiLst(kOpisPawLst, logIndex, sqlIndex, params, owner)
 {}
 
 TfmPawLst::TfmPawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TfmSlownikAwariiLst(kOpis, std::move(params), std::move(objects), owner)
+    : TfmSlownikAwariiLst(kOpisPawLst, std::move(params), std::move(objects), owner)
 {}

@@ -3,14 +3,14 @@
 
 namespace {
 
-const TfmSlownikAwariiLst::TOpis kOpis = {"fmSawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · SKUTKI AWARII · ", {}};
+const TfmSlownikAwariiLst::TOpis kOpisSawLst = {"fmSawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · SKUTKI AWARII · ", {}};
 
 }   // namespace
 
 TfmSawLst::TfmSawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TfmSlownikAwariiLst(kOpis, logIndex, sqlIndex, params, owner)
+    : TfmSlownikAwariiLst(kOpisSawLst, logIndex, sqlIndex, params, owner)
 {}
 
 TfmSawLst::TfmSawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TfmSlownikAwariiLst(kOpis, std::move(params), std::move(objects), owner)
+    : TfmSlownikAwariiLst(kOpisSawLst, std::move(params), std::move(objects), owner)
 {}

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kObiekt = QStringLiteral("FK_MAW_MSZ");
+const QString kObiektMaw = QStringLiteral("FK_MAW_MSZ");
 
 }   // namespace
 
@@ -26,7 +26,7 @@ int LogMaw::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
     if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
         return uprawnienie;
-    if (AppLog::vynIntValue(wartosci, kObiekt, 0) <= 0)
+    if (AppLog::vynIntValue(wartosci, kObiektMaw, 0) <= 0)
         return 0;
     TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ RODZAJE AWARII · ")},
@@ -36,7 +36,7 @@ int LogMaw::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
     if (wynik <= 0)
         return 0;
     const int dodane =
-        AppLog::MultiInsert(QStringLiteral("MI_MAW"), kObiekt, AppLog::vynValue(wartosci, kObiekt),
+        AppLog::MultiInsert(QStringLiteral("MI_MAW"), kObiektMaw, AppLog::vynValue(wartosci, kObiektMaw),
                             QStringLiteral("FK_MAW_AWR"), AppLog::vynValue(&wybor, QStringLiteral("_@PK_LIST")));
     return dodane > 0 ? wynik : 0;
 }

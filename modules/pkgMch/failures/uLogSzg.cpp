@@ -18,17 +18,17 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kJeden = QStringLiteral("1");
-const QString kObiekt = QStringLiteral("FK_SZG_MSZ");
+const QString kNullSzg = QStringLiteral("_@NULL");
+const QString kJedenSzg = QStringLiteral("1");
+const QString kObiektSzg = QStringLiteral("FK_SZG_MSZ");
 const QString kPracownik = QStringLiteral("FK_SZG_PRC");
-const QString kAwaria = QStringLiteral("FK_SZG_DZL");
-const QString kPriorytet = QStringLiteral("PRIORYTET");
+const QString kAwariaSzg = QStringLiteral("FK_SZG_DZL");
+const QString kPriorytetSzg = QStringLiteral("PRIORYTET");
 
 constexpr int iBRAK_OBIEKTU = -301;
 constexpr int iBRAK_PRACOWNIKA = -302;
-constexpr int iZLY_PRIORYTET = -303;
-constexpr int iBRAK_UPRAWNIEN = -304;
+constexpr int iZLY_PRIORYTET_SZG = -303;
+constexpr int iBRAK_UPRAWNIEN_SZG = -304;
 // "Nie" to the question about a report without a failure: no message of its own.
 constexpr int iBEZ_AWARII = -400;
 
@@ -41,7 +41,7 @@ bool listaPracownikow()
     return AppIF && AppIF->ListWindows.Exs(IDX("MI_PRC"));
 }
 
-void loguj(const QString &tekst)
+void logujSzg(const QString &tekst)
 {
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogSzg] ") + tekst);
@@ -66,7 +66,7 @@ QString trescPowiadomienia(const TAppMapa &raport)
 LogSzg::LogSzg() : TLog(IDX("MI_SZG"))
 {
     UstawPrawa({QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN"),
-                iBRAK_UPRAWNIEN});
+                iBRAK_UPRAWNIEN_SZG});
 }
 
 QString LogSzg::NewPKValue()
@@ -79,55 +79,55 @@ QString LogSzg::ListaBledow(int kod, const QString &)
     return mch::TekstBledu(kod,
                            {{iBRAK_OBIEKTU, "Proszę wskazać urządzenie!"},
                             {iBRAK_PRACOWNIKA, "Proszę wskazać pracownika!"},
-                            {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
-                            {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+                            {iZLY_PRIORYTET_SZG, "Niepoprawna wartość pola priorytet."},
+                            {iBRAK_UPRAWNIEN_SZG, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
 {
     if (pomin)
         return 1;
-    if (vynValue(wartosci, kObiekt) == QLatin1String("0"))
+    if (vynValue(wartosci, kObiektSzg) == QLatin1String("0"))
         return Blad(iBRAK_OBIEKTU, QString(), vynKmn::kmnInformacja);
     if (vynValue(wartosci, kPracownik) == QLatin1String("0")) {
         if (listaPracownikow())
             return Blad(iBRAK_PRACOWNIKA, QString(), vynKmn::kmnInformacja);
-        (*wartosci)[kPracownik] = kNull;
+        (*wartosci)[kPracownik] = kNullSzg;
     }
-    if (vynValue(wartosci, kAwaria) == kNull
+    if (vynValue(wartosci, kAwariaSzg) == kNullSzg
         && (!AppIF
             || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie?"), vynKmn::kmnZapytanie,
                           0)
                 != vynKmn::odpTak))
         return iBEZ_AWARII;
-    const QString priorytet = vynValue(wartosci, kPriorytet);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
-        return mch::Odmowa(*this, kPriorytet, iZLY_PRIORYTET, pole);
+    const QString priorytet = vynValue(wartosci, kPriorytetSzg);
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullSzg)
+        return mch::Odmowa(*this, kPriorytetSzg, iZLY_PRIORYTET_SZG, pole);
     return 1;
 }
 
 int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZAW_DDJ"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SZG, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalne;
     TAppMapa *w = wartosci ? wartosci : &lokalne;
 
-    int obiekt = vynIntValue(w, kObiekt, 0);
+    int obiekt = vynIntValue(w, kObiektSzg, 0);
     if (obiekt < 1) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSzg},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
         obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, owner);
         if (obiekt <= 0)
             return 0;
     }
-    (*w)[kObiekt] = QString::number(obiekt);
+    (*w)[kObiektSzg] = QString::number(obiekt);
 
     if (vynIntValue(w, kPracownik, 0) < 1 && listaPracownikow()) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
-                       {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                       {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                       {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSzg},
+                       {QStringLiteral("_@NO_SYS_RECORDS"), kJedenSzg},
+                       {QStringLiteral("TYLKO_AKTYWNI"), kJedenSzg},
+                       {QStringLiteral("PRACOWNICY_UR"), kJedenSzg}};
         const int pracownik = mch::Wybierz(IDX("MI_PRC"), wybor, owner);
         (*w)[kPracownik] = QString::number(pracownik);
         if (pracownik <= 0)
@@ -143,34 +143,34 @@ int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int LogSzg::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZAW_EDC"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SZG, QString(), vynKmn::kmnInformacja);
     return TLog::Edytuj(id, params, wartosci, owner);
 }
 
 int LogSzg::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZAW_DDJ"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SZG, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalneWartosci, lokalneParams;
     TAppMapa *w = wartosci ? wartosci : &lokalneWartosci;
     TAppMapa *p = params ? params : &lokalneParams;
     (*w)[QStringLiteral("STATUS")] = QStringLiteral("0");
     (*w)[QStringLiteral("DATA")] = vyn::rtl::DateTimeToStr(LogCommon::CurrentDateTime());
-    (*p)[QStringLiteral("DATA_ZATRZYMANIA_NULL")] = kJeden;
+    (*p)[QStringLiteral("DATA_ZATRZYMANIA_NULL")] = kJedenSzg;
     return TLog::Klonuj(id, p, w, owner);
 }
 
 int LogSzg::Usun(const QString &pk, TAppMapa *)
 {
     if (!prawo("UPR_MSZ_ZAW_USN"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SZG, QString(), vynKmn::kmnInformacja);
     return Tabela() ? AppLog::Usun(Tabela(), pk) : -1;
 }
 
 QString LogSzg::GetEmailePowiadomienia(int obiekt)
 {
     const TAppMapa warunki{{QStringLiteral("FK_MPR_MSZ"), QString::number(obiekt)},
-                           {QStringLiteral("POWIADOMIENIE_MAIL_AWARIA"), kJeden}};
+                           {QStringLiteral("POWIADOMIENIE_MAIL_AWARIA"), kJedenSzg}};
     QStringList adresy;
     for (const QString &adres :
          mch::Wartosci(AppIF ? AppIF->Views.Val(IDX("MI_MPR")) : nullptr, QStringLiteral("PRC_EMAIL"), warunki))
@@ -190,13 +190,13 @@ void LogSzg::powiadom(int id, QWidget *owner)
     TAppMapa raport;
     if (!widok || widok->SelectRecordPk(&raport, QString::number(id), true) <= 0)
         return;
-    const QString odbiorcy = GetEmailePowiadomienia(vynIntValue(&raport, kObiekt, 0));
+    const QString odbiorcy = GetEmailePowiadomienia(vynIntValue(&raport, kObiektSzg, 0));
     if (odbiorcy.isEmpty())
         return;
     TLog *poczta = AppIF->Logs.Val(IDX("MI_EML"));
     if (!poczta || !poczta->MaOperacje(kUtworzIWyslijMail)) {
-        loguj(QStringLiteral("Brak obsługi poczty (MI_EML): powiadomienie o zgłoszeniu %1 nie zostało wysłane.")
-                  .arg(vynValue(&raport, QStringLiteral("NUMER"))));
+        logujSzg(QStringLiteral("Brak obsługi poczty (MI_EML): powiadomienie o zgłoszeniu %1 nie zostało wysłane.")
+                     .arg(vynValue(&raport, QStringLiteral("NUMER"))));
         return;
     }
     TAppMapa wiadomosc{

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"DZL_KOD", 100}, {"DZL_OPIS", 300}, {"ILOSC", 100}};
+constexpr TKolumnaListy kKolumnyDzlZalLst[] = {{"DZL_KOD", 100}, {"DZL_OPIS", 300}, {"ILOSC", 100}};
 
 }   // namespace
 
-const TOpisListy kOpisDzlZalLst = {"fmDzlZalLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisDzlZalLst = {"fmDzlZalLst", kKolumnyDzlZalLst, pbEdytuj | pbKlonuj};
 
 TfmDzlZalLst::TfmDzlZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaOpisana(logIndex, sqlIndex, params, owner)

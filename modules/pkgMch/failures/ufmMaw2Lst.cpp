@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyMaw2Lst[] = {
     {"MSZ_KOD", 120},          {"MSZ_NAZWA", 200},           {"MSZ_OPIS", 300},
     {"MSZ_NUMER_INW", 130},    {"MSZ_NUMER_FABRYCZNY", 130}, {"MSZ_DATA_WYCOFANIA", 100},
     {"MSZ_KOD_KRESKOWY", 120},
@@ -11,7 +11,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisMaw2Lst = {"fmMaw2Lst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisMaw2Lst = {"fmMaw2Lst", kKolumnyMaw2Lst, pbEdytuj | pbKlonuj};
 
 int TfmMaw2Lst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {

@@ -3,11 +3,11 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"AWR_KOD", 150}, {"AWR_NAZWA", 250}, {"AWR_OPIS", 400}};
+constexpr TKolumnaListy kKolumnyMawLst[] = {{"AWR_KOD", 150}, {"AWR_NAZWA", 250}, {"AWR_OPIS", 400}};
 
 }   // namespace
 
-const TOpisListy kOpisMawLst = {"fmMawLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisMawLst = {"fmMawLst", kKolumnyMawLst, pbEdytuj | pbKlonuj};
 
 int TfmMawLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {

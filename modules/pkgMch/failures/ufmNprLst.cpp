@@ -3,11 +3,11 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyNprLst[] = {
     {"DATA_NAPRAWY", 100}, {"DATA_USZKODZENIA", 100}, {"KOSZT_NAPR", 100}, {"NR_FAKT_NAPR", 120},
     {"DATA_GWAR", 100},    {"PRZYCZ_NAPR", 250},      {"RODZ_NAPR", 250},  {"UWAGI", 250},
 };
 
 }   // namespace
 
-const TOpisListy kOpisNprLst = {"fmNprLst", kKolumny};
+const TOpisListy kOpisNprLst = {"fmNprLst", kKolumnyNprLst};

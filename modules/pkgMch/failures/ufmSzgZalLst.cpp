@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySzgZalLst[] = {
     {"NUMER", 70},
     {"DATA", 130},
     {"STATUS", 90, true, "imSzgStatus"},
@@ -27,7 +27,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisSzgZalLst = {"fmSzgZalLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisSzgZalLst = {"fmSzgZalLst", kKolumnySzgZalLst, pbKlonuj};
 
 TfmSzgZalLst::TfmSzgZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisSzgZalLst, logIndex, sqlIndex, params, owner)

@@ -18,7 +18,7 @@ using w::LayoutGroup;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullNprEdc = QStringLiteral("_@NULL");
 const QString kOpis = QStringLiteral("opis...");
 
 // A picker: its column, the name after "edFk_", the caption, the identifier chosen from, the system
@@ -85,7 +85,7 @@ const TWybor *opisWyboru(const QString &pole)
     return nullptr;
 }
 
-LayoutGroup *kolumna(const char *nazwa)
+LayoutGroup *kolumnaNprEdc(const char *nazwa)
 {
     return new LayoutGroup(QLatin1String(nazwa), LayoutGroup::Vertical);
 }
@@ -121,8 +121,8 @@ TfrNprEdc::TfrNprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
     wybor(lcgMainControls, kWybory[0]);
     auto *kolumny = new LayoutGroup(QStringLiteral("lcgKolumny"), LayoutGroup::Horizontal);
-    LayoutGroup *naprawa = kolumna("lcgNaprawa");
-    LayoutGroup *zgloszenie = kolumna("lcgZgloszenie");
+    LayoutGroup *naprawa = kolumnaNprEdc("lcgNaprawa");
+    LayoutGroup *zgloszenie = kolumnaNprEdc("lcgZgloszenie");
     chwila(naprawa, kChwile[0]);
     chwila(naprawa, kChwile[1]);
     wybor(naprawa, kWybory[1]);
@@ -169,11 +169,12 @@ void TfrNprEdc::PrzypiszKontrolki()
     }
     for (const TChwila &opis : kChwile) {
         const QString data = QLatin1String(opis.data);
-        m[data] = {new TvynDbControl2(static_cast<w::DateEdit *>(m_kontrolki.at(data)), kNull, teraz), kOpis, 0, true};
+        m[data] = {new TvynDbControl2(static_cast<w::DateEdit *>(m_kontrolki.at(data)), kNullNprEdc, teraz), kOpis, 0,
+                   true};
         if (opis.godzina) {
             const QString godzina = QLatin1String(opis.godzina);
-            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), kNull, teraz), kOpis,
-                          0, true};
+            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), kNullNprEdc, teraz),
+                          kOpis, 0, true};
         }
     }
     for (const TTekst &t : kTeksty) {

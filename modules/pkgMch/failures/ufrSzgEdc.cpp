@@ -22,29 +22,29 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kJeden = QStringLiteral("1");
-const QString kOpis = QStringLiteral("opis...");
-const QString kPracownik = QStringLiteral("FK_SZG_PRC");
-const QString kObiekt = QStringLiteral("FK_SZG_MSZ");
-const QString kAwaria = QStringLiteral("FK_SZG_DZL");
+const QString kNullSzgEdc = QStringLiteral("_@NULL");
+const QString kJedenSzgEdc = QStringLiteral("1");
+const QString kOpisSzgEdc = QStringLiteral("opis...");
+const QString kPracownikSzgEdc = QStringLiteral("FK_SZG_PRC");
+const QString kObiektSzgEdc = QStringLiteral("FK_SZG_MSZ");
+const QString kAwariaSzgEdc = QStringLiteral("FK_SZG_DZL");
 const QString kSkutek = QStringLiteral("FK_SZG_SAW");
 const QString kPrzyczyna = QStringLiteral("FK_SZG_PAW");
-const QString kPriorytet = QStringLiteral("PRIORYTET");
+const QString kPriorytetSzgEdc = QStringLiteral("PRIORYTET");
 
 // Pickers a cleared picker saves as NULL.
-const char *const kOpcjonalne[] = {"FK_SZG_DZL", "FK_SZG_SAW", "FK_SZG_PAW"};
+const char *const kOpcjonalneSzgEdc[] = {"FK_SZG_DZL", "FK_SZG_SAW", "FK_SZG_PAW"};
 
 // The status items, in their order.
-const std::pair<int, const char *> kStatusy[] = {{0, "Nowe"}, {1, "Przyjęte"}, {2, "Anulowane"}};
+const std::pair<int, const char *> kStatusySzgEdc[] = {{0, "Nowe"}, {1, "Przyjęte"}, {2, "Anulowane"}};
 
-QString tekst(const char *t)
+QString tekstSzgEdc(const char *t)
 {
     return QString::fromUtf8(t);
 }
 
 // A picker with the given number of buttons; with ukryte its buttons are hidden (F3 still chooses).
-w::ButtonEdit *wybor(const char *nazwa, int przyciski, bool ukryte = false)
+w::ButtonEdit *wyborSzgEdc(const char *nazwa, int przyciski, bool ukryte = false)
 {
     auto *be = mch::Edytor<w::ButtonEdit>(QString::fromLatin1(nazwa), w::EditKind::ButtonEdit, przyciski);
     if (ukryte)
@@ -72,7 +72,7 @@ TfrSzgEdc::TfrSzgEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 {
     setObjectName(QStringLiteral("frSzgEdc"));
     zbudujUklad();
-    mch::UstawTytul(this, edycja ? tekst(" · EDYCJA ZGŁOSZENIA · ") : tekst(" · NOWE ZGŁOSZENIE · "));
+    mch::UstawTytul(this, edycja ? tekstSzgEdc(" · EDYCJA ZGŁOSZENIA · ") : tekstSzgEdc(" · NOWE ZGŁOSZENIE · "));
 }
 
 TfrSzgEdc::~TfrSzgEdc() = default;
@@ -82,17 +82,17 @@ void TfrSzgEdc::zbudujUklad()
     auto *calosc = new LayoutGroup(QStringLiteral("lcgZgloszenie"), LayoutGroup::Horizontal);
     auto *lewa = new LayoutGroup(QStringLiteral("lcgLewa"), LayoutGroup::Vertical);
 
-    edFk_Szg_Prc = wybor("edFk_Szg_Prc", 1);
-    mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Prc"), tekst("Zgłaszający"), edFk_Szg_Prc);
-    edFk_Szg_Msz = wybor("edFk_Szg_Msz", 1, true);
+    edFk_Szg_Prc = wyborSzgEdc("edFk_Szg_Prc", 1);
+    mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Prc"), tekstSzgEdc("Zgłaszający"), edFk_Szg_Prc);
+    edFk_Szg_Msz = wyborSzgEdc("edFk_Szg_Msz", 1, true);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Msz"), QStringLiteral("Obiekt"), edFk_Szg_Msz);
-    mch::DataICzas(lewa, QStringLiteral("dtData"), QStringLiteral("dtGodzina"), tekst("Data zgłoszenia"), dtData,
+    mch::DataICzas(lewa, QStringLiteral("dtData"), QStringLiteral("dtGodzina"), tekstSzgEdc("Data zgłoszenia"), dtData,
                    dtGodzina);
-    edFk_Szg_Dzl = wybor("edFk_Szg_Dzl", 1, true);
+    edFk_Szg_Dzl = wyborSzgEdc("edFk_Szg_Dzl", 1, true);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Dzl"), QStringLiteral("Awaria"), edFk_Szg_Dzl);
-    edFk_Szg_Saw = wybor("edFk_Szg_Saw", 2);
+    edFk_Szg_Saw = wyborSzgEdc("edFk_Szg_Saw", 2);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Saw"), QStringLiteral("Skutek"), edFk_Szg_Saw);
-    edFk_Szg_Paw = wybor("edFk_Szg_Paw", 2);
+    edFk_Szg_Paw = wyborSzgEdc("edFk_Szg_Paw", 2);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Paw"), QStringLiteral("Przyczyna"), edFk_Szg_Paw);
     edNumer_Zlecenia_Produkcyjnego =
         mch::Edytor<w::TextEdit>(QStringLiteral("edNumer_Zlecenia_Produkcyjnego"), w::EditKind::Text);
@@ -112,8 +112,8 @@ void TfrSzgEdc::zbudujUklad()
 
     rgStatus =
         mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgStatus"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-            for (const auto &[wartosc, opis] : kStatusy)
-                e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
+            for (const auto &[wartosc, opis] : kStatusySzgEdc)
+                e.choices.push_back(w::EditChoice{wartosc, tekstSzgEdc(opis), -1});
             e.extra[QStringLiteral("Caption")] = QStringLiteral(" Status");
             e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
         });
@@ -154,35 +154,36 @@ void TfrSzgEdc::PrzypiszKontrolki()
     TvynView *obiekty = AppIF ? AppIF->Views.Val(IDX("MI_MSZ")) : nullptr;
 
     TvynDbControlLinks2 m;
-    m[kPracownik] = {idPicker(kPracownik, edFk_Szg_Prc, tabela("MI_PRC"), "KOD"), kOpis, 10, true};
-    m[kObiekt] = {idPicker(kObiekt, edFk_Szg_Msz, obiekty, "KOD_NAZWA"), kOpis, 10, true};
-    m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 500, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, kNull, teraz()), tekst("Data zgłoszenia"), 0,
-                                 true};
-    m[kAwaria] = {idPicker(kAwaria, edFk_Szg_Dzl, tabela("MI_DZL"), "OPIS"), kOpis, 10, true};
-    m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpis, 10, true};
+    m[kPracownikSzgEdc] = {idPicker(kPracownikSzgEdc, edFk_Szg_Prc, tabela("MI_PRC"), "KOD"), kOpisSzgEdc, 10, true};
+    m[kObiektSzgEdc] = {idPicker(kObiektSzgEdc, edFk_Szg_Msz, obiekty, "KOD_NAZWA"), kOpisSzgEdc, 10, true};
+    m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpisSzgEdc, 500, true};
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, kNullSzgEdc, teraz()),
+                                 tekstSzgEdc("Data zgłoszenia"), 0, true};
+    m[kAwariaSzgEdc] = {idPicker(kAwariaSzgEdc, edFk_Szg_Dzl, tabela("MI_DZL"), "OPIS"), kOpisSzgEdc, 10, true};
+    m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpisSzgEdc, 10, true};
     m[QStringLiteral("DATA_ZATRZYMANIA")] = {
-        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, kNull, teraz()), kOpis, 0,
-        true};
-    m[kSkutek] = {idPicker(kSkutek, edFk_Szg_Saw, tabela("MI_SAW"), "NAZWA"), kOpis, 10, true};
-    m[kPrzyczyna] = {idPicker(kPrzyczyna, edFk_Szg_Paw, tabela("MI_PAW"), "NAZWA"), kOpis, 10, true};
+        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, kNullSzgEdc, teraz()),
+        kOpisSzgEdc, 0, true};
+    m[kSkutek] = {idPicker(kSkutek, edFk_Szg_Saw, tabela("MI_SAW"), "NAZWA"), kOpisSzgEdc, 10, true};
+    m[kPrzyczyna] = {idPicker(kPrzyczyna, edFk_Szg_Paw, tabela("MI_PAW"), "NAZWA"), kOpisSzgEdc, 10, true};
     m[QStringLiteral("NUMER_ZLECENIA_PRODUKCYJNEGO")] = {
-        new TvynDbControl2(edNumer_Zlecenia_Produkcyjnego, QString(), 0), kOpis, 100, true};
+        new TvynDbControl2(edNumer_Zlecenia_Produkcyjnego, QString(), 0), kOpisSzgEdc, 100, true};
     RejestrujKontrolki(&m);
 }
 
 void TfrSzgEdc::AfterCreate()
 {
     TxfrEdycja::AfterCreate();
-    const int obiekt = Wybor(kObiekt) ? Wybor(kObiekt)->GetId() : 0;
+    const int obiekt = Wybor(kObiektSzgEdc) ? Wybor(kObiektSzgEdc)->GetId() : 0;
     auto *miejsce = findChild<LayoutItem *>(QStringLiteral("lciAwarie"));
     if (obiekt < 1 || !AppIF || !miejsce)
         return;
-    TAppMapa params{{QStringLiteral("_@TITLE"), tekst("Wybierz awarię")},
-                    {QStringLiteral("RODZAJ"), QStringLiteral("4")},
-                    {QStringLiteral("_@LOCATE"), QString::number(Wybor(kAwaria) ? Wybor(kAwaria)->GetId() : 0)},
-                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MDZ_MSZ")},
-                    {QStringLiteral("_@FK_VALUE"), QString::number(obiekt)}};
+    TAppMapa params{
+        {QStringLiteral("_@TITLE"), tekstSzgEdc("Wybierz awarię")},
+        {QStringLiteral("RODZAJ"), QStringLiteral("4")},
+        {QStringLiteral("_@LOCATE"), QString::number(Wybor(kAwariaSzgEdc) ? Wybor(kAwariaSzgEdc)->GetId() : 0)},
+        {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MDZ_MSZ")},
+        {QStringLiteral("_@FK_VALUE"), QString::number(obiekt)}};
     const int lista = IDX("MI_DZLZAL");
     m_awarie = qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(lista, IDX("MI_MDZ"), lista, &params, this));
     if (!m_awarie)
@@ -194,7 +195,7 @@ void TfrSzgEdc::AfterCreate()
 void TfrSzgEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
-    if (!AppLog::vynValue(Params, kPracownik).isEmpty())
+    if (!AppLog::vynValue(Params, kPracownikSzgEdc).isEmpty())
         for (QWidget *k : std::initializer_list<QWidget *>{edFk_Szg_Prc, dtData, dtGodzina})
             k->setEnabled(false);
     if (parametrWlaczony(QStringLiteral("DATA_ZATRZYMANIA_NULL"))) {
@@ -214,18 +215,18 @@ void TfrSzgEdc::WczytajWartosci(TMapa *wartosci)
     TxfrEdycja::WczytajWartosci(wartosci);
     if (!wartosci)
         return;
-    mch::PusteNaNull(wartosci, kOpcjonalne);
+    mch::PusteNaNull(wartosci, kOpcjonalneSzgEdc);
     // No control holds the priority: a save of several reports leaves theirs alone, any other
     // writes the one the form was given, else the stored one, so that a save never loses it.
     if (parametrWlaczony(QStringLiteral("_@MULTISELECT"))) {
-        wartosci->erase(kPriorytet);
+        wartosci->erase(kPriorytetSzgEdc);
         return;
     }
-    QString priorytet = AppLog::vynValue(Wartosci, kPriorytet);
+    QString priorytet = AppLog::vynValue(Wartosci, kPriorytetSzgEdc);
     if (priorytet.isEmpty() && IdRekordu != QLatin1String("0"))
         if (TvynTable *tabela = mch::Tabela(IDX("MI_SZG")))
-            tabela->SelectFieldPk(priorytet, kPriorytet, IdRekordu);
-    (*wartosci)[kPriorytet] = priorytet.trimmed().isEmpty() ? kNull : priorytet;
+            tabela->SelectFieldPk(priorytet, kPriorytetSzgEdc, IdRekordu);
+    (*wartosci)[kPriorytetSzgEdc] = priorytet.trimmed().isEmpty() ? kNullSzgEdc : priorytet;
 }
 
 TvynEditId2 *TfrSzgEdc::Wybor(const QString &pole) const
@@ -237,7 +238,7 @@ TvynEditId2 *TfrSzgEdc::Wybor(const QString &pole) const
 void TfrSzgEdc::SetIdDzialanie(QObject *)
 {
     TvynTable *powiazania = mch::Tabela(IDX("MI_MDZ"));
-    TvynEditId2 *awaria = Wybor(kAwaria);
+    TvynEditId2 *awaria = Wybor(kAwariaSzgEdc);
     if (!m_awarie || !m_awarie->SaRekordy() || !powiazania || !awaria)
         return;
     QString dzialanie;
@@ -251,7 +252,7 @@ void TfrSzgEdc::wybierz(const QString &pole, int identyfikator, TMapa params, bo
     TvynEditId2 *id = Wybor(pole);
     if (!id)
         return;
-    params[QStringLiteral("_@NO_DETAILS")] = kJeden;
+    params[QStringLiteral("_@NO_DETAILS")] = kJedenSzgEdc;
     const int wybrany = mch::Wybierz(identyfikator, params, this);
     if (wybrany > 0 && (!przyjmij || przyjmij(wybrany)))
         id->ChangeId(wybrany);
@@ -260,29 +261,29 @@ void TfrSzgEdc::wybierz(const QString &pole, int identyfikator, TMapa params, bo
 void TfrSzgEdc::edFk_Szg_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk == 0)
-        wybierz(kPracownik, IDX("MI_PRC"),
-                {{QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                 {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                 {QStringLiteral("PRACOWNICY_UR"), kJeden}},
+        wybierz(kPracownikSzgEdc, IDX("MI_PRC"),
+                {{QStringLiteral("_@NO_SYS_RECORDS"), kJedenSzgEdc},
+                 {QStringLiteral("TYLKO_AKTYWNI"), kJedenSzgEdc},
+                 {QStringLiteral("PRACOWNICY_UR"), kJedenSzgEdc}},
                 mch::PracownikAktywny);
 }
 
 void TfrSzgEdc::edFk_Szg_MszPropertiesButtonClick(int przycisk)
 {
     if (przycisk == 0)
-        wybierz(kObiekt, IDX("MI_MSZ"), {});
+        wybierz(kObiektSzgEdc, IDX("MI_MSZ"), {});
 }
 
 void TfrSzgEdc::edFk_Szg_DzlPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0)
         return;
-    const int obiekt = Wybor(kObiekt) ? Wybor(kObiekt)->GetId() : 0;
-    wybierz(kAwaria, IDX("MI_DZL"),
-            {{QStringLiteral("_@TITLE"), tekst(" WYBIERZ AWARIĘ ")},
+    const int obiekt = Wybor(kObiektSzgEdc) ? Wybor(kObiektSzgEdc)->GetId() : 0;
+    wybierz(kAwariaSzgEdc, IDX("MI_DZL"),
+            {{QStringLiteral("_@TITLE"), tekstSzgEdc(" WYBIERZ AWARIĘ ")},
              {QStringLiteral("RODZAJ"), QStringLiteral("4")},
              {QStringLiteral("FK_MSZ"), QString::number(obiekt)},
-             {QStringLiteral("AKTYWNE"), kJeden}});
+             {QStringLiteral("AKTYWNE"), kJedenSzgEdc}});
 }
 
 void TfrSzgEdc::edFk_Szg_SawPropertiesButtonClick(int przycisk)
@@ -298,7 +299,7 @@ void TfrSzgEdc::edFk_Szg_PawPropertiesButtonClick(int przycisk)
     if (przycisk == 1 && Wybor(kPrzyczyna))
         Wybor(kPrzyczyna)->SetNullId(QString());
     else if (przycisk == 0)
-        wybierz(kPrzyczyna, IDX("MI_PAW"), {{QStringLiteral("_@TITLE"), tekst(" WYBIERZ PRZYCZYNĘ AWARII ")}});
+        wybierz(kPrzyczyna, IDX("MI_PAW"), {{QStringLiteral("_@TITLE"), tekstSzgEdc(" WYBIERZ PRZYCZYNĘ AWARII ")}});
 }
 
 void TfrSzgEdc::ckDataZatrzymaniaPropertiesChange()

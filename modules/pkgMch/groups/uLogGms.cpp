@@ -10,7 +10,7 @@
 
 namespace {
 const QString kNazwa = QStringLiteral("NAZWA");
-const QString kOpis = QStringLiteral("OPIS");
+const QString kOpisGms = QStringLiteral("OPIS");
 }   // namespace
 
 LogGms::LogGms() : TLog(IDX("MI_GMS"))
@@ -46,7 +46,7 @@ int LogGms::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     w->emplace(kNazwa, QString());
-    w->emplace(kOpis, QString());
+    w->emplace(kOpisGms, QString());
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, w, false, false);
 }
@@ -68,7 +68,7 @@ int LogGms::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     (*w)[kNazwa] = AppLog::vynValue(&zrodlo, kNazwa);
-    (*w)[kOpis] = AppLog::vynValue(&zrodlo, kOpis);
+    (*w)[kOpisGms] = AppLog::vynValue(&zrodlo, kOpisGms);
     return DodajWTransakcji(*this, params, w, owner);
 }
 

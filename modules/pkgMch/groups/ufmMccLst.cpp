@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"NAZWA", 300}};
+constexpr TKolumnaListy kKolumnyMccLst[] = {{"NAZWA", 300}};
 
 }   // namespace
 
-const TOpisListy kOpisMccLst = {"fmMccLst", kKolumny};
+const TOpisListy kOpisMccLst = {"fmMccLst", kKolumnyMccLst};

@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"MCC_NAZWA", 200}, {"WARTOSC", 200}};
+constexpr TKolumnaListy kKolumnyMcwLst[] = {{"MCC_NAZWA", 200}, {"WARTOSC", 200}};
 
 }   // namespace
 
-const TOpisListy kOpisMcwLst = {"fmMcwLst", kKolumny, pbDodaj | pbKlonuj | pbUsun};
+const TOpisListy kOpisMcwLst = {"fmMcwLst", kKolumnyMcwLst, pbDodaj | pbKlonuj | pbUsun};

@@ -16,7 +16,7 @@
 namespace {
 
 const char *const kNowa = " · NOWA GRUPA OBIEKTÓW · ";
-const QString kJeden = QStringLiteral("1");
+const QString kJedenGmsEdc = QStringLiteral("1");
 
 }   // namespace
 
@@ -48,7 +48,7 @@ TfrGmsEdc::~TfrGmsEdc() = default;
 void TfrGmsEdc::AfterCreate()
 {
     TfrSlownikMszEdc::AfterCreate();
-    if (AppLog::vynValue(Params, QStringLiteral("NOWY")) == kJeden)
+    if (AppLog::vynValue(Params, QStringLiteral("NOWY")) == kJedenGmsEdc)
         mch::UstawTytul(this, QString::fromUtf8(kNowa));
 }
 
@@ -66,8 +66,8 @@ void TfrGmsEdc::RamkiZalezne()
         return;   // the tab stays empty while the feature list has no creator
     TAppMapa params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_GMS")},
                        {QStringLiteral("_@FK_VALUE"), PkValue},
-                       {QStringLiteral("_@TRANSACTION"), kJeden},
-                       {QStringLiteral("_@HIDE_TITLE"), kJeden}};
+                       {QStringLiteral("_@TRANSACTION"), kJedenGmsEdc},
+                       {QStringLiteral("_@HIDE_TITLE"), kJedenGmsEdc}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(cechy, cechy, cechy, &params, this)))
         Zakladki->Rejestruj(lista, lciCechy);
 }

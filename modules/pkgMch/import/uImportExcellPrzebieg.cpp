@@ -24,7 +24,7 @@
 
 namespace {
 
-QString tekst(const char *t)
+QString tekstImportExcellPrzebieg(const char *t)
 {
     return QString::fromUtf8(t);
 }
@@ -220,7 +220,9 @@ private:
             break;
         case TRegulaImportu::Rodzaj: m_rekord[pole] = rodzaj(wartosc); break;
         case TRegulaImportu::KodKreskowy: unikalny(k, wartosc, true); break;
-        case TRegulaImportu::Waluta: slownik(k, wartosc.isEmpty() ? tekst(k.domyslna) : wartosc); break;
+        case TRegulaImportu::Waluta:
+            slownik(k, wartosc.isEmpty() ? tekstImportExcellPrzebieg(k.domyslna) : wartosc);
+            break;
         case TRegulaImportu::NazwaProduktu:
             if (dlugosc(wartosc, k.maks)) {
                 m_rekord[pole] = wartosc;
@@ -259,7 +261,7 @@ private:
 
     QString domyslna(const TKolumnaImportu &k) const
     {
-        const QString d = tekst(k.domyslna);
+        const QString d = tekstImportExcellPrzebieg(k.domyslna);
         if (d == QLatin1String(kDomyslnyKontrahent))
             return QString::number(AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
         if (d == QLatin1String(kDzienZero))
@@ -279,7 +281,7 @@ private:
         if (!wartosc.isEmpty() && cel && m_straz.wolny(*cel, QStringLiteral("KOD"), wartosc))
             m_rekord[QStringLiteral("KOD")] = wartosc;
         else
-            odmow(tekst(m_w.cel->komunikatKodu));
+            odmow(tekstImportExcellPrzebieg(m_w.cel->komunikatKodu));
     }
 
     void data(const TKolumnaImportu &k, const QString &wartosc)
@@ -290,7 +292,7 @@ private:
         else if (vyn::rtl::TryStrToDate(wartosc, d))
             m_rekord[QLatin1String(k.pole)] = wartosc;
         else
-            odmow(tekst(k.komunikat));
+            odmow(tekstImportExcellPrzebieg(k.komunikat));
     }
 
     void calkowita(const TKolumnaImportu &k, const QString &wartosc)
@@ -301,7 +303,7 @@ private:
         else if (vyn::rtl::TryStrToInt64(wartosc, n))
             m_rekord[QLatin1String(k.pole)] = QString::number(n);
         else
-            odmow(tekst(k.komunikat));
+            odmow(tekstImportExcellPrzebieg(k.komunikat));
     }
 
     void liczba(const TKolumnaImportu &k, const QString &wartosc)
@@ -312,7 +314,7 @@ private:
         else if (vyn::rtl::TryStrToFloat(wartosc, x))
             m_rekord[QLatin1String(k.pole)] = vyn::rtl::FloatToStr(x);
         else
-            odmow(tekst(k.komunikat));
+            odmow(tekstImportExcellPrzebieg(k.komunikat));
     }
 
     static QString rodzaj(const QString &wartosc)
@@ -336,11 +338,11 @@ private:
         TvynTable *cel = tabela(m_w.cel->logika);
         const bool powtorzony = !wartosc.isEmpty() && cel && !m_straz.wolny(*cel, pole, wartosc);
         if (powtorzony && odmawia) {
-            odmow(tekst(k.komunikat));
+            odmow(tekstImportExcellPrzebieg(k.komunikat));
             return;
         }
         if (powtorzony)
-            m_linia += tekst(k.komunikat);
+            m_linia += tekstImportExcellPrzebieg(k.komunikat);
         m_rekord[pole] = wartosc;
     }
 
@@ -375,14 +377,15 @@ private:
         int klucz = slownik.SelectPkValue(slownik.MakeWhere(&warunki, QString()));
         if (klucz <= 0 && m_ok) {
             TAppMapa wpis;
-            for (const QString &p : tekst(k.nowyWpis).split(u';')) {
+            for (const QString &p : tekstImportExcellPrzebieg(k.nowyWpis).split(u';')) {
                 const qsizetype rowna = p.indexOf(u'=');
                 wpis[p.left(rowna)] = rowna < 0 ? wartosc : p.mid(rowna + 1);
             }
             klucz = zapisz(k.slownik, wpis);
             if (klucz <= 0) {
                 const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
-                odmow(tekst(k.komunikat) + wartosc + QStringLiteral("' zakończona niepowodzeniem."));
+                odmow(tekstImportExcellPrzebieg(k.komunikat) + wartosc
+                      + QStringLiteral("' zakończona niepowodzeniem."));
                 if (blad)
                     m_bledy.back().powod += u' ' + powodBledu(*blad);
             }

@@ -6,7 +6,7 @@
 #include "uMchPomoc.h"
 
 namespace {
-const QString kObiekt = QStringLiteral("FK_DMP_MSZ");
+const QString kObiektDmp = QStringLiteral("FK_DMP_MSZ");
 const QString kDokument = QStringLiteral("FK_DMP_DMS");
 }   // namespace
 
@@ -32,7 +32,7 @@ int LogDmp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
-    int obiekt = AppLog::vynIntValue(w, kObiekt, 0);
+    int obiekt = AppLog::vynIntValue(w, kObiektDmp, 0);
     const int dokument = AppLog::vynIntValue(w, kDokument, 0);
     if (obiekt <= 0) {
         TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
@@ -40,9 +40,9 @@ int LogDmp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, owner);
         if (obiekt <= 0)
             return 0;
-        (*w)[kObiekt] = QString::number(obiekt);
+        (*w)[kObiektDmp] = QString::number(obiekt);
     }
-    if (mch::JestPara(Tabela(), kObiekt, obiekt, kDokument, dokument))
+    if (mch::JestPara(Tabela(), kObiektDmp, obiekt, kDokument, dokument))
         return Blad(-301, QString(), vynKmn::kmnInformacja);
     return TLog::Dodaj(params, w, owner);
 }

@@ -17,13 +17,14 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"MSZ_KOD", 150}, {"MSZ_NAZWA", 250}, {"DATA_ZWROTU_PLAN", 120}, {"UWAGI", 300}};
+constexpr TKolumnaListy kKolumnyDmpLst[] = {
+    {"MSZ_KOD", 150}, {"MSZ_NAZWA", 250}, {"DATA_ZWROTU_PLAN", 120}, {"UWAGI", 300}};
 
 const QString kBrakObiektu = QStringLiteral("Nie odnaleziono urządzenia o podanym kodzie!");
 
 }   // namespace
 
-const TOpisListy kOpisDmpLst = {"fmDmpLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisDmpLst = {"fmDmpLst", kKolumnyDmpLst, pbKlonuj};
 
 TfmDmpLst::TfmDmpLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaOpisana(logIndex, sqlIndex, params, owner)

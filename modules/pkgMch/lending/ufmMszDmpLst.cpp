@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyMszDmpLst[] = {
     {"DMS_KOD", 150}, {"DMS_DATA_WYSTAWIENIA", 100}, {"PRC_KOD", 120},          {"PRC_NAZWA", 200, false},
     {"KNT_KOD", 120}, {"KNT_NAZWA", 200, false},     {"DATA_ZWROTU_PLAN", 100}, {"UWAGI", 300},
 };
 
 }   // namespace
 
-const TOpisListy kOpisMszDmpLst = {"fmMszDmpLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisMszDmpLst = {"fmMszDmpLst", kKolumnyMszDmpLst, pbKlonuj};
 
 TfmMszDmpLst::TfmMszDmpLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaOpisana(logIndex, sqlIndex, params, owner)

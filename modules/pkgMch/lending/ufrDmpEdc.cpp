@@ -14,7 +14,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisDmpEdc = QStringLiteral("opis...");
 
 }   // namespace
 
@@ -59,11 +59,11 @@ void TfrDmpEdc::PrzypiszKontrolki()
     m_obiekt = new TvynEditId2(edFk_Dmp_Msz, QStringLiteral("0"));
     m_obiekt->SetView(mch::Tabela(IDX("MI_MSZ")), QStringLiteral("KOD"), QString());
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_DMP_MSZ")] = {m_obiekt, kOpis, 10, true};
-    m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 500, true};
-    m[QStringLiteral("DATA_ZWROTU_PLAN")] = {new TvynDbControl2(ckData, dtData, QStringLiteral("_@NULL")), kOpis, 0,
-                                             true};
-    m[QStringLiteral("FK_DMP_DMS")] = {new TvynDbControl2(laFk_Dmp_Dms, QString()), kOpis, 10, true};
+    m[QStringLiteral("FK_DMP_MSZ")] = {m_obiekt, kOpisDmpEdc, 10, true};
+    m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), kOpisDmpEdc, 500, true};
+    m[QStringLiteral("DATA_ZWROTU_PLAN")] = {new TvynDbControl2(ckData, dtData, QStringLiteral("_@NULL")), kOpisDmpEdc,
+                                             0, true};
+    m[QStringLiteral("FK_DMP_DMS")] = {new TvynDbControl2(laFk_Dmp_Dms, QString()), kOpisDmpEdc, 10, true};
     RejestrujKontrolki(&m);
 }
 

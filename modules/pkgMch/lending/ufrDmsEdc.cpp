@@ -19,11 +19,11 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
-const QString kOpis = QStringLiteral("opis...");
-constexpr const char *kWybory[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
+const QString kJedenDmsEdc = QStringLiteral("1");
+const QString kOpisDmsEdc = QStringLiteral("opis...");
+constexpr const char *kWyboryDmsEdc[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
 
-w::ButtonEdit *wybor(w::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
+w::ButtonEdit *wyborDmsEdc(w::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
 {
     auto *pole = mch::Edytor<w::ButtonEdit>(QString::fromLatin1(nazwa), w::EditKind::ButtonEdit, 2);
     mch::Pozycja(grupa, QString::fromLatin1(nazwa + 2), QString::fromUtf8(etykieta), pole);
@@ -39,8 +39,8 @@ void wybierz(TvynEditId2 *pole, int przycisk, int identyfikator, TAppMapa params
         pole->SetNullId();
         return;
     }
-    params[QStringLiteral("_@HIDE_DETAILS")] = kJeden;
-    params[QStringLiteral("_@NO_SYS_RECORDS")] = kJeden;
+    params[QStringLiteral("_@HIDE_DETAILS")] = kJedenDmsEdc;
+    params[QStringLiteral("_@NO_SYS_RECORDS")] = kJedenDmsEdc;
     const int id = mch::Wybierz(identyfikator, params, owner);
     if (id > 0)
         pole->ChangeId(id);
@@ -54,8 +54,8 @@ TfrDmsEdc::TfrDmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 {
     setObjectName(QStringLiteral("frDmsEdc"));
     auto *osoby = new w::LayoutGroup(QStringLiteral("lcgOsoby"), w::LayoutGroup::Horizontal);
-    edFk_Prc = wybor(osoby, "edFk_Prc", "Pracownik");
-    edFk_Knt = wybor(osoby, "edFk_Knt", "Kontrahent");
+    edFk_Prc = wyborDmsEdc(osoby, "edFk_Prc", "Pracownik");
+    edFk_Knt = wyborDmsEdc(osoby, "edFk_Knt", "Kontrahent");
     lcgMainHeaderControls->addItem(osoby);
     lcgDetails = new w::LayoutGroup(QStringLiteral("lcgDetails"), w::LayoutGroup::Tabbed);
     lcgDetails->addItem(new w::LayoutItem(QStringLiteral("lciMaszyny"), QStringLiteral("Obiekty")));
@@ -74,7 +74,7 @@ void TfrDmsEdc::PrzypiszKontrolki()
     PrzypiszKontrolkiWspolne(m);
     m[QStringLiteral("FK_DMS_KNT")] = {m_kontrahent, QStringLiteral("0"), 10, true};
     m[QStringLiteral("FK_DMS_PRC")] = {m_pracownik, QStringLiteral("0"), 10, true};
-    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, false), kOpis, 10, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, false), kOpisDmsEdc, 10, true};
     RejestrujKontrolki(&m);
 }
 
@@ -98,7 +98,7 @@ void TfrDmsEdc::WczytajWartosci(TMapa *wartosci)
         return;
     TxfrEdycja::WczytajWartosci(wartosci);
     WczytajWartosciWspolne(*wartosci);
-    mch::PusteNaNull(wartosci, kWybory);
+    mch::PusteNaNull(wartosci, kWyboryDmsEdc);
     (*wartosci)[QStringLiteral("NOWY")] = QStringLiteral("0");
     if (Nowy && sbAutonumerowanie->isChecked())
         (*wartosci)[QStringLiteral("NUMER")] = QStringLiteral("_@NULL");
@@ -113,10 +113,10 @@ void TfrDmsEdc::RamkiZalezne()
         return;   // the tab stays empty while the positions have no list
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DMP_DMS")},
                     {QStringLiteral("_@FK_VALUE"), PkValue},
-                    {QStringLiteral("_@TRANSACTION"), kJeden},
+                    {QStringLiteral("_@TRANSACTION"), kJedenDmsEdc},
                     {QStringLiteral("_@TITLE"), QStringLiteral("Obiekty")},
-                    {QStringLiteral("_@HIDE_TITLE"), kJeden},
-                    {QStringLiteral("DODAWANIE_KODY_KRESKOWE"), kJeden}};
+                    {QStringLiteral("_@HIDE_TITLE"), kJedenDmsEdc},
+                    {QStringLiteral("DODAWANIE_KODY_KRESKOWE"), kJedenDmsEdc}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->ListFrames.Val(pozycje)(pozycje, pozycje, &params, this)))
         Zakladki->Rejestruj(lista, element);
 }
@@ -129,5 +129,5 @@ void TfrDmsEdc::edFk_KntPropertiesButtonClick(int przycisk)
 void TfrDmsEdc::edFk_PrcPropertiesButtonClick(int przycisk)
 {
     wybierz(m_pracownik, przycisk, IDX("MI_PRC"),
-            {{QStringLiteral("TYLKO_AKTYWNI"), kJeden}, {QStringLiteral("PRACOWNICY_UR"), kJeden}}, this);
+            {{QStringLiteral("TYLKO_AKTYWNI"), kJedenDmsEdc}, {QStringLiteral("PRACOWNICY_UR"), kJedenDmsEdc}}, this);
 }

@@ -6,7 +6,7 @@
 #include "uMchPomoc.h"
 
 namespace {
-const QString kObiekt = QStringLiteral("FK_M2P_MSZ");
+const QString kObiektM2P = QStringLiteral("FK_M2P_MSZ");
 const QString kProdukt = QStringLiteral("FK_M2P_PRD");
 }   // namespace
 
@@ -31,7 +31,7 @@ int LogM2P::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
         return uprawnienie;
-    const int obiekt = AppLog::vynIntValue(wartosci, kObiekt, 0);
+    const int obiekt = AppLog::vynIntValue(wartosci, kObiektM2P, 0);
     const int produkt = AppLog::vynIntValue(wartosci, kProdukt, 0);
     if (obiekt > 0) {
         const bool usluga = !AppLog::vynValue(params, QStringLiteral("USLUGA")).isEmpty();
@@ -50,9 +50,9 @@ int LogM2P::dodajPare(int obiekt, int produkt, int kodIstniejacej)
 {
     if (obiekt <= 0 || produkt <= 0)
         return 0;
-    if (mch::JestPara(Tabela(), kObiekt, obiekt, kProdukt, produkt))
+    if (mch::JestPara(Tabela(), kObiektM2P, obiekt, kProdukt, produkt))
         return Blad(kodIstniejacej, QString(), vynKmn::kmnInformacja);
-    TAppMapa para{{kObiekt, QString::number(obiekt)}, {kProdukt, QString::number(produkt)}};
+    TAppMapa para{{kObiektM2P, QString::number(obiekt)}, {kProdukt, QString::number(produkt)}};
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, &para, false, true);
 }

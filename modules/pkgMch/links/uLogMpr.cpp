@@ -7,9 +7,9 @@
 #include "uvynTable.h"
 
 namespace {
-const QString kObiekt = QStringLiteral("FK_MPR_MSZ");
-const QString kPracownik = QStringLiteral("FK_MPR_PRC");
-const QString kJeden = QStringLiteral("1");
+const QString kObiektMpr = QStringLiteral("FK_MPR_MSZ");
+const QString kPracownikMpr = QStringLiteral("FK_MPR_PRC");
+const QString kJedenMpr = QStringLiteral("1");
 }   // namespace
 
 LogMpr::LogMpr() : TLog(IDX("MI_MPR"))
@@ -34,10 +34,10 @@ int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 {
     if (pomin)
         return 1;
-    if (AppLog::vynValue(wartosci, kObiekt) == u"0")
-        return mch::Odmowa(*this, kObiekt, -302, pole);
-    if (AppLog::vynValue(wartosci, kPracownik) == u"0")
-        return mch::Odmowa(*this, kPracownik, -303, pole);
+    if (AppLog::vynValue(wartosci, kObiektMpr) == u"0")
+        return mch::Odmowa(*this, kObiektMpr, -302, pole);
+    if (AppLog::vynValue(wartosci, kPracownikMpr) == u"0")
+        return mch::Odmowa(*this, kPracownikMpr, -303, pole);
     return 1;
 }
 
@@ -46,23 +46,23 @@ int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
         return uprawnienie;
     const QList<int> obiekty =
-        klucze(wartosci, kObiekt, IDX("MI_MSZ"),
-               {{QStringLiteral("_@NO_DETAILS"), kJeden},
+        klucze(wartosci, kObiektMpr, IDX("MI_MSZ"),
+               {{QStringLiteral("_@NO_DETAILS"), kJedenMpr},
                 {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
-                {QStringLiteral("_@MULTISELECT"), kJeden},
-                {QStringLiteral("_@CHECK"), kJeden},
+                {QStringLiteral("_@MULTISELECT"), kJedenMpr},
+                {QStringLiteral("_@CHECK"), kJedenMpr},
                 {QStringLiteral("TRYB_SERWIS"), AppLog::vynValue(params, QStringLiteral("TRYB_SERWIS"))}},
                owner);
     if (obiekty.isEmpty())
         return 0;
-    const bool wybrani = AppLog::vynIntValue(wartosci, kPracownik, 0) <= 0;
-    const QList<int> pracownicy = klucze(wartosci, kPracownik, IDX("MI_PRC"),
-                                         {{QStringLiteral("_@NO_DETAILS"), kJeden},
-                                          {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                                          {QStringLiteral("PRACOWNICY_UR"), kJeden},
-                                          {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                                          {QStringLiteral("_@MULTISELECT"), kJeden},
-                                          {QStringLiteral("_@CHECK"), kJeden}},
+    const bool wybrani = AppLog::vynIntValue(wartosci, kPracownikMpr, 0) <= 0;
+    const QList<int> pracownicy = klucze(wartosci, kPracownikMpr, IDX("MI_PRC"),
+                                         {{QStringLiteral("_@NO_DETAILS"), kJedenMpr},
+                                          {QStringLiteral("_@NO_SYS_RECORDS"), kJedenMpr},
+                                          {QStringLiteral("PRACOWNICY_UR"), kJedenMpr},
+                                          {QStringLiteral("TYLKO_AKTYWNI"), kJedenMpr},
+                                          {QStringLiteral("_@MULTISELECT"), kJedenMpr},
+                                          {QStringLiteral("_@CHECK"), kJedenMpr}},
                                          owner);
     if (pracownicy.isEmpty())
         return 0;
@@ -72,7 +72,7 @@ int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     int pierwsza = 0;
     for (const int obiekt : obiekty) {
         for (const int pracownik : pracownicy) {
-            if (mch::JestPara(Tabela(), kObiekt, obiekt, kPracownik, pracownik))
+            if (mch::JestPara(Tabela(), kObiektMpr, obiekt, kPracownikMpr, pracownik))
                 continue;
             if (pierwsza > 0) {
                 dodajKopie(pierwsza, obiekt, pracownik);
@@ -98,7 +98,7 @@ QList<int> LogMpr::klucze(const TAppMapa *wartosci, const QString &kolumna, int 
 
 int LogMpr::dodajPierwsza(int obiekt, int pracownik, qsizetype obiektow, qsizetype pracownikow, QWidget *owner)
 {
-    TAppMapa wartosci{{kPracownik, QString::number(pracownik)}, {kObiekt, QString::number(obiekt)}};
+    TAppMapa wartosci{{kPracownikMpr, QString::number(pracownik)}, {kObiektMpr, QString::number(obiekt)}};
     TAppMapa params{{QStringLiteral("PRC_COUNT"), QString::number(pracownikow)},
                     {QStringLiteral("MSZ_COUNT"), QString::number(obiektow)}};
     return TLog::Dodaj(&params, &wartosci, owner);
@@ -110,8 +110,8 @@ void LogMpr::dodajKopie(int wzor, int obiekt, int pracownik)
     if (!Tabela() || Tabela()->SelectRecordPk(&wiersz, QString::number(wzor), true) <= 0)
         return;
     wiersz.erase(QStringLiteral("ID"));
-    wiersz[kPracownik] = QString::number(pracownik);
-    wiersz[kObiekt] = QString::number(obiekt);
+    wiersz[kPracownikMpr] = QString::number(pracownik);
+    wiersz[kObiektMpr] = QString::number(obiekt);
     QString pole;
     Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true);   // a failed copy does not stop the others
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyDpzFakMszLst[] = {
     {"DEW_KOD"},
     {"DEW_DATA_EWIDENCJI"},
     {"DEW_DATA_WYSTAWIENIA"},
@@ -20,4 +20,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisDpzFakMszLst = {"fmDpzFakMszLst", kKolumny, pbDodaj | pbKlonuj | pbUsun, true};
+const TOpisListy kOpisDpzFakMszLst = {"fmDpzFakMszLst", kKolumnyDpzFakMszLst, pbDodaj | pbKlonuj | pbUsun, true};

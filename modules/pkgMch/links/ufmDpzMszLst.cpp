@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyDpzMszLst[] = {
     {"DEW_KOD"},
     {"DEW_DATA_EWIDENCJI"},
     {"DEW_DATA_WYSTAWIENIA"},
@@ -17,4 +17,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisDpzMszLst = {"fmDpzMszLst", kKolumny, pbDodaj | pbKlonuj | pbUsun, true};
+const TOpisListy kOpisDpzMszLst = {"fmDpzMszLst", kKolumnyDpzMszLst, pbDodaj | pbKlonuj | pbUsun, true};

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyM2PLst[] = {
     {"PRD_KOD", 150},          {"PRD_NAZWA", 200},
     {"PRD_KOD_KRESKOWY", 150}, {"PRD_NUMER_KATALOGOWY", 150},
     {"PRD_OPIS", 300},         {"STAN", 100, true, "cxerIlosc"},
@@ -12,4 +12,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisM2PLst = {"fmM2PLst", kKolumny, pbEdytuj | pbKlonuj, false, nullptr, "PRD_CZESC"};
+const TOpisListy kOpisM2PLst = {"fmM2PLst", kKolumnyM2PLst, pbEdytuj | pbKlonuj, false, nullptr, "PRD_CZESC"};

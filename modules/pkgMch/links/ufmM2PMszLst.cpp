@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyM2PMszLst[] = {
     {"KOD"},
     {"NAZWA"},
     {"OPIS"},
@@ -29,4 +29,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisM2PMszLst = {"fmM2PMszLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisM2PMszLst = {"fmM2PMszLst", kKolumnyM2PMszLst, pbEdytuj | pbKlonuj};

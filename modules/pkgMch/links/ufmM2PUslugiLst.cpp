@@ -3,11 +3,12 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"PRD_KOD", 150}, {"PRD_NAZWA", 200}, {"PRD_OPIS", 300}};
+constexpr TKolumnaListy kKolumnyM2PUslugiLst[] = {{"PRD_KOD", 150}, {"PRD_NAZWA", 200}, {"PRD_OPIS", 300}};
 
 }   // namespace
 
-const TOpisListy kOpisM2PUslugiLst = {"fmM2PUslugiLst", kKolumny, pbEdytuj | pbKlonuj, false, nullptr, "PRD_USLUGA"};
+const TOpisListy kOpisM2PUslugiLst = {"fmM2PUslugiLst", kKolumnyM2PUslugiLst, pbEdytuj | pbKlonuj, false,
+                                      nullptr,          "PRD_USLUGA"};
 
 // The logic object of the parts offers services in its product picker.
 int TfmM2PUslugiLst::DodajRekord(TAppMapa *values, TAppMapa *params)

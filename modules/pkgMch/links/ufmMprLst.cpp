@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyMprLst[] = {
     {"PRC_KOD", 150},
     {"PRC_NAZWIKO_IMIE", 200, false},
     {"MSZ_KOD", 150},
@@ -29,7 +29,7 @@ constexpr KolumnyMastera kUkrywane[] = {
 
 }   // namespace
 
-const TOpisListy kOpisMprLst = {"fmMprLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisMprLst = {"fmMprLst", kKolumnyMprLst, pbKlonuj};
 
 void TfmMprLst::BeforeShow()
 {

@@ -17,7 +17,7 @@ using vyn::widgets::ButtonEdit;
 using vyn::widgets::CheckBoxEdit;
 using vyn::widgets::EditKind;
 
-CheckBoxEdit *pole(vyn::widgets::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
+CheckBoxEdit *poleMprEdc(vyn::widgets::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
 {
     auto *ck = mch::Edytor<CheckBoxEdit>(QStringLiteral("ck") + QLatin1String(nazwa), EditKind::CheckBox);
     mch::Pozycja(grupa, QLatin1String(nazwa), QString::fromUtf8(etykieta), ck);
@@ -59,13 +59,13 @@ TfrMprEdc::TfrMprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     auto *odpowiedzialny = new LayoutGroup(QStringLiteral("lcgOdpowiedzialny"), LayoutGroup::Horizontal);
     odpowiedzialny->setCaption(QStringLiteral("Pracownik odpowiedzialny za"));
     lcgMainControls->addItem(odpowiedzialny);
-    ckNaprawy = pole(odpowiedzialny, "Naprawy", "Naprawy");
-    ckPrzeglady = pole(odpowiedzialny, "Przeglady", "Przeglądy");
-    ckRemonty = pole(odpowiedzialny, "Remonty", "Remonty");
-    ckKonserwacje = pole(odpowiedzialny, "Konserwacje", "Konserwacje");
+    ckNaprawy = poleMprEdc(odpowiedzialny, "Naprawy", "Naprawy");
+    ckPrzeglady = poleMprEdc(odpowiedzialny, "Przeglady", "Przeglądy");
+    ckRemonty = poleMprEdc(odpowiedzialny, "Remonty", "Remonty");
+    ckKonserwacje = poleMprEdc(odpowiedzialny, "Konserwacje", "Konserwacje");
     meUwagi = mch::Edytor<vyn::widgets::MemoEdit>(QStringLiteral("meUwagi"), EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)->setFillsVertically(true);
-    ckPowiadomienie = pole(lcgMainControls, "Powiadomienie", "Powiadamiaj e-mailem o awariach");
+    ckPowiadomienie = poleMprEdc(lcgMainControls, "Powiadomienie", "Powiadamiaj e-mailem o awariach");
     mch::UstawTytul(this,
                     edycja ? QStringLiteral(" · EDYCJA POWIAZANIA PRACOWNIKA Z OBIEKTEM · ")
                            : QStringLiteral(" · NOWE POWIAZANIE PRACOWNIKA Z OBIEKTEM · "));

@@ -11,7 +11,7 @@
 namespace {
 
 const QString kLicznik = QStringLiteral("FK_LWP_LCZ");
-const QString kObiekt = QStringLiteral("FK_LCZ_MSZ");
+const QString kObiektLwp = QStringLiteral("FK_LCZ_MSZ");
 const QString kIlosc = QStringLiteral("WPROWADZONO_ILOSC");
 const QString kNie = QStringLiteral("_@NO_DETAILS");
 
@@ -26,7 +26,7 @@ int licznikSystemowy(int obiekt)
     TvynTable *tabela = liczniki();
     if (!tabela)
         return 0;
-    const TAppMapa warunek{{kObiekt, QString::number(obiekt)}, {QStringLiteral("SYSTEMOWY"), QStringLiteral("1")}};
+    const TAppMapa warunek{{kObiektLwp, QString::number(obiekt)}, {QStringLiteral("SYSTEMOWY"), QStringLiteral("1")}};
     TAppMapa wiersz;
     if (tabela->SelectRecordWhere(&wiersz, tabela->MakeWhere(&warunek, QString()), true) <= 0)
         return 0;
@@ -106,10 +106,10 @@ int LogLwp::licznik(const TAppMapa &wartosci, QWidget *owner) const
     const int dany = AppLog::vynIntValue(&wartosci, kLicznik, 0);
     if (dany > 0)
         return dany;
-    int obiekt = AppLog::vynIntValue(&wartosci, kObiekt, 0);
+    int obiekt = AppLog::vynIntValue(&wartosci, kObiektLwp, 0);
     if (obiekt > 0) {
         // One of the given object's meters.
-        TAppMapa params{{kNie, QStringLiteral("1")}, {kObiekt, QString::number(obiekt)}};
+        TAppMapa params{{kNie, QStringLiteral("1")}, {kObiektLwp, QString::number(obiekt)}};
         return mch::Wybierz(IDX("MI_LCZ"), params, owner);
     }
     TAppMapa params{{kNie, QStringLiteral("1")}, {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
@@ -132,7 +132,7 @@ int LogLwp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return wynik;
     QString obiekt;
     if (TvynTable *tabela = liczniki();
-        tabela && tabela->SelectFieldPk(obiekt, kObiekt, QString::number(licznik)) > 0) {
+        tabela && tabela->SelectFieldPk(obiekt, kObiektLwp, QString::number(licznik)) > 0) {
         TAppMapa wejscie{{QStringLiteral("PI_MSZ_ID"), obiekt}};
         TAppMapa wyjscie;
         AppLog::SPExecute(IDX("SPI_P_PWD_GENERUJ_MSZ"), &wejscie, &wyjscie);

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnyLczLst = {
     {"ID", 60, false, false},
     {"MSZ_KOD", 120},
     {"MSZ_NAZWA", 200, false},
@@ -31,11 +31,11 @@ const std::vector<mch::TKolumna> kKolumny = {
     {"OPIS", 250},
 };
 
-const std::vector<mch::TZakladka> kZakladki = {
+const std::vector<mch::TZakladka> kZakladkiLczLst = {
     {"tsWpisy", "Odczyty liczników", "MI_LWP", "MI_LWP", "MI_LWP", "FK_LWP_LCZ", {}},
 };
 
-const QString kObiekt = QStringLiteral("FK_LCZ_MSZ");
+const QString kObiektLczLst = QStringLiteral("FK_LCZ_MSZ");
 
 }   // namespace
 
@@ -71,9 +71,9 @@ void TfmLczLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmLczLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, kKolumny);
+    mch::DodajKolumny(*this, kKolumnyLczLst);
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    mch::DodajZakladki(*this, kZakladki);
+    mch::DodajZakladki(*this, kZakladkiLczLst);
     sbZerujLicznik = mch::PrzyciskiZaDrukiem(*this, {{"sbZerujLicznik", "Zeruj", "Zeruj licznik", true}}).front();
     connect(sbZerujLicznik, &QToolButton::clicked, this, [this] { sbZerujLicznikClick(); });
 }
@@ -81,16 +81,17 @@ void TfmLczLst::zbuduj()
 void TfmLczLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · LICZNIKI · "));
-    const int obiekt = kluczParametru(kObiekt).toInt();
+    const int obiekt = kluczParametru(kObiektLczLst).toInt();
     if (obiekt > 0)
         rdMain->Conditions.insert(
-            {kObiekt, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(obiekt), QString(), false, false)});
+            {kObiektLczLst,
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(obiekt), QString(), false, false)});
     TxfmLista::AfterCreate();
 }
 
 void TfmLczLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiLczLst);
 }
 
 void TfmLczLst::sbZerujLicznikClick()

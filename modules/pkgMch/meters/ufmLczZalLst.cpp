@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyLczZalLst[] = {
     {"KOD", 150},
     {"RODZAJ_TXT"},
     {"STAN"},
@@ -23,7 +23,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisLczZalLst = {"fmLczZalLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisLczZalLst = {"fmLczZalLst", kKolumnyLczZalLst, pbKlonuj};
 
 TfmLczZalLst::TfmLczZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisLczZalLst, logIndex, sqlIndex, params, owner)

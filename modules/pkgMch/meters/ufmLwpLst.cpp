@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyLwpLst[] = {
     {"MSZ_KOD"},
     {"MSZ_NAZWA", 200},
     {"MSZ_OPIS", 200, false},
@@ -32,7 +32,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisLwpLst = {"fmLwpLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisLwpLst = {"fmLwpLst", kKolumnyLwpLst, pbKlonuj};
 
 namespace mch {
 

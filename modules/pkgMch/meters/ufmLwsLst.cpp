@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"DATA", 140}, {"ILOSC", 100, true, "cxerIloscCalkowita"}};
+constexpr TKolumnaListy kKolumnyLwsLst[] = {{"DATA", 140}, {"ILOSC", 100, true, "cxerIloscCalkowita"}};
 
 }   // namespace
 
-const TOpisListy kOpisLwsLst = {"fmLwsLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisLwsLst = {"fmLwsLst", kKolumnyLwsLst, pbKlonuj};
 
 void TfmLwsLst::BeforeShow()
 {

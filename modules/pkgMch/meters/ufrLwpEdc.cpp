@@ -16,13 +16,13 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kLicznik = QStringLiteral("FK_LWP_LCZ");
+const QString kLicznikLwpEdc = QStringLiteral("FK_LWP_LCZ");
 const QString kStan = QStringLiteral("STAN");
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullLwpEdc = QStringLiteral("_@NULL");
 
 // The optional picks: field, editor, caption, identifier, shown column, whether the view shows it,
 // the right that shows the row ("" always), and the parameters of the list window.
-struct TWybor
+struct opisWyboruLwpEdc
 {
     const char *pole;
     const char *edytor;
@@ -35,7 +35,7 @@ struct TWybor
     std::initializer_list<std::pair<const char *, const char *>> parametry;
 };
 
-const TWybor kWybory[] = {
+const opisWyboruLwpEdc kWyboryLwpEdc[] = {
     {"FK_LWP_KNT",
      "edFk_Lwp_Knt",
      "Fk_Lwp_Knt",
@@ -65,9 +65,9 @@ const TWybor kWybory[] = {
      {{"USLUGA", "1"}, {"_@DISABLE_EDITING", "1"}}},
 };
 
-const TWybor *opisWyboru(const QString &pole)
+const opisWyboruLwpEdc *opisWyboru(const QString &pole)
 {
-    for (const TWybor &w : kWybory)
+    for (const opisWyboruLwpEdc &w : kWyboryLwpEdc)
         if (pole == QLatin1String(w.pole))
             return &w;
     return nullptr;
@@ -99,7 +99,7 @@ TfrLwpEdc::TfrLwpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                    dtCzas);
     meOpis = mch::Edytor<w::MemoEdit>(QStringLiteral("meOpis"), w::EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Opis"), QStringLiteral("Uwagi"), meOpis)->setFillsVertically(true);
-    for (const TWybor &opis : kWybory) {
+    for (const opisWyboruLwpEdc &opis : kWyboryLwpEdc) {
         const QString pole = QLatin1String(opis.pole);
         auto *przyciski = mch::Edytor<w::ButtonEdit>(QLatin1String(opis.edytor), w::EditKind::ButtonEdit, 2);
         przyciski->setReadOnly(true);
@@ -125,14 +125,14 @@ void TfrLwpEdc::PrzypiszKontrolki()
     auto *licznik = new TvynEditId2(edFk_Lwp_Lcz, QStringLiteral("0"));
     if (AppIF)
         licznik->SetView(AppIF->Tables.Val(IDX("MI_LCZ")), QStringLiteral("KOD"), QString());
-    m_wybory[kLicznik] = licznik;
+    m_wybory[kLicznikLwpEdc] = licznik;
     TvynDbControlLinks2 m;
-    m[kLicznik] = {licznik, QStringLiteral("Licznik"), 10, false};
+    m[kLicznikLwpEdc] = {licznik, QStringLiteral("Licznik"), 10, false};
     m[kStan] = {new TvynDbControl2(edStan, QStringLiteral("0"), 0), QStringLiteral("Stan"), 18, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, kNull, mch::CzasSerwera()), QStringLiteral("Data"),
-                                 0, true};
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, kNullLwpEdc, mch::CzasSerwera()),
+                                 QStringLiteral("Data"), 0, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Uwagi"), 500, true};
-    for (const TWybor &opis : kWybory) {
+    for (const opisWyboruLwpEdc &opis : kWyboryLwpEdc) {
         const QString pole = QLatin1String(opis.pole);
         auto *wybor = new TvynEditId2(m_przyciski.at(pole), QStringLiteral("0"));
         if (AppIF)
@@ -160,11 +160,12 @@ void TfrLwpEdc::BeforeShow()
     } else {
         QString rodzaj;
         if (TvynTable *liczniki = AppIF ? AppIF->Tables.Val(IDX("MI_LCZ")) : nullptr)
-            liczniki->SelectFieldPk(rodzaj, QStringLiteral("RODZAJ"), QString::number(m_wybory.at(kLicznik)->GetId()));
+            liczniki->SelectFieldPk(rodzaj, QStringLiteral("RODZAJ"),
+                                    QString::number(m_wybory.at(kLicznikLwpEdc)->GetId()));
         rgIloscStan->setValue(rodzaj == QLatin1String("1") ? 1 : 0);
     }
     rgIloscStanPropertiesChange();
-    for (const TWybor &opis : kWybory)
+    for (const opisWyboruLwpEdc &opis : kWyboryLwpEdc)
         if (*opis.prawo)
             w::LayoutGroup::setItemVisible(this, QStringLiteral("lci") + QLatin1String(opis.nazwa),
                                            LogCommon::Uprawnienie(QLatin1String(opis.prawo), QString()));
@@ -187,7 +188,7 @@ void TfrLwpEdc::WczytajWartosci(TMapa *wartosci)
     if (WprowadzanyStan()) {
         QString biezacy;
         if (TvynView *liczniki = AppIF ? AppIF->Views.Val(IDX("MI_LCZ")) : nullptr)
-            liczniki->SelectFieldPk(biezacy, kStan, AppLog::vynValue(wartosci, kLicznik));
+            liczniki->SelectFieldPk(biezacy, kStan, AppLog::vynValue(wartosci, kLicznikLwpEdc));
         const double stan =
             vyn::rtl::StrToFloatDef(AppLog::vynValue(wartosci, kStan), 0) - vyn::rtl::StrToFloatDef(biezacy, 0);
         (*wartosci)[kStan] = vyn::rtl::FloatToStr(stan);
@@ -196,13 +197,13 @@ void TfrLwpEdc::WczytajWartosci(TMapa *wartosci)
         (*wartosci)[QStringLiteral("WPROWADZONO_ILOSC")] = QStringLiteral("1");
     }
     if (AppLog::vynIntValue(wartosci, QStringLiteral("FK_LWP_LWS"), 0) < 1)
-        (*wartosci)[QStringLiteral("FK_LWP_LWS")] = kNull;
+        (*wartosci)[QStringLiteral("FK_LWP_LWS")] = kNullLwpEdc;
 }
 
 void TfrLwpEdc::wybierz(const QString &pole, int przycisk)
 {
     TvynEditId2 *wybor = m_wybory.count(pole) ? m_wybory.at(pole) : nullptr;
-    const TWybor *opis = opisWyboru(pole);
+    const opisWyboruLwpEdc *opis = opisWyboru(pole);
     if (!wybor || !opis)
         return;
     if (przycisk == 1) {

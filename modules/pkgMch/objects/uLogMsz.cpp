@@ -14,15 +14,15 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullMsz = QStringLiteral("_@NULL");
 const QString kNowy = QStringLiteral("NOWY");
 const QString kBudynki = QStringLiteral("BUDYNKI");
-const QString kRodzaj = QStringLiteral("RODZAJ");
+const QString kRodzajMsz = QStringLiteral("RODZAJ");
 
 constexpr int iKOD_ZAJETY = -301;
 constexpr int iKOD_KRESKOWY_ZAJETY = -302;
-constexpr int iZLY_PRIORYTET = -303;
-constexpr int iBRAK_UPRAWNIEN = -304;
+constexpr int iZLY_PRIORYTET_MSZ = -303;
+constexpr int iBRAK_UPRAWNIEN_MSZ = -304;
 constexpr int iBUDYNEK = 3;
 
 // The dates of a blank record: NULL in the row, empty on the form that opens next.
@@ -49,7 +49,7 @@ LogMsz::LogMsz() : TLog(IDX("MI_MSZ"))
 {
     // The rights of the object list's commands.
     UstawPrawa({QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN"),
-                iBRAK_UPRAWNIEN});
+                iBRAK_UPRAWNIEN_MSZ});
 }
 
 QString LogMsz::NewPKValue()
@@ -62,8 +62,8 @@ QString LogMsz::ListaBledow(int kod, const QString &)
     switch (kod) {
     case iKOD_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie już istnieje w bazie!");
     case iKOD_KRESKOWY_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie kreskowym już istnieje w bazie!");
-    case iZLY_PRIORYTET: return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
-    case iBRAK_UPRAWNIEN: return BrakUprawnien;
+    case iZLY_PRIORYTET_MSZ: return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
+    case iBRAK_UPRAWNIEN_MSZ: return BrakUprawnien;
     default: return QString();
     }
 }
@@ -90,9 +90,9 @@ int LogMsz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         return Blad(iKOD_KRESKOWY_ZAJETY, QString(), vynKmn::kmnInformacja);
     }
     const QString priorytet = vynValue(wartosci, QStringLiteral("PRIORYTET"));
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull) {
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullMsz) {
         pole = QStringLiteral("PRIORYTET");
-        return Blad(iZLY_PRIORYTET, QString(), vynKmn::kmnInformacja);
+        return Blad(iZLY_PRIORYTET_MSZ, QString(), vynKmn::kmnInformacja);
     }
     return 1;
 }
@@ -103,7 +103,7 @@ int LogMsz::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
     TAppMapa *rekord = wartosci ? wartosci : &lokalne;
     rekord->try_emplace(QStringLiteral("KOD"), QString());
     for (const QString &data : kDatyPustego)
-        rekord->try_emplace(data, kNull);
+        rekord->try_emplace(data, kNullMsz);
     rekord->try_emplace(QStringLiteral("DOPUSZCZENIE_UDT"), QStringLiteral("0"));
     QString pole;
     const int wynik = Zapisz(false, QStringLiteral("0"), pole, rekord, false, false);
@@ -126,7 +126,7 @@ int LogMsz::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *parametry = params ? params : &lokalne;
     TAppMapa rekord;
     if (Tabela() && Tabela()->SelectRecordPk(&rekord, QString::number(id), true) > 0
-        && vyn::rtl::StrToIntDef(vynValue(&rekord, kRodzaj), 0) == iBUDYNEK)
+        && vyn::rtl::StrToIntDef(vynValue(&rekord, kRodzajMsz), 0) == iBUDYNEK)
         (*parametry)[kBudynki] = QStringLiteral("1");
     return TLog::Edytuj(id, parametry, wartosci, owner);
 }

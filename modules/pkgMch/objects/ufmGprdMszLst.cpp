@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyGprdMszLst[] = {
     {"KOD", 120},        {"NAZWA", 200},       {"GMS_NAZWA", 150},
     {"TMS_NAZWA", 150},  {"NUMER_INW", 100},   {"NUMER_FABRYCZNY", 120},
     {"DATA_ZAKUPU", 90}, {"DATA_ODBIORU", 90}, {"ROK_PRODUKCJI", 90},
@@ -29,7 +29,7 @@ int operacjaGniazda(int operacja, TAppMapa &params, QWidget *owner)
 
 }   // namespace
 
-const TOpisListy kOpisGprdMszLst = {"fmGprdMszLst", kKolumny, pbEdytuj | pbKlonuj};
+const TOpisListy kOpisGprdMszLst = {"fmGprdMszLst", kKolumnyGprdMszLst, pbEdytuj | pbKlonuj};
 
 int TfmGprdMszLst::DodajRekord(TAppMapa *, TAppMapa *)
 {

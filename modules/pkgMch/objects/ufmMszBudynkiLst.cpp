@@ -14,7 +14,7 @@ namespace {
 using mch::TZakladka;
 
 // The columns of V_MSZ_BUDYNKI in the grid's order.
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnyMszBudynkiLst = {
     {"ID", 60, false, false},
     {"KOD", 100},
     {"NAZWA", 200},
@@ -51,7 +51,7 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 // The tabs of the object list; a building has eight of them.
-const std::vector<TZakladka> kZakladki =
+const std::vector<TZakladka> kZakladkiMszBudynkiLst =
     mch::BezZakladek(mch::ZakladkiObiektow(), {"ts1", "ts3", "tsLcz", "tsLwp", "tsMzm", "tsWydaniaZwroty"});
 
 }   // namespace
@@ -72,7 +72,7 @@ TfmMszBudynkiLst::~TfmMszBudynkiLst() = default;
 
 void TfmMszBudynkiLst::zbuduj()
 {
-    ckAktywne = mch::UlozListe(*this, "fmMszBudynkiLst", kKolumny, kZakladki);
+    ckAktywne = mch::UlozListe(*this, "fmMszBudynkiLst", kKolumnyMszBudynkiLst, kZakladkiMszBudynkiLst);
     // No clone: the base clones only while the button is shown.
     sbKlonuj->hide();
     connect(ckAktywne, &QCheckBox::toggled, this, [this] { ckAktywnePropertiesChange(); });
@@ -87,7 +87,7 @@ void TfmMszBudynkiLst::AfterCreate()
     rdMain->Conditions.insert(
         {QStringLiteral("RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("3"), QString(), false, false)});
     mch::ParametryObiektow(*this);
-    mch::PokazZakladki(*this, kZakladki);
+    mch::PokazZakladki(*this, kZakladkiMszBudynkiLst);
     TxfmLista::AfterCreate();
 }
 
@@ -121,7 +121,7 @@ int TfmMszBudynkiLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 
 void TfmMszBudynkiLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiMszBudynkiLst);
 }
 
 void TfmMszBudynkiLst::ckAktywnePropertiesChange()

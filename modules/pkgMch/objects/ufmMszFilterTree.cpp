@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Ewidencja
+struct EwidencjaMszFilterTree
 {
     int id;
     const char *zrodlo;   // "" none
@@ -20,16 +20,16 @@ struct Ewidencja
     const char *tytul;
 };
 
-const Ewidencja kEwidencje[] = {
+const EwidencjaMszFilterTree kEwidencjeMszFilterTree[] = {
     {1, "", "", "WSZYSTKO"},        {2, "MI_LNE", "KOD", "LINIE"}, {3, "MI_GMS", "NAZWA", "GRUPY"},
     {4, "MI_TMS", "NAZWA", "TYPY"}, {5, "", "", "RODZAJE"},
 };
 
 // The object kinds by their code of RODZAJ.
-const char *const kRodzaje[] = {"maszyna", "osprzęt", "narzędzie", "budynek", "inne"};
-constexpr int kBudynek = 3;
+const char *const kRodzajeMszFilterTree[] = {"maszyna", "osprzęt", "narzędzie", "budynek", "inne"};
+constexpr int kBudynekMszFilterTree = 3;
 
-int zrodlo(const char *nazwa)
+int zrodloMszFilterTree(const char *nazwa)
 {
     if (!*nazwa || !AppIF || !AppIF->IConst)
         return -1;
@@ -43,14 +43,14 @@ TfmMszFilterTree::TfmMszFilterTree(int logIndex, int sqlIndex, TAppMapa *params,
 {
     ulozFormularz();
     TTreeEwidencja *rodzaje = nullptr;
-    for (const Ewidencja &e : kEwidencje) {
-        const int n = zrodlo(e.zrodlo);
+    for (const EwidencjaMszFilterTree &e : kEwidencjeMszFilterTree) {
+        const int n = zrodloMszFilterTree(e.zrodlo);
         rodzaje = DodajEwidencje(e.id, n, n, QString::fromLatin1(e.pole), QString::fromLatin1(e.tytul), {}, {}, {});
     }
     const bool bezBudynkow = AppLog::vynValue(params, QStringLiteral("UKRYJ_BUDYNKI")) == u"1";
-    for (int kod = 0; kod < int(std::size(kRodzaje)); ++kod)
-        if (kod != kBudynek || !bezBudynkow)
-            rodzaje->AddCustomValue(kod, QString::fromUtf8(kRodzaje[kod]));
+    for (int kod = 0; kod < int(std::size(kRodzajeMszFilterTree)); ++kod)
+        if (kod != kBudynekMszFilterTree || !bezBudynkow)
+            rodzaje->AddCustomValue(kod, QString::fromUtf8(kRodzajeMszFilterTree[kod]));
 }
 
 TfmMszFilterTree::TfmMszFilterTree(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)

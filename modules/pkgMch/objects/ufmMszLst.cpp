@@ -31,11 +31,11 @@ namespace {
 using mch::TZakladka;
 using vynSqlGlobal::vynWhereOperators;
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
+const QString kJedenMszLst = QStringLiteral("1");
+const QString kZeroMszLst = QStringLiteral("0");
 
 // The columns of V_MASZYNY in the grid's order.
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnyMszLst = {
     {"ID", 60, false, false},
     {"KOD", 100},
     {"NAZWA", 200},
@@ -79,7 +79,7 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 // The dependent lists of an object.
-const std::vector<TZakladka> &kZakladki = mch::ZakladkiObiektow();
+const std::vector<TZakladka> &kZakladkiMszLst = mch::ZakladkiObiektow();
 
 // The filter-tree register whose record restricts a column.
 struct PoleDrzewa
@@ -115,7 +115,7 @@ TfmMszLst::~TfmMszLst()
 
 void TfmMszLst::zbuduj()
 {
-    ckAktywne = mch::UlozListe(*this, "fmMszLst", kKolumny, kZakladki);
+    ckAktywne = mch::UlozListe(*this, "fmMszLst", kKolumnyMszLst, kZakladkiMszLst);
     sbDrukuj->show();
 
     // The filter bar: the work centre and the active objects.
@@ -129,7 +129,7 @@ void TfmMszLst::zbuduj()
     cbGprd->setMinimumWidth(150);
     filtry->insertWidget(filtry->indexOf(ckAktywne), laGpd);
     filtry->insertWidget(filtry->indexOf(ckAktywne), cbGprd);
-    m_wlasneGniazda = std::make_unique<TvynComboBoxId2>(cbGprd, kZero, false);
+    m_wlasneGniazda = std::make_unique<TvynComboBoxId2>(cbGprd, kZeroMszLst, false);
     m_gniazda = m_wlasneGniazda.get();
 
     // The import button after the print button.
@@ -170,26 +170,26 @@ void TfmMszLst::AfterCreate()
                        QString());
     bool filtrGniazd = true;
     if (!parametr(QStringLiteral("GPRD_JEST")).isEmpty()) {
-        warunekStaly(QStringLiteral("GPRD_JEST"), woEqual, kZero);
+        warunekStaly(QStringLiteral("GPRD_JEST"), woEqual, kZeroMszLst);
         filtrGniazd = false;
     }
     if (IF && IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == u"ZUNO")
         filtrGniazd = false;
     utworzDrzewo();
-    if (parametr(QStringLiteral("TRYB_SERWIS")) == kJeden) {
+    if (parametr(QStringLiteral("TRYB_SERWIS")) == kJedenMszLst) {
         warunekStaly(QStringLiteral("FK_MSZ_PRT"), woIsNotNull, QString());
         filtrGniazd = false;
     } else {
         warunekStaly(QStringLiteral("FK_MSZ_PRT"), woIsNull, QString());
     }
-    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJeden)
+    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJedenMszLst)
         warunekStaly(QStringLiteral("RODZAJ"), woNotEqual, QStringLiteral("3"));
     if (!filtrGniazd) {
         laGpd->hide();
         cbGprd->hide();
     }
     mch::ParametryObiektow(*this);
-    mch::PokazZakladki(*this, kZakladki);
+    mch::PokazZakladki(*this, kZakladkiMszLst);
     sbImport->setVisible(LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_URZ_DDJ"), QString()));
     WidokLiczby = QStringLiteral("V_MASZYNY_LICZBA");   // the footer's count without the contractors' joins
     TxfmLista::AfterCreate();
@@ -198,10 +198,10 @@ void TfmMszLst::AfterCreate()
 // The filter tree in the tree panel, made by its list-frame creator and loaded again there.
 void TfmMszLst::utworzDrzewo()
 {
-    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJeden)
-        m_parametryDrzewa[QStringLiteral("UKRYJ_BUDYNKI")] = kJeden;
+    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJedenMszLst)
+        m_parametryDrzewa[QStringLiteral("UKRYJ_BUDYNKI")] = kJedenMszLst;
     if (parametrInt(QStringLiteral("TERMINAL"), 0) == 1)
-        m_parametryDrzewa[QStringLiteral("_@HIDE_BUTTONS")] = kJeden;
+        m_parametryDrzewa[QStringLiteral("_@HIDE_BUTTONS")] = kJedenMszLst;
     m_drzewo = mch::OsadzDrzewo<TfmMszFilterTree>("MI_MSZ_FILTER_TREE", m_parametryDrzewa, paTree);
     if (m_drzewo)
         m_drzewo->Lista = this;
@@ -211,7 +211,7 @@ void TfmMszLst::BeforeShow()
 {
     TxfmLista::BeforeShow();
     bool liczba = false;
-    const int gniazdo = parametr(QStringLiteral("GPD_ID"), kZero).trimmed().toInt(&liczba);
+    const int gniazdo = parametr(QStringLiteral("GPD_ID"), kZeroMszLst).trimmed().toInt(&liczba);
     if (liczba && gniazdo > 0) {
         m_gniazda->ChangeId(gniazdo);
         Refresh(0);
@@ -224,7 +224,8 @@ void TfmMszLst::RejestrujKontrolkiWarunkowe()
     if (!m_wlasneGniazda)
         return;
     TvynDbWhereControlMap2 kontrolki{
-        {QStringLiteral("FK_GPRD"), TvynDbWhereControl2(m_wlasneGniazda.release(), vynSqlGlobal::woEqual, kZero)}};
+        {QStringLiteral("FK_GPRD"),
+         TvynDbWhereControl2(m_wlasneGniazda.release(), vynSqlGlobal::woEqual, kZeroMszLst)}};
     WhereControls = std::make_unique<TvynDbWhereControls2>(std::move(kontrolki), View);
 }
 
@@ -248,7 +249,7 @@ void TfmMszLst::DodajWarunki()
 
 void TfmMszLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiMszLst);
 }
 
 void TfmMszLst::cbGprdPropertiesChange()
@@ -276,7 +277,7 @@ void TfmMszLst::sbImportClick()
 {
     TAppMapa wartosci;
     TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IMPORT OBIEKTÓW CMMS · ")},
-                       {QStringLiteral("_@ALLOW_MAXIMIZE"), kJeden},
+                       {QStringLiteral("_@ALLOW_MAXIMIZE"), kJedenMszLst},
                        {QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
     if (AppIF)
         AppIF->Dialog(identyfikator("DI_IMPORT_EXCELL"), &wartosci, &parametry, nullptr);

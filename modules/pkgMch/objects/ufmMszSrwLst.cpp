@@ -17,7 +17,7 @@ namespace {
 using mch::TZakladka;
 
 // The columns of V_MASZYNY_SERWIS in the grid's order: the shown ones first.
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnyMszSrwLst = {
     {"ID", 60, false, false},
     {"KOD", 100},
     {"NAZWA", 200},
@@ -71,7 +71,7 @@ const std::vector<mch::TKolumna> kKolumny = {
 
 // The object's tabs in page order; those of the maintenance side only stay hidden and empty. The
 // activities are the object's own (MI_MDZ by FK_MDZ_MSZ), as the object form shows them.
-const std::vector<TZakladka> kZakladki = {
+const std::vector<TZakladka> kZakladkiMszSrwLst = {
     {"ts1", "Specyfikacja", "", "", "", "", {}, TZakladka::Nigdy},
     {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
     {"ts3", "Pracownicy", "MI_MPR", "MI_MPR", "MI_MPR", "FK_MPR_MSZ", {}},
@@ -119,8 +119,8 @@ void TfmMszSrwLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMszSrwLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, kKolumny);
-    mch::DodajZakladki(*this, kZakladki);
+    mch::DodajKolumny(*this, kKolumnyMszSrwLst);
+    mch::DodajZakladki(*this, kZakladkiMszSrwLst);
     for (QToolButton *b : {sbDodaj, sbKlonuj})
         b->hide();
     for (QAction *a : {miDodajRekord, miKlonujRekord})
@@ -132,7 +132,7 @@ void TfmMszSrwLst::zbuduj()
 void TfmMszSrwLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · PRODUKTY · "));
-    mch::PokazZakladki(*this, kZakladki);
+    mch::PokazZakladki(*this, kZakladkiMszSrwLst);
     pcDetails->setCurrentWidget(pcDetails->findChild<QWidget *>(QStringLiteral("ts2")));
     TxfmLista::AfterCreate();
 }
@@ -145,7 +145,7 @@ void TfmMszSrwLst::BeforeShow()
 
 void TfmMszSrwLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiMszSrwLst);
 }
 
 void TfmMszSrwLst::RejestrujKontrolkiWarunkowe()

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyMszZalLst[] = {
     {"KOD"},
     {"NAZWA"},
     {"RODZAJ_TXT"},
@@ -51,7 +51,7 @@ int przypiszLinie(int obiekt, const QString &linia)
 
 }   // namespace
 
-const TOpisListy kOpisMszZalLst = {"fmMszZalLst", kKolumny, 0, false, "KOD"};
+const TOpisListy kOpisMszZalLst = {"fmMszZalLst", kKolumnyMszZalLst, 0, false, "KOD"};
 
 bool TfmMszZalLst::trybLinii() const
 {

@@ -26,8 +26,8 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOpis = QStringLiteral("opis...");
+const QString kNullMszEdc = QStringLiteral("_@NULL");
+const QString kOpisMszEdc = QStringLiteral("opis...");
 constexpr int kSzerokosc = 760;
 
 enum class Kontrolka { Tekst, Memo, Kwota, Data, DataDzis, Wybor, WyborBezCzyszczenia, Waluta, Etykieta, Rodzaj };
@@ -36,7 +36,7 @@ enum class Miejsce { Naglowek, Kolumna1, Kolumna2, Opis };
 // One bound field: its control, where it lies, the name after "lci" (or "lcg" for a dated field:
 // check box "ck" + name, date edit "de" + name), its caption, maximum length, and for a picker the
 // identifier whose table shows the column, with or without the list's detail panes.
-struct OpisPola
+struct OpisPolaMszEdc
 {
     const char *pole;
     Kontrolka kontrolka;
@@ -50,7 +50,7 @@ struct OpisPola
 };
 
 // In the order of the layout.
-const OpisPola kPola[] = {
+const OpisPolaMszEdc kPolaMszEdc[] = {
     {"RODZAJ", Kontrolka::Rodzaj, Miejsce::Naglowek, "Rodzaj", "", 10},
     {"PRIORYTET", Kontrolka::Tekst, Miejsce::Naglowek, "Priorytet", "Priorytet", 10},
     {"KOD", Kontrolka::Tekst, Miejsce::Naglowek, "Kod", "Kod", 35},
@@ -130,7 +130,7 @@ struct OpisZakladki
     enum Dodatki { Tytul, Transakcja, Master, ZalacznikiFormy, ZalacznikiObiektu } dodatki;
 };
 
-const OpisZakladki kZakladki[] = {
+const OpisZakladki kZakladkiMszEdc[] = {
     {"lciCzynnosci", "Czynności", IDX("MI_DZLMSZ"), IDX("MI_MDZ"), IDX("MI_MDZ"), "FK_MDZ_MSZ", OpisZakladki::Tytul},
     {"lciSpecyfikacja", "Specyfikacja", IDX("MI_MCW"), IDX("MI_MCW"), IDX("MI_MCW"), "FK_MSZ", OpisZakladki::Tytul},
     {"lciCzesci", "Części", IDX("MI_M2P"), IDX("MI_M2P"), IDX("MI_M2P"), "FK_M2P_MSZ", OpisZakladki::Transakcja},
@@ -158,7 +158,7 @@ const char *const kPolaBudynku[] = {
     "lciKubatura",           "lcgRozpoczecieBudowy",       "lcgZakonczenieBudowy",  "lcgDataPozwolenia",
 };
 
-QString tekst(const char *t)
+QString tekstMszEdc(const char *t)
 {
     return QString::fromUtf8(t);
 }
@@ -201,9 +201,9 @@ void TfrMszEdc::zbudujUklad()
                                                     {Miejsce::Kolumna2, kolumna2},
                                                     {Miejsce::Opis, opis}};
 
-    for (const OpisPola &p : kPola) {
+    for (const OpisPolaMszEdc &p : kPolaMszEdc) {
         const QString nazwa = QString::fromLatin1(p.nazwa);
-        const QString etykieta = tekst(p.etykieta);
+        const QString etykieta = tekstMszEdc(p.etykieta);
         LayoutGroup *grupa = grupy.at(p.miejsce);
         QWidget *kontrolka = nullptr;
         switch (p.kontrolka) {
@@ -236,7 +236,7 @@ void TfrMszEdc::zbudujUklad()
                 QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
                     for (const auto &[wartosc, opisRodzaju] :
                          {std::pair{0, "Maszyna"}, {1, "Osprzęt"}, {2, "Narzędzie"}, {4, "Inne"}})
-                        e.choices.push_back(w::EditChoice{wartosc, tekst(opisRodzaju), -1});
+                        e.choices.push_back(w::EditChoice{wartosc, tekstMszEdc(opisRodzaju), -1});
                     e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
                 });
             break;
@@ -275,9 +275,9 @@ void TfrMszEdc::zbudujUklad()
     const char *const kolejnoscZakladek[] = {"lciCzynnosci",  "lciSpecyfikacja", "lciCzesci",
                                              "lciZalaczniki", "lciZdjecia",      "lciPracownicy"};
     for (const char *nazwa : kolejnoscZakladek) {
-        const auto z = std::find_if(std::begin(kZakladki), std::end(kZakladki),
+        const auto z = std::find_if(std::begin(kZakladkiMszEdc), std::end(kZakladkiMszEdc),
                                     [&](const OpisZakladki &o) { return qstrcmp(o.element, nazwa) == 0; });
-        m_edytory->zakladki->addItem(new LayoutItem(QString::fromLatin1(nazwa), tekst(z->etykieta)));
+        m_edytory->zakladki->addItem(new LayoutItem(QString::fromLatin1(nazwa), tekstMszEdc(z->etykieta)));
     }
     lcgMainControls->addItem(m_edytory->zakladki, 1);
 }
@@ -287,7 +287,7 @@ void TfrMszEdc::PrzypiszKontrolki()
     const QString kontrahent = QString::number(AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
     const QString waluta = QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
     TvynDbControlLinks2 m;
-    for (const OpisPola &p : kPola) {
+    for (const OpisPolaMszEdc &p : kPolaMszEdc) {
         const QString pole = QString::fromLatin1(p.pole);
         QWidget *k = m_edytory->kontrolki.at(pole);
         TvynDbControl2 *wiazanie = nullptr;
@@ -298,10 +298,10 @@ void TfrMszEdc::PrzypiszKontrolki()
         case Kontrolka::Etykieta: wiazanie = new TvynDbControl2(static_cast<w::LabelEdit *>(k), QString()); break;
         case Kontrolka::Rodzaj: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::Data:
-            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNull);
+            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNullMszEdc);
             break;
         case Kontrolka::DataDzis:
-            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNull,
+            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNullMszEdc,
                                           QDateTime(QDate::currentDate(), QTime()));
             break;
         case Kontrolka::Waluta: {
@@ -328,9 +328,9 @@ void TfrMszEdc::PrzypiszKontrolki()
         }
         }
         const bool wlasnaEtykieta = pole == QLatin1String("KOD") || pole == QLatin1String("NAZWA");
-        const QString etykieta = wlasnaEtykieta   ? tekst(p.etykieta)
+        const QString etykieta = wlasnaEtykieta   ? tekstMszEdc(p.etykieta)
             : pole == QLatin1String("FK_MSZ_PRT") ? QStringLiteral("id partii")
-                                                  : kOpis;
+                                                  : kOpisMszEdc;
         m[pole] = {wiazanie, etykieta, p.dlugosc, pole != QLatin1String("FK_MSZ_PRT")};
     }
     RejestrujKontrolki(&m);
@@ -346,7 +346,7 @@ void TfrMszEdc::AfterCreate()
              : (budynek ? QStringLiteral(" · EDYCJA BUDYNKU · ") : QStringLiteral(" · EDYCJA OBIEKTU · ")));
     stxTytul->adjustSize();
     if (nowy)
-        for (const OpisZakladki &z : kZakladki)
+        for (const OpisZakladki &z : kZakladkiMszEdc)
             LayoutGroup::setItemVisible(this, QString::fromLatin1(z.element), false);
     if (budynek)
         ukladBudynku();
@@ -364,7 +364,7 @@ void TfrMszEdc::ukladBudynku()
         LayoutGroup::setItemVisible(this, QString::fromLatin1(nazwa), false);
     for (const auto &[nazwa, etykieta] : kEtykietyBudynku)
         if (auto *element = findChild<LayoutItem *>(QString::fromLatin1(nazwa)))
-            element->setCaption(tekst(etykieta));
+            element->setCaption(tekstMszEdc(etykieta));
 }
 
 void TfrMszEdc::ukladObiektu()
@@ -402,7 +402,7 @@ void TfrMszEdc::WczytajWartosci(TMapa *wartosci)
 void TfrMszEdc::RamkiZalezne()
 {
     Zakladki = std::make_unique<TvynZakladki>(m_edytory->zakladki);
-    for (const OpisZakladki &z : kZakladki) {
+    for (const OpisZakladki &z : kZakladkiMszEdc) {
         const QString nazwa = QString::fromLatin1(z.element);
         auto *element = findChild<LayoutItem *>(nazwa);
         if (!element || !AppIF || !AppIF->ListFrames.Exs(z.glowny))
@@ -434,8 +434,8 @@ void TfrMszEdc::wybierz(const QString &pole, int przycisk)
         wybor->SetNullId(QString());
         return;
     }
-    const auto opis = std::find_if(std::begin(kPola), std::end(kPola),
-                                   [&](const OpisPola &p) { return pole == QLatin1String(p.pole); });
+    const auto opis = std::find_if(std::begin(kPolaMszEdc), std::end(kPolaMszEdc),
+                                   [&](const OpisPolaMszEdc &p) { return pole == QLatin1String(p.pole); });
     TAppMapa params;
     if (!opis->szczegoly)
         params[QStringLiteral("_@NO_DETAILS")] = QStringLiteral("1");
@@ -456,7 +456,7 @@ void TfrMszEdc::ZmienGrupe(int przycisk)
     if (nowa == stara || PkValue == QLatin1String("0"))
         return;
     if (TvynTable *maszyny = AppIF ? AppIF->Tables.Val(IDX("MI_MSZ")) : nullptr) {
-        TvynRecord zmiana{{QStringLiteral("FK_GMS"), nowa > 0 ? QString::number(nowa) : kNull}};
+        TvynRecord zmiana{{QStringLiteral("FK_GMS"), nowa > 0 ? QString::number(nowa) : kNullMszEdc}};
         QString pole;
         maszyny->UpdatePk(&zmiana, pole, PkValue, false, false);
     }

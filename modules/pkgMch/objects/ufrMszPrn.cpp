@@ -59,7 +59,7 @@ const mch::TPoleWydruku kSpecyfikacja[] = {
     {"WARTOSC", "wartosc"}, {"MCC_NAZWA", "nazwa"},
 };
 
-const QString kGrupa = QStringLiteral("37");
+const QString kGrupaMszPrn = QStringLiteral("37");
 
 }   // namespace
 
@@ -69,7 +69,7 @@ TfrMszPrn::TfrMszPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
       m_szczegoly(iqMain)
 {
     setObjectName(QStringLiteral("frMszPrn"));
-    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;
+    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupaMszPrn;
     iqSpecyfikacja = m_szczegoly.Dodaj("iqSpecyfikacja");
     dsMaszyny = mch::ZbiorWydruku(*this, "dsMaszyny", "maszyny", iqMain, AliasyMaszyn());
     dsSpecyfikacja = mch::ZbiorWydruku(*this, "dsSpecyfikacja", "specyfikacja", iqSpecyfikacja, AliasySpecyfikacji());

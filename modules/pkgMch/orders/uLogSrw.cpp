@@ -26,28 +26,28 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullSrw = QStringLiteral("_@NULL");
 const QString kTak = QStringLiteral("1");
-const QString kTyp = QStringLiteral("TYP");
-const QString kStatus = QStringLiteral("STATUS");
-const QString kObiekt = QStringLiteral("FK_SRW_MSZ");
-const QString kZgloszenie = QStringLiteral("FK_SRW_SZG");
-const QString kPriorytet = QStringLiteral("PRIORYTET");
-const QString kPowiadomienia = QStringLiteral("PWD_IDS");
+const QString kTypSrw = QStringLiteral("TYP");
+const QString kStatusSrw = QStringLiteral("STATUS");
+const QString kObiektSrw = QStringLiteral("FK_SRW_MSZ");
+const QString kZgloszenieSrw = QStringLiteral("FK_SRW_SZG");
+const QString kPriorytetSrw = QStringLiteral("PRIORYTET");
+const QString kPowiadomieniaSrw = QStringLiteral("PWD_IDS");
 const QString kDzialania = QStringLiteral("DZIALANIA");
 const QString kCyklicznie = QStringLiteral("CYKLICZNIE");
-const QString kWykonaj = QStringLiteral("WYKONAJ");
-const QString kZlecenie = QStringLiteral("PI_SRW_ID");
+const QString kWykonajSrw = QStringLiteral("WYKONAJ");
+const QString kZlecenieSrw = QStringLiteral("PI_SRW_ID");
 const QString kKopia = QStringLiteral("PO_SRW_ID");
 
-constexpr int iBRAK_OBIEKTU = -301;
+constexpr int iBRAK_OBIEKTU_SRW = -301;
 constexpr int iZLE_PARAMETRY_CYKLU = -310;
 constexpr int iBRAK_PARTII = -311;
 constexpr int iZGLOSZENIE_MA_ZLECENIE = -312;
 constexpr int iZGLOSZENIE_ZAJETE = -314;
-constexpr int iZLY_PRIORYTET = -316;
+constexpr int iZLY_PRIORYTET_SRW = -316;
 constexpr int iROZNE_POWIADOMIENIA = -320;
-constexpr int iBRAK_UPRAWNIEN = -321;
+constexpr int iBRAK_UPRAWNIEN_SRW = -321;
 
 // What the order's transaction moves onto its back-end, in this order.
 constexpr TPrzeniesienie kRodzina[] = {
@@ -82,7 +82,7 @@ const std::pair<const char *, const char *> kZZgloszenia[] = {
     {"PRIORYTET", "PRIORYTET"},
 };
 
-void loguj(const QString &tekst)
+void logujSrw(const QString &tekst)
 {
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogSrw] ") + tekst);
@@ -120,7 +120,7 @@ QDateTime bezStrefy(const QDateTime &czas)
 LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
 {
     UstawPrawa({QStringLiteral("UPR_MSZ_ZLC_DDJ"), QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ZLC_USN"),
-                iBRAK_UPRAWNIEN});
+                iBRAK_UPRAWNIEN_SRW});
     UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia, Polecenie::Dodaj);
     UstawOperacje(1, &LogSrw::WykonajZlecenie, Polecenie::Edytuj);
     UstawOperacje(2, &LogSrw::DodajCyklicznie, Polecenie::Dodaj);
@@ -136,31 +136,32 @@ QString LogSrw::NewPKValue()
 QString LogSrw::ListaBledow(int kod, const QString &)
 {
     return mch::TekstBledu(kod,
-                           {{iBRAK_OBIEKTU, "Proszę wybrać obiekt!"},
+                           {{iBRAK_OBIEKTU_SRW, "Proszę wybrać obiekt!"},
                             {-303, "Proszę wybrać typ zlecenia!"},
                             {iZLE_PARAMETRY_CYKLU, "Niepoprawne parametry dla przegladu cyklicznego!"},
                             {iBRAK_PARTII, "Nie określono partii produktu!"},
                             {iZGLOSZENIE_MA_ZLECENIE, "Dla wybranego zgłoszenia istnieje już zlecenie!"},
                             {iZGLOSZENIE_ZAJETE, "Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"},
-                            {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
+                            {iZLY_PRIORYTET_SRW, "Niepoprawna wartość pola priorytet."},
                             {iROZNE_POWIADOMIENIA,
                              "Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż "
                              "jednego obiektu lub typu czynności."},
-                            {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+                            {iBRAK_UPRAWNIEN_SRW, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogSrw::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool pomin)
 {
     if (pomin)
         return 1;
-    if (vynValue(wartosci, kObiekt) == QLatin1String("0"))
-        return mch::Odmowa(*this, kObiekt, iBRAK_OBIEKTU, pole);
-    const int zgloszenie = vynIntValue(wartosci, kZgloszenie, 0);
-    if (zgloszenie > 0 && Tabela() && !Tabela()->ValueIsUnique(kZgloszenie, QString::number(zgloszenie), pk, QString()))
-        return mch::Odmowa(*this, kZgloszenie, iZGLOSZENIE_ZAJETE, pole);
-    const QString priorytet = vynValue(wartosci, kPriorytet);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
-        return mch::Odmowa(*this, kPriorytet, iZLY_PRIORYTET, pole);
+    if (vynValue(wartosci, kObiektSrw) == QLatin1String("0"))
+        return mch::Odmowa(*this, kObiektSrw, iBRAK_OBIEKTU_SRW, pole);
+    const int zgloszenie = vynIntValue(wartosci, kZgloszenieSrw, 0);
+    if (zgloszenie > 0 && Tabela()
+        && !Tabela()->ValueIsUnique(kZgloszenieSrw, QString::number(zgloszenie), pk, QString()))
+        return mch::Odmowa(*this, kZgloszenieSrw, iZGLOSZENIE_ZAJETE, pole);
+    const QString priorytet = vynValue(wartosci, kPriorytetSrw);
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullSrw)
+        return mch::Odmowa(*this, kPriorytetSrw, iZLY_PRIORYTET_SRW, pole);
     return 1;
 }
 
@@ -170,18 +171,18 @@ int LogSrw::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params)
     TAppMapa *w = wartosci ? wartosci : &lokalne;
     for (const QString &data : {QStringLiteral("DATA_PRZYJECIA"), QStringLiteral("DATA_WYKONANIA")})
         if (vynValue(w, data).isEmpty())
-            (*w)[data] = kNull;
+            (*w)[data] = kNullSrw;
     // One order per failure report: refused here when another order holds it, and by the database
     // when two workstations raise an order from the same report at the same time.
-    const int zgloszenie = vynIntValue(w, kZgloszenie, 0);
+    const int zgloszenie = vynIntValue(w, kZgloszenieSrw, 0);
     if (zgloszenie > 0 && Tabela()
-        && !Tabela()->ValueIsUnique(kZgloszenie, QString::number(zgloszenie), QStringLiteral("0"), QString()))
+        && !Tabela()->ValueIsUnique(kZgloszenieSrw, QString::number(zgloszenie), QStringLiteral("0"), QString()))
         return Blad(iZGLOSZENIE_ZAJETE, QString(), vynKmn::kmnInformacja);
     QString pole;
     const int id = Zapisz(false, QStringLiteral("0"), pole, w, false, false);
     if (id <= 0)
         return zgloszenie > 0 ? Blad(iZGLOSZENIE_ZAJETE, QString(), vynKmn::kmnInformacja) : id;
-    const QString obiekt = vynValue(w, kObiekt);
+    const QString obiekt = vynValue(w, kObiektSrw);
     TvynTable *czynnosci = mch::Tabela(IDX("MI_SRWDZL"));
     for (const int dzialanie : mch::Klucze(vynValue(params, kDzialania))) {
         if (mch::JestPara(czynnosci, QStringLiteral("FK_SDZ_SRW"), id, QStringLiteral("FK_SDZ_DZL"), dzialanie))
@@ -197,12 +198,12 @@ int LogSrw::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params)
 int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZLC_DDJ"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SRW, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalneWartosci, lokalneParams;
     TAppMapa *w = wartosci ? wartosci : &lokalneWartosci;
     TAppMapa *p = params ? params : &lokalneParams;
 
-    int obiekt = vynIntValue(w, kObiekt, 0);
+    int obiekt = vynIntValue(w, kObiektSrw, 0);
     if (obiekt < 1) {
         TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
@@ -218,19 +219,19 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
             && vynIntValue(&maszyna, QStringLiteral("FK_MSZ_LNE"), 0) > 0)
             (*w)[QStringLiteral("FK_SRW_LNE")] = vynValue(&maszyna, QStringLiteral("FK_MSZ_LNE"));
     }
-    (*w)[kObiekt] = QString::number(obiekt);
+    (*w)[kObiektSrw] = QString::number(obiekt);
 
-    if (vynIntValue(w, kTyp, -1) < 0) {
-        if (vynIntValue(w, kZgloszenie, 0) > 0) {
-            (*w)[kTyp] = QString::number(vynIntValue(w, kTyp, 0));
+    if (vynIntValue(w, kTypSrw, -1) < 0) {
+        if (vynIntValue(w, kZgloszenieSrw, 0) > 0) {
+            (*w)[kTypSrw] = QString::number(vynIntValue(w, kTypSrw, 0));
         } else {
-            TAppMapa rodzaj{{kObiekt, (*w)[kObiekt]},
-                            {kTyp, QString::number(vynIntValue(w, kTyp, 0))},
-                            {kZgloszenie, vynValue(w, kZgloszenie)}};
+            TAppMapa rodzaj{{kObiektSrw, (*w)[kObiektSrw]},
+                            {kTypSrw, QString::number(vynIntValue(w, kTypSrw, 0))},
+                            {kZgloszenieSrw, vynValue(w, kZgloszenieSrw)}};
             TAppMapa parametry;
             const int wybor = otworzDialog(IDX("DI_SRW_TYP"), rodzaj, parametry, owner);
-            (*w)[kObiekt] = vynValue(&rodzaj, kObiekt);
-            (*w)[kTyp] = vynValue(&rodzaj, kTyp);
+            (*w)[kObiektSrw] = vynValue(&rodzaj, kObiektSrw);
+            (*w)[kTypSrw] = vynValue(&rodzaj, kTypSrw);
             if (wybor < 1)
                 return 0;
         }
@@ -238,17 +239,17 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
     // The flags belong to this form's answer only.
     p->erase(kCyklicznie);
-    p->erase(kWykonaj);
-    const QList<int> powiadomienia = mch::Klucze(vynValue(p, kPowiadomienia));
+    p->erase(kWykonajSrw);
+    const QList<int> powiadomienia = mch::Klucze(vynValue(p, kPowiadomieniaSrw));
     bool wstawiono = false;
     TKrokiDodawania kroki;
     kroki.poWstawieniu = [&](int id) {
         wstawiono = true;
         if (!powiadomienia.isEmpty()) {
-            TAppMapa lista{{kPowiadomienia, mch::TekstKluczy(powiadomienia)}};
+            TAppMapa lista{{kPowiadomieniaSrw, mch::TekstKluczy(powiadomienia)}};
             DzialaniaZPowiadomien(&lista, owner, id, nullptr);
         }
-        AppLog::Procedura(IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW"), {{kZlecenie, QString::number(id)}});
+        AppLog::Procedura(IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW"), {{kZlecenieSrw, QString::number(id)}});
     };
     kroki.poFormularzu = [&](int wynik) {
         if (wlaczony(p, kCyklicznie))
@@ -257,7 +258,7 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const int wynik = DodajWTransakcji(*this, p, w, owner, kroki);
     if (!wstawiono)
         return 0;
-    if (wynik > 0 && wlaczony(p, kWykonaj))
+    if (wynik > 0 && wlaczony(p, kWykonajSrw))
         WykonajZlecenie(p, owner, wynik, nullptr);
     return wynik;
 }
@@ -265,18 +266,18 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int LogSrw::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZLC_EDC"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SRW, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     p->erase(kCyklicznie);
-    p->erase(kWykonaj);
+    p->erase(kWykonajSrw);
     const int wynik = WTransakcji(*this, [&] {
         const int r = OtworzFormularzEdycji(*this, id, p, wartosci, owner);
         if (r > 0 && wlaczony(p, kCyklicznie))
             DodajCyklicznie(nullptr, owner, r, nullptr);
         return r;
     });
-    if (wynik > 0 && wlaczony(p, kWykonaj))
+    if (wynik > 0 && wlaczony(p, kWykonajSrw))
         WykonajZlecenie(p, owner, wynik, nullptr);
     return wynik;
 }
@@ -284,17 +285,18 @@ int LogSrw::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int LogSrw::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!prawo("UPR_MSZ_ZLC_DDJ"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SRW, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     p->erase(kCyklicznie);
-    p->erase(kWykonaj);
+    p->erase(kWykonajSrw);
     int bezKopii = 0;   // the procedure's result when it answered no copy
     const int wynik = WTransakcji(*this, [&] {
         TAppMapa wyjscie;
         const int r = AppLog::Procedura(
             IDX("SPI_P_SRW_KLONUJ"),
-            {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}}, &wyjscie);
+            {{kZlecenieSrw, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}},
+            &wyjscie);
         const int kopia = vynIntValue(&wyjscie, kKopia, 0);
         if (r <= 0)
             return r;
@@ -310,7 +312,7 @@ int LogSrw::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     });
     if (bezKopii != 0)
         return bezKopii;
-    if (wynik > 0 && wlaczony(p, kWykonaj))
+    if (wynik > 0 && wlaczony(p, kWykonajSrw))
         WykonajZlecenie(p, owner, wynik, nullptr);
     return wynik;
 }
@@ -318,7 +320,7 @@ int LogSrw::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int LogSrw::Usun(const QString &pk, TAppMapa *)
 {
     if (!prawo("UPR_MSZ_ZLC_USN"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SRW, QString(), vynKmn::kmnInformacja);
     return Tabela() ? AppLog::Usun(Tabela(), pk) : -1;
 }
 
@@ -332,30 +334,30 @@ void LogSrw::ZmienDbTech(TvynDbTech *dbt)
 
 int LogSrw::ZlecenieZeZgloszenia(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
-    const TAppMapa tegoZgloszenia{{kZgloszenie, QString::number(id)}};
+    const TAppMapa tegoZgloszenia{{kZgloszenieSrw, QString::number(id)}};
     if (Tabela() && Tabela()->RecExists(Tabela()->MakeWhere(&tegoZgloszenia, QString())))
         return Blad(iZGLOSZENIE_MA_ZLECENIE, QString(), vynKmn::kmnInformacja);
     TvynTable *zgloszenia = mch::Tabela(IDX("MI_SZG"));
     TAppMapa zgloszenie;
     if (zgloszenia)
         zgloszenia->SelectRecordPk(&zgloszenie, QString::number(id), true);
-    TAppMapa wartosci{{kTyp, QStringLiteral("0")}, {kZgloszenie, QString::number(id)}};
+    TAppMapa wartosci{{kTypSrw, QStringLiteral("0")}, {kZgloszenieSrw, QString::number(id)}};
     for (const auto &[z, na] : kZZgloszenia) {
         const QString wartosc = vynValue(&zgloszenie, QString::fromLatin1(z));
         if (!wartosc.isEmpty())
             wartosci[QString::fromLatin1(na)] = wartosc;
     }
-    wartosci[kObiekt] = vynValue(&zgloszenie, QStringLiteral("FK_SZG_MSZ"));
+    wartosci[kObiektSrw] = vynValue(&zgloszenie, QStringLiteral("FK_SZG_MSZ"));
     const int wynik = Dodaj(params, &wartosci, owner);
     if (wynik > 0)
-        ustaw(zgloszenia, QString::number(id), kStatus, kTak);
+        ustaw(zgloszenia, QString::number(id), kStatusSrw, kTak);
     return wynik;
 }
 
 int LogSrw::WykonajZlecenie(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
     if (!prawo("UPR_MSZ_ZLC_WKN"))
-        return Blad(iBRAK_UPRAWNIEN, QString(), vynKmn::kmnInformacja);
+        return Blad(iBRAK_UPRAWNIEN_SRW, QString(), vynKmn::kmnInformacja);
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     const int wykonanie = IDX("MI_SRWWYK");
@@ -363,10 +365,10 @@ int LogSrw::WykonajZlecenie(TAppMapa *params, QWidget *owner, int id, TAppMapa *
         TAppMapa zlecenie;
         if (Tabela())
             Tabela()->SelectRecordPk(&zlecenie, QString::number(id), true);
-        if (vynValue(&zlecenie, kStatus) == QLatin1String("0"))
-            AppLog::Procedura(IDX("SPI_P_SRW_WYKONAJ"), {{kZlecenie, QString::number(id)}});
+        if (vynValue(&zlecenie, kStatusSrw) == QLatin1String("0"))
+            AppLog::Procedura(IDX("SPI_P_SRW_WYKONAJ"), {{kZlecenieSrw, QString::number(id)}});
         if (!AppIF || !AppIF->Edits.Exs(wykonanie)) {
-            loguj(QStringLiteral("Brak formularza wykonania zlecenia."));
+            logujSrw(QStringLiteral("Brak formularza wykonania zlecenia."));
             return 0;
         }
         TAppMapa wartosci;
@@ -381,7 +383,7 @@ void LogSrw::poWykonaniu(int id, QWidget *owner)
 {
     TAppMapa zlecenie;
     if (!Tabela() || Tabela()->SelectRecordPk(&zlecenie, QString::number(id), true) <= 0
-        || vynValue(&zlecenie, kStatus) != QLatin1String("2"))
+        || vynValue(&zlecenie, kStatusSrw) != QLatin1String("2"))
         return;
     if (TLog *czesci = AppIF->Logs.Val(IDX("MI_SCZ")); czesci && czesci->MaOperacje(2)) {
         TAppMapa sprawdz{{QStringLiteral("SRW_ID"), QString::number(id)}};
@@ -408,7 +410,7 @@ void LogSrw::poWykonaniu(int id, QWidget *owner)
             != vynKmn::odpTak)
         return;
     TAppMapa wartosci{{QStringLiteral("FK_SRW_SRW_ZRODLO"), QString::number(id)},
-                      {kObiekt, vynValue(&zlecenie, kObiekt)}};
+                      {kObiektSrw, vynValue(&zlecenie, kObiektSrw)}};
     TAppMapa parametry{{kDzialania, dzialania}};
     Dodaj(&parametry, &wartosci, owner);
 }
@@ -431,13 +433,13 @@ int LogSrw::DodajCyklicznie(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     for (qint64 i = 1; i <= ile; ++i) {
         const qint64 offset = OffsetGodzin(b, Przesun(b, jednostka, i * krok));
         if (offset > std::numeric_limits<int>::max()) {
-            loguj(QStringLiteral("Przesunięcie kopii %1 zlecenia %2 poza zakresem.").arg(i).arg(id));
+            logujSrw(QStringLiteral("Przesunięcie kopii %1 zlecenia %2 poza zakresem.").arg(i).arg(id));
             break;
         }
         TAppMapa wyjscie;
         if (AppLog::Procedura(
                 IDX("SPI_P_SRW_KLONUJ"),
-                {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QString::number(offset)}},
+                {{kZlecenieSrw, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QString::number(offset)}},
                 &wyjscie)
                 > 0
             && vynIntValue(&wyjscie, kKopia, 0) > 0)
@@ -451,7 +453,7 @@ int LogSrw::GenerujZlecenieZRewersu(TAppMapa *, QWidget *owner, int id, TAppMapa
     TvynTable *linie = mch::Tabela(IDX("MI_RSP"));
     TvynTable *pozycjePartii = mch::Tabela(IDX("MI_PDPZ"));
     if (!linie || !pozycjePartii) {
-        loguj(QStringLiteral("Brak tabel reklamacji lub partii: zlecenie z reklamacji %1 nie powstało.").arg(id));
+        logujSrw(QStringLiteral("Brak tabel reklamacji lub partii: zlecenie z reklamacji %1 nie powstało.").arg(id));
         return 0;
     }
     TAppMapa linia;
@@ -479,14 +481,14 @@ int LogSrw::GenerujZlecenieZRewersu(TAppMapa *, QWidget *owner, int id, TAppMapa
     }
     if (obiekt < 1)
         return 0;
-    TAppMapa wartosci{{kObiekt, QString::number(obiekt)}, {kTyp, QStringLiteral("0")}};
+    TAppMapa wartosci{{kObiektSrw, QString::number(obiekt)}, {kTypSrw, QStringLiteral("0")}};
     TAppMapa parametry;
     return Dodaj(&parametry, &wartosci, owner);
 }
 
 int LogSrw::ZlecenieZPowiadomien(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
-    const QList<int> klucze = mch::Klucze(vynValue(params, kPowiadomienia));
+    const QList<int> klucze = mch::Klucze(vynValue(params, kPowiadomieniaSrw));
     TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_PWD")) : nullptr;
     if (klucze.isEmpty() || !widok)
         return 0;
@@ -505,20 +507,20 @@ int LogSrw::ZlecenieZPowiadomien(TAppMapa *params, QWidget *owner, int, TAppMapa
         return Blad(iROZNE_POWIADOMIENIA, QString(), vynKmn::kmnInformacja);
     if (pary.empty())
         return 0;
-    TAppMapa wartosci{{kTyp, pary.begin()->second}, {kObiekt, pary.begin()->first}};
-    TAppMapa parametry{{kPowiadomienia, mch::TekstKluczy(klucze)}};
+    TAppMapa wartosci{{kTypSrw, pary.begin()->second}, {kObiektSrw, pary.begin()->first}};
+    TAppMapa parametry{{kPowiadomieniaSrw, mch::TekstKluczy(klucze)}};
     return Dodaj(&parametry, &wartosci, owner);
 }
 
 int LogSrw::DzialaniaZPowiadomien(TAppMapa *params, QWidget *, int id, TAppMapa *)
 {
-    const QList<int> klucze = mch::Klucze(vynValue(params, kPowiadomienia));
+    const QList<int> klucze = mch::Klucze(vynValue(params, kPowiadomieniaSrw));
     TvynTable *powiadomienia = mch::Tabela(IDX("MI_PWD"));
     if (id <= 0 || klucze.isEmpty() || !powiadomienia)
         return 0;
     QString obiekt;
     if (Tabela())
-        Tabela()->SelectFieldPk(obiekt, kObiekt, QString::number(id));
+        Tabela()->SelectFieldPk(obiekt, kObiektSrw, QString::number(id));
     int dodane = 0;
     for (const int klucz : klucze) {
         TAppMapa powiadomienie;
@@ -527,10 +529,10 @@ int LogSrw::DzialaniaZPowiadomien(TAppMapa *params, QWidget *, int id, TAppMapa 
         TAppMapa czynnosc{{QStringLiteral("FK_SDZ_SRW"), QString::number(id)},
                           {QStringLiteral("FK_SDZ_DZL"), vynValue(&powiadomienie, QStringLiteral("FK_PWD_DZL"))},
                           {QStringLiteral("FK_SDZ_MSZ"), obiekt},
-                          {QStringLiteral("DATA"), kNull},
+                          {QStringLiteral("DATA"), kNullSrw},
                           {QStringLiteral("GLOWNE"), klucze.size() == 1 ? kTak : QStringLiteral("0")}};
         if (zapiszCzynnosc(czynnosc) > 0) {
-            ustaw(powiadomienia, QString::number(klucz), kStatus, kTak);
+            ustaw(powiadomienia, QString::number(klucz), kStatusSrw, kTak);
             ++dodane;
         }
     }

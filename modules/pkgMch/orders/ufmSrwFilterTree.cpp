@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Ewidencja
+struct EwidencjaSrwFilterTree
 {
     int id;
     const char *zrodlo;   // identifier of the rows; "" fixed values or none
@@ -15,7 +15,7 @@ struct Ewidencja
     const char *tytul;
 };
 
-const Ewidencja kEwidencje[] = {
+const EwidencjaSrwFilterTree kEwidencjeSrwFilterTree[] = {
     {TfmSrwFilterTree::ewWszystko, "", "", "WSZYSTKO"},
     {TfmSrwFilterTree::ewTypy, "", "", "TYPY ZLECEŃ"},
     {TfmSrwFilterTree::ewRodzaje, "", "", "RODZAJE OBIEKTÓW"},
@@ -28,7 +28,7 @@ const Ewidencja kEwidencje[] = {
 const char *const kTypyZlecen[] = {"naprawa", "przegląd", "remont", "konserwacja"};
 const char *const kRodzajeObiektow[] = {"maszyna", "osprzęt", "narzędzie", "budynek", "inne"};
 
-int zrodlo(const char *nazwa)
+int zrodloSrwFilterTree(const char *nazwa)
 {
     if (!*nazwa || !AppIF || !AppIF->IConst)
         return -1;
@@ -48,8 +48,8 @@ TfmSrwFilterTree::TfmSrwFilterTree(int logIndex, int sqlIndex, TAppMapa *params,
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
 {
     ulozFormularz();
-    for (const Ewidencja &e : kEwidencje) {
-        const int n = zrodlo(e.zrodlo);
+    for (const EwidencjaSrwFilterTree &e : kEwidencjeSrwFilterTree) {
+        const int n = zrodloSrwFilterTree(e.zrodlo);
         TTreeEwidencja *ewidencja =
             DodajEwidencje(e.id, n, n, QString::fromLatin1(e.pole), QString::fromUtf8(e.tytul), {}, {}, {});
         if (e.id == ewTypy)

@@ -31,7 +31,7 @@ namespace {
 using mch::TZakladka;
 namespace w = vyn::widgets;
 
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnySrwLst = {
     {"ID", 60, false, false},
     {"NUMER", 100},
     {"DATA_PLANOWANA", 120, true, true, "cxerDataCzas"},
@@ -77,7 +77,7 @@ const char *const kSumyGrup[] = {"KOSZT", "KOSZT_PLAN"};
 const QString kFormatKwoty = QStringLiteral("0.00");
 
 // The order's tabs in their order on the page control.
-const std::vector<TZakladka> kZakladki = {
+const std::vector<TZakladka> kZakladkiSrwLst = {
     {"tsCzynnosci", "Czynności planowane", "MI_SRWDZL", "MI_SRWDZL", "MI_SRWDZL", "FK_SDZ_SRW", {}},
     {"tsWykonawcy", "Wykonawcy zaplanowani", "MI_SPC", "MI_SPC", "MI_SPC", "FK_SPC_SRW", {}},
     {"tsSsz", "Koszty planowane", "MI_SSZ", "MI_SSZ", "MI_SSZ", "FK_SSZ_SRW", {}},
@@ -196,7 +196,7 @@ void TfmSrwLst::zbuduj()
     m_bezSzczegolow = true;
     setObjectName(QStringLiteral("fmSrwLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, kKolumny);
+    mch::DodajKolumny(*this, kKolumnySrwLst);
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     std::vector<w::SummaryItem> stopka = tvMain->footerSummaries();
     for (const char *pole : kSumy) {
@@ -213,7 +213,7 @@ void TfmSrwLst::zbuduj()
     tvMain->setGroupSummaries(grupy);
     tvMain->setFooterVisible(true);
     tvMain->setGroupDateTimesByDay(true);   // the planned, received and executed dates group by day
-    mch::DodajZakladki(*this, kZakladki);
+    mch::DodajZakladki(*this, kZakladkiSrwLst);
 
     paTreeFilter = mch::PanelDrzewa(*this, "paTreeFilter");
     tlWyk = new w::TreeList(splFilter);
@@ -244,7 +244,7 @@ void TfmSrwLst::AfterCreate()
     mch::DomyslnyParametr(*this, QStringLiteral("_@UR_INSERT"), QStringLiteral("UPR_MSZ_ZLC_DDJ"));
     mch::DomyslnyParametr(*this, QStringLiteral("_@UR_UPDATE"), QStringLiteral("UPR_MSZ_ZLC_EDC"));
     mch::DomyslnyParametr(*this, QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MSZ_ZLC_USN"));
-    mch::PokazZakladki(*this, kZakladki);
+    mch::PokazZakladki(*this, kZakladkiSrwLst);
     utworzDrzewo();
     TxfmLista::AfterCreate();
 }
@@ -259,7 +259,7 @@ void TfmSrwLst::utworzDrzewo()
 
 void TfmSrwLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiSrwLst);
 }
 
 void TfmSrwLst::DodajWarunki()

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySrwZalLst[] = {
     {"NUMER"},
     {"TYP_TXT"},
     {"DATA_PLANOWANA"},
@@ -34,7 +34,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisSrwZalLst = {"fmSrwZalLst", kKolumny, 0, true};
+const TOpisListy kOpisSrwZalLst = {"fmSrwZalLst", kKolumnySrwZalLst, 0, true};
 
 TfmSrwZalLst::TfmSrwZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaOpisana(logIndex, sqlIndex, params, owner)

@@ -27,25 +27,25 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOpis = QStringLiteral("opis...");
-const QString kZgloszenie = QStringLiteral("FK_SRW_SZG");
+const QString kNullSrwBaza = QStringLiteral("_@NULL");
+const QString kOpisSrwBaza = QStringLiteral("opis...");
+const QString kZgloszenieSrwBaza = QStringLiteral("FK_SRW_SZG");
 const QString kFormatDaty = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QString tekst(const char *t)
+QString tekstSrwBaza(const char *t)
 {
     return QString::fromUtf8(t);
 }
 
 // The failure report's values the order's pickers take when they are empty.
-const std::pair<const char *, const char *> kZZgloszenia[] = {
+const std::pair<const char *, const char *> kZZgloszeniaSrwBaza[] = {
     {"FK_SZG_DZL", "FK_SRW_DZL_AWARIA"},
     {"FK_SZG_PAW", "FK_SRW_PAW"},
     {"FK_SZG_SAW", "FK_SRW_SAW"},
 };
 
 // The status items of the execution form, in their order.
-const std::pair<int, const char *> kStatusy[] = {{1, "W realizacji"}, {2, "Wykonane"}, {3, "Anulowane"}};
+const std::pair<int, const char *> kStatusySrwBaza[] = {{1, "W realizacji"}, {2, "Wykonane"}, {3, "Anulowane"}};
 
 w::DateEdit *dataZGodzina(const QString &nazwa)
 {
@@ -122,8 +122,8 @@ void TfrSrwBaza::zbudujUklad()
         case Kontrolka::Status:
             edytor = mch::Edytor<w::RadioGroupEdit>(
                 QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
-                    for (const auto &[wartosc, opis] : kStatusy)
-                        e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
+                    for (const auto &[wartosc, opis] : kStatusySrwBaza)
+                        e.choices.push_back(w::EditChoice{wartosc, tekstSrwBaza(opis), -1});
                     e.extra[QStringLiteral("Caption")] = QStringLiteral("Status");
                     e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
                 });
@@ -134,7 +134,7 @@ void TfrSrwBaza::zbudujUklad()
                 mch::Edytor<w::TimeEdit>(QStringLiteral("te") + nazwa, w::EditKind::Time,
                                          [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
             auto *para = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Horizontal);
-            mch::Pozycja(para, nazwa, tekst(p.etykieta), data);
+            mch::Pozycja(para, nazwa, tekstSrwBaza(p.etykieta), data);
             mch::Pozycja(para, nazwa + QStringLiteral("Godzina"), QStringLiteral("Godzina"), godzina);
             grupa->addItem(para);
             m_uklad->edytory[pole] = data;
@@ -142,7 +142,7 @@ void TfrSrwBaza::zbudujUklad()
             continue;
         }
         }
-        LayoutItem *element = mch::Pozycja(grupa, nazwa, tekst(p.etykieta), edytor);
+        LayoutItem *element = mch::Pozycja(grupa, nazwa, tekstSrwBaza(p.etykieta), edytor);
         if (p.miejsce == Miejsce::Uwagi)
             element->setCaptionVisible(false);
         m_uklad->edytory[pole] = edytor;
@@ -173,7 +173,7 @@ void TfrSrwBaza::zbudujUklad()
         LayoutGroup *&strona = strony[nazwa];
         if (!strona) {
             strona = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Vertical);
-            strona->setCaption(tekst(z.etykieta));
+            strona->setCaption(tekstSrwBaza(z.etykieta));
             m_uklad->zakladki->addItem(strona);
         }
         strona->addItem(new LayoutItem(QString::fromLatin1(z.element), QString()), 1);
@@ -251,13 +251,14 @@ void TfrSrwBaza::PrzypiszKontrolki()
         case Kontrolka::Status: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::DataCzas: {
             const QDateTime teraz = QDateTime::currentDateTime();
-            wiazanie = new TvynDbControl2(static_cast<w::DateEdit *>(k), m_uklad->godziny.at(pole), kNull,
+            wiazanie = new TvynDbControl2(static_cast<w::DateEdit *>(k), m_uklad->godziny.at(pole), kNullSrwBaza,
                                           QDateTime(teraz.date(), QTime(teraz.time().hour(), teraz.time().minute())));
             dlugosc = 0;
             break;
         }
         }
-        const QString etykieta = pole == QLatin1String("DATA_WYSTAWIENIA") ? QStringLiteral("Data wystawienia") : kOpis;
+        const QString etykieta =
+            pole == QLatin1String("DATA_WYSTAWIENIA") ? QStringLiteral("Data wystawienia") : kOpisSrwBaza;
         m[pole] = {wiazanie, etykieta, dlugosc, true};
     }
     m_uklad->wypelniane = true;
@@ -277,7 +278,7 @@ void TfrSrwBaza::RamkiZalezne()
                         {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}};
         for (const auto &[klucz, wartosc] : z.parametry)
             if (klucz)
-                params[QString::fromLatin1(klucz)] = tekst(wartosc);
+                params[QString::fromLatin1(klucz)] = tekstSrwBaza(wartosc);
         TvynFrame *ramka = z.bezIndeksu ? AppIF->ListFrames.Val(z.glowny)(z.logika, z.sql, &params, this)
                                         : AppIF->fmLista(z.glowny, z.logika, z.sql, &params, this);
         if (auto *lista = qobject_cast<TxfmListaZalezna *>(ramka))
@@ -335,7 +336,7 @@ void TfrSrwBaza::Wybierz(const QString &pole, int przycisk)
         return;
     TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
     if (*opis->tytulWyboru)
-        params[QStringLiteral("_@TITLE")] = tekst(opis->tytulWyboru);
+        params[QStringLiteral("_@TITLE")] = tekstSrwBaza(opis->tytulWyboru);
     ParametryWyboru(pole, params);
     const int id = AppIF->fmLista(opis->slownik, true, opis->slownik, opis->slownik, &params, this);
     if (id > 0)
@@ -344,7 +345,7 @@ void TfrSrwBaza::Wybierz(const QString &pole, int przycisk)
 
 void TfrSrwBaza::UstawAwarie()
 {
-    TvynEditId2 *numer = Wybor(kZgloszenie);
+    TvynEditId2 *numer = Wybor(kZgloszenieSrwBaza);
     const int zgloszenie = numer ? numer->GetId() : 0;
     if (zgloszenie < 1) {
         m_uklad->dataZgloszenia->setValue(QDateTime::currentDateTime());
@@ -367,7 +368,7 @@ void TfrSrwBaza::UstawAwarie()
     m_uklad->dataZatrzymania->setValue(data("DATA_ZATRZYMANIA"));
     m_uklad->dataZgloszenia->setValue(data("DATA"));
     LayoutGroup::setItemVisible(this, QStringLiteral("lciDataZgloszenia"), true);
-    for (const auto &[z, na] : kZZgloszenia) {
+    for (const auto &[z, na] : kZZgloszeniaSrwBaza) {
         TvynEditId2 *wybor = Wybor(QString::fromLatin1(na));
         const int wartosc = AppLog::vynIntValue(&raport, QString::fromLatin1(z), 0);
         if (wybor && wybor->GetId() < 1 && wartosc > 0)
@@ -377,7 +378,7 @@ void TfrSrwBaza::UstawAwarie()
 
 void TfrSrwBaza::PokazAwarie()
 {
-    TvynEditId2 *numer = Wybor(kZgloszenie);
+    TvynEditId2 *numer = Wybor(kZgloszenieSrwBaza);
     if (!numer || numer->GetId() < 1) {
         ZwinAwarie(true);
         return;
@@ -416,6 +417,6 @@ void TfrSrwBaza::UstawTytulZlecenia(const char *const (&przedrostki)[4])
     if (LogicObject && LogicObject->Tabela())
         LogicObject->Tabela()->SelectRecordPk(&Zlecenie, PkValue, true);
     const int typ = AppLog::vynIntValue(&Zlecenie, QStringLiteral("TYP"), -1);
-    const QString przedrostek = typ >= 0 && typ < 4 ? tekst(przedrostki[typ]) : stxTytul->text();
+    const QString przedrostek = typ >= 0 && typ < 4 ? tekstSrwBaza(przedrostki[typ]) : stxTytul->text();
     mch::UstawTytul(this, przedrostek + AppLog::vynValue(&Zlecenie, QStringLiteral("NUMER")));
 }

@@ -19,7 +19,7 @@ namespace {
 using K = TfrSrwBaza::Kontrolka;
 using M = TfrSrwBaza::Miejsce;
 
-const TfrSrwBaza::Pole kPola[] = {
+const TfrSrwBaza::Pole kPolaSrwEdc[] = {
     {"FK_SRW_MSZ", K::WyborBezPrzyciskow, M::Naglowek, "Obiekt", "Obiekt", IDX("MI_MSZ"), true, "KOD_NAZWA"},
     {"FK_SRW_SRD", K::Wybor, M::Kolumna1, "Rodzaj", "Rodzaj", IDX("MI_SRD"), false, "KOD"},
     {"DATA_PLANOWANA", K::DataCzas, M::Kolumna1, "DataPlanowana", "Data planowana"},
@@ -36,7 +36,7 @@ const TfrSrwBaza::Pole kPola[] = {
     {"UWAGI", K::Memo, M::Uwagi, "Uwagi", "Uwagi"},
 };
 
-const TfrSrwBaza::Zakladka kZakladki[] = {
+const TfrSrwBaza::Zakladka kZakladkiSrwEdc[] = {
     {"Czynnosci",
      "Czynności",
      "lciCzynnosci",
@@ -75,14 +75,15 @@ const TfrSrwBaza::Zakladka kZakladki[] = {
 
 const char *const kTytuly[4] = {"Zlecenie NAPRAWY Nr ", "Zlecenie PRZEGLĄDU Nr ", "Zlecenie REMONTU Nr ",
                                 "Zlecenie KONSERWACJI Nr "};
-const char *const kRodzaje[4] = {"Rodzaj naprawy", "Rodzaj przeglądu", "Rodzaj remontu", "Rodzaj konserwacji"};
+const char *const kRodzajeSrwEdc[4] = {"Rodzaj naprawy", "Rodzaj przeglądu", "Rodzaj remontu", "Rodzaj konserwacji"};
 
 const QString kIdAwarii = QStringLiteral("ID_DZL_AWARIA");
 
 }   // namespace
 
 TfrSrwEdc::TfrSrwEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPola, kZakladki, QStringLiteral("Na podstawie awarii:"))
+    : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPolaSrwEdc, kZakladkiSrwEdc,
+                 QStringLiteral("Na podstawie awarii:"))
 {
     auto *przyciski = static_cast<QBoxLayout *>(LMDPanelFill1->layout());
     btZatwierdzCyklicznie =
@@ -117,7 +118,7 @@ void TfrSrwEdc::BeforeShow()
     UstawTytulZlecenia(kTytuly);
     const int typ = AppLog::vynIntValue(&Zlecenie, QStringLiteral("TYP"), -1);
     if (auto *rodzaj = findChild<LayoutItem *>(QStringLiteral("lciRodzaj")); rodzaj && typ >= 0 && typ < 4)
-        rodzaj->setCaption(QString::fromUtf8(kRodzaje[typ]));
+        rodzaj->setCaption(QString::fromUtf8(kRodzajeSrwEdc[typ]));
     // Only an open order (planned 0, in progress 1) can still be executed from its edit form.
     btZatwierdzIWykonaj->setVisible(AppLog::vynIntValue(&Zlecenie, QStringLiteral("STATUS"), 0) <= 1);
     SetFormWeightAndHeight();

@@ -142,7 +142,7 @@ const std::vector<Szczegol> &szczegoly()
     return lista;
 }
 
-const QString kGrupa = QStringLiteral("40");
+const QString kGrupaSrwPrn = QStringLiteral("40");
 
 }   // namespace
 
@@ -152,7 +152,7 @@ TfrSrwPrn::TfrSrwPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
       m_szczegoly(iqMain)
 {
     setObjectName(QStringLiteral("frSrwPrn"));
-    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;
+    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupaSrwPrn;
     dsSerwis = mch::ZbiorWydruku(*this, "dsSerwis", "serwis", m_szczegoly.Dodaj("iqSerwis", QLatin1String(kSerwisSql)),
                                  mch::AliasyWydruku(kSerwis));
     Design &d = frxReport1->design();

@@ -13,9 +13,9 @@ namespace w = vyn::widgets;
 
 namespace {
 
-constexpr int kSzerokosc = 410;
+constexpr int kSzerokoscSrwTypDlg = 410;
 constexpr int kTypDomyslny = 1;
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisSrwTypDlg = QStringLiteral("opis...");
 
 }   // namespace
 
@@ -51,8 +51,8 @@ void TfrSrwTypDlg::PrzypiszKontrolki()
     m_obiekt = new TvynEditId2(beObiekt, QStringLiteral("0"));
     m_obiekt->SetView(AppIF ? AppIF->Views.Val(IDX("MI_MSZ")) : nullptr, QStringLiteral("KOD_NAZWA"), QString());
     TvynDbControlLinks2 m;
-    m[QStringLiteral("TYP")] = {new TvynDbControl2(rgTyp, kTypDomyslny), kOpis, 10, true};
-    m[QStringLiteral("FK_SRW_MSZ")] = {m_obiekt, kOpis, 10, true};
+    m[QStringLiteral("TYP")] = {new TvynDbControl2(rgTyp, kTypDomyslny), kOpisSrwTypDlg, 10, true};
+    m[QStringLiteral("FK_SRW_MSZ")] = {m_obiekt, kOpisSrwTypDlg, 10, true};
     RejestrujKontrolki(&m);
 }
 
@@ -70,7 +70,7 @@ int TfrSrwTypDlg::SprawdzPoprawnosc()
 // Only orders without a failure report come here, so nothing of a report is shown.
 void TfrSrwTypDlg::AfterCreate()
 {
-    resize(kSzerokosc, height());
+    resize(kSzerokoscSrwTypDlg, height());
     TxfrDialog::AfterCreate();
 }
 

@@ -15,26 +15,31 @@
 
 namespace {
 
-using K = TfrSrwBaza::Kontrolka;
-using M = TfrSrwBaza::Miejsce;
+using K_SRWWYKEDC = TfrSrwBaza::Kontrolka;
+using M_SRWWYKEDC = TfrSrwBaza::Miejsce;
 
-const TfrSrwBaza::Pole kPola[] = {
-    {"FK_SRW_MSZ", K::WyborBezPrzyciskow, M::Naglowek, "Obiekt", "Obiekt", IDX("MI_MSZ"), true, "KOD_NAZWA"},
-    {"DATA_WYKONANIA", K::DataCzas, M::Kolumna1, "DataWykonania", "Data wykonania"},
-    {"STATUS", K::Status, M::Kolumna1, "Status", "Status"},
-    {"FK_SRW_PRC_ODEBRAL", K::Wybor, M::Kolumna1, "Odebral", "Odebrał", IDX("MI_PRC"), false, "KOD"},
-    {"PRIORYTET", K::TekstDoOdczytu, M::Kolumna2, "Priorytet", "Priorytet"},
-    {"FK_SRW_KNT", K::Wybor, M::Kolumna2, "Wykonawca", "Wykonawca", IDX("MI_KNT"), false, "KOD"},
-    {"FK_SRW_SZG", K::WyborBezPrzyciskow, M::Awaria, "Numer", "Numer", IDX("MI_SZG"), false, "NUMER"},
-    {"FK_SRW_DZL_AWARIA", K::WyborBezPrzyciskow, M::Awaria, "Awaria", "Awaria", IDX("MI_DZL"), false, "OPIS"},
-    {"FK_SRW_SAW", K::Wybor, M::Awaria, "Skutek", "Skutek", IDX("MI_SAW"), false, "NAZWA", " WYBIERZ SKUTEK AWARII "},
-    {"FK_SRW_PAW", K::Wybor, M::Awaria, "Przyczyna", "Przyczyna", IDX("MI_PAW"), false, "NAZWA",
+const TfrSrwBaza::Pole kPolaSrwWykEdc[] = {
+    {"FK_SRW_MSZ", K_SRWWYKEDC::WyborBezPrzyciskow, M_SRWWYKEDC::Naglowek, "Obiekt", "Obiekt", IDX("MI_MSZ"), true,
+     "KOD_NAZWA"},
+    {"DATA_WYKONANIA", K_SRWWYKEDC::DataCzas, M_SRWWYKEDC::Kolumna1, "DataWykonania", "Data wykonania"},
+    {"STATUS", K_SRWWYKEDC::Status, M_SRWWYKEDC::Kolumna1, "Status", "Status"},
+    {"FK_SRW_PRC_ODEBRAL", K_SRWWYKEDC::Wybor, M_SRWWYKEDC::Kolumna1, "Odebral", "Odebrał", IDX("MI_PRC"), false,
+     "KOD"},
+    {"PRIORYTET", K_SRWWYKEDC::TekstDoOdczytu, M_SRWWYKEDC::Kolumna2, "Priorytet", "Priorytet"},
+    {"FK_SRW_KNT", K_SRWWYKEDC::Wybor, M_SRWWYKEDC::Kolumna2, "Wykonawca", "Wykonawca", IDX("MI_KNT"), false, "KOD"},
+    {"FK_SRW_SZG", K_SRWWYKEDC::WyborBezPrzyciskow, M_SRWWYKEDC::Awaria, "Numer", "Numer", IDX("MI_SZG"), false,
+     "NUMER"},
+    {"FK_SRW_DZL_AWARIA", K_SRWWYKEDC::WyborBezPrzyciskow, M_SRWWYKEDC::Awaria, "Awaria", "Awaria", IDX("MI_DZL"),
+     false, "OPIS"},
+    {"FK_SRW_SAW", K_SRWWYKEDC::Wybor, M_SRWWYKEDC::Awaria, "Skutek", "Skutek", IDX("MI_SAW"), false, "NAZWA",
+     " WYBIERZ SKUTEK AWARII "},
+    {"FK_SRW_PAW", K_SRWWYKEDC::Wybor, M_SRWWYKEDC::Awaria, "Przyczyna", "Przyczyna", IDX("MI_PAW"), false, "NAZWA",
      " WYBIERZ PRZYCZYNĘ AWARII "},
-    {"UWAGI", K::Memo, M::Uwagi, "Uwagi", "Uwagi"},
+    {"UWAGI", K_SRWWYKEDC::Memo, M_SRWWYKEDC::Uwagi, "Uwagi", "Uwagi"},
 };
 
 // The tab "Wykonawcy" is never shown and has no list.
-const TfrSrwBaza::Zakladka kZakladki[] = {
+const TfrSrwBaza::Zakladka kZakladkiSrwWykEdc[] = {
     {"Czynnosci",
      "Czynności",
      "lciCzynnosciDoWykonania",
@@ -90,16 +95,17 @@ const TfrSrwBaza::Zakladka kZakladki[] = {
      true},
 };
 
-const char *const kTytuly[4] = {"Wykonanie zlecenia NAPRAWY Nr ", "Wykonanie zlecenia PRZEGLĄDU Nr ",
-                                "Wykonanie zlecenia REMONTU Nr ", "Wykonanie zlecenia KONSERWACJI Nr "};
+const char *const kTytulySrwWykEdc[4] = {"Wykonanie zlecenia NAPRAWY Nr ", "Wykonanie zlecenia PRZEGLĄDU Nr ",
+                                         "Wykonanie zlecenia REMONTU Nr ", "Wykonanie zlecenia KONSERWACJI Nr "};
 
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullSrwWykEdc = QStringLiteral("_@NULL");
 const QString kOdebral = QStringLiteral("FK_SRW_PRC_ODEBRAL");
 
 }   // namespace
 
 TfrSrwWykEdc::TfrSrwWykEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPola, kZakladki, QStringLiteral("Na podstawie awarii"))
+    : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPolaSrwWykEdc, kZakladkiSrwWykEdc,
+                 QStringLiteral("Na podstawie awarii"))
 {
     stxTytul->setText(QStringLiteral(" · WYKONAJ ZLECENIE· "));
 }
@@ -109,7 +115,7 @@ TfrSrwWykEdc::~TfrSrwWykEdc() = default;
 void TfrSrwWykEdc::BeforeShow()
 {
     TfrSrwBaza::BeforeShow();
-    UstawTytulZlecenia(kTytuly);
+    UstawTytulZlecenia(kTytulySrwWykEdc);
     // The status the order had when its execution began: the execution's own transaction has moved
     // a planned order on already, the view on the main connection still shows it planned.
     QString status = AppLog::vynValue(&Zlecenie, QStringLiteral("STATUS"));
@@ -128,10 +134,10 @@ void TfrSrwWykEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     if (AppLog::vynValue(wartosci, QStringLiteral("STATUS")) != QLatin1String("2"))
-        (*wartosci)[QStringLiteral("DATA_WYKONANIA")] = kNull;
+        (*wartosci)[QStringLiteral("DATA_WYKONANIA")] = kNullSrwWykEdc;
     for (const QString &klucz : {kOdebral, QStringLiteral("FK_SRW_KNT")})
         if (AppLog::vynIntValue(wartosci, klucz, 0) < 1)
-            (*wartosci)[klucz] = kNull;
+            (*wartosci)[klucz] = kNullSrwWykEdc;
     static const char *const opcjonalne[] = {"FK_SRW_DZL_AWARIA", "FK_SRW_SAW", "FK_SRW_PAW", "FK_SRW_SZG"};
     mch::PusteNaNull(wartosci, opcjonalne);
     for (const QString &klucz : {QStringLiteral("TYP"), QStringLiteral("UZT_ID")})

@@ -20,12 +20,12 @@ namespace w = vyn::widgets;
 
 namespace {
 
-constexpr int kZgloszenia = 5;
+constexpr int kZgloszeniaMszDoZrobieniaTree = 5;
 constexpr int kPowiadomienia = 6;
 
 // LogSrw's operations the actions call.
-constexpr int kZlecenieZeZgloszenia = 0;
-constexpr int kWykonajZlecenie = 1;
+constexpr int kZlecenieZeZgloszeniaMszDoZrobieniaTree = 0;
+constexpr int kWykonajZlecenieMszDoZrobieniaTree = 1;
 constexpr int kZlecenieZPowiadomien = 4;
 
 const QString kStatus = QStringLiteral("STATUS");
@@ -48,7 +48,7 @@ const char *const kSzczegolyZlecen = "NUMER,MSZ_KOD,MSZ_NAZWA,DATA_PLANOWANA,DAT
 
 // One register: number, caption, source identifier, logic identifier (0 none), node text column,
 // image, order type (-1 none), detail columns, actions, several records selectable.
-struct Ewidencja
+struct EwidencjaMszDoZrobieniaTree
 {
     int numer;
     const char *tytul;
@@ -62,8 +62,8 @@ struct Ewidencja
     bool wielokrotny = false;
 };
 
-const Ewidencja kEwidencje[] = {
-    {kZgloszenia, "ZGŁOSZENIA AWARII", IDX("MI_SZG"), IDX("MI_SZG"), "NUMER", 90, -1,
+const EwidencjaMszDoZrobieniaTree kEwidencjeMszDoZrobieniaTree[] = {
+    {kZgloszeniaMszDoZrobieniaTree, "ZGŁOSZENIA AWARII", IDX("MI_SZG"), IDX("MI_SZG"), "NUMER", 90, -1,
      "NUMER,DATA,PRC_KOD,MSZ_KOD,MSZ_NAZWA,DZL_OPIS,DZL_KOD,PRIORYTET,SAW_NAZWA", kZgloszenie},
     {1, "NAPRAWY", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 33, 0,
      "NUMER,MSZ_KOD,MSZ_NAZWA,DATA_PLANOWANA,DATA_WYKONANIA,STATUS_TXT,SZG_NUMER", kWykonaj},
@@ -95,8 +95,8 @@ TLog *zlecenia()
     return AppIF ? AppIF->Logs.Val(IDX("MI_SRW")) : nullptr;
 }
 
-TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
-                              const QString &wartosc2 = QString())
+TvynDbWhereConditions warunekMszDoZrobieniaTree(vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
+                                                const QString &wartosc2 = QString())
 {
     return TvynDbWhereConditions(op, wartosc, wartosc2, false, false);
 }
@@ -138,11 +138,12 @@ void TfmMszDoZrobieniaTree::zbuduj()
     static_cast<QBoxLayout *>(paButtons->layout())->addWidget(rgFiltr);
     connect(rgFiltr, &w::EditorWidget::valueChanged, this, &TfmMszDoZrobieniaTree::rgFiltrPropertiesChange);
 
-    for (const Ewidencja &e : kEwidencje) {
+    for (const EwidencjaMszDoZrobieniaTree &e : kEwidencjeMszDoZrobieniaTree) {
         TvynConditions stale;
         TAppMapa domyslne;
         if (e.typ >= 0) {
-            stale.insert({QStringLiteral("TYP"), warunek(vynSqlGlobal::woEqual, QString::number(e.typ))});
+            stale.insert(
+                {QStringLiteral("TYP"), warunekMszDoZrobieniaTree(vynSqlGlobal::woEqual, QString::number(e.typ))});
             domyslne[QStringLiteral("TYP")] = QString::number(e.typ);
         }
         TTreeEwidencja *ewidencja =
@@ -189,19 +190,29 @@ void TfmMszDoZrobieniaTree::DodajWarunki(TTreeEwidencja *ewidencja)
         return;
     auto &warunki = ewidencja->RefreshConditions;
     if (ewidencja->Id == kPowiadomienia) {
-        warunki.insert({kStatus, warunek(vynSqlGlobal::woIn, QStringLiteral("0"))});
+        warunki.insert({kStatus, warunekMszDoZrobieniaTree(vynSqlGlobal::woIn, QStringLiteral("0"))});
         return;
     }
-    const bool zgloszenia = ewidencja->Id == kZgloszenia;
-    warunki.insert({kStatus, warunek(vynSqlGlobal::woIn, zgloszenia ? QStringLiteral("0") : QStringLiteral("0\n1"))});
+    const bool zgloszenia = ewidencja->Id == kZgloszeniaMszDoZrobieniaTree;
+    warunki.insert(
+        {kStatus,
+         warunekMszDoZrobieniaTree(vynSqlGlobal::woIn, zgloszenia ? QStringLiteral("0") : QStringLiteral("0\n1"))});
     const QString kolumna = zgloszenia ? QStringLiteral("SZG_DATA") : QStringLiteral("SRW_DATA_PLANOWANA");
     const QDate dzis = LogCommon::CurrentDate().date();
     const auto tekst = [](const QDate &d) { return vyn::rtl::DateToStr(d); };
     switch (Filtr()) {
-    case -1: warunki.insert({kolumna, warunek(vynSqlGlobal::woLessOrEqual, tekst(dzis.addDays(-1)))}); break;
-    case 0: warunki.insert({kolumna, warunek(vynSqlGlobal::woEqual, tekst(dzis))}); break;
-    case 1: warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(2)))}); break;
-    case 2: warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(6)))}); break;
+    case -1:
+        warunki.insert({kolumna, warunekMszDoZrobieniaTree(vynSqlGlobal::woLessOrEqual, tekst(dzis.addDays(-1)))});
+        break;
+    case 0: warunki.insert({kolumna, warunekMszDoZrobieniaTree(vynSqlGlobal::woEqual, tekst(dzis))}); break;
+    case 1:
+        warunki.insert(
+            {kolumna, warunekMszDoZrobieniaTree(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(2)))});
+        break;
+    case 2:
+        warunki.insert(
+            {kolumna, warunekMszDoZrobieniaTree(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(6)))});
+        break;
     default: break;
     }
 }
@@ -210,7 +221,7 @@ void TfmMszDoZrobieniaTree::OnGetTreeDbRecord(int ewId, int, QString &text, Tvyn
 {
     std::span<const Czesc> czesci = kCzesciZlecenia;
     QString poczatek;
-    if (ewId == kZgloszenia) {
+    if (ewId == kZgloszeniaMszDoZrobieniaTree) {
         czesci = kCzesciZgloszenia;
     } else if (ewId == kPowiadomienia) {
         czesci = kCzesciPowiadomienia;
@@ -226,10 +237,10 @@ void TfmMszDoZrobieniaTree::OnGetTreeDbRecord(int ewId, int, QString &text, Tvyn
 int TfmMszDoZrobieniaTree::OnAction(const QString &action, int ewId, int recId, const QString &selectedIds)
 {
     TLog *logika = zlecenia();
-    if (ewId == kZgloszenia) {
+    if (ewId == kZgloszeniaMszDoZrobieniaTree) {
         TAppMapa parametry;
         if (action == u"EA_SZG_ZLECENIE" && logika
-            && logika->Operacja(kZlecenieZeZgloszenia, &parametry, this, recId, nullptr) > 0) {
+            && logika->Operacja(kZlecenieZeZgloszeniaMszDoZrobieniaTree, &parametry, this, recId, nullptr) > 0) {
             TvynParametry p;
             IF->Exe(QStringLiteral("REFRESH_AWARIE"), &p);
         }
@@ -239,7 +250,7 @@ int TfmMszDoZrobieniaTree::OnAction(const QString &action, int ewId, int recId, 
         if (action == u"EA_WYKONAJ" && recId > 0 && logika) {
             TAppMapa parametry;
             TAppMapa wynik;
-            logika->Operacja(kWykonajZlecenie, &parametry, this, recId, &wynik);
+            logika->Operacja(kWykonajZlecenieMszDoZrobieniaTree, &parametry, this, recId, &wynik);
         }
         return 0;
     }

@@ -18,7 +18,7 @@
 namespace {
 
 // LogSrw's operation that makes an order from notifications.
-constexpr int kZlecenieZPowiadomien = 4;
+constexpr int kZlecenieZPowiadomienPwdLst = 4;
 
 // The banded view's columns in order ("btvMain" + field), under no band.
 void kolumnyPasmowe(vyn::widgets::GridBandedTableView &widok, const std::vector<mch::TKolumna> &kolumny)
@@ -155,7 +155,7 @@ int TfmPwdLst::sbZlecenieClick()
         return 0;
     TAppMapa parametry{{QStringLiteral("PWD_IDS"), klucze}};
     TAppMapa wynik;
-    const int zlecenie = zlecenia->Operacja(kZlecenieZPowiadomien, &parametry, this, 0, &wynik);
+    const int zlecenie = zlecenia->Operacja(kZlecenieZPowiadomienPwdLst, &parametry, this, 0, &wynik);
     if (zlecenie > 0)
         Refresh(0);
     return zlecenie;

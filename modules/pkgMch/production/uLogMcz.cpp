@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kOd = QStringLiteral("CZAS_OD");
-const QString kDo = QStringLiteral("CZAS_DO");
+const QString kOdMcz = QStringLiteral("CZAS_OD");
+const QString kDoMcz = QStringLiteral("CZAS_DO");
 
 // The slot's planned minutes, rounded to the nearest whole minute; 0 when CZAS is no number.
 qint64 minuty(const TvynRecord &slot)
@@ -49,8 +49,8 @@ int LogMcz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     if (usuwanie)
         return 1;
     QDateTime od, doCzasu;
-    if (vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kOd), od)
-        && vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kDo), doCzasu) && od > doCzasu)
+    if (vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kOdMcz), od)
+        && vyn::rtl::TryStrToDateTime(AppLog::vynValue(wartosci, kDoMcz), doCzasu) && od > doCzasu)
         return Blad(-301, QString(), vynKmn::kmnInformacja);
     return 1;
 }
@@ -73,8 +73,8 @@ int LogMcz::UlozNaMaszynie(const QList<int> &sloty, int maszyna, const QDateTime
     for (const TvynRecord &slot : wiersze) {
         const QDateTime poczatek = t;
         t = t.addSecs(60 * minuty(slot));
-        TAppMapa wartosci{{kOd, vyn::rtl::DateTimeToStr(poczatek)},
-                          {kDo, vyn::rtl::DateTimeToStr(t)},
+        TAppMapa wartosci{{kOdMcz, vyn::rtl::DateTimeToStr(poczatek)},
+                          {kDoMcz, vyn::rtl::DateTimeToStr(t)},
                           {QStringLiteral("FK_MCZ_MSZ"), QString::number(maszyna)}};
         QString pole;
         if (Zapisz(true, AppLog::vynValue(&slot, QStringLiteral("ID")), pole, &wartosci, false, false) > 0)

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnyWetLst[] = {
     {"LP", 40},
     {"RODZAJ_TXT", 80},
     {"CZAS", 80, true, "cxerIlosc"},
@@ -16,4 +16,4 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisWetLst = {"fmWetLst", kKolumny, pbKlonuj};
+const TOpisListy kOpisWetLst = {"fmWetLst", kKolumnyWetLst, pbKlonuj};

@@ -17,10 +17,10 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kOpis = QStringLiteral("opis...");
-const QString kNull = QStringLiteral("_@NULL");
-const QString kOd = QStringLiteral("CZAS_OD");
-const QString kDo = QStringLiteral("CZAS_DO");
+const QString kOpisMczEdc = QStringLiteral("opis...");
+const QString kNullMczEdc = QStringLiteral("_@NULL");
+const QString kOdMczEdc = QStringLiteral("CZAS_OD");
+const QString kDoMczEdc = QStringLiteral("CZAS_DO");
 const char *const kPickery[] = {"FK_MCZ_GMS", "FK_MCZ_MSZ"};
 const char *const kOkres[] = {"lciNapis_Od", "lciData_Od", "lciCzas_Od", "lciNapis_Do", "lciData_Do", "lciCzas_Do"};
 
@@ -79,12 +79,12 @@ void TfrMczEdc::PrzypiszKontrolki()
     const QDateTime teraz = QDateTime::currentDateTime();
     const QDateTime minuta(teraz.date(), QTime(teraz.time().hour(), teraz.time().minute()));
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_MCZ_ZLN")] = {m_zlecenie, kOpis, 10, true};
-    m[QStringLiteral("FK_MCZ_GMS")] = {m_grupa, kOpis, 10, true};
-    m[QStringLiteral("FK_MCZ_MSZ")] = {m_maszyna, kOpis, 10, true};
-    m[kOd] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNull, minuta), QStringLiteral("Data od"), 0, true};
-    m[kDo] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNull, minuta), QStringLiteral("Data do"), 0, true};
-    m[QStringLiteral("CZAS")] = {new TvynDbControl2(edCzas, QStringLiteral("0"), 0), kOpis, 0, true};
+    m[QStringLiteral("FK_MCZ_ZLN")] = {m_zlecenie, kOpisMczEdc, 10, true};
+    m[QStringLiteral("FK_MCZ_GMS")] = {m_grupa, kOpisMczEdc, 10, true};
+    m[QStringLiteral("FK_MCZ_MSZ")] = {m_maszyna, kOpisMczEdc, 10, true};
+    m[kOdMczEdc] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNullMczEdc, minuta), QStringLiteral("Data od"), 0, true};
+    m[kDoMczEdc] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNullMczEdc, minuta), QStringLiteral("Data do"), 0, true};
+    m[QStringLiteral("CZAS")] = {new TvynDbControl2(edCzas, QStringLiteral("0"), 0), kOpisMczEdc, 0, true};
     RejestrujKontrolki(&m);
 }
 
@@ -96,7 +96,8 @@ void TfrMczEdc::AfterCreate()
         return;
     TAppMapa slot;
     LogicObject->Tabela()->SelectRecordPk(&slot, PkValue, true);
-    mch::Zaznacz(ckPlan, !AppLog::vynValue(&slot, kOd).isEmpty() && !AppLog::vynValue(&slot, kDo).isEmpty());
+    mch::Zaznacz(ckPlan,
+                 !AppLog::vynValue(&slot, kOdMczEdc).isEmpty() && !AppLog::vynValue(&slot, kDoMczEdc).isEmpty());
     ckPlanPropertiesChange();
 }
 
@@ -115,8 +116,8 @@ void TfrMczEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     if (!mch::Zaznaczony(ckPlan)) {
-        (*wartosci)[kOd] = kNull;
-        (*wartosci)[kDo] = kNull;
+        (*wartosci)[kOdMczEdc] = kNullMczEdc;
+        (*wartosci)[kDoMczEdc] = kNullMczEdc;
     }
     mch::PusteNaNull(wartosci, kPickery);
 }

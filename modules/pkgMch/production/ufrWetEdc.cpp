@@ -11,8 +11,8 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kOpis = QStringLiteral("opis...");
-const char *const kPickery[] = {"FK_WET_GMS", "FK_WET_MSZ"};
+const QString kOpisWetEdc = QStringLiteral("opis...");
+const char *const kPickeryWetEdc[] = {"FK_WET_GMS", "FK_WET_MSZ"};
 constexpr int kCykliczny = 2;
 
 }   // namespace
@@ -50,12 +50,12 @@ void TfrWetEdc::PrzypiszKontrolki()
     m_grupa = mch::WyborId(edFk_Wet_Gms, IDX("MI_GMS"), "NAZWA");
     m_obiekt = mch::WyborId(edFk_Wet_Msz, IDX("MI_MSZ"), "KOD");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_WET_GMS")] = {m_grupa, kOpis, 10, true};
-    m[QStringLiteral("FK_WET_MSZ")] = {m_obiekt, kOpis, 10, true};
-    m[QStringLiteral("RODZAJ")] = {new TvynDbControl2(rgRodzaj, 0), kOpis, 10, true};
-    m[QStringLiteral("KOSZT")] = {new TvynDbControl2(edKoszt, QStringLiteral("0"), 0), kOpis, 0, true};
-    m[QStringLiteral("CZAS")] = {new TvynDbControl2(edCzas, QStringLiteral("0"), 0), kOpis, 0, true};
-    m[QStringLiteral("CYKL")] = {new TvynDbControl2(edCykl, QStringLiteral("0"), 0), kOpis, 0, true};
+    m[QStringLiteral("FK_WET_GMS")] = {m_grupa, kOpisWetEdc, 10, true};
+    m[QStringLiteral("FK_WET_MSZ")] = {m_obiekt, kOpisWetEdc, 10, true};
+    m[QStringLiteral("RODZAJ")] = {new TvynDbControl2(rgRodzaj, 0), kOpisWetEdc, 10, true};
+    m[QStringLiteral("KOSZT")] = {new TvynDbControl2(edKoszt, QStringLiteral("0"), 0), kOpisWetEdc, 0, true};
+    m[QStringLiteral("CZAS")] = {new TvynDbControl2(edCzas, QStringLiteral("0"), 0), kOpisWetEdc, 0, true};
+    m[QStringLiteral("CYKL")] = {new TvynDbControl2(edCykl, QStringLiteral("0"), 0), kOpisWetEdc, 0, true};
     m[QStringLiteral("FK_WET_WRB")] = {new TvynDbControl2(laFk_Wet_Wrb, QString()), QStringLiteral("wyrob"), 10, false};
     RejestrujKontrolki(&m);
 }
@@ -69,7 +69,7 @@ void TfrWetEdc::AfterCreate()
 void TfrWetEdc::WczytajWartosci(TMapa *wartosci)
 {
     TxfrEdycja::WczytajWartosci(wartosci);
-    mch::PusteNaNull(wartosci, kPickery);
+    mch::PusteNaNull(wartosci, kPickeryWetEdc);
 }
 
 void TfrWetEdc::rgRodzajPropertiesChange()

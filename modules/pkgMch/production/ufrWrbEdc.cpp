@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kNowy = " · NOWY WYRÓB · ";
+const char *const kNowyWrbEdc = " · NOWY WYRÓB · ";
 const char *const kEdycja = " · EDYCJA WYROBU · ";
 
 }   // namespace
@@ -22,7 +22,7 @@ TfrWrbEdc::TfrWrbEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"KOD", "Kod", "Kod", rpTekst, 35},
                         {"NAZWA", "Nazwa", "Nazwa", rpTekst, 100},
                         {"OPIS", "Opis", "Opis", rpMemo, 1000}},
-                       kNowy, kEdycja)
+                       kNowyWrbEdc, kEdycja)
 {
     namespace w = vyn::widgets;
     lcgDetails = new w::LayoutGroup(QStringLiteral("lcgDetails"), w::LayoutGroup::Tabbed);
@@ -35,7 +35,7 @@ TfrWrbEdc::TfrWrbEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 void TfrWrbEdc::AfterCreate()
 {
     TfrSlownikMszEdc::AfterCreate();
-    mch::UstawTytul(this, QString::fromUtf8(parametrWlaczony(QStringLiteral("NOWY")) ? kNowy : kEdycja));
+    mch::UstawTytul(this, QString::fromUtf8(parametrWlaczony(QStringLiteral("NOWY")) ? kNowyWrbEdc : kEdycja));
 }
 
 void TfrWrbEdc::BeforeShow()

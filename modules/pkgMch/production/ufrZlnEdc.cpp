@@ -13,7 +13,7 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisZlnEdc = QStringLiteral("opis...");
 
 // A tick box captioned etykieta and a date edit in one row; the date is enabled while ticked.
 std::pair<w::CheckBoxEdit *, w::DateEdit *> dataZPolem(QObject *forma, w::LayoutGroup *grupa, const QString &nazwa,
@@ -62,11 +62,11 @@ void TfrZlnEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 35, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meUwagi, QString(), 0), QStringLiteral("Uwagi"), 1000, true};
-    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(edIlosc, QStringLiteral("0"), 0), kOpis, 0, true};
-    m[QStringLiteral("FK_ZLN_WRB")] = {m_wyrob, kOpis, 10, true};
-    m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpis, 10, true};
-    m[QStringLiteral("DATA_MIN")] = {new TvynDbControl2(ckData_Min, dtData_Min, kNull, dzis), kOpis, 0, true};
-    m[QStringLiteral("DATA_MAX")] = {new TvynDbControl2(ckData_Max, dtData_Max, kNull, dzis), kOpis, 0, true};
+    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(edIlosc, QStringLiteral("0"), 0), kOpisZlnEdc, 0, true};
+    m[QStringLiteral("FK_ZLN_WRB")] = {m_wyrob, kOpisZlnEdc, 10, true};
+    m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpisZlnEdc, 10, true};
+    m[QStringLiteral("DATA_MIN")] = {new TvynDbControl2(ckData_Min, dtData_Min, kNull, dzis), kOpisZlnEdc, 0, true};
+    m[QStringLiteral("DATA_MAX")] = {new TvynDbControl2(ckData_Max, dtData_Max, kNull, dzis), kOpisZlnEdc, 0, true};
     RejestrujKontrolki(&m);
 }
 

@@ -7,7 +7,7 @@
 #include "uMchPomoc.h"
 
 namespace {
-const QString kJeden = QStringLiteral("1");
+const QString kJedenSpc = QStringLiteral("1");
 }   // namespace
 
 LogSpc::LogSpc() : TLog(IDX("MI_SPC"))
@@ -27,20 +27,20 @@ int LogSpc::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
     const int zlecenie = AppLog::vynIntValue(wartosci, QStringLiteral("FK_SPC_SRW"), 0);
     if (zlecenie <= 0 || !wartosci || !AppIF)
         return 0;
-    TAppMapa pracownicy{{QStringLiteral("_@NO_DETAILS"), kJeden},
+    TAppMapa pracownicy{{QStringLiteral("_@NO_DETAILS"), kJedenSpc},
                         {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKA · ")},
-                        {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                        {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                        {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+                        {QStringLiteral("_@NO_SYS_RECORDS"), kJedenSpc},
+                        {QStringLiteral("TYLKO_AKTYWNI"), kJedenSpc},
+                        {QStringLiteral("PRACOWNICY_UR"), kJedenSpc}};
     const int pracownik = mch::Wybierz(IDX("MI_PRC"), pracownicy, owner);
     if (pracownik <= 0)
         return 0;
     (*wartosci)[QStringLiteral("FK_SPC_PRC")] = QString::number(pracownik);
     // Only the activities of this order are offered.
-    TAppMapa czynnosci{{QStringLiteral("_@NO_DETAILS"), kJeden},
-                       {QStringLiteral("_@DISABLE_EDITING"), kJeden},
+    TAppMapa czynnosci{{QStringLiteral("_@NO_DETAILS"), kJedenSpc},
+                       {QStringLiteral("_@DISABLE_EDITING"), kJedenSpc},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ CZYNNOŚĆ ")},
-                       {QStringLiteral("HIDE_BUTTONS"), kJeden},
+                       {QStringLiteral("HIDE_BUTTONS"), kJedenSpc},
                        {QStringLiteral("FK_SRW"), QString::number(zlecenie)}};
     const int zlecen = IDX("MI_SRWDZL");
     const int czynnosc = AppIF->fmLista(IDX("MI_SDZ"), true, zlecen, zlecen, &czynnosci, owner);

@@ -22,21 +22,21 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kTak = QStringLiteral("1");
-const QString kZlecenie = QStringLiteral("FK_SDZ_SRW");
+const QString kTakSrwDzl = QStringLiteral("1");
+const QString kZlecenieSrwDzl = QStringLiteral("FK_SDZ_SRW");
 const QString kDefinicja = QStringLiteral("FK_SDZ_DZL");
-const QString kObiekt = QStringLiteral("FK_SDZ_MSZ");
+const QString kObiektSrwDzl = QStringLiteral("FK_SDZ_MSZ");
 const QString kMinuty = QStringLiteral("CZAS_PLANOWANY");
-const QString kCzynnosci = QStringLiteral("SDZ_IDS");
-const QString kPracownicy = QStringLiteral("PRC_IDS");
+const QString kCzynnosciSrwDzl = QStringLiteral("SDZ_IDS");
+const QString kPracownicySrwDzl = QStringLiteral("PRC_IDS");
 
 constexpr int iBRAK_PRACOWNIKOW = -301;
 
-const char *const kPrzypisz = "Sdz_Przypisz_Pracownikow";
+const char *const kPrzypiszSrwDzl = "Sdz_Przypisz_Pracownikow";
 const char *const kUsun = "Sdz_Usun_Pracownikow";
 const char *const kZmienDate = "Sdz_Zmien_Date";
 
-void loguj(const QString &tekst)
+void logujSrwDzl(const QString &tekst)
 {
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogSrwDzl] ") + tekst);
@@ -51,7 +51,7 @@ QString parametr(TvynParametry *p, const QString &nazwa)
 QList<int> kluczeCzynnosci(TvynParametry *p)
 {
     QList<int> klucze;
-    for (const QString &tekst : parametr(p, kCzynnosci).split(u',', Qt::SkipEmptyParts)) {
+    for (const QString &tekst : parametr(p, kCzynnosciSrwDzl).split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         if (const int klucz = tekst.trimmed().toInt(&ok); ok && klucz != 0)
             klucze << klucz;
@@ -62,7 +62,7 @@ QList<int> kluczeCzynnosci(TvynParametry *p)
 // The keys of SDZ_IDS when PRC_IDS is empty; none otherwise (no caller passes employees).
 QList<int> czynnosci(TvynParametry *p)
 {
-    if (!parametr(p, kPracownicy).trimmed().isEmpty())
+    if (!parametr(p, kPracownicySrwDzl).trimmed().isEmpty())
         return {};
     return kluczeCzynnosci(p);
 }
@@ -75,9 +75,9 @@ bool zPlanu(const QList<int> &klucze)
 // The employee chooser (no owner) with the title and further params: the chosen keys.
 QList<int> wybierzPracownikow(const char *tytul, TAppMapa dodatkowe = {})
 {
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},  {QStringLiteral("_@TITLE"), QString::fromUtf8(tytul)},
-                   {QStringLiteral("_@MULTISELECT"), kTak}, {QStringLiteral("_@CHECK"), kTak},
-                   {QStringLiteral("NIE_SYSTEMOWY"), kTak}, {QStringLiteral("PRACOWNICY_UR"), kTak}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTakSrwDzl},  {QStringLiteral("_@TITLE"), QString::fromUtf8(tytul)},
+                   {QStringLiteral("_@MULTISELECT"), kTakSrwDzl}, {QStringLiteral("_@CHECK"), kTakSrwDzl},
+                   {QStringLiteral("NIE_SYSTEMOWY"), kTakSrwDzl}, {QStringLiteral("PRACOWNICY_UR"), kTakSrwDzl}};
     wybor.merge(dodatkowe);
     if (mch::Wybierz(IDX("MI_PRC"), wybor, nullptr) <= 0)
         return {};
@@ -92,7 +92,7 @@ LogSrwDzl::LogSrwDzl() : TLog(IDX("MI_SRWDZL"))
     if (!IF)
         return;
     const std::pair<const char *, int (LogSrwDzl::*)(TvynParametry *)> funkcje[] = {
-        {kPrzypisz, &LogSrwDzl::PrzypiszPracownikow},
+        {kPrzypiszSrwDzl, &LogSrwDzl::PrzypiszPracownikow},
         {kUsun, &LogSrwDzl::UsunPracownikow},
         {kZmienDate, &LogSrwDzl::ZmienDate},
     };
@@ -134,9 +134,9 @@ int LogSrwDzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa lokalneParams, lokalneWartosci;
     TAppMapa &p = params ? *params : lokalneParams;
     TAppMapa &w = wartosci ? *wartosci : lokalneWartosci;
-    if (vynValue(&p, QStringLiteral("DO_MASZYNY")) == kTak)
+    if (vynValue(&p, QStringLiteral("DO_MASZYNY")) == kTakSrwDzl)
         return dodajDoObiektu(p, w, owner);
-    const int zlecenie = vynIntValue(&w, kZlecenie, 0);
+    const int zlecenie = vynIntValue(&w, kZlecenieSrwDzl, 0);
     return zlecenie > 0 ? dodajDoZlecenia(zlecenie, p, owner) : 0;
 }
 
@@ -229,7 +229,7 @@ int LogSrwDzl::formularz(bool edycja, const QString &id, TAppMapa *params, TAppM
 {
     const int sdz = IDX("MI_SDZ");
     if (!AppIF || !AppIF->Edits.Exs(sdz)) {
-        loguj(QStringLiteral("Brak formularza zaplanowanej czynności."));
+        logujSrwDzl(QStringLiteral("Brak formularza zaplanowanej czynności."));
         return 0;
     }
     return AppIF->Edits.Val(sdz)(Identyfikator(), edycja, id, params, wartosci, owner);
@@ -237,17 +237,17 @@ int LogSrwDzl::formularz(bool edycja, const QString &id, TAppMapa *params, TAppM
 
 int LogSrwDzl::dodajDoObiektu(TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
-    TAppMapa wyborObiektu{{QStringLiteral("_@NO_DETAILS"), kTak},
+    TAppMapa wyborObiektu{{QStringLiteral("_@NO_DETAILS"), kTakSrwDzl},
                           {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")}};
     const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wyborObiektu, owner);
     if (obiekt <= 0)
         return 0;
-    wartosci[kObiekt] = QString::number(obiekt);
+    wartosci[kObiektSrwDzl] = QString::number(obiekt);
 
-    TAppMapa wyborCzynnosci{{QStringLiteral("_@NO_DETAILS"), kTak},
+    TAppMapa wyborCzynnosci{{QStringLiteral("_@NO_DETAILS"), kTakSrwDzl},
                             {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚĆ · ")},
                             {QStringLiteral("FK_MSZ"), QString::number(obiekt)},
-                            {QStringLiteral("BEZ_AWARII"), kTak}};
+                            {QStringLiteral("BEZ_AWARII"), kTakSrwDzl}};
     const int definicja = mch::Wybierz(IDX("MI_DZL"), wyborCzynnosci, owner);
     if (definicja <= 0)
         return 0;
@@ -264,10 +264,12 @@ int LogSrwDzl::dodajDoZlecenia(int zlecenie, const TAppMapa &params, QWidget *ow
     QString obiekt;
     if (TvynTable *zlecenia = mch::Tabela(IDX("MI_SRW")))
         zlecenia->SelectFieldPk(obiekt, QStringLiteral("FK_SRW_MSZ"), QString::number(zlecenie));
-    TAppMapa wybor{
-        {QStringLiteral("_@NO_DETAILS"), kTak},  {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
-        {QStringLiteral("_@MULTISELECT"), kTak}, {QStringLiteral("_@CHECK"), kTak},
-        {QStringLiteral("FK_MSZ"), obiekt},      {QStringLiteral("BEZ_AWARII"), kTak}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTakSrwDzl},
+                   {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
+                   {QStringLiteral("_@MULTISELECT"), kTakSrwDzl},
+                   {QStringLiteral("_@CHECK"), kTakSrwDzl},
+                   {QStringLiteral("FK_MSZ"), obiekt},
+                   {QStringLiteral("BEZ_AWARII"), kTakSrwDzl}};
     if (const int awaria = vynIntValue(&params, QStringLiteral("ID_DZL_AWARIA"), 0); awaria > 0)
         wybor[QStringLiteral("ID_DZL_AWARIA")] = QString::number(awaria);
     if (mch::Wybierz(IDX("MI_DZL"), wybor, owner) <= 0)
@@ -286,10 +288,10 @@ int LogSrwDzl::zaplanuj(int zlecenie, int definicja)
     TAppMapa dzl;
     if (TvynTable *definicje = mch::Tabela(IDX("MI_DZL")))
         definicje->SelectRecordPk(&dzl, QString::number(definicja), true);
-    if (mch::JestPara(Tabela(), kZlecenie, zlecenie, kDefinicja, definicja))
+    if (mch::JestPara(Tabela(), kZlecenieSrwDzl, zlecenie, kDefinicja, definicja))
         return 0;
     TAppMapa czynnosc{{kDefinicja, QString::number(definicja)},
-                      {kZlecenie, QString::number(zlecenie)},
+                      {kZlecenieSrwDzl, QString::number(zlecenie)},
                       {kMinuty, QString::number(MinutyDefinicji(vynValue(&dzl, QStringLiteral("CZAS"))))}};
     QString pole;
     const int id = Zapisz(false, QStringLiteral("0"), pole, &czynnosc, true, true);
@@ -342,7 +344,7 @@ int LogSrwDzl::UsunPracownikow(TvynParametry *p)
         return Blad(iBRAK_PRACOWNIKOW, QString(), vynKmn::kmnInformacja);
     const QList<int> pracownicy =
         wybierzPracownikow(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · ",
-                           {{kPracownicy, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
+                           {{kPracownicySrwDzl, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
     if (pracownicy.isEmpty())
         return 0;
     // One statement for every activity and every chosen employee.

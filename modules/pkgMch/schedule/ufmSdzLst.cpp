@@ -39,7 +39,7 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenSdzLst = QStringLiteral("1");
 const QString kData = QStringLiteral("DATA");
 const QString kWynik = QStringLiteral("WYKONANO");
 const QString kPlanowana = QStringLiteral("DATA_PLANOWANA");
@@ -48,7 +48,7 @@ constexpr int kPaczka = 500;
 constexpr int kOkresDomyslny = 3;
 constexpr int kOkresWyboru = 1;
 
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnySdzLst = {
     {"ID", 60, false, false},
     {"DATA_PLANOWANA", 90},
     {"DATA", 120, true, true, "cxerDataCzas"},
@@ -70,7 +70,7 @@ const std::vector<mch::TKolumna> kKolumny = {
     {"SRW_NUMER", 100, false},
 };
 
-const std::vector<mch::TZakladka> kZakladki = {
+const std::vector<mch::TZakladka> kZakladkiSdzLst = {
     {"tsRealizacja", "Realizacja", "MI_SCS", "MI_SCS", "MI_SCS", "FK_SCS_SDZ", {{"_@TITLE", " · Czas realizacji · "}}},
 };
 
@@ -113,8 +113,8 @@ void TfmSdzLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmSdzLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, kKolumny);
-    mch::DodajZakladki(*this, kZakladki);
+    mch::DodajKolumny(*this, kKolumnySdzLst);
+    mch::DodajZakladki(*this, kZakladkiSdzLst);
     using w::SummaryItem;
     using w::SummaryKind;
     std::vector<SummaryItem> sumy;
@@ -180,7 +180,7 @@ void TfmSdzLst::AfterCreate()
              TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(zlecenie.trimmed().toInt()), QString(), false,
                                    false)});
     }
-    if (parametr(QStringLiteral("HIDE_BUTTONS")) == kJeden) {
+    if (parametr(QStringLiteral("HIDE_BUTTONS")) == kJedenSdzLst) {
         for (QToolButton *b : {sbDrukuj, sbPlanuj, sbDodajPracownikow, sbUsunPracownikow, sbRealizuj, sbZmienDaty})
             b->hide();
         paFilters->hide();
@@ -190,7 +190,7 @@ void TfmSdzLst::AfterCreate()
     if (parametr(QStringLiteral("_@TITLE")).isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE · "));
     const QStringList edytowalne =
-        parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJeden ? QStringList{kData, kWynik} : QStringList();
+        parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJedenSdzLst ? QStringList{kData, kWynik} : QStringList();
     mch::EdycjaKomorek(
         *this, edytowalne,
         [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); },
@@ -206,7 +206,7 @@ void TfmSdzLst::AfterCreate()
 
 void TfmSdzLst::RamkiZalezne()
 {
-    mch::RamkiZalezne(*this, kZakladki);
+    mch::RamkiZalezne(*this, kZakladkiSdzLst);
 }
 
 mch::TFiltrOkresu TfmSdzLst::okres() const
@@ -242,7 +242,7 @@ void TfmSdzLst::DodajWarunki()
 int TfmSdzLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     if (params)
-        (*params)[QStringLiteral("DO_MASZYNY")] = kJeden;
+        (*params)[QStringLiteral("DO_MASZYNY")] = kJedenSdzLst;
     return TxfmLista::DodajRekord(values, params);
 }
 
@@ -289,7 +289,7 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
         return 0;
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
-    (*p)[QStringLiteral("_@DONT_ASK")] = kJeden;
+    (*p)[QStringLiteral("_@DONT_ASK")] = kJedenSdzLst;
     const int wynik = LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
     // A positive answer refreshes the list; the current key of a row of the plan is negative.
     return id > 0 ? id : std::max(wynik, 0);

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QString kStatus = QStringLiteral("STATUS");
+const QString kStatusSpcLst = QStringLiteral("STATUS");
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySpcLst[] = {
     {"PRC_KOD", 100},
     {"DZL_OPIS", 300},
     {"PRC_IMIE_NAZWISKO", 200, false},
@@ -21,11 +21,11 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisSpcLst = {"fmSpcLst", kKolumny, pbEdytuj | pbKlonuj, false, "PRC_KOD"};
+const TOpisListy kOpisSpcLst = {"fmSpcLst", kKolumnySpcLst, pbEdytuj | pbKlonuj, false, "PRC_KOD"};
 
 void TfmSpcLst::AfterCreate()
 {
-    mch::EdycjaKomorek(*this, {kStatus},
+    mch::EdycjaKomorek(*this, {kStatusSpcLst},
                        [this](int wiersz, const QString &, const QVariant &v) { return zapiszStatus(wiersz, v); });
     TfmMchListaZalezna::AfterCreate();
 }
@@ -34,7 +34,7 @@ void TfmSpcLst::BeforeShow()
 {
     TfmMchListaZalezna::BeforeShow();
     const bool wykonanie = parametr(QStringLiteral("AKCJA_WYKONAJ"), QStringLiteral("0")) == u"1";
-    const int k = tvMain->columnIndex(kStatus);
+    const int k = tvMain->columnIndex(kStatusSpcLst);
     tvMain->setColumnVisible(k, wykonanie);
     tvMain->setColumnCustomizable(k, wykonanie);
 }
@@ -51,6 +51,6 @@ bool TfmSpcLst::zapiszStatus(int wiersz, const QVariant &status)
                          QStringLiteral("UPDATE SERWIS_PRACOWNICY SET STATUS = ? WHERE ID = ?"), {wartosc, id})
         < 1)
         return false;
-    mch::UstawWartoscWiersza(*this, wiersz, kStatus, wartosc);
+    mch::UstawWartoscWiersza(*this, wiersz, kStatusSpcLst, wartosc);
     return true;
 }

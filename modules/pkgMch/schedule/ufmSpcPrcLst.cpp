@@ -30,14 +30,14 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kJeden = QStringLiteral("1");
-const QString kNull = QStringLiteral("_@NULL");
-const QString kData = QStringLiteral("SDZ_DATA");
-const QString kWynik = QStringLiteral("SDZ_WYKONANO");
+const QString kJedenSpcPrcLst = QStringLiteral("1");
+const QString kNullSpcPrcLst = QStringLiteral("_@NULL");
+const QString kDataSpcPrcLst = QStringLiteral("SDZ_DATA");
+const QString kWynikSpcPrcLst = QStringLiteral("SDZ_WYKONANO");
 const QString kCzas = QStringLiteral("CZAS_RZECZYWISTY");
 constexpr int kOkresStartowy = 2;   // NUMER of the current week
 
-const std::vector<mch::TKolumna> kKolumny = {
+const std::vector<mch::TKolumna> kKolumnySpcPrcLst = {
     {"ID", 60, false, false},
     {"PRC_KOD", 100},
     {"PRC_NAZWISKO_IMIE", 200, false},
@@ -57,7 +57,7 @@ const std::vector<mch::TKolumna> kKolumny = {
     {"GDZ_NAZWA", 150, false},
 };
 
-QString tekst(int n)
+QString tekstSpcPrcLst(int n)
 {
     return QString::number(n);
 }
@@ -82,7 +82,7 @@ void TfmSpcPrcLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmSpcPrcLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, kKolumny);
+    mch::DodajKolumny(*this, kKolumnySpcPrcLst);
     std::vector<w::SummaryItem> sumy;
     for (const char *pole : {"SDZ_CZAS_PLANOWANY", "CZAS_RZECZYWISTY"})
         sumy.push_back(
@@ -132,13 +132,14 @@ void TfmSpcPrcLst::AfterCreate()
         // A key that is no integer matches no order.
         rdMain->Conditions.insert(
             {QStringLiteral("FK_SDZ_SRW"),
-             TvynDbWhereConditions(vynSqlGlobal::woEqual, tekst(zlecenie.trimmed().toInt()), QString(), false, false)});
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, tekstSpcPrcLst(zlecenie.trimmed().toInt()), QString(), false,
+                                   false)});
     }
     // The period table's rows are picked by key: the starting one is the row of the current week.
     TvynTable *okresy = AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr;
-    const TAppMapa startowy{{QStringLiteral("NUMER"), tekst(kOkresStartowy)}};
+    const TAppMapa startowy{{QStringLiteral("NUMER"), tekstSpcPrcLst(kOkresStartowy)}};
     const int klucz = okresy ? okresy->SelectPkValue(okresy->MakeWhere(&startowy, QString())) : 0;
-    Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, tekst(klucz), false);
+    Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, tekstSpcPrcLst(klucz), false);
     Okresy->SetView(okresy, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
     cbPcz->setEnabled(true);
     connect(cbPcz, &w::EditorWidget::valueChanged, this, [this] { cbPczChange(); });
@@ -148,9 +149,9 @@ void TfmSpcPrcLst::AfterCreate()
     Pracownicy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr, QStringLiteral("KOD"),
                         QStringLiteral("(WSZYSCY)"));
 
-    mch::EdycjaKomorek(*this, {kData, kWynik, kCzas}, [this](int wiersz, const QString &pole, const QVariant &v) {
-        return ZapiszKomorke(wiersz, pole, v);
-    });
+    mch::EdycjaKomorek(
+        *this, {kDataSpcPrcLst, kWynikSpcPrcLst, kCzas},
+        [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); });
     TxfmLista::AfterCreate();
     Utworzona = true;
 }
@@ -194,13 +195,13 @@ void TfmSpcPrcLst::edFk_PrcButtonClick(int przycisk)
     if (!Pracownicy)
         return;
     if (przycisk == 0) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSpcPrcLst},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
-                       {QStringLiteral("_@MULTISELECT"), kJeden},
-                       {QStringLiteral("_@CHECK"), kJeden},
+                       {QStringLiteral("_@MULTISELECT"), kJedenSpcPrcLst},
+                       {QStringLiteral("_@CHECK"), kJedenSpcPrcLst},
                        {QStringLiteral("_@CHECK_IDS"), Pracownicy->GetId()},
-                       {QStringLiteral("NIE_SYSTEMOWY"), kJeden},
-                       {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+                       {QStringLiteral("NIE_SYSTEMOWY"), kJedenSpcPrcLst},
+                       {QStringLiteral("PRACOWNICY_UR"), kJedenSpcPrcLst}};
         if (mch::Wybierz(IDX("MI_PRC"), wybor, this) <= 0)
             return;
         const QList<int> wybrani = mch::WybraneKlucze(wybor);
@@ -234,7 +235,7 @@ bool TfmSpcPrcLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant
     if (id <= 0 || czynnosc <= 0)
         return true;
     TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_SRWDZL")) : nullptr;
-    if (!log || log->Prawo(TLog::Polecenie::Edytuj, tekst(czynnosc)) < 1) {
+    if (!log || log->Prawo(TLog::Polecenie::Edytuj, tekstSpcPrcLst(czynnosc)) < 1) {
         odswiezWiersz(id);
         return true;
     }
@@ -243,8 +244,8 @@ bool TfmSpcPrcLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant
             return true;
         zapiszCzas(czynnosc, wartoscPola("FK_SPC_PRC").toInt(), wartoscPola("FK_SDZ_SRW").toInt(), wartosc);
     } else {
-        const bool data = pole == kData;
-        if (!data && pole != kWynik)
+        const bool data = pole == kDataSpcPrcLst;
+        if (!data && pole != kWynikSpcPrcLst)
             return false;
         if (!mch::Zmieniona(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
             return true;
@@ -261,7 +262,7 @@ void TfmSpcPrcLst::zapiszCzynnosc(int czynnosc, const QString &kolumna, const QS
     if (!log)
         return;
     TAppMapa wartosci{{kolumna, tekstWartosci}};
-    log->ZapiszPola(tekst(czynnosc), wartosci);
+    log->ZapiszPola(tekstSpcPrcLst(czynnosc), wartosci);
 }
 
 // The employee's minutes on the activity: one work-time record per employee and activity, made when
@@ -273,25 +274,25 @@ void TfmSpcPrcLst::zapiszCzas(int czynnosc, int pracownik, int zlecenie, const Q
     const int minuty = qRound(czas.toDouble(&liczba));
     if (!czasy || !liczba)
         return;
-    const TAppMapa swoje{{QStringLiteral("FK_SCS_SDZ"), tekst(czynnosc)},
-                         {QStringLiteral("FK_SCS_PRC"), tekst(pracownik)}};
+    const TAppMapa swoje{{QStringLiteral("FK_SCS_SDZ"), tekstSpcPrcLst(czynnosc)},
+                         {QStringLiteral("FK_SCS_PRC"), tekstSpcPrcLst(pracownik)}};
     const QString gdzie = czasy->MakeWhere(&swoje, QString());
     const int ile = czasy->RecordCount(gdzie);
     QString pole;
     if (ile == 1) {
         const int rekord = czasy->SelectPkValue(gdzie);
-        TvynRecord zmiana{{QStringLiteral("CZAS"), tekst(minuty)}};
+        TvynRecord zmiana{{QStringLiteral("CZAS"), tekstSpcPrcLst(minuty)}};
         if (rekord > 0)
-            czasy->UpdatePk(&zmiana, pole, tekst(rekord), false, false);
+            czasy->UpdatePk(&zmiana, pole, tekstSpcPrcLst(rekord), false, false);
     } else if (ile == 0) {
         TAppMapa nowy = swoje;
-        nowy[QStringLiteral("DATA_OD")] = kNull;
-        nowy[QStringLiteral("DATA_DO")] = kNull;
-        nowy[QStringLiteral("CZAS")] = tekst(minuty);
+        nowy[QStringLiteral("DATA_OD")] = kNullSpcPrcLst;
+        nowy[QStringLiteral("DATA_DO")] = kNullSpcPrcLst;
+        nowy[QStringLiteral("CZAS")] = tekstSpcPrcLst(minuty);
         // The order of the activity too, so that the time shows among the order's own.
         if (zlecenie > 0)
-            nowy[QStringLiteral("FK_SCS_SRW")] = tekst(zlecenie);
-        const TAppMapa czynnosci{{QStringLiteral("FK_SCS_SDZ"), tekst(czynnosc)}};
+            nowy[QStringLiteral("FK_SCS_SRW")] = tekstSpcPrcLst(zlecenie);
+        const TAppMapa czynnosci{{QStringLiteral("FK_SCS_SDZ"), tekstSpcPrcLst(czynnosc)}};
         if (mch::WstawRekord(IDX("MI_SCS"), "P_SCS_ID", nowy, false) > 0
             && czasy->RecordCount(czasy->MakeWhere(&czynnosci, QString())) == 1)
             oznaczRealizacje(czynnosc);
@@ -307,15 +308,15 @@ void TfmSpcPrcLst::oznaczRealizacje(int czynnosc)
 {
     TvynTable *czynnosci = mch::Tabela(IDX("MI_SRWDZL"));
     TvynRecord rekord;
-    if (!czynnosci || czynnosci->SelectRecordPk(&rekord, tekst(czynnosc), true) < 1 || rekord.empty())
+    if (!czynnosci || czynnosci->SelectRecordPk(&rekord, tekstSpcPrcLst(czynnosc), true) < 1 || rekord.empty())
         return;
-    TvynRecord zmiana{{QStringLiteral("REALIZACJA"), kJeden}};
+    TvynRecord zmiana{{QStringLiteral("REALIZACJA"), kJedenSpcPrcLst}};
     if (rekord[QStringLiteral("DATA")].trimmed().isEmpty() && rekord[QStringLiteral("WYKONANO")].trimmed() == u"0") {
         zmiana[QStringLiteral("DATA")] = vyn::rtl::DateTimeToStr(mch::CzasSerwera());
-        zmiana[QStringLiteral("WYKONANO")] = kJeden;
+        zmiana[QStringLiteral("WYKONANO")] = kJedenSpcPrcLst;
     }
     QString pole;
-    czynnosci->UpdatePk(&zmiana, pole, tekst(czynnosc), false, false);
+    czynnosci->UpdatePk(&zmiana, pole, tekstSpcPrcLst(czynnosc), false, false);
 }
 
 // After the grid has finished with the cell: the row as stored.

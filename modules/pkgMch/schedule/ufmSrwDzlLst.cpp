@@ -14,7 +14,7 @@ namespace {
 
 const QString kGlowne = QStringLiteral("GLOWNE");
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySrwDzlLst[] = {
     {"DZL_OPIS", 300},       {"GLOWNE", 60, true, "cxerBool"},
     {"CZAS_PLANOWANY", 100}, {"PRACOWNICY_PRZYDZIELENI", 200},
     {"DZL_KOD", 100, false},
@@ -22,7 +22,7 @@ constexpr TKolumnaListy kKolumny[] = {
 
 }   // namespace
 
-const TOpisListy kOpisSrwDzlLst = {"fmSrwDzlLst", kKolumny, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
+const TOpisListy kOpisSrwDzlLst = {"fmSrwDzlLst", kKolumnySrwDzlLst, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
 
 TfmSrwDzlLst::TfmSrwDzlLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisSrwDzlLst, logIndex, sqlIndex, params, owner)

@@ -17,12 +17,12 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kWynik = QStringLiteral("WYKONANO");
-const QString kData = QStringLiteral("DATA");
-const QString kLicznik = QStringLiteral("STAN_LICZNIKA");
+const QString kWynikSrwDzlZalLst = QStringLiteral("WYKONANO");
+const QString kDataSrwDzlZalLst = QStringLiteral("DATA");
+const QString kLicznikSrwDzlZalLst = QStringLiteral("STAN_LICZNIKA");
 const QString kWynikEdytor = QStringLiteral("rgSdzWynik");
 
-constexpr TKolumnaListy kKolumny[] = {
+constexpr TKolumnaListy kKolumnySrwDzlZalLst[] = {
     {"DZL_OPIS", 300},
     {"WYKONANO", 330, true, "rgSdzWynik"},
     {"DATA", 130, true, "cxerDataCzas"},
@@ -32,7 +32,7 @@ constexpr TKolumnaListy kKolumny[] = {
 };
 
 // The result as a radio group in the cell.
-std::shared_ptr<w::EditItem> wynik()
+std::shared_ptr<w::EditItem> wynikSrwDzlZalLst()
 {
     auto e = std::make_shared<w::EditItem>(kWynikEdytor, w::EditKind::RadioGroup);
     e->changeProperties([](w::EditProperties &p) {
@@ -46,7 +46,7 @@ std::shared_ptr<w::EditItem> wynik()
 
 }   // namespace
 
-const TOpisListy kOpisSrwDzlZalLst = {"fmSrwDzlZalLst", kKolumny, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
+const TOpisListy kOpisSrwDzlZalLst = {"fmSrwDzlZalLst", kKolumnySrwDzlZalLst, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
 
 TfmSrwDzlZalLst::TfmSrwDzlZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMchListaZalezna(kOpisSrwDzlZalLst, logIndex, sqlIndex, params, owner)
@@ -73,9 +73,9 @@ void TfmSrwDzlZalLst::zbuduj()
     sbKartaCzynnosci = przyciski[1];
     tvMain->setCellSelect(true);
     mch::EdycjaKomorek(
-        *this, {kWynik, kData, kLicznik},
+        *this, {kWynikSrwDzlZalLst, kDataSrwDzlZalLst, kLicznikSrwDzlZalLst},
         [this](int wiersz, const QString &pole, const QVariant &v) { return zapiszKomorke(wiersz, pole, v); },
-        {wynik()});
+        {wynikSrwDzlZalLst()});
 }
 
 bool TfmSrwDzlZalLst::zapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
@@ -100,19 +100,19 @@ bool TfmSrwDzlZalLst::ZapiszWiersz(int wiersz)
     TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_SRWDZL")) : nullptr;
     if (!liczba || id <= 0 || !log)
         return false;
-    const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznik));
-    const int wynik = mch::WartoscWiersza(*this, wiersz, kWynik).toInt();
-    const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kData));
+    const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznikSrwDzlZalLst));
+    const int wynik = mch::WartoscWiersza(*this, wiersz, kWynikSrwDzlZalLst).toInt();
+    const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kDataSrwDzlZalLst));
     // Through the activity's logic: its edit right, validation and history, on the back-end of its
     // table, inside the transaction the order's form holds open there.
-    TAppMapa wartosci{{kLicznik, vyn::rtl::FloatToStr(licznik)},
-                      {kWynik, QString::number(wynik)},
-                      {kData, mch::TekstWartosci(data, true)}};
+    TAppMapa wartosci{{kLicznikSrwDzlZalLst, vyn::rtl::FloatToStr(licznik)},
+                      {kWynikSrwDzlZalLst, QString::number(wynik)},
+                      {kDataSrwDzlZalLst, mch::TekstWartosci(data, true)}};
     if (log->ZapiszPola(QString::number(id), wartosci) < 1)
         return false;
     // The row shows what was stored.
-    mch::UstawWartoscWiersza(*this, wiersz, kLicznik, licznik);
-    mch::UstawWartoscWiersza(*this, wiersz, kData, data);
+    mch::UstawWartoscWiersza(*this, wiersz, kLicznikSrwDzlZalLst, licznik);
+    mch::UstawWartoscWiersza(*this, wiersz, kDataSrwDzlZalLst, data);
     return true;
 }
 

@@ -18,10 +18,10 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kIlosc = QStringLiteral("ILOSC_OKRESOW");
+const QString kIloscSdzDataDlg = QStringLiteral("ILOSC_OKRESOW");
 const QString kJednostka = QStringLiteral("FK_DZL_OJD");
-const QString kData = QStringLiteral("DATA");
-const QString kOpis = QStringLiteral("opis...");
+const QString kDataSdzDataDlg = QStringLiteral("DATA");
+const QString kOpisSdzDataDlg = QStringLiteral("opis...");
 
 QRadioButton *przelacznik(const char *nazwa, const char *tekst)
 {
@@ -78,10 +78,10 @@ void TfrSdzDataDlg::PrzypiszKontrolki()
     m_jednostki = new TvynComboBoxId2(cbFk_Dzl_Ojd, QStringLiteral("0"), false);
     const QDateTime teraz = AppData && AppData->Data.isValid() ? AppData->Data : QDateTime::currentDateTime();
     TvynDbControlLinks2 m;
-    m[kIlosc] = {new TvynDbControl2(edIlosc_Okresow, QStringLiteral("1"), 0), QStringLiteral("Ilość okresów"), 10,
-                 true};
-    m[kJednostka] = {m_jednostki, kOpis, 10, true};
-    m[kData] = {new TvynDbControl2(dtData, QString(), teraz), kOpis, 10, true};
+    m[kIloscSdzDataDlg] = {new TvynDbControl2(edIlosc_Okresow, QStringLiteral("1"), 0), QStringLiteral("Ilość okresów"),
+                           10, true};
+    m[kJednostka] = {m_jednostki, kOpisSdzDataDlg, 10, true};
+    m[kDataSdzDataDlg] = {new TvynDbControl2(dtData, QString(), teraz), kOpisSdzDataDlg, 10, true};
     RejestrujKontrolki(&m);
 }
 
@@ -116,7 +116,7 @@ void TfrSdzDataDlg::rbOkresClick()
 
 int TfrSdzDataDlg::SprawdzPoprawnosc()
 {
-    const QString ilosc = Kontrolki ? Kontrolki->GetValueFromControl(kIlosc) : QString();
+    const QString ilosc = Kontrolki ? Kontrolki->GetValueFromControl(kIloscSdzDataDlg) : QString();
     if (rbOkres->isChecked() && vyn::rtl::StrToFloatDef(ilosc, 0) == 0) {
         if (AppIF)
             AppIF->Kom(QStringLiteral("Liczba okresów nie może być zerowa."), vynKmn::kmnBlad);

@@ -15,10 +15,10 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisSdzEdc = QStringLiteral("opis...");
 
 // A read-only id field whose pick button is hidden: the value comes from the caller or the record.
-w::ButtonEdit *poleId(const char *nazwa)
+w::ButtonEdit *poleIdSdzEdc(const char *nazwa)
 {
     auto *be = mch::Edytor<w::ButtonEdit>(QString::fromLatin1(nazwa), w::EditKind::ButtonEdit, 1);
     for (QToolButton *przycisk : be->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
@@ -39,9 +39,9 @@ TfrSdzEdc::TfrSdzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frSdzEdc"));
-    edFk_Sdz_Msz = poleId("edFk_Sdz_Msz");
+    edFk_Sdz_Msz = poleIdSdzEdc("edFk_Sdz_Msz");
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Sdz_Msz"), QStringLiteral("Obiekt"), edFk_Sdz_Msz);
-    edFk_Sdz_Dzl = poleId("edFk_Sdz_Dzl");
+    edFk_Sdz_Dzl = poleIdSdzEdc("edFk_Sdz_Dzl");
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Sdz_Dzl"), QStringLiteral("Czynność"), edFk_Sdz_Dzl);
 
     lcgCzas = new w::LayoutGroup(QStringLiteral("lcgCzas"), w::LayoutGroup::Horizontal);
@@ -96,7 +96,7 @@ void TfrSdzEdc::PrzypiszKontrolki()
                                            QStringLiteral("Czas planowany"), 10, true};
     m[QStringLiteral("DATA_PLANOWANA")] = {new TvynDbControl2(dtData_Planowana, pusta, teraz),
                                            QStringLiteral("Data planowana"), 10, true};
-    m[QStringLiteral("WYKONANO")] = {new TvynDbControl2(rgWynik, 0), kOpis, 10, true};
+    m[QStringLiteral("WYKONANO")] = {new TvynDbControl2(rgWynik, 0), kOpisSdzEdc, 10, true};
     m[QStringLiteral("DATA")] = {
         new TvynDbControl2(ckData, false, dtData, dtGodzina, pusta, QDateTime::currentDateTime()),
         QStringLiteral("Data wykonania"), 20, true};

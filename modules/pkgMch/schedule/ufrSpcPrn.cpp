@@ -14,7 +14,7 @@ using namespace vyn::report;
 
 // The names stored templates read: a contract, changed only by adding rows ("czynosc_kod" is
 // spelled so).
-const mch::TPoleWydruku kCzynnosci[] = {
+const mch::TPoleWydruku kCzynnosciSpcPrn[] = {
     {"ID", "ID"},
     {"PRC_KOD", "pracownik_kod"},
     {"PRC_NAZWISKO_IMIE", "pracownik_nazwisko_imie"},
@@ -39,7 +39,7 @@ const struct
     const char *tytul;
     double szerokosc;
     const char *pole;
-} kKolumny[] = {
+} kKolumnySpcPrn[] = {
     {"Czynność", 90, "czynosc_kod"},
     {"Opis czynności", 160, "czynnosc_opis"},
     {"Obiekt", 80, "obiekt_kod"},
@@ -52,7 +52,7 @@ const struct
     {"Czas rzeczywisty (min)", 100, nullptr},
 };
 
-const QString kGrupa = QStringLiteral("47");
+const QString kGrupaSpcPrn = QStringLiteral("47");
 const QString kKolumnaDaty = QStringLiteral("SDZ_DATA_PLANOWANA");
 
 }   // namespace
@@ -62,7 +62,7 @@ TfrSpcPrn::TfrSpcPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
     : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne)
 {
     setObjectName(QStringLiteral("frSpcPrn"));
-    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;
+    (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupaSpcPrn;
     dsCzynnosci = mch::ZbiorWydruku(*this, "dsCzynnosci", "czynnosci", iqMain, AliasyCzynnosci());
     dsFirma = mch::FirmaWydruku(*this);
     const Design uklad = Uklad();
@@ -74,7 +74,7 @@ TfrSpcPrn::~TfrSpcPrn() = default;
 
 QString TfrSpcPrn::AliasyCzynnosci()
 {
-    return mch::AliasyWydruku(kCzynnosci);
+    return mch::AliasyWydruku(kCzynnosciSpcPrn);
 }
 
 Design TfrSpcPrn::Uklad()
@@ -100,7 +100,7 @@ Design TfrSpcPrn::Uklad()
     wiersz.stretch = true;
     double lewo = 0;
     int n = 0;
-    for (const auto &k : kKolumny) {
+    for (const auto &k : kKolumnySpcPrn) {
         ++n;
         Memo tytul =
             mch::Komorka(QStringLiteral("Tytul%1").arg(n), lewo, k.szerokosc, 40, QString::fromUtf8(k.tytul), true);

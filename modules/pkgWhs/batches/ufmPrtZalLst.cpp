@@ -31,13 +31,13 @@ namespace w = vyn::widgets;
 
 const QString kKorekta = QStringLiteral("KOREKTA_WYDANIA");
 const QString kProdukt = QStringLiteral("FK_PRD");
-const QString kJeden = QStringLiteral("1");
-const QString kTermin = QStringLiteral("TERMIN_WAZNOSCI");
+const QString kJedenPrtZalLst = QStringLiteral("1");
+const QString kTerminPrtZalLst = QStringLiteral("TERMIN_WAZNOSCI");
 const QString kWydana = QStringLiteral("PRT_ILOSC_MAX");
 const char *const kLokalizacja = "lcbLokalizacja";
 
 // A column of a record read by key; the default when the record has none.
-QString pole(const char *identyfikator, const QString &klucz, const QString &kolumna, const QString &domyslna)
+QString polePrtZalLst(const char *identyfikator, const QString &klucz, const QString &kolumna, const QString &domyslna)
 {
     TvynView *t = AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
     QString wartosc;
@@ -96,8 +96,9 @@ void TfmPrtZalLst::zbuduj()
     lokalizacja->setLookup(m_lokalizacje);
     vyn::views::EdycjaKomorek(
         *this,
-        {QStringLiteral("NUMER_PARTII"), QStringLiteral("PRT_ILOSC"), kTermin, QStringLiteral("MATERIAL_POWIERZONY"),
-         QStringLiteral("FK_PRT_LKL"), QStringLiteral("PRT_NUMER_PARTII_DOSTAWCY")},
+        {QStringLiteral("NUMER_PARTII"), QStringLiteral("PRT_ILOSC"), kTerminPrtZalLst,
+         QStringLiteral("MATERIAL_POWIERZONY"), QStringLiteral("FK_PRT_LKL"),
+         QStringLiteral("PRT_NUMER_PARTII_DOSTAWCY")},
         [this](int wiersz, const QString &p, const QVariant &v) { return ZapiszKomorke(wiersz, p, v); }, {lokalizacja});
 
     laIloscCalkowita = new QLabel(paFilters);
@@ -109,7 +110,7 @@ void TfmPrtZalLst::zbuduj()
 
 bool TfmPrtZalLst::korekta() const
 {
-    return parametr(kKorekta, QStringLiteral("0")) == kJeden;
+    return parametr(kKorekta, QStringLiteral("0")) == kJedenPrtZalLst;
 }
 
 void TfmPrtZalLst::AfterCreate()
@@ -117,15 +118,15 @@ void TfmPrtZalLst::AfterCreate()
     if (parametr(QStringLiteral("_@TITLE")).isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · SPECYFIKACJA PARTII · "));
     if (korekta())
-        SetParam(QStringLiteral("_@DISABLE_EDITING"), kJeden);
+        SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPrtZalLst);
     const QString dokument =
-        pole("MI_PBF", parametr(QStringLiteral("_@FK_VALUE")), QStringLiteral("FK_DEW"), QStringLiteral("0"));
-    const QString magazyn = pole("MI_DEW", dokument, QStringLiteral("FK_MGZ"), QStringLiteral("0"));
+        polePrtZalLst("MI_PBF", parametr(QStringLiteral("_@FK_VALUE")), QStringLiteral("FK_DEW"), QStringLiteral("0"));
+    const QString magazyn = polePrtZalLst("MI_DEW", dokument, QStringLiteral("FK_MGZ"), QStringLiteral("0"));
     iqLokalizacje->close();
     iqLokalizacje->setSql(QStringLiteral("SELECT * FROM LOKALIZACJE WHERE FK_LKL_MGZ = ")
                           + QString::number(vyn::rtl::StrToIntDef(magazyn, 0)));
     m_lokalizacje->reset();
-    SetParam(QStringLiteral("_@IMMEDIATE_POST"), kJeden);
+    SetParam(QStringLiteral("_@IMMEDIATE_POST"), kJedenPrtZalLst);
     laIloscCalkowita->setText(vyn::rtl::FormatFloat(
         QStringLiteral("0.0000"), AppLog::vynStrToDouble(parametr(QStringLiteral("__ILOSC_CALKOWITA")), 0)));
     TxfmListaZalezna::AfterCreate();
@@ -134,10 +135,12 @@ void TfmPrtZalLst::AfterCreate()
 void TfmPrtZalLst::BeforeShow()
 {
     TxfmListaZalezna::BeforeShow();
-    const QString produkt = pole("MI_PBF", parametr(QStringLiteral("_@FK_VALUE")), kProdukt, QStringLiteral("0"));
+    const QString produkt =
+        polePrtZalLst("MI_PBF", parametr(QStringLiteral("_@FK_VALUE")), kProdukt, QStringLiteral("0"));
     SetParam(kProdukt, produkt);
-    const int termin = ZnajdzKolumne(kTermin);
-    tvMain->setColumnVisible(termin, pole("MI_PRD", produkt, kTermin, QStringLiteral("0")) != QLatin1String("0"));
+    const int termin = ZnajdzKolumne(kTerminPrtZalLst);
+    tvMain->setColumnVisible(
+        termin, polePrtZalLst("MI_PRD", produkt, kTerminPrtZalLst, QStringLiteral("0")) != QLatin1String("0"));
     const int wydana = ZnajdzKolumne(kWydana);
     tvMain->setColumnVisible(wydana, korekta());
     tvMain->setColumnCustomizable(wydana, korekta());
@@ -176,7 +179,7 @@ bool TfmPrtZalLst::ZapiszKomorke(int wiersz, const QString &kolumna, const QVari
     const QString id = idKolumny < 0 ? QString() : mdMain->value(wiersz, idKolumny).toString();
     if (vyn::rtl::StrToIntDef(id, 0) <= 0)
         return false;
-    const bool data = kolumna == kTermin;
+    const bool data = kolumna == kTerminPrtZalLst;
     QString tekst = vyn::rtl::VarIsNull(wartosc) || wartosc.toString().isEmpty()
         ? QStringLiteral("_@NULL")
         : (data ? vyn::rtl::DateToStr(wartosc.toDate()) : vyn::rtl::VarToStr(wartosc));

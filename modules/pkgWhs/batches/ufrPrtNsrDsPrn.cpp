@@ -13,7 +13,7 @@ namespace {
 using namespace vyn::report;
 
 const QString kWOpakowaniu = QStringLiteral("ILOSC_W_OPAKOWANIU");
-const QString kWydana = QStringLiteral("PRT_ILOSC_WYDANA=partia_ilosc_wydana");
+const QString kWydanaPrtNsrDsPrn = QStringLiteral("PRT_ILOSC_WYDANA=partia_ilosc_wydana");
 
 // The names stored templates read: a contract, changed only by adding rows.
 const char *const kAliasy = "-ID=ID\n"
@@ -66,7 +66,7 @@ QString TfrPrtNsrDsPrn::Aliasy(bool zIlosciaWydana)
 {
     QStringList linie = QString::fromLatin1(kAliasy).split(u'\n');
     if (!zIlosciaWydana)
-        linie.removeAll(kWydana);
+        linie.removeAll(kWydanaPrtNsrDsPrn);
     return linie.join(u'\n');
 }
 

@@ -47,8 +47,8 @@ const char *const kSpecyfikacja = "-ID=ID\n"
                                   "CENA_ZAKUPU=cena_zakupu\n"
                                   "ODPAD=odpad";
 
-TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
-                              const QString &drugi = QString())
+TvynDbWhereConditions warunekDekompletacjaPrn(vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
+                                              const QString &drugi = QString())
 {
     return TvynDbWhereConditions(op, wartosc, drugi, false, false);
 }
@@ -89,14 +89,16 @@ TfrDekompletacjaPrn::TfrDekompletacjaPrn(int idRekordu, int identyfikator, const
     const QString do_ = AppLog::vynValue(Parametry, QStringLiteral("DATA_DO"));
 
     using namespace vynSqlGlobal;
-    rdMain->Conditions.insert({QStringLiteral("FK_MGZ"), warunek(woEqual, magazyn)});
-    rdMain->Conditions.insert({QStringLiteral("STATUS"), warunek(woEqual, QStringLiteral("2"))});
-    rdMain->Conditions.insert({QStringLiteral("PW_STATUS"), warunek(woEqual, QStringLiteral("2"))});
+    rdMain->Conditions.insert({QStringLiteral("FK_MGZ"), warunekDekompletacjaPrn(woEqual, magazyn)});
+    rdMain->Conditions.insert({QStringLiteral("STATUS"), warunekDekompletacjaPrn(woEqual, QStringLiteral("2"))});
+    rdMain->Conditions.insert({QStringLiteral("PW_STATUS"), warunekDekompletacjaPrn(woEqual, QStringLiteral("2"))});
     // The period: either bound may be absent (the conditions are a multimap).
     if (!dataParametru(od).isEmpty())
-        rdMain->Conditions.insert({QStringLiteral("DATA_WYSTAWIENIA"), warunek(woGreaterOrEqual, dataParametru(od))});
+        rdMain->Conditions.insert(
+            {QStringLiteral("DATA_WYSTAWIENIA"), warunekDekompletacjaPrn(woGreaterOrEqual, dataParametru(od))});
     if (!dataParametru(do_).isEmpty())
-        rdMain->Conditions.insert({QStringLiteral("DATA_WYSTAWIENIA"), warunek(woLessOrEqual, dataParametru(do_))});
+        rdMain->Conditions.insert(
+            {QStringLiteral("DATA_WYSTAWIENIA"), warunekDekompletacjaPrn(woLessOrEqual, dataParametru(do_))});
 
     dsDekompletacja = new TxfrDaneRaportu(QStringLiteral("dsDekompletacja"), QStringLiteral("dekompletacja"),
                                           frxReport1, iqMain, this);
@@ -112,7 +114,8 @@ TfrDekompletacjaPrn::TfrDekompletacjaPrn(int idRekordu, int identyfikator, const
     rdDetail->MainQuery = iqSpecyfikacja.get();
     rdDetail->SetView(AppIF ? AppIF->Views.Val(IDX("MI_PDK")) : nullptr);
     rdDetail->Conditions.insert(
-        {QStringLiteral("DEW_ID"), warunek(woEqual, QStringLiteral(":FK_DEW_POWIAZANY"), vynMasterDetailCondition)});
+        {QStringLiteral("DEW_ID"),
+         warunekDekompletacjaPrn(woEqual, QStringLiteral(":FK_DEW_POWIAZANY"), vynMasterDetailCondition)});
     dsSpecyfikacja = new TxfrDaneRaportu(QStringLiteral("dsSpecyfikacja"), QStringLiteral("specyfikacja"), frxReport1,
                                          iqSpecyfikacja.get(), this);
     dsSpecyfikacja->UstawAliasy(AliasySpecyfikacji());

@@ -10,7 +10,7 @@
 namespace {
 
 const QString kKod = QStringLiteral("KOD");
-const QString kMagazyn = QStringLiteral("FK_LKL_MGZ");
+const QString kMagazynLkl = QStringLiteral("FK_LKL_MGZ");
 
 // The value of the column: the values' own, else the stored row's (an edit that leaves it out).
 QString wartoscLubZapisana(TvynTable *tabela, const TAppMapa *wartosci, const QString &kolumna, const QString &pk)
@@ -48,7 +48,7 @@ int LogLkl::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     TvynTable *tabela = Tabela();
     if (usuwanie || !tabela)
         return 1;
-    const TvynRecord magazyn{{kMagazyn, wartoscLubZapisana(tabela, wartosci, kMagazyn, pk)}};
+    const TvynRecord magazyn{{kMagazynLkl, wartoscLubZapisana(tabela, wartosci, kMagazynLkl, pk)}};
     if (tabela->ValueIsUnique(kKod, wartoscLubZapisana(tabela, wartosci, kKod, pk), pk,
                               tabela->MakeWhere(&magazyn, QString())))
         return 1;

@@ -30,7 +30,7 @@ namespace w = vyn::widgets;
 
 const QString kFkDkm = QStringLiteral("FK_DKM");
 
-TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
+TvynDbWhereConditions warunekDewZkLst(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
 {
     return TvynDbWhereConditions(op, wartosc, QString(), false, false);
 }
@@ -141,12 +141,12 @@ void TfmDewZkLst::AfterCreate()
     SetParam(QStringLiteral("_@TITLE"), parametr(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA ZAKUPÓW · ")));
     using namespace vynSqlGlobal;
     if (parametr(QStringLiteral("TYLKO_BRUDNOPIS"), QStringLiteral("0")) == u"1")
-        rdMain->Conditions.insert({QStringLiteral("STATUS"), warunek(woLess, QStringLiteral("2"))});
+        rdMain->Conditions.insert({QStringLiteral("STATUS"), warunekDewZkLst(woLess, QStringLiteral("2"))});
     const QString korekta = parametr(QStringLiteral("KOREKTA"));
     if (!korekta.isEmpty())
-        rdMain->Conditions.insert(
-            {QStringLiteral("DKM_KOREKTA"), warunek(woEqual, QString::number(vyn::rtl::StrToIntDef(korekta, 0)))});
-    rdMain->Conditions.insert({QStringLiteral("DKM_TYLKO_AUTOMAT"), warunek(woEqual, QStringLiteral("0"))});
+        rdMain->Conditions.insert({QStringLiteral("DKM_KOREKTA"),
+                                   warunekDewZkLst(woEqual, QString::number(vyn::rtl::StrToIntDef(korekta, 0)))});
+    rdMain->Conditions.insert({QStringLiteral("DKM_TYLKO_AUTOMAT"), warunekDewZkLst(woEqual, QStringLiteral("0"))});
     TfmDokumentyLst::AfterCreate();
 }
 

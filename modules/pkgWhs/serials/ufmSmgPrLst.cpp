@@ -24,10 +24,10 @@
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
-const QString kGrupa = QStringLiteral("FMSMGPR_FLT_FK_GPU");
-const QString kPozycja = QStringLiteral("FMSMGPR_LOCATE");
+const QString kZeroSmgPrLst = QStringLiteral("0");
+const QString kJedenSmgPrLst = QStringLiteral("1");
+const QString kGrupaSmgPrLst = QStringLiteral("FMSMGPR_FLT_FK_GPU");
+const QString kPozycjaSmgPrLst = QStringLiteral("FMSMGPR_LOCATE");
 const QString kDostawca = QStringLiteral("KNT_ID_DOSTAWCY_FILTER");
 
 QString zapamietana(const QString &klucz)
@@ -97,31 +97,32 @@ void TfmSmgPrLst::warunekStaly(const QString &pole, const QString &wartosc)
 void TfmSmgPrLst::AfterCreate()
 {
     SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPRUZ"));
-    SetParam(QStringLiteral("_@TL_FILTER_VALUE"), QString::number(vyn::rtl::StrToIntDef(zapamietana(kGrupa), 0)));
-    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), kJeden);
-    SetParam(QStringLiteral("_@LOCATE"), zapamietana(kPozycja));
+    SetParam(QStringLiteral("_@TL_FILTER_VALUE"),
+             QString::number(vyn::rtl::StrToIntDef(zapamietana(kGrupaSmgPrLst), 0)));
+    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), kJedenSmgPrLst);
+    SetParam(QStringLiteral("_@LOCATE"), zapamietana(kPozycjaSmgPrLst));
     // The caption of the products window's button, unless the opener titles the list.
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · STANY MAGAZYNOWE · "));
 
     warunekStaly(QStringLiteral("FK_MGZ"), ustawKluczParametru(QStringLiteral("FK_MGZ")));
-    warunekStaly(QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON"), kZero);
-    warunekStaly(QStringLiteral("PRD_POZIOM_CECHY"), kZero);
+    warunekStaly(QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON"), kZeroSmgPrLst);
+    warunekStaly(QStringLiteral("PRD_POZIOM_CECHY"), kZeroSmgPrLst);
     if (!parametr(QStringLiteral("OPAKOWANIE")).isEmpty())
-        warunekStaly(QStringLiteral("OPAKOWANIE"), kJeden);
-    if (parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJeden)
+        warunekStaly(QStringLiteral("OPAKOWANIE"), kJedenSmgPrLst);
+    if (parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenSmgPrLst)
         warunekStaly(QStringLiteral("TYP"), QStringLiteral("4"));
     TxfmLista::AfterCreate();
     // The group of the last closing focused in the tree.
     const QString grupa = parametr(QStringLiteral("_@TL_FILTER_VALUE"));
-    if (grupa != kZero)
+    if (grupa != kZeroSmgPrLst)
         tlFilter->locateByKey(grupa);
 }
 
 void TfmSmgPrLst::BeforeShow()
 {
-    const int dostawca = vyn::rtl::StrToIntDef(parametr(kDostawca, kZero), 0);
-    const bool filtr = dostawca != 0 && AppLog::Konfiguracja(QStringLiteral("KNT_DOSTAWA_FILTR")) == kJeden;
+    const int dostawca = vyn::rtl::StrToIntDef(parametr(kDostawca, kZeroSmgPrLst), 0);
+    const bool filtr = dostawca != 0 && AppLog::Konfiguracja(QStringLiteral("KNT_DOSTAWA_FILTR")) == kJedenSmgPrLst;
     m_asortyment.clear();
     if (filtr && AppIF) {
         QString kod;
@@ -147,12 +148,12 @@ void TfmSmgPrLst::BeforeDestroy()
 {
     TxfmLista::BeforeDestroy();
     if (AppData) {
-        AppData->Wartosci()[kPozycja] = QString::number(BiezaceId());
+        AppData->Wartosci()[kPozycjaSmgPrLst] = QString::number(BiezaceId());
         const vyn::widgets::TreeListNode *wezel = qFilter->isActive() ? tlFilter->focusedNode() : nullptr;
         const QString grupa = wezel && wezel->dataRow() >= 0
             ? qFilter->text(wezel->dataRow(), qFilter->fieldIndex(QStringLiteral("ID")))
-            : kZero;
-        AppData->Wartosci()[kGrupa] = QString::number(vyn::rtl::StrToIntDef(grupa, 0));
+            : kZeroSmgPrLst;
+        AppData->Wartosci()[kGrupaSmgPrLst] = QString::number(vyn::rtl::StrToIntDef(grupa, 0));
     }
     m_asortyment.clear();
 }
@@ -178,8 +179,8 @@ void TfmSmgPrLst::cbAsortymentDostawcyClick()
 
 void TfmSmgPrLst::czesc(TAppMapa *mapa) const
 {
-    if (mapa && parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJeden)
-        (*mapa)[QStringLiteral("CZESC")] = kJeden;
+    if (mapa && parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenSmgPrLst)
+        (*mapa)[QStringLiteral("CZESC")] = kJedenSmgPrLst;
 }
 
 int TfmSmgPrLst::DodajRekord(TAppMapa *values, TAppMapa *params)

@@ -39,7 +39,7 @@ namespace w = vyn::widgets;
 const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 const QString kNowy = QStringLiteral("NOWY DOKUMENT");
-const QString kMagazyn = QStringLiteral("FK_MGZ");
+const QString kMagazynSmgPrdLst = QStringLiteral("FK_MGZ");
 
 bool uprawniony(const char *kod)
 {
@@ -246,7 +246,7 @@ void TfmSmgPrdLst::AfterCreate()
 void TfmSmgPrdLst::BeforeShow()
 {
     // A given warehouse is set before the base's first refresh reads the rows.
-    const QString magazyn = parametr(kMagazyn);
+    const QString magazyn = parametr(kMagazynSmgPrdLst);
     if (!magazyn.isEmpty()) {
         m_magazyn->ChangeId(vyn::rtl::StrToIntDef(magazyn, 0));
         cbFk_Mgz->setEnabled(false);
@@ -267,7 +267,7 @@ void TfmSmgPrdLst::RejestrujKontrolkiWarunkowe()
     if (!m_wlasnyMagazyn)
         return;
     TvynDbWhereControlMap2 kontrolki{
-        {kMagazyn, TvynDbWhereControl2(m_wlasnyMagazyn.release(), vynSqlGlobal::woEqual, kZero)}};
+        {kMagazynSmgPrdLst, TvynDbWhereControl2(m_wlasnyMagazyn.release(), vynSqlGlobal::woEqual, kZero)}};
     WhereControls = std::make_unique<TvynDbWhereControls2>(std::move(kontrolki), View);
 }
 
@@ -371,7 +371,7 @@ TAppMapa TfmSmgPrdLst::parametryWydania() const
 {
     TAppMapa p{{QStringLiteral("FK_DEW"), QString::number(Dokument())},
                {QStringLiteral("FK_DKM"), QString::number(RodzajDokumentu())},
-               {kMagazyn, QString::number(Magazyn())}};
+               {kMagazynSmgPrdLst, QString::number(Magazyn())}};
     if (sbAutowydanie->isChecked())
         p[QStringLiteral("AUTOMATYCZNE_WYDANIE")] = kJeden;
     return p;

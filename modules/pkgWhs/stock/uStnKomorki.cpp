@@ -3,6 +3,7 @@
 
 #include "EditItem.h"
 #include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
 
 namespace whs {

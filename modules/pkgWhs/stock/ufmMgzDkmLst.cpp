@@ -19,13 +19,14 @@ namespace w = vyn::widgets;
 
 const QString kKierunek = QStringLiteral("DKM_KIERUNEK");
 
-void warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
+void warunekMgzDkmLst(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op,
+                      const QString &wartosc)
 {
     lista.rdMain->Conditions.insert({pole, TvynDbWhereConditions(op, wartosc, QString(), false, false)});
 }
 
 // The direction as a picture with its text.
-w::EditItemPtr kierunek()
+w::EditItemPtr kierunekMgzDkmLst()
 {
     auto e = std::make_shared<w::EditItem>(QStringLiteral("imMgzDkmKierunek"), w::EditKind::ImageComboBox);
     e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
@@ -80,7 +81,7 @@ void TfmMgzDkmLst::zbuduj()
     const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
     for (int i = 0; i < wspolne.count(); ++i)
         repozytorium.add(wspolne.at(i));
-    repozytorium.add(kierunek());
+    repozytorium.add(kierunekMgzDkmLst());
     w::applyRepository(*tvMain, repozytorium);
     whs::ustawWyglad(*tvMain,
                      {QStringLiteral("DPZ_JM"), QStringLiteral("CENA_WALUTA_RABAT"), QStringLiteral("WLT_KOD")},
@@ -101,18 +102,18 @@ void TfmMgzDkmLst::AfterCreate()
     if (parametr(QStringLiteral("MGZWRT")) == QLatin1String("1")) {
         const QString data = parametr(QStringLiteral("DATA_EWIDENCJI"));
         if (!data.isEmpty())
-            warunek(*this, QStringLiteral("DEW_DATA_EWIDENCJI"), vynSqlGlobal::woLessOrEqual, data);
+            warunekMgzDkmLst(*this, QStringLiteral("DEW_DATA_EWIDENCJI"), vynSqlGlobal::woLessOrEqual, data);
     }
     const int magazyn = vyn::views::KluczParametru(parametr(whs::kFkMgz), objectName(), whs::kFkMgz).toInt();
     if (magazyn != 0)
-        warunek(*this, whs::kFkMgz, vynSqlGlobal::woEqual, QString::number(magazyn));
-    warunek(*this, QStringLiteral("ILOSC"), vynSqlGlobal::woNotEqual, QStringLiteral("0"));
+        warunekMgzDkmLst(*this, whs::kFkMgz, vynSqlGlobal::woEqual, QString::number(magazyn));
+    warunekMgzDkmLst(*this, QStringLiteral("ILOSC"), vynSqlGlobal::woNotEqual, QStringLiteral("0"));
     QStringList kierunki;
     if (LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_DST"), QString()))
         kierunki << QStringLiteral("1");
     if (LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_WDN"), QString()))
         kierunki << QStringLiteral("-1");
-    warunek(*this, kKierunek, vynSqlGlobal::woIn, kierunki.join(u','));
+    warunekMgzDkmLst(*this, kKierunek, vynSqlGlobal::woIn, kierunki.join(u','));
     TxfmListaZalezna::AfterCreate();
 }
 

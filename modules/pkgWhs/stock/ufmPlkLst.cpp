@@ -25,7 +25,7 @@
 namespace {
 
 const QString kPoleMagazynu = QStringLiteral("FK_LKL_MGZ");
-const QString kZero = QStringLiteral("0");
+const QString kZeroPlkLst = QStringLiteral("0");
 
 }   // namespace
 
@@ -65,7 +65,7 @@ void TfmPlkLst::zbuduj()
 
 void TfmPlkLst::AfterCreate()
 {
-    m_magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
+    m_magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZeroPlkLst, true);
     Magazyny = m_magazyny.get();
     m_wlasnyWybor = parametr(whs::kFkMgz).isEmpty();
     if (m_wlasnyWybor) {
@@ -89,7 +89,7 @@ void TfmPlkLst::RejestrujKontrolkiWarunkowe()
     if (!m_magazyny)
         return;
     TvynDbWhereControlMap2 kontrolki{
-        {kPoleMagazynu, TvynDbWhereControl2(m_magazyny.release(), vynSqlGlobal::woEqual, kZero)}};
+        {kPoleMagazynu, TvynDbWhereControl2(m_magazyny.release(), vynSqlGlobal::woEqual, kZeroPlkLst)}};
     WhereControls = std::make_unique<TvynDbWhereControls2>(std::move(kontrolki), View);
 }
 

@@ -51,8 +51,8 @@ namespace {
 namespace w = vyn::widgets;
 using namespace vynSqlGlobal;
 
-const QString kJeden = QStringLiteral("1");
-const QString kZero = QStringLiteral("0");
+const QString kJedenSmgLst = QStringLiteral("1");
+const QString kZeroSmgLst = QStringLiteral("0");
 const QString kCzesc = QStringLiteral("CZESC");
 
 bool prawo(const char *kod)
@@ -376,7 +376,7 @@ QWidget *TfmSmgLst::strona(int indeks) const
 
 bool TfmSmgLst::CzesciZamienne() const
 {
-    return parametr(kCzesc, kZero) == kJeden;
+    return parametr(kCzesc, kZeroSmgLst) == kJedenSmgLst;
 }
 
 int TfmSmgLst::magazyn() const
@@ -423,10 +423,10 @@ void TfmSmgLst::AfterCreate()
             k->move(k->x() - przesuniecie, k->y());
     }
     // 3. The pickers.
-    Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
-    m_cenniki = std::make_unique<TvynComboBoxId2>(cbFk_Cnn, kZero, true);
+    Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZeroSmgLst, true);
+    m_cenniki = std::make_unique<TvynComboBoxId2>(cbFk_Cnn, kZeroSmgLst, true);
     Cenniki = m_cenniki.get();
-    Dokumenty = std::make_unique<TvynComboBoxId2>(cbFk_Dew, kZero, true);
+    Dokumenty = std::make_unique<TvynComboBoxId2>(cbFk_Dew, kZeroSmgLst, true);
     Dokumenty->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("NOWY DOKUMENT"));
     // 4. The rights of the record operations, unless the caller gave them.
     const char *const prawa[3][2] = {{"UPR_MSZ_MCZ_DDJ", "UPR_MGZ_ASR_EDC"},
@@ -437,7 +437,7 @@ void TfmSmgLst::AfterCreate()
         if (Params && Params->count(QLatin1String(klucze[i])) == 0)
             SetParam(QLatin1String(klucze[i]), QLatin1String(prawa[i][czesci ? 0 : 1]));
     // 5. The fixed conditions and the start state of the filters.
-    warunekStaly(QStringLiteral("PRD_FK_CGR"), kZero);
+    warunekStaly(QStringLiteral("PRD_FK_CGR"), kZeroSmgLst);
     const QString kategoria =
         vyn::views::KluczParametru(parametr(QStringLiteral("FK_KPR")), objectName(), QStringLiteral("FK_KPR"));
     if (!kategoria.isEmpty())
@@ -447,7 +447,7 @@ void TfmSmgLst::AfterCreate()
     SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPU"));
     if (!parametr(QStringLiteral("CELLSELECT")).isEmpty())
         tvMain->setCellSelect(true);
-    warunekStaly(QStringLiteral("DEFINIOWALNY_SZABLON"), kZero);
+    warunekStaly(QStringLiteral("DEFINIOWALNY_SZABLON"), kZeroSmgLst);
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · STANY MAGAZYNOWE · "));
     // 6. Grid mode unless the caller chose: the server sorts and counts, the list reads its first block.
@@ -471,7 +471,7 @@ void TfmSmgLst::AfterCreate()
     cbFk_Mgz->setEnabled(prawo("UPR_MGZ_WSZ"));
     // 8. The active price lists, the default one first.
     if (TvynTable *cenniki = vyn::views::Tabela(IDX("MI_CNN"))) {
-        const TvynRecord aktywne{{QStringLiteral("NIEAKTYWNY"), kZero}};
+        const TvynRecord aktywne{{QStringLiteral("NIEAKTYWNY"), kZeroSmgLst}};
         Cenniki->SetView(AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr,
                          QStringLiteral("KOD || '( ' || WLT_KOD || ' ' || BRUTTO_ || ' )' "),
                          cenniki->MakeWhere(&aktywne, QString()),
@@ -509,7 +509,7 @@ void TfmSmgLst::Ustawienia()
     pokaz(tsZamienniki, true);
     pokaz(tsHistoria, prawo("UPR_MGZ_DST") || prawo("UPR_MGZ_WDN"));
     pokaz(tsWykorzystanie, prawo("UPR_PRD_RCP"));
-    if (parametr(QStringLiteral("WYDAJ"), kJeden) == kZero) {
+    if (parametr(QStringLiteral("WYDAJ"), kJedenSmgLst) == kZeroSmgLst) {
         sbWydaj->hide();
         laWydaj->hide();
         cbFk_Dew->hide();
@@ -539,8 +539,8 @@ void TfmSmgLst::BeforeShow()
     // 7. (before the hand-over, so that the tabs get it) The system spare-parts warehouse.
     if (CzesciZamienne()) {
         if (TvynTable *magazyny = vyn::views::Tabela(IDX("MI_MGZ"))) {
-            const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), kJeden},
-                                       {QStringLiteral("SYSTEMOWY"), kJeden}};
+            const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), kJedenSmgLst},
+                                       {QStringLiteral("SYSTEMOWY"), kJedenSmgLst}};
             QString id;
             magazyny->SelectFieldWhere(id, QStringLiteral("ID"), magazyny->MakeWhere(&systemowy, QString()));
             const int klucz = whs::klucz(id, "TfmSmgLst").toInt();
@@ -553,7 +553,7 @@ void TfmSmgLst::BeforeShow()
     // 4.–6.
     PrzekazWarunki();
     UstawCaptionyDlaKolumnZmiennych();
-    if (parametr(QStringLiteral("BUTTONY_DO_PLANOWANIA_TRANSPORTU")) == kJeden) {
+    if (parametr(QStringLiteral("BUTTONY_DO_PLANOWANIA_TRANSPORTU")) == kJedenSmgLst) {
         for (QToolButton *b : {sbWydaj, sbNumerSeryjny, sbDrukuj, btKompletuj, sbInwentaryzacja, btDekompletuj})
             b->hide();
         sbPlanuj->show();
@@ -576,7 +576,7 @@ void TfmSmgLst::RejestrujKontrolkiWarunkowe()
     if (!m_cenniki)
         return;
     TvynDbWhereControlMap2 kontrolki{
-        {QStringLiteral("FK_CNN"), TvynDbWhereControl2(m_cenniki.release(), woEqual, kZero)}};
+        {QStringLiteral("FK_CNN"), TvynDbWhereControl2(m_cenniki.release(), woEqual, kZeroSmgLst)}};
     WhereControls = std::make_unique<TvynDbWhereControls2>(std::move(kontrolki), View);
 }
 
@@ -585,14 +585,14 @@ void TfmSmgLst::DodajWarunki()
     TxfmLista::DodajWarunki();
     const bool czesci = CzesciZamienne();
     if (btAsortymentNaStanie->isChecked() && !czesci)
-        warunek(QStringLiteral("BRAK_NA_STANIE"), kZero);
+        warunek(QStringLiteral("BRAK_NA_STANIE"), kZeroSmgLst);
     if (btAsortymentHandlowy->isChecked())
-        warunek(QStringLiteral("DO_SPRZEDAZY"), kJeden);
+        warunek(QStringLiteral("DO_SPRZEDAZY"), kJedenSmgLst);
     warunek(whs::kFkMgz, tekstMagazynu());
     if (czesci)
-        warunek(kCzesc, kJeden);
+        warunek(kCzesc, kJedenSmgLst);
     if (ckAktywne->isChecked())
-        warunek(QStringLiteral("PRD_NIEAKTYWNY"), kZero);
+        warunek(QStringLiteral("PRD_NIEAKTYWNY"), kZeroSmgLst);
 }
 
 void TfmSmgLst::Refresh(int)
@@ -632,11 +632,11 @@ void TfmSmgLst::cbFk_Dew_Odswiez()
     const TvynConditions warunki{
         {QStringLiteral("DKM_GRUPA"), TvynDbWhereConditions(woIn, QStringLiteral("0,1"), QString(), false, false)},
         {QStringLiteral("DKM_KIERUNEK"), rowne(QStringLiteral("-1"))},
-        {QStringLiteral("STATUS"), rowne(kJeden)},
+        {QStringLiteral("STATUS"), rowne(kJedenSmgLst)},
         {whs::kFkMgz, rowne(tekstMagazynu())},
         {QStringLiteral("UZT_ID"), rowne(uzytkownik.isEmpty() ? QStringLiteral("-1") : uzytkownik)},
-        {QStringLiteral("KOREKTA"), rowne(kZero)},
-        {QStringLiteral("DKM_TYLKO_AUTOMAT"), rowne(kZero)}};
+        {QStringLiteral("KOREKTA"), rowne(kZeroSmgLst)},
+        {QStringLiteral("DKM_TYLKO_AUTOMAT"), rowne(kZeroSmgLst)}};
     Dokumenty->ChangeWhere(widok->MakeWhere(&warunki, QString()));
     const auto *lista = qobject_cast<const QComboBox *>(cbFk_Dew->inputWidget());
     if (lista && lista->count() > 1)
@@ -664,28 +664,28 @@ int TfmSmgLst::xInwentaryzacjaCheck()
 int TfmSmgLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && values)
-        (*values)[kCzesc] = kJeden;
+        (*values)[kCzesc] = kJedenSmgLst;
     return TxfmLista::DodajRekord(values, params);
 }
 
 int TfmSmgLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && params)
-        (*params)[kCzesc] = kJeden;
+        (*params)[kCzesc] = kJedenSmgLst;
     return TxfmLista::EdytujRekord(values, params);
 }
 
 int TfmSmgLst::KlonujRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && values)
-        (*values)[kCzesc] = kJeden;
+        (*values)[kCzesc] = kJedenSmgLst;
     return TxfmLista::KlonujRekord(values, params);
 }
 
 int TfmSmgLst::UsunRekord(int id, TAppMapa *params)
 {
     if (CzesciZamienne() && params)
-        (*params)[kCzesc] = kJeden;
+        (*params)[kCzesc] = kJedenSmgLst;
     return TxfmLista::UsunRekord(id, params);
 }
 
@@ -713,7 +713,7 @@ void TfmSmgLst::RamkiZalezne()
         if (z.tytulListy)
             parametry[QStringLiteral("_@TITLE")] = QString::fromUtf8(z.tytulListy);
         if (z.wielokrotny)
-            parametry[QStringLiteral("_@MULTISELECT")] = kJeden;
+            parametry[QStringLiteral("_@MULTISELECT")] = kJedenSmgLst;
         const bool magazyn = z.magazyn;
         QPointer<QWidget> strona(s);
         // Made when first shown, with the warehouse picked then.
@@ -773,7 +773,7 @@ void TfmSmgLst::sbWydajClick()
         return;
     TAppMapa parametry{{QStringLiteral("FK_DEW"), QString::number(Dokumenty ? Dokumenty->GetId() : 0)},
                        {whs::kFkMgz, tekstMagazynu()},
-                       {QStringLiteral("MAGAZYN_CZESCI_UR"), parametr(kCzesc, kZero)}};
+                       {QStringLiteral("MAGAZYN_CZESCI_UR"), parametr(kCzesc, kZeroSmgLst)}};
     TAppMapa wynik;
     const int dokument =
         TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kWydajAsortyment, &parametry, this, id, &wynik);
@@ -833,7 +833,7 @@ void TfmSmgLst::sbInwentaryzacjaClick()
     TAppMapa parametry{{QStringLiteral("mgzId"), tekstMagazynu()},
                        {QStringLiteral("inwId"), QString::number(inwentaryzacja)}};
     if (CzesciZamienne())
-        parametry[kCzesc] = kJeden;
+        parametry[kCzesc] = kJedenSmgLst;
     constexpr int pozycje = IDX("MI_IWP");
     if (AppIF)
         AppIF->fmLista(pozycje, false, pozycje, pozycje, &parametry, this);
@@ -867,10 +867,10 @@ void TfmSmgLst::sbPlanujClick()
 void TfmSmgLst::sbImportClick()
 {
     TAppMapa wartosci;
-    TAppMapa parametry{{QStringLiteral("_@ALLOW_MAXIMIZE"), kJeden},
+    TAppMapa parametry{{QStringLiteral("_@ALLOW_MAXIMIZE"), kJedenSmgLst},
                        {QStringLiteral("TABELA"), QStringLiteral("PRODUKTY")}};
     if (CzesciZamienne()) {
-        parametry[kCzesc] = kJeden;
+        parametry[kCzesc] = kJedenSmgLst;
         parametry[QStringLiteral("_@TITLE")] = QStringLiteral(" · IMPORT CZĘŚCI · ");
     } else {
         parametry[QStringLiteral("_@TITLE")] = QStringLiteral(" · IMPORT SUROWCÓW · ");

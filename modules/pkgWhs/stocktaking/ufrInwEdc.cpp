@@ -19,8 +19,8 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
-const QString kZero = QStringLiteral("0");
+const QString kOpisInwEdc = QStringLiteral("opis...");
+const QString kZeroInwEdc = QStringLiteral("0");
 constexpr int kSzerokoscInw = 420;
 
 void tytulInw(TxfrEdycja &forma, bool edycja, const char *edytowany, const char *nowy)
@@ -87,21 +87,21 @@ TfrInwEdc::TfrInwEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
 void TfrInwEdc::PrzypiszKontrolki()
 {
-    grupa = new TvynComboBoxId2(cbFk_Gpruz, kZero, false);
+    grupa = new TvynComboBoxId2(cbFk_Gpruz, kZeroInwEdc, false);
     grupa->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
     // The groups in alphabetical order behind "WSZYSTKIE" (the combo keeps the order of its fill).
     if (TvynView *grupy = tabelaInw("MI_GPU"))
         grupa->SetView(grupy, QStringLiteral("KOD"), QString(), QStringLiteral("KOD"));
-    magazyn = new TvynEditId2(edFk_Mgz, kZero);
+    magazyn = new TvynEditId2(edFk_Mgz, kZeroInwEdc);
     if (TvynView *magazyny = tabelaInw("MI_MGZ"))
         magazyn->SetView(magazyny, QStringLiteral("KOD"), QString());
     TvynDbControlLinks2 m;
     m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 35, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, QStringLiteral("_@NULL")), kOpis, 0, false};
-    m[QStringLiteral("FK_MGZ")] = {magazyn, kOpis, 10, false};
-    m[QStringLiteral("NOTATKA")] = {new TvynDbControl2(meNotatka, QString(), 0), kOpis, 500, true};
-    m[QStringLiteral("FK_GPRUZ")] = {grupa, kOpis, 10, false};
-    m[QStringLiteral("ILOSC_POCZATKOWA")] = {new TvynDbControl2(rgIlosc_Poczatkowa, 0), kOpis, 10, false};
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, QStringLiteral("_@NULL")), kOpisInwEdc, 0, false};
+    m[QStringLiteral("FK_MGZ")] = {magazyn, kOpisInwEdc, 10, false};
+    m[QStringLiteral("NOTATKA")] = {new TvynDbControl2(meNotatka, QString(), 0), kOpisInwEdc, 500, true};
+    m[QStringLiteral("FK_GPRUZ")] = {grupa, kOpisInwEdc, 10, false};
+    m[QStringLiteral("ILOSC_POCZATKOWA")] = {new TvynDbControl2(rgIlosc_Poczatkowa, 0), kOpisInwEdc, 10, false};
     RejestrujKontrolki(&m);
 }
 
@@ -130,12 +130,13 @@ TfrIwpEdc::TfrIwpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
 void TfrIwpEdc::PrzypiszKontrolki()
 {
-    produkt = new TvynEditId2(edFk_Prd, kZero);
+    produkt = new TvynEditId2(edFk_Prd, kZeroInwEdc);
     if (TvynView *produkty = tabelaInw("MI_PRD"))
         produkt->SetView(produkty, QStringLiteral("KOD"), QString());
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_PRD")] = {produkt, kOpis, 10, false};
-    m[QStringLiteral("ILOSC_RZECZYWISTA")] = {new TvynDbControl2(meIlosc_Rzeczywista, kZero, 0), kOpis, 18, true};
+    m[QStringLiteral("FK_PRD")] = {produkt, kOpisInwEdc, 10, false};
+    m[QStringLiteral("ILOSC_RZECZYWISTA")] = {new TvynDbControl2(meIlosc_Rzeczywista, kZeroInwEdc, 0), kOpisInwEdc, 18,
+                                              true};
     RejestrujKontrolki(&m);
 }
 
@@ -181,13 +182,14 @@ TfrIprEdc::TfrIprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
 void TfrIprEdc::PrzypiszKontrolki()
 {
-    partia = new TvynEditId2(edFk_Prt, kZero);
+    partia = new TvynEditId2(edFk_Prt, kZeroInwEdc);
     if (TvynView *partie = tabelaInw("MI_PRT"))
         partia->SetView(partie, QStringLiteral("NUMER_PARTII"), QString());
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_IWP")] = {new TvynDbControl2(laFk_Iwp, kZero), kOpis, 10, false};
-    m[QStringLiteral("FK_PRT")] = {partia, kOpis, 10, false};
-    m[QStringLiteral("ILOSC_RZECZYWISTA")] = {new TvynDbControl2(meIlosc_Rzeczywista, kZero, 0), kOpis, 12, true};
+    m[QStringLiteral("FK_IWP")] = {new TvynDbControl2(laFk_Iwp, kZeroInwEdc), kOpisInwEdc, 10, false};
+    m[QStringLiteral("FK_PRT")] = {partia, kOpisInwEdc, 10, false};
+    m[QStringLiteral("ILOSC_RZECZYWISTA")] = {new TvynDbControl2(meIlosc_Rzeczywista, kZeroInwEdc, 0), kOpisInwEdc, 12,
+                                              true};
     RejestrujKontrolki(&m);
 }
 

@@ -8,6 +8,7 @@
 // waits for the end of BeforeShow; a date after today is set back to today. FK_MGZ that is not a
 // whole number counts as 0 (all warehouses).
 
+#include "uvynSql.h"
 #include "uxfmLista.h"
 
 #include <memory>

@@ -26,7 +26,7 @@ QString wartosc(const TAppMapa *mapa, const QString &klucz, const QString &domys
     return AppLog::vynValue(mapa, klucz, domyslna);
 }
 
-int liczba(const TAppMapa *mapa, const QString &klucz, int domyslna)
+int liczbaWrz(const TAppMapa *mapa, const QString &klucz, int domyslna)
 {
     return vyn::rtl::StrToIntDef(wartosc(mapa, klucz), domyslna);
 }
@@ -44,7 +44,7 @@ TAppMapa bezPustych(TAppMapa we)
 }
 
 // The first text column of the row with that key of the identifier's table, empty when not found.
-QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
+QString poleWrz(int identyfikator, const QString &kolumna, const QString &klucz)
 {
     TvynTable *tabela = AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
     const int id = vyn::rtl::StrToIntDef(klucz, 0);
@@ -134,9 +134,9 @@ int LogWrz::Wycen(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
                           &wy);
     const QString linia = wartosc(&wy, QStringLiteral("PO_DPZ_ID"));
     if (r < 1 && !linia.isEmpty() && AppIF) {
-        const QString dokument = pole(IDX("MI_DPZ"), QStringLiteral("FK_DEW"), linia);
+        const QString dokument = poleWrz(IDX("MI_DPZ"), QStringLiteral("FK_DEW"), linia);
         AppIF->Kom(QStringLiteral("Problem z wyceną pozycji dokumentu: ")
-                       + pole(IDX("MI_DEW"), QStringLiteral("KOD"), dokument) + QStringLiteral(" (") + linia
+                       + poleWrz(IDX("MI_DEW"), QStringLiteral("KOD"), dokument) + QStringLiteral(" (") + linia
                        + QStringLiteral(")"),
                    vynKmn::kmnInformacja);
     }
@@ -147,10 +147,10 @@ int LogWrz::Wycen(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 
 int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 {
-    const int wynikPrzebiegu = liczba(params, QStringLiteral("WYNIK"), 0);
+    const int wynikPrzebiegu = liczbaWrz(params, QStringLiteral("WYNIK"), 0);
     const QString od = wartosc(params, kDataOd);
     const QString wrz = wartosc(params, QStringLiteral("WRZ_ID"), QStringLiteral("0"));
-    const bool zerowe = liczba(params, QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE"), 1) != 0;
+    const bool zerowe = liczbaWrz(params, QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE"), 1) != 0;
     int r = wynikPrzebiegu;
     if (wynikPrzebiegu > 0)
         r = AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN2"),
@@ -184,7 +184,7 @@ int LogWrz::AnulujWycene(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     if (!AppIF || !Tabela() || Tabela()->RecordCount(QString()) <= 0)
         return 0;
     const QString dzien = id < 1 ? vyn::rtl::DateToStr(AppData ? AppData->Data.date() : QDate::currentDate())
-                                 : pole(IDX("MI_WRZ"), kDataOd, QString::number(id));
+                                 : poleWrz(IDX("MI_WRZ"), kDataOd, QString::number(id));
     TAppMapa wartosci{{kDataOd, dzien}};
     TAppMapa parametry{{QStringLiteral("ANULOWANIE_WYCENY"), QStringLiteral("1")}};
     const int dialog = AppIF->Dialog(IDX("DI_WRZ"), &wartosci, &parametry, owner);

@@ -25,7 +25,7 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kTytul = QStringLiteral("_@TITLE");
+const QString kTytulWrzDlg = QStringLiteral("_@TITLE");
 
 QDate dzis()
 {
@@ -70,17 +70,17 @@ TfrWrzDlg::TfrWrzDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
 
     lciAkceptujCenyZerowe->setVisible(parametr("FUNKCJA", "") == QLatin1String("WYCENA_ROZCHODU"));
     if (parametr("ANULOWANIE_WYCENY", "0") == QLatin1String("1")) {
-        (*Params)[kTytul] = QStringLiteral(" · ANULOWANIE WYCENY MAGAZYNÓW · ");
+        (*Params)[kTytulWrzDlg] = QStringLiteral(" · ANULOWANIE WYCENY MAGAZYNÓW · ");
         lciDataOd->setCaption(QStringLiteral("Anulowanie wyceny od dnia"));
         lciDataDo->setVisible(false);
         lcipbWycena->setVisible(false);
     } else if (parametr("EKSPORT", "0") == QLatin1String("1")) {
-        (*Params)[kTytul] = QStringLiteral(" · EKSPORT DOKUMENTÓW MAGAZYNOWYCH · ");
+        (*Params)[kTytulWrzDlg] = QStringLiteral(" · EKSPORT DOKUMENTÓW MAGAZYNOWYCH · ");
         lciDataOd->setCaption(QStringLiteral("Eksport dokumentów od dnia"));
         lciDataOd->setEnabled(false);
         lciDataDo->setCaption(QStringLiteral("Eksport dokumentów do dnia"));
     } else {
-        (*Params)[kTytul] = QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · ");
+        (*Params)[kTytulWrzDlg] = QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · ");
         lciDataOd->setEnabled(false);
     }
     resize(362, 173);

@@ -19,9 +19,9 @@ using w::LayoutGroup;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
+const QString kOpisMgzEdc = QStringLiteral("opis...");
 // Wide enough for the title and the fields.
-constexpr int kSzerokosc = 520;
+constexpr int kSzerokoscMgzEdc = 520;
 const char *const kBezPrzesuniec[] = {"FK_MGZ_MM"};
 
 w::CheckBoxEdit *flaga(const char *nazwa, const char *tytul)
@@ -131,11 +131,11 @@ void TfrMgzEdc::PrzypiszKontrolki()
                                                     QStringLiteral("Ceny sprzedaży"), 10, true};
     m[QStringLiteral("PRODUKCJA")] = {zaznaczenie(ckProdukcja, false), QStringLiteral("Produkcja"), 10, false};
     m[QStringLiteral("HANDLOWY")] = {zaznaczenie(ckHandlowy, false), QStringLiteral("Handlowy"), 10, false};
-    m[QStringLiteral("ZALADUNEK")] = {zaznaczenie(ckZaladunek, true), kOpis, 10, true};
+    m[QStringLiteral("ZALADUNEK")] = {zaznaczenie(ckZaladunek, true), kOpisMgzEdc, 10, true};
     m[QStringLiteral("TYP_WIDOKU")] = {new TvynDbControl2(rgTyp_Widoku, 1), QStringLiteral("Typ widoku"), 10, true};
-    m[QStringLiteral("FK_MGZ_MM")] = {Przesuniecia, kOpis, 10, true};
-    m[QStringLiteral("MAGAZYN_ZAMOWIEN")] = {zaznaczenie(ckMagazynZamowien, false), kOpis, 10, true};
-    m[QStringLiteral("MAGAZYN_CZESCI")] = {zaznaczenie(ckMagazynCzesci, false), kOpis, 10, false};
+    m[QStringLiteral("FK_MGZ_MM")] = {Przesuniecia, kOpisMgzEdc, 10, true};
+    m[QStringLiteral("MAGAZYN_ZAMOWIEN")] = {zaznaczenie(ckMagazynZamowien, false), kOpisMgzEdc, 10, true};
+    m[QStringLiteral("MAGAZYN_CZESCI")] = {zaznaczenie(ckMagazynCzesci, false), kOpisMgzEdc, 10, false};
     RejestrujKontrolki(&m);
 
     // Every other warehouse: a new record ("0") leaves none out.
@@ -176,6 +176,6 @@ void TfrMgzEdc::WczytajWartosci(TMapa *wartosci)
 void TfrMgzEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
-    setMinimumWidth(kSzerokosc);
+    setMinimumWidth(kSzerokoscMgzEdc);
     SetFormWeightAndHeight();
 }

@@ -7,7 +7,7 @@ namespace vyn::rtl {
 
 namespace {
 
-BeepFunction &current()
+BeepFunction &currentBeep()
 {
     static BeepFunction function;
     return function;
@@ -23,7 +23,7 @@ void defaultBeep()
 
 void beep()
 {
-    const BeepFunction &function = current();
+    const BeepFunction &function = currentBeep();
     if (function)
         function();
     else
@@ -32,8 +32,8 @@ void beep()
 
 BeepFunction setBeepFunction(BeepFunction function)
 {
-    BeepFunction previous = std::move(current());
-    current() = std::move(function);
+    BeepFunction previous = std::move(currentBeep());
+    currentBeep() = std::move(function);
     return previous;
 }
 

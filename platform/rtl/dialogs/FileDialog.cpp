@@ -12,7 +12,7 @@ namespace vyn::rtl {
 
 namespace {
 
-FileDialogFunction &current()
+FileDialogFunction &currentFileDialog()
 {
     static FileDialogFunction function;
     return function;
@@ -47,13 +47,13 @@ QString defaultFileDialog(const FileDialogRequest &request)
 
 QString fileDialog(const FileDialogRequest &request)
 {
-    const FileDialogFunction &function = current();
+    const FileDialogFunction &function = currentFileDialog();
     return function ? function(request) : defaultFileDialog(request);
 }
 
 FileDialogFunction setFileDialogFunction(FileDialogFunction function)
 {
-    return std::exchange(current(), std::move(function));
+    return std::exchange(currentFileDialog(), std::move(function));
 }
 
 }   // namespace vyn::rtl

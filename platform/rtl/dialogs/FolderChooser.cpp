@@ -10,7 +10,7 @@ namespace vyn::rtl {
 
 namespace {
 
-FolderChooserFunction &current()
+FolderChooserFunction &currentFolderChooser()
 {
     static FolderChooserFunction function;
     return function;
@@ -43,14 +43,14 @@ QString defaultFolderChooser(const FolderRequest &request)
 
 QString chooseFolder(const FolderRequest &request)
 {
-    const FolderChooserFunction &function = current();
+    const FolderChooserFunction &function = currentFolderChooser();
     return function ? function(request) : defaultFolderChooser(request);
 }
 
 FolderChooserFunction setFolderChooserFunction(FolderChooserFunction function)
 {
-    FolderChooserFunction previous = std::move(current());
-    current() = std::move(function);
+    FolderChooserFunction previous = std::move(currentFolderChooser());
+    currentFolderChooser() = std::move(function);
     return previous;
 }
 

@@ -12,7 +12,7 @@ namespace vyn::rtl {
 
 namespace {
 
-ShellFunction &current()
+ShellFunction &currentShell()
 {
     static ShellFunction function;
     return function;
@@ -80,7 +80,7 @@ bool defaultShellFunction(const ShellRequest &request)
 
 bool shellExecute(const ShellRequest &request)
 {
-    const ShellFunction &function = current();
+    const ShellFunction &function = currentShell();
     return function ? function(request) : defaultShellFunction(request);
 }
 
@@ -96,8 +96,8 @@ bool startProgram(const QString &program, const QStringList &arguments, const QS
 
 ShellFunction setShellFunction(ShellFunction function)
 {
-    ShellFunction previous = std::move(current());
-    current() = std::move(function);
+    ShellFunction previous = std::move(currentShell());
+    currentShell() = std::move(function);
     return previous;
 }
 

@@ -19,17 +19,17 @@ namespace {
 
 constexpr int kIsList = Qt::UserRole + 1;
 
-const FilterOperator kOperators[] = {
+const FilterOperator kOperatorsFilterBuilder[] = {
     FilterOperator::Equal,   FilterOperator::NotEqual,     FilterOperator::Less,   FilterOperator::LessEqual,
     FilterOperator::Greater, FilterOperator::GreaterEqual, FilterOperator::Like,   FilterOperator::NotLike,
     FilterOperator::Between, FilterOperator::NotBetween,   FilterOperator::InList, FilterOperator::NotInList,
     FilterOperator::IsNull,  FilterOperator::IsNotNull,
 };
 
-const FilterBoolOperator kBoolOperators[] = {FilterBoolOperator::And, FilterBoolOperator::Or,
-                                             FilterBoolOperator::NotAnd, FilterBoolOperator::NotOr};
+const FilterBoolOperator kBoolOperatorsFilterBuilder[] = {FilterBoolOperator::And, FilterBoolOperator::Or,
+                                                          FilterBoolOperator::NotAnd, FilterBoolOperator::NotOr};
 
-QString text(const char *id, const char *fallback)
+QString textFilterBuilder(const char *id, const char *fallback)
 {
     return widgetText(QString::fromLatin1(id), QString::fromUtf8(fallback));
 }
@@ -67,7 +67,7 @@ struct FilterBuilderDialog::Private
         item->setData(0, kIsList, true);
         auto *combo = new QComboBox(tree);
         combo->setObjectName(QStringLiteral("boolOperator"));
-        for (FilterBoolOperator b : kBoolOperators)
+        for (FilterBoolOperator b : kBoolOperatorsFilterBuilder)
             combo->addItem(filterBoolOperatorCaption(b), int(b));
         combo->setCurrentIndex(combo->findData(int(op)));
         tree->setItemWidget(item, 0, combo);
@@ -85,11 +85,11 @@ struct FilterBuilderDialog::Private
             column->addItem(c.caption.isEmpty() ? c.name : c.caption, c.name);
         auto *op = new QComboBox(tree);
         op->setObjectName(QStringLiteral("operator"));
-        for (FilterOperator o : kOperators)
+        for (FilterOperator o : kOperatorsFilterBuilder)
             op->addItem(filterOperatorCaption(o), int(o));
         auto *value = new QLineEdit(tree);
         value->setObjectName(QStringLiteral("value"));
-        value->setPlaceholderText(text("cxSFilterControlNullString", "<empty>"));
+        value->setPlaceholderText(textFilterBuilder("cxSFilterControlNullString", "<empty>"));
         tree->setItemWidget(item, 0, column);
         tree->setItemWidget(item, 1, op);
         tree->setItemWidget(item, 2, value);
@@ -172,7 +172,7 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
     d->q = this;
     d->columns = std::move(columns);
     setObjectName(QStringLiteral("filterBuilder"));
-    setWindowTitle(text("cxSFilterControlDialogCaption", "Filter builder"));
+    setWindowTitle(textFilterBuilder("cxSFilterControlDialogCaption", "Filter builder"));
     resize(620, 360);
     auto *layout = new QVBoxLayout(this);
     d->tree = new QTreeWidget(this);
@@ -186,7 +186,7 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
 
     auto *rowButtons = new QHBoxLayout;
     const auto button = [this, rowButtons](const char *name, const char *id, const char *fallback) {
-        auto *b = new QPushButton(QString(text(id, fallback)).remove(QLatin1Char('&')), this);
+        auto *b = new QPushButton(QString(textFilterBuilder(id, fallback)).remove(QLatin1Char('&')), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         rowButtons->addWidget(b);
@@ -206,15 +206,15 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
     d->open->hide();
     d->save->hide();
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok =
-        buttons->addButton(text("cxSFilterControlDialogActionOkCaption", "OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(textFilterBuilder("cxSFilterControlDialogActionOkCaption", "OK"),
+                                         QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
-    QPushButton *cancel =
-        buttons->addButton(text("cxSFilterControlDialogActionCancelCaption", "Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(textFilterBuilder("cxSFilterControlDialogActionCancelCaption", "Cancel"),
+                                             QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton *applyButton =
-        buttons->addButton(QString(text("cxSFilterControlDialogActionApplyCaption", "Apply")).remove(QLatin1Char('&')),
-                           QDialogButtonBox::ApplyRole);
+    QPushButton *applyButton = buttons->addButton(
+        QString(textFilterBuilder("cxSFilterControlDialogActionApplyCaption", "Apply")).remove(QLatin1Char('&')),
+        QDialogButtonBox::ApplyRole);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     connect(applyButton, &QPushButton::clicked, this, [this] {
         if (apply)

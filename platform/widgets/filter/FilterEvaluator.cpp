@@ -13,7 +13,7 @@ namespace vyn::widgets {
 
 namespace {
 
-bool isNull(const QVariant &v)
+bool isNullFilterEvaluator(const QVariant &v)
 {
     return !v.isValid() || v.typeId() == QMetaType::Nullptr;
 }
@@ -23,7 +23,7 @@ bool isDate(const QVariant &v)
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
 }
 
-QDate dateOf(const QVariant &v)
+QDate dateOfFilterEvaluator(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
@@ -39,7 +39,7 @@ QString cellText(const QVariant &v)
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
         return QString::number(v.toDouble(), 'g', 15);
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return dateOf(v).toString(QStringLiteral("yyyy-MM-dd"));
+        return dateOfFilterEvaluator(v).toString(QStringLiteral("yyyy-MM-dd"));
     return v.toString();
 }
 
@@ -68,7 +68,7 @@ Operand operand(const QVariant &v)
         o.number = text.toDouble(&ok);
         o.numeric = ok;
     }
-    o.date = dateOf(v);
+    o.date = dateOfFilterEvaluator(v);
     return o;
 }
 
@@ -85,7 +85,7 @@ int compare(const QVariant &cell, const Operand &o, bool *comparable)
         return a < o.number ? -1 : (a > o.number ? 1 : 0);
     }
     if (isDate(cell)) {
-        const QDate a = dateOf(cell);
+        const QDate a = dateOfFilterEvaluator(cell);
         if (!o.date.isValid()) {
             *comparable = false;
             return 0;
@@ -113,7 +113,7 @@ public:
         const QVariantList values =
             c.value.typeId() == QMetaType::QVariantList ? c.value.toList() : QVariantList{c.value};
         for (const QVariant &v : values) {
-            if (!isNull(v))
+            if (!isNullFilterEvaluator(v))
                 m_operands.push_back(operand(v));
         }
         if ((m_op == FilterOperator::Like || m_op == FilterOperator::NotLike) && !m_operands.empty())
@@ -125,13 +125,14 @@ public:
         if (m_column < 0)
             return false;
         const QVariant cell = m_subject.value(row, m_column);
-        const bool null = isNull(cell) || (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
+        const bool null =
+            isNullFilterEvaluator(cell) || (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
         switch (m_op) {
         case FilterOperator::IsNull: return null;
         case FilterOperator::IsNotNull: return !null;
         default: break;
         }
-        if (isNull(cell) || m_operands.empty())
+        if (isNullFilterEvaluator(cell) || m_operands.empty())
             return false;
         switch (m_op) {
         case FilterOperator::Like: return m_like.match(cellText(cell)).hasMatch();

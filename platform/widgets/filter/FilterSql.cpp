@@ -14,7 +14,7 @@ namespace vyn::widgets {
 
 namespace {
 
-bool isNull(const QVariant &v)
+bool isNullFilterSql(const QVariant &v)
 {
     return !v.isValid() || v.typeId() == QMetaType::Nullptr;
 }
@@ -22,7 +22,7 @@ bool isNull(const QVariant &v)
 // Locale-neutral text of a value: the literal function turns it into SQL.
 QString textOf(const QVariant &v)
 {
-    if (isNull(v))
+    if (isNullFilterSql(v))
         return QString();
     switch (v.typeId()) {
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -84,7 +84,7 @@ private:
 
     QString toText(const QVariant &value) const
     {
-        return o.valueToText && !isNull(value) ? o.valueToText(value) : textOf(value);
+        return o.valueToText && !isNullFilterSql(value) ? o.valueToText(value) : textOf(value);
     }
 
     QString literal(const QString &text, const QString &type) const

@@ -403,7 +403,7 @@ namespace {
 
 const QString kBand = QStringLiteral("Band");
 
-QString columnName(const GridColumnSpec &s)
+QString columnNameGridBandedTableView(const GridColumnSpec &s)
 {
     return s.name.isEmpty() ? s.field : s.name;
 }
@@ -424,7 +424,8 @@ void storeBandedLayout(const GridBandedTableView &view, vyn::rtl::IniFile &ini, 
         ini.WriteBool(section, QStringLiteral("Visible"), view.isBandVisible(order[position]));
     }
     for (int c = 0; c < view.columnCount(); ++c) {
-        const QString section = layoutItemSection(QStringLiteral("Column"), columnName(view.column(c)));
+        const QString section =
+            layoutItemSection(QStringLiteral("Column"), columnNameGridBandedTableView(view.column(c)));
         const int band = view.columnBand(c);
         ini.WriteString(section, kBand, band >= 0 && band < view.bandCount() ? view.band(band).caption : QString());
         // A column hidden with its band keeps its own visibility.
@@ -453,7 +454,8 @@ void restoreBandedLayout(GridBandedTableView &view, const vyn::rtl::IniFile &ini
         order.push_back(p.second);
     view.setBandOrder(order);
     for (int c = 0; c < view.columnCount(); ++c) {
-        const QString section = layoutItemSection(QStringLiteral("Column"), columnName(view.column(c)));
+        const QString section =
+            layoutItemSection(QStringLiteral("Column"), columnNameGridBandedTableView(view.column(c)));
         if (!ini.ValueExists(section, kBand))
             continue;
         const int band = view.bandIndex(ini.ReadString(section, kBand, QString()));

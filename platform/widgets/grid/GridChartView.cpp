@@ -45,7 +45,7 @@ namespace {
 
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
-bool isNull(const QVariant &v)
+bool isNullGridChartView(const QVariant &v)
 {
     return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
 }
@@ -57,7 +57,7 @@ double summaryValue(SummaryKind kind, std::span<const int> rows, const std::func
     if (kind == SummaryKind::None) {
         for (int row : rows) {
             const QVariant v = value(row);
-            if (!isNull(v))
+            if (!isNullGridChartView(v))
                 return v.toDouble();
         }
         return NoValue;
@@ -65,12 +65,12 @@ double summaryValue(SummaryKind kind, std::span<const int> rows, const std::func
     const QVariant v = computeSummary(kind, rows, value);
     bool ok = false;
     const double x = v.toDouble(&ok);
-    return isNull(v) || !ok ? NoValue : x;
+    return isNullGridChartView(v) || !ok ? NoValue : x;
 }
 
 QString categoryKey(const QVariant &v)
 {
-    if (isNull(v))
+    if (isNullGridChartView(v))
         return QStringLiteral("\x01");
     return QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
 }
@@ -78,8 +78,8 @@ QString categoryKey(const QVariant &v)
 // Ascending with NULL first; values of different kinds by their text.
 bool lessValue(const QVariant &a, const QVariant &b)
 {
-    if (isNull(a) || isNull(b))
-        return isNull(a) && !isNull(b);
+    if (isNullGridChartView(a) || isNullGridChartView(b))
+        return isNullGridChartView(a) && !isNullGridChartView(b);
     const QPartialOrdering o = QVariant::compare(a, b);
     if (o == QPartialOrdering::Unordered)
         return a.toString() < b.toString();

@@ -14,7 +14,7 @@ namespace vyn::widgets {
 
 namespace {
 
-bool isNull(const QVariant &v)
+bool isNullGridSummary(const QVariant &v)
 {
     return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
 }
@@ -76,7 +76,7 @@ QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::
     case SummaryKind::Count: {
         qint64 n = 0;
         for (int row : rows)
-            n += isNull(value(row)) ? 0 : 1;
+            n += isNullGridSummary(value(row)) ? 0 : 1;
         return QVariant(n);
     }
     case SummaryKind::Sum:
@@ -85,7 +85,7 @@ QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::
         qint64 n = 0;
         for (int row : rows) {
             const QVariant v = value(row);
-            if (isNull(v))
+            if (isNullGridSummary(v))
                 continue;
             sum += v.toDouble();
             ++n;
@@ -99,7 +99,7 @@ QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::
         QVariant best;
         for (int row : rows) {
             const QVariant v = value(row);
-            if (isNull(v))
+            if (isNullGridSummary(v))
                 continue;
             if (!best.isValid()) {
                 best = v;
@@ -128,7 +128,7 @@ QString summaryText(const SummaryItem &item, const QVariant &value)
 
 QString valueText(const QVariant &value, const QString &format)
 {
-    if (isNull(value))
+    if (isNullGridSummary(value))
         return QString();
     if (vyn::rtl::isNumericValue(value)) {
         if (!format.isEmpty())
@@ -146,7 +146,7 @@ QString valueText(const QVariant &value, const QString &format)
 
 std::vector<QVariant> computeSummaries(std::span<const SummaryItem> items, std::span<const int> rows,
                                        const std::function<int(const SummaryItem &)> &column,
-                                       const std::function<QVariant(int row, int column)> &value)
+                                       const std::function<QVariant(int row, int columnGridSummary)> &value)
 {
     std::vector<QVariant> values;
     values.reserve(items.size());

@@ -462,8 +462,8 @@ public:
     std::vector<QLineEdit *> editors;
     // A column's repository item editor, shown instead of its line edit; null: none.
     std::vector<EditorWidget *> itemEditors;
-    std::function<void(int column, const QString &text)> changed;
-    std::function<void(int column, const QVariant &value)> valueChanged;
+    std::function<void(int columnGridTableView, const QString &text)> changed;
+    std::function<void(int columnGridTableView, const QVariant &value)> valueChanged;
 
     int columnCount() const { return int(m_columns.size()); }
 

@@ -18,7 +18,7 @@ using vyn::rtl::FieldType;
 
 namespace {
 
-bool isNullValue(const QVariant &v)
+bool isNullValueDataSetModel(const QVariant &v)
 {
     return !v.isValid() || v.typeId() == QMetaType::Nullptr;
 }
@@ -219,7 +219,7 @@ bool DataSetModel::hasReplacedRows() const
 
 bool DataSetModel::isNull(int row, int column) const
 {
-    return isNullValue(value(row, column));
+    return isNullValueDataSetModel(value(row, column));
 }
 
 QString DataSetModel::displayText(int row, int column) const
@@ -237,7 +237,7 @@ QString DataSetModel::displayText(int row, int column) const
 
 QString DataSetModel::displayTextOf(const QVariant &value, FieldType type, const QString &format)
 {
-    if (isNullValue(value))
+    if (isNullValueDataSetModel(value))
         return QString();
     if (!format.isEmpty()) {
         if (vyn::rtl::isNumericField(type) || vyn::rtl::isNumericValue(value))
@@ -355,7 +355,8 @@ void DataSetModel::replaceRow(int row, const QVariantList &values)
     for (int column = 0; column < n; ++column) {
         const QVariant old = value(row, column);
         const QVariant &now = values[column];
-        const bool same = isNullValue(old) ? isNullValue(now) : (!isNullValue(now) && old == now);
+        const bool same =
+            isNullValueDataSetModel(old) ? isNullValueDataSetModel(now) : (!isNullValueDataSetModel(now) && old == now);
         cells[column] = now.isValid() ? now : vyn::rtl::NullVariant();
         if (!same) {
             if (firstChanged < 0)

@@ -22,7 +22,7 @@ namespace vyn::widgets {
 
 namespace {
 
-bool isNullValue(const QVariant &v)
+bool isNullValuePivotEngine(const QVariant &v)
 {
     // The types a data set gives hold no pointer: only an empty variant or a null pointer is null
     // (QVariant::isNull), so they are answered without the generic test, which is a pivot's time per cell.
@@ -46,7 +46,7 @@ QDate dateOf(const QVariant &v)
 
 // A numeric value's number, read directly for the types a data set gives (the generic conversion
 // is most of a pivot's time per cell); false for a value that is not numeric.
-bool numberOf(const QVariant &v, double &number)
+bool numberOfPivotEngine(const QVariant &v, double &number)
 {
     switch (v.typeId()) {
     case QMetaType::Int: number = *static_cast<const int *>(v.constData()); return true;
@@ -86,7 +86,7 @@ struct GroupKey
         case QMetaType::LongLong:
         case QMetaType::Double:
             k.kind = Kind::Number;
-            numberOf(v, k.number);
+            numberOfPivotEngine(v, k.number);
             return k;
         case QMetaType::QString:
             k.kind = Kind::Text;
@@ -98,7 +98,7 @@ struct GroupKey
             k.kind = Kind::Others;
             return k;
         }
-        if (isNullValue(v))
+        if (isNullValuePivotEngine(v))
             return k;
         switch (v.typeId()) {
         case QMetaType::QDate:
@@ -111,7 +111,7 @@ struct GroupKey
             return k;
         default: break;
         }
-        if (numberOf(v, k.number)) {
+        if (numberOfPivotEngine(v, k.number)) {
             k.kind = Kind::Number;
         } else {
             k.kind = Kind::Text;
@@ -148,11 +148,11 @@ struct Accumulator
     }
     void add(const QVariant &v, bool extremes)
     {
-        if (isNullValue(v))
+        if (isNullValuePivotEngine(v))
             return;
         ++count;
         double number = 0;
-        if (numberOf(v, number))
+        if (numberOfPivotEngine(v, number))
             sum += number;
         if (extremes)
             keepExtremes(v, v);
@@ -343,7 +343,7 @@ struct PivotEngine::Private
     {
         if (f.groupInterval == PivotGroupInterval::Custom)
             return f.groupValue ? f.groupValue(row, v) : v;
-        if (f.groupInterval == PivotGroupInterval::Default || isNullValue(v))
+        if (f.groupInterval == PivotGroupInterval::Default || isNullValuePivotEngine(v))
             return v;
         const QDate date = dateOf(v);
         if (!date.isValid())
@@ -390,7 +390,7 @@ struct PivotEngine::Private
     {
         if (v.metaType() == QMetaType::fromType<OthersValue>())
             return widgetText(QStringLiteral("scxOthers"), QStringLiteral("Others"));
-        if (isNullValue(v))
+        if (isNullValuePivotEngine(v))
             return QString();
         if (f.repositoryItem)
             return f.repositoryItem->displayText(v);
@@ -404,7 +404,7 @@ struct PivotEngine::Private
 
     int compareValues(const PivotGroup &a, const PivotGroup &b) const
     {
-        const bool na = isNullValue(a.value), nb = isNullValue(b.value);
+        const bool na = isNullValuePivotEngine(a.value), nb = isNullValuePivotEngine(b.value);
         if (na || nb)
             return int(nb) - int(na);
         if (!localeSort && a.value.typeId() == QMetaType::QString && b.value.typeId() == QMetaType::QString)
@@ -777,7 +777,7 @@ QString PivotEngine::groupValueText(int index, const QVariant &value) const
 
 QString PivotEngine::filterKey(const QVariant &value)
 {
-    if (isNullValue(value))
+    if (isNullValuePivotEngine(value))
         return QStringLiteral("null:");
     switch (value.typeId()) {
     case QMetaType::QDate: return QStringLiteral("date:") + value.toDate().toString(Qt::ISODate);
@@ -932,14 +932,14 @@ QVariant PivotEngine::cellValue(int rowGroup, int columnGroup, int dataIndex) co
     if (f.variation == PivotVariation::None)
         return current;
     const auto &groups = d->columns.groups;
-    if (columnGroup <= 0 || size_t(columnGroup) >= groups.size() || isNullValue(current))
+    if (columnGroup <= 0 || size_t(columnGroup) >= groups.size() || isNullValuePivotEngine(current))
         return QVariant::fromValue(nullptr);
     const std::vector<int> &siblings = groups[size_t(groups[size_t(columnGroup)].parent)].children;
     const auto at = std::find(siblings.begin(), siblings.end(), columnGroup);
     if (at == siblings.begin())
         return QVariant::fromValue(nullptr);
     const QVariant previous = d->summary(rowGroup, *(at - 1), dataIndex);
-    if (isNullValue(previous))
+    if (isNullValuePivotEngine(previous))
         return QVariant::fromValue(nullptr);
     if (f.variation == PivotVariation::Absolute)
         return current.toDouble() - previous.toDouble();
@@ -954,7 +954,7 @@ QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) cons
         return QString();
     const PivotField &f = d->fields[size_t(d->data[size_t(dataIndex)])];
     const QVariant v = cellValue(rowGroup, columnGroup, dataIndex);
-    if (f.variation != PivotVariation::None && isNullValue(v))
+    if (f.variation != PivotVariation::None && isNullValuePivotEngine(v))
         return QString();
     if (f.variation == PivotVariation::Percent && f.displayFormat.isEmpty())
         return valueText(v, QStringLiteral("0.00")) + QStringLiteral(" %");

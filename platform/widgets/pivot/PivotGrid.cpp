@@ -27,7 +27,7 @@ namespace {
 
 const QString kMime = QStringLiteral("application/x-vyn-pivot-field");
 
-QString text(const char *id, const char *fallback)
+QString textPivotGrid(const char *id, const char *fallback)
 {
     return widgetText(QString::fromLatin1(id), QString::fromLatin1(fallback));
 }
@@ -250,8 +250,8 @@ private:
         case HeaderKey::Kind::ColumnTotal: {
             const auto &groups = k.kind == HeaderKey::Kind::RowTotal ? m_engine->rowGroups() : m_engine->columnGroups();
             if (k.id == 0)
-                return text("scxGrandTotal", "Grand Total");
-            return text("scxGroupTotal", "%s Total").replace(QStringLiteral("%s"), groups[size_t(k.id)].text);
+                return textPivotGrid("scxGrandTotal", "Grand Total");
+            return textPivotGrid("scxGroupTotal", "%s Total").replace(QStringLiteral("%s"), groups[size_t(k.id)].text);
         }
         case HeaderKey::Kind::RowGroup:
         case HeaderKey::Kind::ColumnGroup: {
@@ -458,10 +458,10 @@ private:
     QString hintText() const
     {
         switch (m_area) {
-        case PivotArea::Filter: return text("scxDropFilterFields", "Drop Filter Fields Here");
-        case PivotArea::Data: return text("scxDropDataItems", "Drop Data Items Here");
-        case PivotArea::Column: return text("scxDropColumnFields", "Drop Column Fields Here");
-        case PivotArea::Row: return text("scxDropRowFields", "Drop Row Fields Here");
+        case PivotArea::Filter: return textPivotGrid("scxDropFilterFields", "Drop Filter Fields Here");
+        case PivotArea::Data: return textPivotGrid("scxDropDataItems", "Drop Data Items Here");
+        case PivotArea::Column: return textPivotGrid("scxDropColumnFields", "Drop Column Fields Here");
+        case PivotArea::Row: return textPivotGrid("scxDropRowFields", "Drop Row Fields Here");
         }
         return QString();
     }
@@ -481,7 +481,7 @@ public:
     FieldList(PivotGrid *grid) : QWidget(grid, Qt::Tool), m_grid(grid)
     {
         setObjectName(QStringLiteral("pivotFieldList"));
-        setWindowTitle(text("scxFieldListCaption", "PivotGrid Field List"));
+        setWindowTitle(textPivotGrid("scxFieldListCaption", "PivotGrid Field List"));
         setAcceptDrops(true);
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(4, 4, 4, 4);
@@ -542,7 +542,7 @@ private:
     QList<FieldButton *> m_buttons;
 };
 
-QString pathKey(const std::vector<PivotGroup> &groups, int group)
+QString pathKeyPivotGrid(const std::vector<PivotGroup> &groups, int group)
 {
     QString key;
     for (int g = group; g > 0; g = groups[size_t(g)].parent)
@@ -614,7 +614,7 @@ struct PivotGrid::Private
     bool expanded(PivotAxis axis, int group) const
     {
         const auto &g = groups(axis);
-        return group >= 0 && size_t(group) < g.size() && !collapsed[int(axis)].contains(pathKey(g, group));
+        return group >= 0 && size_t(group) < g.size() && !collapsed[int(axis)].contains(pathKeyPivotGrid(g, group));
     }
 };
 
@@ -717,18 +717,18 @@ std::unique_ptr<QMenu> PivotGrid::headerMenu(int field)
     if (!d->builtInMenu || field < 0 || field >= d->engine->fieldCount())
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
-    menu->addAction(text("scxHide", "&Hide"), this,
+    menu->addAction(textPivotGrid("scxHide", "&Hide"), this,
                     [this, field] { d->engine->changeField(field, [](PivotField &f) { f.visible = false; }); });
     const PivotArea area = d->engine->field(field).area;
     const std::vector<int> fields = d->engine->areaFields(area);
     const int position = int(std::find(fields.begin(), fields.end(), field) - fields.begin());
-    menu->addAction(text("scxMoveToLeft", "Move to &Left"), this,
+    menu->addAction(textPivotGrid("scxMoveToLeft", "Move to &Left"), this,
                     [this, field, area, position] { dropField(field, area, std::max(0, position - 1)); });
-    menu->addAction(text("scxMoveToRight", "Move to &Right"), this,
+    menu->addAction(textPivotGrid("scxMoveToRight", "Move to &Right"), this,
                     [this, field, area, position] { dropField(field, area, position + 1); });
     menu->addSeparator();
-    menu->addAction(text("scxExpandAll", "Expand &All"), this, [this] { expandAll(); });
-    menu->addAction(text("scxCollapseAll", "&Collapse All"), this, [this] { collapseAll(); });
+    menu->addAction(textPivotGrid("scxExpandAll", "Expand &All"), this, [this] { expandAll(); });
+    menu->addAction(textPivotGrid("scxCollapseAll", "&Collapse All"), this, [this] { collapseAll(); });
     return menu;
 }
 
@@ -742,7 +742,7 @@ void PivotGrid::setExpanded(PivotAxis axis, int group, bool expanded)
     const auto &groups = d->groups(axis);
     if (group <= 0 || size_t(group) >= groups.size())
         return;
-    const QString key = pathKey(groups, group);
+    const QString key = pathKeyPivotGrid(groups, group);
     if (expanded)
         d->collapsed[int(axis)].remove(key);
     else
@@ -763,7 +763,7 @@ void PivotGrid::collapseAll()
         const auto &groups = d->groups(axis);
         for (size_t g = 1; g < groups.size(); ++g)
             if (!groups[g].children.empty())
-                d->collapsed[int(axis)].insert(pathKey(groups, int(g)));
+                d->collapsed[int(axis)].insert(pathKeyPivotGrid(groups, int(g)));
     }
     rebuild();
 }
@@ -815,7 +815,7 @@ std::unique_ptr<QMenu> PivotGrid::filterMenu(int field)
         hidden.insert(PivotEngine::filterKey(v));
     for (const QVariant &value : d->engine->fieldValues(field)) {
         QString caption = d->engine->groupValueText(field, value);
-        QAction *a = menu->addAction(caption.isEmpty() ? text("scxPivotBlank", "(Blank)") : caption);
+        QAction *a = menu->addAction(caption.isEmpty() ? textPivotGrid("scxPivotBlank", "(Blank)") : caption);
         a->setCheckable(true);
         a->setChecked(!hidden.contains(PivotEngine::filterKey(value)));
         connect(a, &QAction::toggled, this, [this, field, value](bool shown) {

@@ -55,7 +55,7 @@ const SlotInfo kSlots[] = {
     {StyleSlot::RowCaption, "STYLE_ROW_CAPTION", {false, false, true, false}},
 };
 
-const SlotInfo &info(StyleSlot slot)
+const SlotInfo &infoStyle(StyleSlot slot)
 {
     return kSlots[static_cast<int>(slot)];
 }
@@ -108,12 +108,12 @@ QColor Style::foreground() const
 
 QString styleSlotKey(StyleSlot slot)
 {
-    return QString::fromLatin1(info(slot).key);
+    return QString::fromLatin1(infoStyle(slot).key);
 }
 
 bool styleSheetHasSlot(StyleSheetKind kind, StyleSlot slot)
 {
-    return info(slot).kinds[static_cast<int>(kind)];
+    return infoStyle(slot).kinds[static_cast<int>(kind)];
 }
 
 QString styleSheetClassName(StyleSheetKind kind)

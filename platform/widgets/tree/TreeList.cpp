@@ -415,7 +415,7 @@ private:
     TreeListPrivate *d;
 };
 
-QString keyText(const QVariant &v)
+QString keyTextTreeList(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
@@ -536,7 +536,7 @@ void TreeListPrivate::rebuild()
         const int keyCol = ds->fieldIndex(keyField);
         const int parentCol = ds->fieldIndex(parentField);
         const int rows = ds->recordCount();
-        const QString rootText = keyText(rootValue);
+        const QString rootText = keyTextTreeList(rootValue);
         const bool hasRoot = rootValue.isValid() && !rootValue.isNull();
 
         std::vector<std::unique_ptr<TreeListNode>> owned;   // moved below to their parents

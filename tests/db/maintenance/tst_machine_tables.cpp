@@ -5,49 +5,22 @@
 #include "Convert.h"
 #include "DictionaryBuild.h"
 #include "DictionarySession.h"
+#include "RecordTestSupport.h"
 #include "uvynTable.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
 
 using namespace vyn::dict;
+using sysdict::columnOf;
+using sysdict::insert;
+using sysdict::key;
+using sysdict::record;
 
 namespace {
 
-const Record &record(const char *name)
-{
-    const Record *r = sysdict::findRecord(QLatin1String(name));
-    if (!r)
-        qFatal("no dictionary record %s", name);
-    return *r;
-}
-
-const Column *column(const char *table, const char *name)
-{
-    for (const Column &c : record(table).columns)
-        if (QLatin1String(c.name) == QLatin1String(name))
-            return &c;
-    return nullptr;
-}
-
 // What a form writes for an integer left empty; the table layer refuses "" for a number column.
 const QString kNull = QStringLiteral("_@NULL");
-
-// A new key from the table's generator.
-QString key(DictionarySession &s, const char *generator)
-{
-    return s.value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
-}
-
-// Inserts with both checks on; the answer, with the refused column in *field.
-int insert(DictionarySession &s, const char *table, TvynRecord values, QString *field = nullptr)
-{
-    QString refused;
-    const int result = s.table(QLatin1String(table)).Insert(&values, refused, true, true);
-    if (field)
-        *field = refused;
-    return result;
-}
 
 QString machine(DictionarySession &s, const QString &code, const QString &batch = kNull)
 {
@@ -98,7 +71,7 @@ TEST(MaintenanceRecords, SpotTable)
         EXPECT_STREQ(r.key, "ID");
         EXPECT_EQ(r.columns.size(), spot.columns);
     }
-    EXPECT_NE(column("MSZ_2_PRD", "UZT_ID"), nullptr);
+    EXPECT_NE(columnOf("MSZ_2_PRD", "UZT_ID"), nullptr);
 
     // No record stands under MI_SDZ: the service-order activities are MI_SRWDZL's.
     for (std::span<const Record> file : allRecords())
@@ -120,7 +93,7 @@ TEST(MaintenanceRecords, SpotTable)
                            {"DZIALANIA", "POWIADOMIENIA_OKRES", tInt, true, "POWIADOMIENIA OKRES"}};
     for (const Flags &f : flags) {
         SCOPED_TRACE(std::string(f.table) + "." + f.column);
-        const Column *c = column(f.table, f.column);
+        const Column *c = columnOf(f.table, f.column);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->type, f.type);
         EXPECT_EQ(c->required, f.required);

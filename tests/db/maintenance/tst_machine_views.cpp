@@ -5,6 +5,7 @@
 #include "Convert.h"
 #include "DictionaryBuild.h"
 #include "DictionarySession.h"
+#include "RecordTestSupport.h"
 #include "uvynTable.h"
 #include "uvynView.h"
 
@@ -12,18 +13,11 @@
 #include <gtest/gtest.h>
 
 using namespace vyn::dict;
+using sysdict::record;
 
 namespace {
 
-const Record &record(const char *name)
-{
-    const Record *r = sysdict::findRecord(QLatin1String(name));
-    if (!r)
-        qFatal("no dictionary record %s", name);
-    return *r;
-}
-
-const QString kNull = QStringLiteral("_@NULL");
+const QString kNullMachineViews = QStringLiteral("_@NULL");
 
 QString stamp(int day, int hour, int minute)
 {
@@ -32,10 +26,10 @@ QString stamp(int day, int hour, int minute)
 
 // Rows written through the table records (no required or unique check: the database's defaults
 // fill the columns left out). Each returns the new key.
-class Fixture
+class FixtureMachineViews
 {
 public:
-    explicit Fixture(DictionarySession &s) : m_s(s) {}
+    explicit FixtureMachineViews(DictionarySession &s) : m_s(s) {}
 
     QString add(const char *table, const char *generator, TvynRecord values)
     {
@@ -148,7 +142,7 @@ TEST(MaintenanceViewRecords, CaptionsAndFlagsAsTheRecordsGiveThem)
 TEST(MaintenanceViews, ObjectsWithTheirLinksKindsAndWorkCentres)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString centre = f.add("GNIAZDA_PRODUKCYJNE", "G_GPRD_ID", {{QStringLiteral("KOD"), QStringLiteral("GN-1")}});
     const QString type = f.add("TYPY_MASZYN", "G_TMS_ID", {{QStringLiteral("NAZWA"), QStringLiteral("Tokarka")}});
     ASSERT_FALSE(centre.isEmpty());
@@ -190,7 +184,7 @@ TEST(MaintenanceViews, ObjectsWithTheirLinksKindsAndWorkCentres)
 TEST(MaintenanceViews, ContractorsOfAnObjectAreTheRowsItsLinksName)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString owner = f.add("KONTRAHENCI", "G_KNT_ID",
                                 {{QStringLiteral("KOD"), QStringLiteral("KNT-W")},
                                  {QStringLiteral("NAZWA"), QStringLiteral("Właściciel sp. z o.o.")}});
@@ -198,9 +192,9 @@ TEST(MaintenanceViews, ContractorsOfAnObjectAreTheRowsItsLinksName)
     // Producer, service firm, seller, owner of each object.
     const QStringList links[] = {
         {QStringLiteral("1"), QStringLiteral("2"), owner, owner},
-        {kNull, kNull, kNull, kNull},
-        {QStringLiteral("2"), kNull, QStringLiteral("1"), kNull},
-        {kNull, owner, kNull, QStringLiteral("2")},
+        {kNullMachineViews, kNullMachineViews, kNullMachineViews, kNullMachineViews},
+        {QStringLiteral("2"), kNullMachineViews, QStringLiteral("1"), kNullMachineViews},
+        {kNullMachineViews, owner, kNullMachineViews, QStringLiteral("2")},
     };
     const QString columns[] = {QStringLiteral("FK_KNT_PRODUCENT"), QStringLiteral("FK_MSZ_KNT_SERWISANT"),
                                QStringLiteral("FK_MSZ_KNT_SPRZEDAWCA"), QStringLiteral("FK_MSZ_KNT_WLASCICIEL")};
@@ -248,7 +242,7 @@ TEST(MaintenanceViews, ContractorsOfAnObjectAreTheRowsItsLinksName)
 TEST(MaintenanceViews, TreeNodesAndLinksUnderTheirViewNames)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString group = f.add("GRUPY_MASZYN", "G_GMS_ID", {{QStringLiteral("NAZWA"), QStringLiteral("Prasy")}});
     const QString line = f.add("LINIE", "G_LNE_ID", {{QStringLiteral("KOD"), QStringLiteral("L-1")}});
 
@@ -283,7 +277,7 @@ TEST(MaintenanceViews, TreeNodesAndLinksUnderTheirViewNames)
 TEST(MaintenanceViews, FailuresAssignedToObjectsCountTheirReports)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString a = f.object(QStringLiteral("A"), 0);
     const QString b = f.object(QStringLiteral("B"), 0);
     const QString failure = f.activity(QStringLiteral("AW-1"), 4);
@@ -312,7 +306,7 @@ TEST(MaintenanceViews, FailuresAssignedToObjectsCountTheirReports)
 TEST(MaintenanceViews, MetersCountFromTheirLastResetAndLinesSumTheirWorkTime)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString object = f.object(QStringLiteral("A"), 0);
     const QString meter = f.add("LICZNIKI", "G_LCZ_ID",
                                 {{QStringLiteral("FK_LCZ_MSZ"), object},
@@ -368,7 +362,7 @@ TEST(MaintenanceViews, MetersCountFromTheirLastResetAndLinesSumTheirWorkTime)
 TEST(MaintenanceViews, WeeklyFailureIndicatorsOfAnObject)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString line = f.add("LINIE", "G_LNE_ID", {{QStringLiteral("KOD"), QStringLiteral("L-1")}});
     const QString object = f.object(QStringLiteral("A"), 0, {{QStringLiteral("FK_MSZ_LNE"), line}});
     const QString repair = f.order(object, 0);
@@ -405,7 +399,7 @@ TEST(MaintenanceViews, WeeklyFailureIndicatorsOfAnObject)
 TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString object = f.object(QStringLiteral("A"), 0);
     const QString part =
         f.add("PRODUKTY", "G_PRD_ID",
@@ -517,7 +511,7 @@ TEST(ServiceOrderViewRecords, OrderAndCaptionsAsTheRecordsGiveThem)
     EXPECT_FALSE(reportDayWhere.contains(QLatin1Char(':'))) << reportDayWhere.toStdString();
     EXPECT_TRUE(reportStampWhere.contains(QStringLiteral("08:00"))) << reportStampWhere.toStdString();
     // Each condition finds the row of that day and time.
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString object = f.object(QStringLiteral("M0"), 0);
     f.order(object, 1, {{QStringLiteral("DATA_PLANOWANA"), stamp(10, 8, 0)}});
     f.add("SERWIS_ZGLOSZENIA", "G_SZG_ID",
@@ -610,7 +604,7 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
 namespace {
 
 // An employee with a first name, surname and hourly rate; its key.
-QString employee(Fixture &f, const char *code, const char *name, const char *surname, const char *rate)
+QString employee(FixtureMachineViews &f, const char *code, const char *name, const char *surname, const char *rate)
 {
     return f.add("PRACOWNICY", "G_PRC_ID",
                  {{QStringLiteral("KOD"), QLatin1String(code)},
@@ -624,7 +618,7 @@ QString employee(Fixture &f, const char *code, const char *name, const char *sur
 TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString line =
         f.add("LINIE", "G_LNE_ID",
               {{QStringLiteral("KOD"), QStringLiteral("L-1")}, {QStringLiteral("NAZWA"), QStringLiteral("Linia 1")}});
@@ -795,7 +789,7 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
 TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivities)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString line = f.add("LINIE", "G_LNE_ID", {{QStringLiteral("KOD"), QStringLiteral("L-2")}});
     const QString object =
         f.object(QStringLiteral("M2"), 0,
@@ -855,7 +849,7 @@ TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivit
 TEST(ProductVariants, TheProcedureAnswersAnExistingVariantAndMakesOneOtherwise)
 {
     DictionarySession s;
-    Fixture f(s);
+    FixtureMachineViews f(s);
     const QString tpl =
         f.add("PRODUKTY", "G_PRD_ID",
               {{QStringLiteral("KOD"), QStringLiteral("STOL")}, {QStringLiteral("NAZWA"), QStringLiteral("Stół")}});

@@ -16,8 +16,8 @@ protected:
 };
 
 // A new order of the built-in kind (or of none), with the columns given; "NUMER|KOD" of it.
-QString order(DictionarySession &s, const QString &columns = {}, const QString &values = {},
-              const QString &kind = proddict::OrderKind)
+QString orderOrderNumbering(DictionarySession &s, const QString &columns = {}, const QString &values = {},
+                            const QString &kind = proddict::OrderKind)
 {
     const QString id = proddict::add(s, "G_ZPR_ID",
                                      QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_GPR, FK_DKM, "
@@ -39,19 +39,19 @@ QString code(DictionarySession &s, int number)
 TEST_F(OrderNumbering, AnOrderWithoutANumberTakesItsKindsNext)
 {
     DictionarySession s;
-    const QString first = order(s);
+    const QString first = orderOrderNumbering(s);
     ASSERT_FALSE(first.isEmpty()) << s.messages().lastText().toStdString();
     const int n = first.section(u'|', 0, 0).toInt();
     EXPECT_GT(n, 0);
     EXPECT_EQ(first, QString::number(n) + u'|' + code(s, n));
     EXPECT_FALSE(code(s, n).isEmpty());
     // The next one, then one whose code a hand-numbered order took already: passed over.
-    EXPECT_EQ(order(s, QStringLiteral(", NUMER"), QStringLiteral(", 0")),
+    EXPECT_EQ(orderOrderNumbering(s, QStringLiteral(", NUMER"), QStringLiteral(", 0")),
               QString::number(n + 1) + u'|' + code(s, n + 1));
-    EXPECT_EQ(order(s, QStringLiteral(", KOD"), u", '" + code(s, n + 2) + u'\''), u"0|" + code(s, n + 2));
-    EXPECT_EQ(order(s), QString::number(n + 3) + u'|' + code(s, n + 3));
+    EXPECT_EQ(orderOrderNumbering(s, QStringLiteral(", KOD"), u", '" + code(s, n + 2) + u'\''), u"0|" + code(s, n + 2));
+    EXPECT_EQ(orderOrderNumbering(s), QString::number(n + 3) + u'|' + code(s, n + 3));
     // An order naming no kind is of the built-in one, and numbered by it.
-    EXPECT_EQ(order(s, {}, {}, QStringLiteral("NULL")), QString::number(n + 4) + u'|' + code(s, n + 4));
+    EXPECT_EQ(orderOrderNumbering(s, {}, {}, QStringLiteral("NULL")), QString::number(n + 4) + u'|' + code(s, n + 4));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE FK_DKM = ") + proddict::OrderKind
                       + QStringLiteral(" AND KOD = '") + code(s, n + 4) + u'\''),
               QStringLiteral("1"));
@@ -60,8 +60,9 @@ TEST_F(OrderNumbering, AnOrderWithoutANumberTakesItsKindsNext)
 TEST_F(OrderNumbering, AnOrderWithACodeOfItsOwnKeepsIt)
 {
     DictionarySession s;
-    EXPECT_EQ(order(s, QStringLiteral(", KOD"), QStringLiteral(", 'WLASNY-1'")), QStringLiteral("0|WLASNY-1"));
-    EXPECT_EQ(order(s, QStringLiteral(", NUMER, KOD"), QStringLiteral(", 7, 'WLASNY-7'")),
+    EXPECT_EQ(orderOrderNumbering(s, QStringLiteral(", KOD"), QStringLiteral(", 'WLASNY-1'")),
+              QStringLiteral("0|WLASNY-1"));
+    EXPECT_EQ(orderOrderNumbering(s, QStringLiteral(", NUMER, KOD"), QStringLiteral(", 7, 'WLASNY-7'")),
               QStringLiteral("7|WLASNY-7"));
 }
 

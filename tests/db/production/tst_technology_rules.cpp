@@ -47,7 +47,7 @@ bool link(DictionarySession &s, const QString &successor, const QString &predece
 }
 
 // The stages' names in their order and their positions, "A:1 B:2".
-QString order(DictionarySession &s, const QString &technology)
+QString orderTechnologyRules(DictionarySession &s, const QString &technology)
 {
     return s.value(QStringLiteral("SELECT LIST(KOD || ':' || KOLEJNOSC, ' ') FROM (SELECT KOD, KOLEJNOSC FROM "
                                   "TECHNOLOGIE_OPERACJE WHERE FK_TPR = %1 ORDER BY KOLEJNOSC, ID)")
@@ -108,7 +108,7 @@ TEST_F(TechnologyRules, AStageMovesOnePlaceOverPositionsClosedUpFirst)
     for (const Step &st : steps) {
         SCOPED_TRACE(std::string(st.stage) + " " + std::to_string(st.change));
         EXPECT_EQ(move(s, r.stage.at(QLatin1String(st.stage)), st.change), st.result);
-        EXPECT_EQ(order(s, r.id), QLatin1String(st.order));
+        EXPECT_EQ(orderTechnologyRules(s, r.id), QLatin1String(st.order));
         EXPECT_TRUE(closedUp(s, r.id));
     }
     EXPECT_EQ(move(s, QStringLiteral("999999"), 1), -1471);
@@ -118,13 +118,13 @@ TEST_F(TechnologyRules, AStageMovesOnePlaceOverPositionsClosedUpFirst)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE TECHNOLOGIE_OPERACJE SET KOLEJNOSC = IIF(KOD = 'B', 1, 3) WHERE FK_TPR = ")
                       + r.id));
     EXPECT_EQ(move(s, r.stage.at(QStringLiteral("C")), -1), 1);
-    EXPECT_EQ(order(s, r.id), QStringLiteral("B:1 C:2 A:3"));
+    EXPECT_EQ(orderTechnologyRules(s, r.id), QStringLiteral("B:1 C:2 A:3"));
     EXPECT_TRUE(closedUp(s, r.id));
 
     // Deleting the middle stage closes the positions up; a technology deleted whole takes its stages.
     ASSERT_TRUE(
         s.run(QStringLiteral("DELETE FROM TECHNOLOGIE_OPERACJE WHERE ID = ") + r.stage.at(QStringLiteral("A"))));
-    EXPECT_EQ(order(s, r.id), QStringLiteral("B:1 C:2"));
+    EXPECT_EQ(orderTechnologyRules(s, r.id), QStringLiteral("B:1 C:2"));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + r.id));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIE_OPERACJE WHERE FK_TPR = ") + r.id),
               QStringLiteral("0"));
@@ -276,14 +276,14 @@ TEST_F(TechnologyRules, ACopyTakesTheStagesInOrderAndTheLinksBetweenTheNewStages
                       + r.id));
     ASSERT_TRUE(link(s, r.stage.at(QStringLiteral("B")), r.stage.at(QStringLiteral("A"))));
     ASSERT_TRUE(link(s, r.stage.at(QStringLiteral("C")), r.stage.at(QStringLiteral("B"))));
-    const QString before = order(s, r.id);
+    const QString before = orderTechnologyRules(s, r.id);
 
     const int copy = s.execute(QStringLiteral("P_TPR_KLONUJ"), {{QStringLiteral("PI_TPR_ID"), r.id}});
     ASSERT_GT(copy, r.id.toInt());
     const QString c = QString::number(copy);
     EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || ':' || SYSTEMOWY FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + c),
               QStringLiteral("KOPIA-1:0"));
-    EXPECT_EQ(order(s, c), before);
+    EXPECT_EQ(orderTechnologyRules(s, c), before);
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(OPIS || ':' || NOWY, ' ') FROM (SELECT OPIS, NOWY FROM "
                                      "TECHNOLOGIE_OPERACJE WHERE FK_TPR = %1 ORDER BY KOLEJNOSC)")
                           .arg(c)),
@@ -295,7 +295,7 @@ TEST_F(TechnologyRules, ACopyTakesTheStagesInOrderAndTheLinksBetweenTheNewStages
                                      "WHERE N.FK_TPR = %1 AND P.FK_TPR = %1 ORDER BY N.KOLEJNOSC) X (NK, PK)")
                           .arg(c)),
               QStringLiteral("B<A C<B"));
-    EXPECT_EQ(order(s, r.id), before);
+    EXPECT_EQ(orderTechnologyRules(s, r.id), before);
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM OPERACJE_POWIAZANIA O JOIN TECHNOLOGIE_OPERACJE T ON "
                                      "T.ID = O.FK_OPW_TOP WHERE T.FK_TPR = ")
                       + r.id),

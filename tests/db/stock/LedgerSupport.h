@@ -4,6 +4,7 @@
 // one transaction; and the invariants every step keeps (the stock equals an independent sum of the
 // approved moving lines, no batch below zero).
 
+#include "QStringPrint.h"
 #include "StockDbSupport.h"
 
 namespace stockdb {
@@ -162,9 +163,3 @@ struct Ledger
 };
 
 }   // namespace stockdb
-
-// Failures show the texts compared.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

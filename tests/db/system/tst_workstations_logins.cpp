@@ -39,7 +39,7 @@ int logOut(DictionarySession &s, const QString &login)
     return logins.UpdatePk(&values, field, login, false, false);
 }
 
-QString column(DictionarySession &s, const QString &login, const char *name)
+QString columnWorkstationsLogins(DictionarySession &s, const QString &login, const char *name)
 {
     TvynRecord row;
     s.table(QStringLiteral("LOGOWANIA")).SelectRecordPk(&row, login, true);
@@ -80,10 +80,10 @@ TEST(Logins, ARecordIsOpenedKeptAliveAndClosed)
     const int opened = logIn(s, user, workstation, &login);
     ASSERT_GT(opened, 0);
     EXPECT_EQ(QString::number(opened), login);
-    EXPECT_EQ(column(s, login, "UZT_ID"), user);
-    EXPECT_EQ(column(s, login, "KMP_ID"), workstation);
-    EXPECT_FALSE(column(s, login, "ZALOGOWANO").isEmpty());
-    EXPECT_EQ(column(s, login, "WYLOGOWANO"), QString());
+    EXPECT_EQ(columnWorkstationsLogins(s, login, "UZT_ID"), user);
+    EXPECT_EQ(columnWorkstationsLogins(s, login, "KMP_ID"), workstation);
+    EXPECT_FALSE(columnWorkstationsLogins(s, login, "ZALOGOWANO").isEmpty());
+    EXPECT_EQ(columnWorkstationsLogins(s, login, "WYLOGOWANO"), QString());
 
     s.run(QStringLiteral("UPDATE LOGOWANIA SET AKTYWNY = DATEADD(-5 MINUTE TO CURRENT_TIMESTAMP) WHERE ID = ") + login);
     EXPECT_EQ(keepAlive(s, login), 1);
@@ -94,10 +94,10 @@ TEST(Logins, ARecordIsOpenedKeptAliveAndClosed)
 
     TvynRecord listed;
     s.view(QStringLiteral("V_KOMPUTERY")).SelectRecordPk(&listed, workstation, true);
-    EXPECT_EQ(listed[QStringLiteral("DATA_OSTATNIEGO_LOGOWANIA")], column(s, login, "ZALOGOWANO"));
+    EXPECT_EQ(listed[QStringLiteral("DATA_OSTATNIEGO_LOGOWANIA")], columnWorkstationsLogins(s, login, "ZALOGOWANO"));
 
     EXPECT_EQ(logOut(s, login), 1);
-    EXPECT_FALSE(column(s, login, "WYLOGOWANO").isEmpty());
+    EXPECT_FALSE(columnWorkstationsLogins(s, login, "WYLOGOWANO").isEmpty());
     EXPECT_EQ(keepAlive(s, login), 0);   // a closed login is not renewed
 
     // The date check at start: the newest login's date and the server's date.

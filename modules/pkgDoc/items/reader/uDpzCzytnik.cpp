@@ -27,7 +27,7 @@ using op::pole;
 
 namespace {
 
-const QString kNumer = QStringLiteral("NUMER_SERYJNY");
+const QString kNumerDpzCzytnik = QStringLiteral("NUMER_SERYJNY");
 const QString kNull = QStringLiteral("_@NULL");
 const char *const kDodany = "Produkt dodany do dokumentu.";
 
@@ -41,10 +41,10 @@ TAppMapa parametryDialogu()
 // The next number the user reads; nullopt when the dialog was closed without one.
 std::optional<QString> czytaj(TAppMapa &wartosci, TAppMapa &params, QWidget *owner)
 {
-    wartosci.erase(kNumer);
+    wartosci.erase(kNumerDpzCzytnik);
     if (AppIF->Dialog(IDX("DI_NSR"), &wartosci, &params, owner) < 1)
         return std::nullopt;
-    return vynValue(&wartosci, kNumer);
+    return vynValue(&wartosci, kNumerDpzCzytnik);
 }
 
 void dodany()
@@ -53,7 +53,8 @@ void dodany()
 }
 
 // The columns (operator, value) the first row of the view must meet; empty when none does.
-TAppMapa wierszWidoku(int identyfikator, std::initializer_list<std::pair<const char *, TvynDbWhereConditions>> gdzie)
+TAppMapa wierszWidokuDpzCzytnik(int identyfikator,
+                                std::initializer_list<std::pair<const char *, TvynDbWhereConditions>> gdzie)
 {
     TvynView *widok = AppIF->Views.Val(identyfikator);
     TvynConditions warunki;
@@ -65,13 +66,13 @@ TAppMapa wierszWidoku(int identyfikator, std::initializer_list<std::pair<const c
     return wiersz;
 }
 
-TvynDbWhereConditions rowne(const QString &wartosc)
+TvynDbWhereConditions rowneDpzCzytnik(const QString &wartosc)
 {
     return TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false);
 }
 
 // The text as a whole number; nullopt when it is none (a serial-numbered batch holds whole pieces).
-std::optional<int> calkowita(const QString &wartosc)
+std::optional<int> calkowitaDpzCzytnik(const QString &wartosc)
 {
     const double liczba = AppLog::vynStrToDouble(wartosc, std::nan(""));
     if (std::isnan(liczba) || std::floor(liczba) != liczba)
@@ -85,19 +86,19 @@ namespace dpz {
 
 TAppMapa PartiaNumeru(const QString &numer, const QString &magazyn)
 {
-    return wierszWidoku(
+    return wierszWidokuDpzCzytnik(
         IDX("MI_PDK"),
-        {{"NUMER_PARTII", rowne(numer)},
-         {"PRD_PRODUKT_KONCOWY", rowne(kJeden)},
-         {"ZPRPZ_ILOSC_WYPRODUKOWANA", rowne(kJeden)},
-         {"FK_MGZ", rowne(magazyn)},
+        {{"NUMER_PARTII", rowneDpzCzytnik(numer)},
+         {"PRD_PRODUKT_KONCOWY", rowneDpzCzytnik(kJeden)},
+         {"ZPRPZ_ILOSC_WYPRODUKOWANA", rowneDpzCzytnik(kJeden)},
+         {"FK_MGZ", rowneDpzCzytnik(magazyn)},
          {"PRT_ILOSC_POZOZSTALO", TvynDbWhereConditions(vynSqlGlobal::woGreater, kZero, QString(), false, false)}});
 }
 
 std::optional<int> WolneSztuki(const TAppMapa &partia)
 {
-    const std::optional<int> pozostalo = calkowita(pole(partia, "PRT_ILOSC_POZOZSTALO", kZero));
-    const std::optional<int> zarezerwowano = calkowita(pole(partia, "PRT_ILOSC_ZAREZERWOWANA", kZero));
+    const std::optional<int> pozostalo = calkowitaDpzCzytnik(pole(partia, "PRT_ILOSC_POZOZSTALO", kZero));
+    const std::optional<int> zarezerwowano = calkowitaDpzCzytnik(pole(partia, "PRT_ILOSC_ZAREZERWOWANA", kZero));
     if (!pozostalo || !zarezerwowano)
         return std::nullopt;
     return *pozostalo - *zarezerwowano;

@@ -200,10 +200,44 @@ int historiaPrzyjecia(const QString &dew)
         .toInt();
 }
 
-int wyceny(const QString &linia)
+// An issue line that took one unit of the receipt's line on the day (a detail of the issue
+// valuation, bought at 10); the detail's key.
+QString wydanie(const TPrzyjecie &p, const char *dzien)
 {
-    return wartosc(QStringLiteral("SELECT COUNT(*) FROM T_TST_WYCENA WHERE DPZ = ") + linia).toInt();
+    const QString prd =
+        wartosc(QStringLiteral("SELECT FK_PRD FROM DOKUMENTY_POZYCJE WHERE ID = ") + p.linia).toString();
+    const QString dew = naglowek(rodzajDokumentu({}));
+    const QString linia = pozycja(dew, prd, QStringLiteral("1"));
+    const QString id = klucz("G_RSZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO ROZCHODY_SZCZEGOLY (ID, FK_DPZ, RD_FK_DEW, RD_FK_PRD, RD_FK_MGZ, "
+                           "FK_DPZ_ZRODLO_PRZYCHODU, ILOSC, RD_DATA_EWIDENCJI, RD_CENA_ZAKUPU, ALGORYTM) "
+                           "VALUES (%1, %2, %3, %4, 1, %5, 1, '%6', 10, 1)")
+                .arg(id, linia, dew, prd, p.linia, QLatin1String(dzien)));
+    return id;
 }
+
+double cenaSzczegolu(const QString &szczegol)
+{
+    return wartosc(QStringLiteral("SELECT RD_CENA_ZAKUPU FROM ROZCHODY_SZCZEGOLY WHERE ID = ") + szczegol).toDouble();
+}
+
+// An issue valuation closed up to the day, removed again with the scope.
+class ZamknietaWycena
+{
+public:
+    explicit ZamknietaWycena(const char *doDnia) : m_id(klucz("G_WRZ_ID"))
+    {
+        wykonaj(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) "
+                               "VALUES (%1, '2000-01-01', '%2', 1)")
+                    .arg(m_id, QLatin1String(doDnia)));
+    }
+    ~ZamknietaWycena() { wykonaj(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE ID = ") + m_id); }
+    ZamknietaWycena(const ZamknietaWycena &) = delete;
+    ZamknietaWycena &operator=(const ZamknietaWycena &) = delete;
+
+private:
+    QString m_id;
+};
 
 double cena(const QString &linia)
 {
@@ -301,7 +335,7 @@ TEST_F(Operacje, EdycjaPrzyjeciaWygenerowanegoPyta)
     }
 }
 
-// Cancelled, confirmed, and confirmed with a refused revaluation: the line's save, the
+// Cancelled, confirmed, and confirmed with a revaluation the database refuses: the line's save, the
 // revaluation, the history row and the document's value stand or fall together.
 TEST_F(Operacje, EdycjaPrzyjeciaJednaTransakcja)
 {
@@ -309,23 +343,25 @@ TEST_F(Operacje, EdycjaPrzyjeciaJednaTransakcja)
     {
         SCOPED_TRACE("cancelled");
         const TPrzyjecie d = przyjecie(przychod);
+        const QString szczegol = wydanie(d, "2026-03-02");
         TFormularzPrzyjecia formularz;
         EXPECT_EQ(edytuj(d.linia), 0);
         EXPECT_EQ(formularz.otwarcia, 1);
         EXPECT_EQ(formularz.indeks, IDX("MI_DPZ"));
         EXPECT_TRUE(formularz.edycja);
         EXPECT_EQ(formularz.id, d.linia);
-        EXPECT_EQ(wyceny(d.linia), 0);
+        EXPECT_EQ(cenaSzczegolu(szczegol), 10.0);
         EXPECT_EQ(historiaPrzyjecia(d.dew), 0);
     }
     {
         SCOPED_TRACE("confirmed");
         const TPrzyjecie d = przyjecie(przychod);
+        const QString szczegol = wydanie(d, "2026-03-02");
         TFormularzPrzyjecia formularz;
         formularz.cena = QStringLiteral("15");
         EXPECT_GT(edytuj(d.linia), 0);
         EXPECT_EQ(cena(d.linia), 15.0);
-        EXPECT_EQ(wyceny(d.linia), 1);
+        EXPECT_EQ(cenaSzczegolu(szczegol), 15.0);   // the issue revalued at the new price
         EXPECT_EQ(historiaPrzyjecia(d.dew), 1);
         const QString wiersz =
             QStringLiteral("SELECT %1 FROM HISTORIA WHERE STATUS_ZMIANY = 12 AND ID_REKORDU = ") + d.dew;
@@ -338,14 +374,16 @@ TEST_F(Operacje, EdycjaPrzyjeciaJednaTransakcja)
     }
     {
         SCOPED_TRACE("revaluation refused");
+        // An issue of the line lies inside a closed valuation: its price may no longer change.
         const TPrzyjecie d = przyjecie(przychod);
-        wykonaj(QStringLiteral("INSERT INTO T_TST_WYCENA_ODMOWA (DPZ) VALUES (%1)").arg(d.linia));
+        const QString szczegol = wydanie(d, "2026-02-15");
+        const ZamknietaWycena zamknieta("2026-02-28");
         const double przed = cena(d.linia);
         TFormularzPrzyjecia formularz;
         formularz.cena = QStringLiteral("15");
-        EXPECT_EQ(edytuj(d.linia), -1);
+        EXPECT_EQ(edytuj(d.linia), -1285);
         EXPECT_EQ(cena(d.linia), przed);
-        EXPECT_EQ(wyceny(d.linia), 0);   // its own row went with the rollback
+        EXPECT_EQ(cenaSzczegolu(szczegol), 10.0);
         EXPECT_EQ(historiaPrzyjecia(d.dew), 0);
         EXPECT_EQ(wartosc(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + d.dew).toDouble(),
                   0.0);

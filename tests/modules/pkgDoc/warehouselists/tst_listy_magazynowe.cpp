@@ -42,10 +42,10 @@ protected:
         Dokumenty::SetUpTestSuite();
         loginIKontrahentNieokreslony();
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-        pzRobocze = dokument("PZ", 1, "robocze");
-        pzZatwierdzone = dokument("PZ", 2);
-        wz = dokument("WZ", 1);
-        rw = dokument("RW", 1);
+        pzRobocze = mgz_test::dokument("PZ", 1, "robocze");
+        pzZatwierdzone = mgz_test::dokument("PZ", 2);
+        wz = mgz_test::dokument("WZ", 1);
+        rw = mgz_test::dokument("RW", 1);
     }
     void SetUp() override
     {
@@ -330,7 +330,7 @@ TEST_F(ListyMagazynowe, PrzyjeciaPolecenia)
         dokumenty.wywolania.clear();
         p.klik();
         ASSERT_EQ(dokumenty.wywolania.size(), 1u);
-        const Wywolanie &w = dokumenty.wywolania.front();
+        const vyn::test::Wywolanie &w = dokumenty.wywolania.front();
         EXPECT_EQ(w.slot, p.slot);
         EXPECT_EQ(w.id, pzRobocze);
         EXPECT_TRUE(w.zWynikiem);
@@ -536,7 +536,7 @@ TEST_F(ListyMagazynowe, WydaniaPolecenia)
     ASSERT_EQ(dokumenty.wywolania.size(), 4u);
     EXPECT_EQ(dokumenty.wywolania[1].p, (TAppMapa{{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", "1"}}));
     EXPECT_TRUE(dokumenty.wywolania[0].p.empty());
-    for (const Wywolanie &w : dokumenty.wywolania)
+    for (const vyn::test::Wywolanie &w : dokumenty.wywolania)
         EXPECT_EQ(w.id, wz);
     dokumenty.wyniki[18] = rw;
     lista->btWka->click();
@@ -597,7 +597,7 @@ TEST_F(ListyMagazynowe, WydaniaPolecenia)
         lista->sbKolektor->click();
         EXPECT_EQ(dokumenty.sloty(), (std::vector<int>{24, 25}));
         ASSERT_EQ(partie.wywolania.size(), 1u);
-        for (const Wywolanie &w : {dokumenty.wywolania[0], dokumenty.wywolania[1], partie.wywolania[0]}) {
+        for (const vyn::test::Wywolanie &w : {dokumenty.wywolania[0], dokumenty.wywolania[1], partie.wywolania[0]}) {
             EXPECT_EQ(w.p, (TAppMapa{{"FK_MGZ", mgz}}));
             EXPECT_EQ(w.id, 0);
         }
@@ -673,7 +673,7 @@ protected:
     static void SetUpTestSuite()
     {
         ListyMagazynowe::SetUpTestSuite();
-        zrodlo = dokument("PZ", 1);
+        zrodlo = mgz_test::dokument("PZ", 1);
         const QByteArray grupa9 = rodzajZ("G9R9", "GRUPA = 9").toLatin1();
         const QByteArray nieobrotowy = rodzajZ("G9NO", "NIEOBROTOWY = 1").toLatin1();
         const struct
@@ -692,7 +692,7 @@ protected:
         };
         int klucz = 90000;
         for (const auto &l : linki) {
-            *l.id = dokument(l.rodzaj, 1);
+            *l.id = mgz_test::dokument(l.rodzaj, 1);
             wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
                                    "VALUES (%1, %2, %3, %4)")
                         .arg(++klucz)
@@ -781,7 +781,7 @@ TEST_F(PowiazaneDokumenty, ZatwierdzenieIWydruk)
         dokumenty.wywolania.clear();
         l->sbZatwierdzDokument->click();
         EXPECT_EQ(dokumenty.sloty(), wynik ? (std::vector<int>{0, 15}) : (std::vector<int>{0}));
-        for (const Wywolanie &w : dokumenty.wywolania) {
+        for (const vyn::test::Wywolanie &w : dokumenty.wywolania) {
             EXPECT_EQ(w.id, korekta);
             EXPECT_TRUE(w.p.empty());
         }

@@ -19,7 +19,7 @@ namespace {
 
 using namespace dzllst_test;
 
-constexpr int kDzl = IDX("MI_DZL");
+constexpr int kDzlDzc = IDX("MI_DZL");
 constexpr int kDzc = IDX("MI_DZC");
 
 int zalecen(int rodzic)
@@ -42,7 +42,7 @@ TEST_F(Dzl, ZalecaneBezRodzicaNicNieOtwiera)
 {
     for (TAppMapa wartosci : {TAppMapa{}, TAppMapa{{"FK_DZC_DZL", "0"}}, TAppMapa{{"FK_DZC_DZL", "x"}}})
         EXPECT_EQ(logika(kDzc).Dodaj(nullptr, &wartosci, nullptr), 0);
-    EXPECT_EQ(otwarcia(kDzl), 0);
+    EXPECT_EQ(otwarcia(kDzlDzc), 0);
 }
 
 TEST_F(Dzl, ZalecanaRazNaRodzicaWszystkoJednoJakiWynik)
@@ -53,7 +53,7 @@ TEST_F(Dzl, ZalecanaRazNaRodzicaWszystkoJednoJakiWynik)
         wykonaj(QStringLiteral("DELETE FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(rodzic));
         zalec(rodzic, zalecana, status);
         komunikaty.clear();
-        wybierz(kDzl, {zalecana, {}});
+        wybierz(kDzlDzc, {zalecana, {}});
         TAppMapa wartosci{{QStringLiteral("FK_DZC_DZL"), QString::number(rodzic)}};
         EXPECT_EQ(logika(kDzc).Dodaj(nullptr, &wartosci, nullptr), -301);
         ASSERT_EQ(komunikaty.count(), 1);
@@ -61,16 +61,16 @@ TEST_F(Dzl, ZalecanaRazNaRodzicaWszystkoJednoJakiWynik)
         EXPECT_EQ(komunikaty.messages().back().kind, vyn::rtl::MessageKind::Information);
         EXPECT_EQ(zalecen(rodzic), 1);
     }
-    EXPECT_EQ(ostatnieParametry(kDzl),
+    EXPECT_EQ(ostatnieParametry(kDzlDzc),
               (TAppMapa{{"_@TITLE", " · WYBIERZ ZALECANE CZYNNOŚCI · "},
                         {"_@NO_DETAILS", "1"},
                         {"_@MULTISELECT", "0"},
                         {"AKTYWNE", "1"},
                         {"BEZ_AWARII", "1"},
-                        {"_@MAIN_INDEX", QString::number(kDzl)}}));
+                        {"_@MAIN_INDEX", QString::number(kDzlDzc)}}));
     // A chooser closed without a choice adds nothing and says nothing.
     komunikaty.clear();
-    wybierz(kDzl, {0, {}});
+    wybierz(kDzlDzc, {0, {}});
     TAppMapa wartosci{{QStringLiteral("FK_DZC_DZL"), QString::number(rodzic)}};
     EXPECT_EQ(logika(kDzc).Dodaj(nullptr, &wartosci, nullptr), 0);
     EXPECT_EQ(komunikaty.count(), 0);
@@ -81,7 +81,7 @@ TEST_F(Dzl, ZalecanaDlaAwariiBezFormularzaIBezEdycji)
     const int awaria = dzialanie(QStringLiteral("Z-awaria"), 4);
     const int zalecana = dzialanie(QStringLiteral("Z-wymiana"), 0);
     driver.closeBox();   // stays pending: no form may open
-    wybierz(kDzl, {zalecana, {}});
+    wybierz(kDzlDzc, {zalecana, {}});
     TAppMapa wartosci{{QStringLiteral("FK_DZC_DZL"), QString::number(awaria)}};
     const int id = logika(kDzc).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0);
@@ -114,7 +114,7 @@ TEST_F(Dzl, ZalecanaZWynikiemWFormularzu)
         wyniki[2]->click();
     });
     driver.press(QStringLiteral("btZatwierdz"));
-    wybierz(kDzl, {zalecana, {}});
+    wybierz(kDzlDzc, {zalecana, {}});
     TAppMapa wartosci{{QStringLiteral("FK_DZC_DZL"), QString::number(rodzic)}};
     const int id = logika(kDzc).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();

@@ -24,13 +24,13 @@ namespace {
 
 using namespace dzllst_test;
 
-constexpr int kDzl = IDX("MI_DZL");
+constexpr int kDzlDzllst = IDX("MI_DZL");
 
 // The logic object of activities standing in while a test records what the list hands to it.
 class LogDodajNagrywajaca : public TLog
 {
 public:
-    LogDodajNagrywajaca() : TLog(kDzl) {}
+    LogDodajNagrywajaca() : TLog(kDzlDzllst) {}
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {
         parametry = *params;
@@ -103,7 +103,10 @@ protected:
         EXPECT_NE(ramka, nullptr);
         return ramka;
     }
-    TfmDzlLst *lista(TAppMapa parametry = {}) { return otworz<TfmDzlLst>(kDzl, kDzl, kDzl, std::move(parametry)); }
+    TfmDzlLst *lista(TAppMapa parametry = {})
+    {
+        return otworz<TfmDzlLst>(kDzlDzllst, kDzlDzllst, kDzlDzllst, std::move(parametry));
+    }
 
     // The descriptions of this test's activities the list shows, sorted.
     static QStringList opisy(const TxfmListaBazowa *l, const char *pole = "tvMainOPIS")
@@ -429,9 +432,9 @@ TEST_F(DzlLst, ListyObiektuCzynnosciIAwarie)
     EXPECT_TRUE(awarie->sbDrukujGrid->isHidden());
 
     // Adding offers failures only and links the chosen one.
-    wybierz(kDzl, {1, {d.awariaBezZalecen}});
+    wybierz(kDzlDzllst, {1, {d.awariaBezZalecen}});
     awarie->AddRecord();
-    EXPECT_EQ(ostatnieParametry(kDzl).at(QStringLiteral("RODZAJ")), QStringLiteral("4"));
+    EXPECT_EQ(ostatnieParametry(kDzlDzllst).at(QStringLiteral("RODZAJ")), QStringLiteral("4"));
     EXPECT_EQ(opisy(awarie, "tvMainDZL_OPIS"), QStringList({"L-awaria", "L-awaria nowa"}));
     delete awarie;
     wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2")

@@ -21,7 +21,7 @@ using namespace sdz_test;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
+const QString kJedenSdzFormularze = QStringLiteral("1");
 
 // The number in the calculator editor of that name.
 ModalDriver::Step liczba(const char *nazwa, int n)
@@ -185,7 +185,7 @@ TEST_F(Formularze, DodanieDoObiektuZHarmonogramu)
     QWidget okno;
     okno.resize(1200, 600);
     okno.show();
-    auto *f = lista<TfmSdzLst>(kSdz, {{QStringLiteral("_@NO_DETAILS"), kJeden}}, &okno);
+    auto *f = lista<TfmSdzLst>(kSdz, {{QStringLiteral("_@NO_DETAILS"), kJedenSdzFormularze}}, &okno);
     ASSERT_NE(f, nullptr);
     driver
         .then([](QWidget *forma) {
@@ -270,13 +270,13 @@ TEST_F(Formularze, DodanieWykonawcyZlecenia)
               1);
     const TAppMapa pracownicy = ostatnieParametry(IDX("MI_PRC"));
     for (const char *k : {"TYLKO_AKTYWNI", "PRACOWNICY_UR", "_@NO_SYS_RECORDS", "_@NO_DETAILS"})
-        EXPECT_EQ(AppLog::vynValue(&pracownicy, QLatin1String(k)), kJeden) << k;
+        EXPECT_EQ(AppLog::vynValue(&pracownicy, QLatin1String(k)), kJedenSdzFormularze) << k;
     EXPECT_EQ(AppLog::vynValue(&pracownicy, QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ PRACOWNIKA · "));
 
     // The chooser of the activity, opened with the params it got, offers only this order's rows.
     TAppMapa czynnosci = ostatnieParametry(kSdz);
     EXPECT_EQ(AppLog::vynValue(&czynnosci, QStringLiteral("FK_SRW")), QString::number(srw));
-    EXPECT_EQ(AppLog::vynValue(&czynnosci, QStringLiteral("HIDE_BUTTONS")), kJeden);
+    EXPECT_EQ(AppLog::vynValue(&czynnosci, QStringLiteral("HIDE_BUTTONS")), kJedenSdzFormularze);
     EXPECT_EQ(AppLog::vynValue(&czynnosci, QStringLiteral("_@TITLE")), QStringLiteral(" WYBIERZ CZYNNOŚĆ "));
     QWidget okno;
     auto *wybor = lista<TfmSdzLst>(kSdz, czynnosci, &okno);
@@ -306,7 +306,7 @@ TEST_F(Formularze, ListaWykonawcowZlecenia)
     okno.show();
     const TAppMapa podZleceniem{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SPC_SRW")},
                                 {QStringLiteral("_@FK_VALUE"), QString::number(srw)},
-                                {QStringLiteral("_@HIDE_TITLE"), kJeden}};
+                                {QStringLiteral("_@HIDE_TITLE"), kJedenSdzFormularze}};
     for (const char *akcja : {"", "0", "1"}) {
         TAppMapa p = podZleceniem;
         if (*akcja)
@@ -314,7 +314,7 @@ TEST_F(Formularze, ListaWykonawcowZlecenia)
         auto *f = lista<TfmSpcLst>(kSpc, p, &okno, kSpc);
         ASSERT_NE(f, nullptr);
         const int k = f->tvMain->columnIndex(QStringLiteral("STATUS"));
-        const bool widoczna = QLatin1String(akcja) == kJeden;
+        const bool widoczna = QLatin1String(akcja) == kJedenSdzFormularze;
         EXPECT_EQ(f->tvMain->isColumnVisible(k), widoczna) << akcja;
         EXPECT_EQ(f->tvMain->column(k).customizable, widoczna) << akcja;
         EXPECT_EQ(klucze(f), QList<int>({a, b}));

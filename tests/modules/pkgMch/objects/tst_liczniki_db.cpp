@@ -25,7 +25,7 @@ int zProcedury(int obiekt)
         .toInt();
 }
 
-int licznik(int obiekt, const char *kod, int rodzaj, double koszt = 0)
+int licznikLicznikiDb(int obiekt, const char *kod, int rodzaj, double koszt = 0)
 {
     const int id = nowyKlucz("G_LCZ_ID");
     wykonaj(
@@ -40,7 +40,8 @@ int licznik(int obiekt, const char *kod, int rodzaj, double koszt = 0)
 }
 
 // A reading written as the program writes it: no DATA, ZEROWANIE or LWP_KOSZT unless given.
-int odczyt(int licznik, double stan, const QString &dodatkowe = QString(), const QString &wartosci = QString())
+int odczytLicznikiDb(int licznik, double stan, const QString &dodatkowe = QString(),
+                     const QString &wartosci = QString())
 {
     const int id = nowyKlucz("G_LWP_ID");
     wykonaj(QStringLiteral("INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, STAN%1) VALUES (%2, %3, %4%5)")
@@ -86,7 +87,7 @@ TEST(LicznikiBaza, KazdyObiektMaJedenLicznikSystemowyWMinutach)
         wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY || '|' || KOD FROM LICZNIKI WHERE ID = %1").arg(nowy))
             .toString(),
         QStringLiteral("1|1|Godziny"));
-    const int zwykly = licznik(maszyna, "Zwykly", 0);
+    const int zwykly = licznikLicznikiDb(maszyna, "Zwykly", 0);
     wykonaj(QStringLiteral("UPDATE LICZNIKI SET SYSTEMOWY = 1, RODZAJ = 1 WHERE ID = %1").arg(zwykly));
     EXPECT_EQ(
         wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY FROM LICZNIKI WHERE ID = %1").arg(zwykly)).toString(),
@@ -96,11 +97,11 @@ TEST(LicznikiBaza, KazdyObiektMaJedenLicznikSystemowyWMinutach)
 TEST(LicznikiBaza, OdczytBezDatyKosztuIZerowaniaDostajeDomyslne)
 {
     const int maszyna = obiekt(QStringLiteral("DB-DOM-1"));
-    const int l = licznik(maszyna, "Kosztowny", 0, 12.5);
+    const int l = licznikLicznikiDb(maszyna, "Kosztowny", 0, 12.5);
     const QDateTime przed = wartosc(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE")).toDateTime();
-    const int zwykly = odczyt(l, 3);
-    const int wlasny =
-        odczyt(l, 2, QStringLiteral(", LWP_KOSZT, DATA, ZEROWANIE"), QStringLiteral(", 4, '2020-01-02 03:04', 1"));
+    const int zwykly = odczytLicznikiDb(l, 3);
+    const int wlasny = odczytLicznikiDb(l, 2, QStringLiteral(", LWP_KOSZT, DATA, ZEROWANIE"),
+                                        QStringLiteral(", 4, '2020-01-02 03:04', 1"));
     EXPECT_EQ(
         wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(zwykly))
             .toString(),
@@ -118,7 +119,7 @@ TEST(LicznikiBaza, OdczytBezDatyKosztuIZerowaniaDostajeDomyslne)
 TEST(LicznikiBaza, StanyPoOstatnimZerowaniuWKolejnosciKluczy)
 {
     const int maszyna = obiekt(QStringLiteral("DB-STAN-1"));
-    const int l = licznik(maszyna, "Przebieg", 0);
+    const int l = licznikLicznikiDb(maszyna, "Przebieg", 0);
     // Readings in key order with their dates out of order; the third is a reset.
     const struct
     {
@@ -132,8 +133,8 @@ TEST(LicznikiBaza, StanyPoOstatnimZerowaniuWKolejnosciKluczy)
     };
     QList<int> klucze;
     for (const auto &o : odczyty)
-        klucze << odczyt(l, o.stan, QStringLiteral(", DATA, ZEROWANIE"),
-                         QStringLiteral(", '%1', %2").arg(QLatin1String(o.data)).arg(o.zerowanie ? 1 : 0));
+        klucze << odczytLicznikiDb(l, o.stan, QStringLiteral(", DATA, ZEROWANIE"),
+                                   QStringLiteral(", '%1', %2").arg(QLatin1String(o.data)).arg(o.zerowanie ? 1 : 0));
     for (int i = 0; i < klucze.size(); ++i)
         EXPECT_DOUBLE_EQ(
             wartosc(QStringLiteral("SELECT STAN_BIEZACY FROM V_LICZNIKI_WPISY WHERE ID = %1").arg(klucze[i]))
@@ -147,9 +148,10 @@ TEST(LicznikiBaza, StanyPoOstatnimZerowaniuWKolejnosciKluczy)
                   .toString(),
               QStringLiteral("6.0000|4.0000|2024-01-15|2.0000|2023-12-01"));
     // A meter without readings stands at 0.
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN FROM V_LICZNIKI WHERE ID = %1").arg(licznik(maszyna, "Nowy", 0)))
-                  .toDouble(),
-              0.0);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT STAN FROM V_LICZNIKI WHERE ID = %1").arg(licznikLicznikiDb(maszyna, "Nowy", 0)))
+            .toDouble(),
+        0.0);
 }
 
 }   // namespace

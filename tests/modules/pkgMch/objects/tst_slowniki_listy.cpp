@@ -52,7 +52,7 @@ const int kGprd = IDX("MI_GPRD");
 const int kGprdMsz = IDX("MI_GPRDMSZ");
 const int kMsz = IDX("MI_MSZ");
 
-void obraz(QWidget *okno, const char *nazwa)
+void obrazSlownikiListy(QWidget *okno, const char *nazwa)
 {
     vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
@@ -336,7 +336,7 @@ TEST_F(SlownikiListy, GrupyICechy)
             cechy = f->findChild<TfmMccLst *>();
             ASSERT_NE(cechy, nullptr);
             EXPECT_TRUE(f->lciCechy->isAncestorOf(cechy));
-            obraz(f, "grupa_nowa");
+            obrazSlownikiListy(f, "grupa_nowa");
             // The feature form opens from the group form's own event loop, as a click would.
             QTimer::singleShot(0, cechy, [&] { cechy->AddRecord(); });
         })

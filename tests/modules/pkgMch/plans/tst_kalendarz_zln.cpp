@@ -25,7 +25,7 @@ using namespace koszty_test;
 using namespace vyn::widgets;
 
 const int kZln = IDX("MI_ZLN");
-const int kMsz = IDX("MI_MSZ");
+const int kMszKalendarzZln = IDX("MI_MSZ");
 const int kZlnKln = IDX("MI_ZLNKLN");
 const QDate kDzien(2026, 6, 3);
 
@@ -84,7 +84,7 @@ protected:
         k->resize(okno.size());
         k->show();
         if (!maszyny.isEmpty()) {
-            wybierz(kMsz, {1, maszyny});
+            wybierz(kMszKalendarzZln, {1, maszyny});
             kliknij(k.get(), "edFk_Msz", 0);
         }
         k->schMain->goToDate(kDzien);
@@ -279,8 +279,9 @@ TEST_F(KalendarzZln, WybraneMaszynyIUstawienia)
         slot(z, m, 10, m, QStringLiteral("2026-06-03 12:00"), QStringLiteral("2026-06-03 12:10"));
     auto k = otworz({m1, m3});
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(ostatnieParametry(kMsz).at(QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ OBIEKTY · "));
-    EXPECT_EQ(ostatnieParametry(kMsz).at(QStringLiteral("_@CHECK_IDS")), QString());
+    EXPECT_EQ(ostatnieParametry(kMszKalendarzZln).at(QStringLiteral("_@TITLE")),
+              QStringLiteral(" · WYBIERZ OBIEKTY · "));
+    EXPECT_EQ(ostatnieParametry(kMszKalendarzZln).at(QStringLiteral("_@CHECK_IDS")), QString());
     EXPECT_EQ(tekstEdytora(k.get(), "edFk_Msz"), QStringLiteral("2 obiektów"));
     ASSERT_EQ(k->agStorage->resources().size(), 2u);
     EXPECT_EQ(k->agStorage->resourceIndex(m2), -1);
@@ -294,9 +295,10 @@ TEST_F(KalendarzZln, WybraneMaszynyIUstawienia)
     EXPECT_EQ(ileZdarzen(m2), 0);
 
     // A cancelled choice changes nothing; the checked keys are the current ones.
-    wybierz(kMsz, {0, {}});
+    wybierz(kMszKalendarzZln, {0, {}});
     kliknij(k.get(), "edFk_Msz", 0);
-    EXPECT_EQ(ostatnieParametry(kMsz).at(QStringLiteral("_@CHECK_IDS")), QStringLiteral("%1,%2").arg(m1).arg(m3));
+    EXPECT_EQ(ostatnieParametry(kMszKalendarzZln).at(QStringLiteral("_@CHECK_IDS")),
+              QStringLiteral("%1,%2").arg(m1).arg(m3));
     EXPECT_EQ(tekstEdytora(k.get(), "edFk_Msz"), QStringLiteral("2 obiektów"));
 
     QTemporaryDir katalog;
