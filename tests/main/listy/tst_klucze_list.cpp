@@ -171,11 +171,11 @@ public:
         m_osoba = wiersz("G_OKN_ID", QStringLiteral("OSOBY_KONTAKTOWE"), QStringLiteral("FK_KNT, NAZWISKO"),
                          QStringLiteral("1, 'Kluczowa'"));
         // A public event of the contractor's contact whose reminder is due: the reminders' list.
-        m_zdarzenie = wiersz("G_KLN_ID", QStringLiteral("KALENDARZ"),
-                             QStringLiteral("TEMAT, OPCJE, KLN_PRYWATNY, DATA_ROZPOCZECIA, DATA_PRZYPOMNIENIA, "
-                                            "FK_KLN_KNT, FK_KLN_OKN"),
-                             QStringLiteral("'Klucze list', 4, 0, CURRENT_TIMESTAMP - 1, CURRENT_TIMESTAMP - 1, 1, ")
-                                 + m_osoba);
+        m_zdarzenie =
+            wiersz("G_KLN_ID", QStringLiteral("KALENDARZ"),
+                   QStringLiteral("TEMAT, OPCJE, KLN_PRYWATNY, DATA_ROZPOCZECIA, DATA_PRZYPOMNIENIA, "
+                                  "FK_KLN_KNT, FK_KLN_OKN"),
+                   QStringLiteral("'Klucze list', 4, 0, CURRENT_TIMESTAMP - 1, CURRENT_TIMESTAMP - 1, 1, ") + m_osoba);
         m_maszyna = wiersz("G_MSZ_ID", QStringLiteral("MASZYNY"),
                            QStringLiteral("KOD, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC"),
                            QStringLiteral("'KL-MASZYNA', 1, 1, 1"));

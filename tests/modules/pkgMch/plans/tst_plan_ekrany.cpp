@@ -131,8 +131,7 @@ public:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
         auto *okno = qobject_cast<QWidget *>(obiekt);
-        if (m_nacisniety || zdarzenie->type() != QEvent::Show || !okno
-            || okno->objectName() != u"frPostepPlanu")
+        if (m_nacisniety || zdarzenie->type() != QEvent::Show || !okno || okno->objectName() != u"frPostepPlanu")
             return false;
         m_nacisniety = true;
         m_krok(okno);
