@@ -67,8 +67,9 @@ int LogIew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
                 TAppMapa wy;
                 wynik = AppLog::SPExecute(IDX("SPI_P_INTRASTAT_SPECYFIKACJA"), &we, &wy);
                 zatwierdz = wynik > 0;
-                // A refusal the procedure raised (a line without its euro value) has no result code.
-                if (AppLog::vynValue(&wy, QStringLiteral("PO_WYNIK")).isEmpty())
+                // A refusal the procedure raised (a line without its euro value) is told in its own
+                // words; a result code it returned was shown already (nothing is reported twice).
+                if (!zatwierdz)
                     dbt->ReportLastProcFailure();
             }
         } catch (...) {

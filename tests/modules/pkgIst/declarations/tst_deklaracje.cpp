@@ -192,4 +192,26 @@ TEST_F(Ist, DodajZatwierdzaTylkoPoDodatnimWyniku)
     EXPECT_EQ(AppIF->Tables.Val(kIew)->getDbT(), AppDM->DbT);
 }
 
+// With a threshold for small lines every line needs its euro value: a line without one (no rate in
+// the document nor an euro rate of its day or before) refuses the declaration with the database's
+// sentence naming the line and its document, and nothing is written.
+TEST_F(Ist, LiniaBezKursuEuroOdmawiaDeklaracjiZNazwa)
+{
+    kwiecien();
+    const QString de = kontrahentUe(QStringLiteral("IST-DE-8"), "DE");
+    faktura("WNT", QStringLiteral("IST-WNT-8"), de, "2013-08-12", {{kwiecien().sruba, "3", "7.84"}},
+            ", KRAJ_WYSYLKI, KOD_TRANSAKCJI", ", 'DE', 11");
+    wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = (SELECT ID FROM WALUTY WHERE KOD = 'EUR')"));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 50"));
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA"));
+    komunikaty.clear();
+    EXPECT_LE(dodaj(deklaracja(8, 2013, 1)), 0);
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 0"));
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(komunikaty.texts().first().startsWith(
+        QStringLiteral("Pozycja P dokumentu IST-WNT-8 nie ma wartości w euro: brak kursu euro z dnia 2013-08-12")))
+        << komunikaty.texts().first().toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
+}
+
 }   // namespace
