@@ -948,7 +948,11 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1003: OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND"))); break;
         case 1005: pmZwroty->popup(QCursor::pos()); break;
         case 1008: otworzStroneSerwisu(); break;
-        case 1011: Polecenie(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, &wynik); break;
+        case 1011: {
+            TAppMapa params{{QStringLiteral("_@POWIEDZ_GDY_BRAK"), QStringLiteral("1")}};
+            Polecenie(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &params, &wynik);
+            break;
+        }
         case 1016: uruchomAdministracje(); break;
         case 1028: uruchomAkcje(QStringLiteral("RAPORT_PRODUKCJI")); break;
         case 1022: Polecenie(QStringLiteral("MI_MRP"), sloty::mrp::kMRP, &pusta, nullptr); break;

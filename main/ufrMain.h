@@ -4,8 +4,8 @@
 // (menu, navigation bar, tabs, header, status bar) from the tables of ufrMainElementy; Inicjalizuj
 // runs the creation chain (build information, dictionary, registration, login, dates, workstation,
 // the user's values in AppData) and sets Zainicjowany. Its first show (FormShow) creates the frame
-// controller "MAIN", opens the login record and decides once which items the user sees; later show
-// events (a restored window) change nothing. Items open frames through OtworzRamke and the command
+// controller "MAIN", opens the login record and decides which items the user sees (UstawWidocznosc
+// decides again after another user's login); later show events (a restored window) change nothing. Items open frames through OtworzRamke and the command
 // dispatcher WykonajPolecenie. Ending the program from the chain or the first show leaves
 // Zakonczony set: the entry point then does not enter the event loop.
 
@@ -144,6 +144,8 @@ public:
 
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
+    // Which items the user sees, decided again as at the first show: after another user's login.
+    void UstawWidocznosc() { ustawWidocznosc(); }
     QAction *Akcja(const QString &nazwa) const;
 
     // Header section i (0 database, 1 workstation, 2 user, 3 warehouse, 4 date) and status panel i

@@ -422,9 +422,11 @@ const Obrazek kActions16[] = {
     {9, "printer"},
 };
 const Obrazek kIl1[] = {
-    {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},
-    {4, "document-print"}, {5, "document-print-preview"}, {6, "edit-delete"},   {7, "edit-find"},
-    {8, "system-log-out"}, {52, "view-refresh"},          {77, "help-browser"},
+    {0, "go-home"},       {1, "document-new"},   {2, "document-open"},
+    {3, "document-save"}, {4, "document-print"}, {5, "document-print-preview"},
+    {6, "edit-delete"},   {7, "edit-find"},      {8, "system-log-out"},
+    {27, "go-up"},        {28, "go-down"},       {52, "view-refresh"},
+    {77, "help-browser"},
 };
 const Obrazek kTabs[] = {
     {0, "folder"}, {1, "x-office-document"}, {2, "x-office-spreadsheet"}, {3, "preferences-system"}};

@@ -82,6 +82,7 @@ private:
     QStringList m_fonts;
     QList<QColor> m_colors;
     std::map<QTextList *, int> m_lists;
+    std::vector<QTextList *> m_listOrder;   // the list table in the order of first use, not of addresses
 };
 
 std::vector<Writer::Item> Writer::items(QTextFrame::iterator it, QTextFrame::iterator)
@@ -145,8 +146,10 @@ void Writer::collect()
     colorIndex(Qt::black);
     for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
         collectFormat(block.blockFormat());
-        if (QTextList *list = block.textList(); list && !m_lists.count(list))
+        if (QTextList *list = block.textList(); list && !m_lists.count(list)) {
             m_lists.emplace(list, int(m_lists.size()) + 1);
+            m_listOrder.push_back(list);
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it)
             collectFormat(it.fragment().charFormat());
         if (auto *table = qobject_cast<QTextTable *>(QTextCursor(block).currentTable())) {
@@ -178,9 +181,9 @@ void Writer::writeHeader()
         return;
     QByteArray overrides;
     m_out += "{\\*\\listtable";
-    for (const auto &[list, id] : m_lists) {
+    for (QTextList *list : m_listOrder) {
         const ListStyleWords &w = listWords(list->format().style());
-        const QByteArray n = QByteArray::number(id);
+        const QByteArray n = QByteArray::number(m_lists.at(list));
         m_out += "\n{\\list\\listtemplateid" + n + "{\\listlevel\\levelnfc" + QByteArray::number(w.nfc) + "\\levelnfcn"
             + QByteArray::number(w.nfc) + "\\leveljc0\\levelstartat1";
         if (w.bullet)

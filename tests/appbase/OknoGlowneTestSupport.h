@@ -17,7 +17,8 @@ namespace okno_test {
 
 // A closed main window disconnects the database, as the program does at its end. Made before the
 // window, this connects it again once the window has gone, so that the program's other tests read
-// through it whatever their order.
+// through it whatever their order; the binaries database too when the program had one (attachments
+// read after the window otherwise find it closed).
 struct PolaczenieZaOknem
 {
     PolaczenieZaOknem() = default;
@@ -27,7 +28,10 @@ struct PolaczenieZaOknem
     {
         if (AppDM && AppDM->DbT)
             AppDM->DbT->Connect();
+        if (binaria)
+            AppDM->DbTBin->Connect();
     }
+    const bool binaria = AppDM && AppDM->DbTBin && !AppDM->DbTBin->Path.isEmpty();
 };
 
 // The window's page control becomes the frame controller "MAIN" that opens lists in tabs.

@@ -41,9 +41,9 @@ using namespace vynSqlGlobal;
 constexpr int kWidokA = 585;
 constexpr int kWidokB = 586;
 constexpr int kObiekty = 587;
-constexpr int kBrak = 588;   // no view record
-constexpr int kZly = 589;    // a view record of a view the database lacks
-constexpr int kLogika = 590;
+constexpr int kBrak = 588;     // no view record
+constexpr int kZly = 589;      // a view record of a view the database lacks
+constexpr int kLogika = 584;   // each file of the program its own numbers
 
 // The logic object of the registers' events: counts the calls, answers as told.
 class LogikaZdarzen : public TLog

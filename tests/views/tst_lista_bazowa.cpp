@@ -63,7 +63,7 @@ using namespace vynSqlGlobal;
 
 constexpr int kLista = 592;   // the view V_TEST_M, the table TEST_M and their logic object
 constexpr int kBezLogiki = 7;
-constexpr int kBezWidoku = 9;
+constexpr int kBezWidoku = 599;   // beyond the dictionary's identifiers: no record ever takes it
 constexpr int kEncja = 17;
 
 vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = true)
@@ -303,7 +303,9 @@ protected:
 TEST_F(ListaBazowa, FormaIPrzyciski)
 {
     auto f = otworz();
-    EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" TYTUŁ LISTY "));
+    // No title of its own nor the caller's: no placeholder, no title bar.
+    EXPECT_EQ(f->stxTytul->text(), QString());
+    EXPECT_TRUE(f->paTitle->isHidden());
     EXPECT_TRUE(f->stxTytul->font().bold());
     const struct
     {
@@ -314,7 +316,7 @@ TEST_F(ListaBazowa, FormaIPrzyciski)
         {f->sbDodaj, "Dodaj", "Dodaj nowy rekord"},       {f->sbEdytuj, "Edytuj", "Edytuj bieżący rekord"},
         {f->sbKlonuj, "Klonuj", "Klonuj bieżący rekord"}, {f->sbUsun, "Usuń", "Usuń bieżący rekord"},
         {f->sbKolumny, "Widok", "Pokaż/ukryj kolumny"},   {f->sbEksportujGrid, "Eksport", "Eksportuj dane"},
-        {f->sbDrukujGrid, "Drukuj", "Drukuj listę"}};
+        {f->sbDrukujGrid, "Drukuj listę", "Drukuj listę"}};
     for (const auto &p : przyciski) {
         EXPECT_EQ(p.b->text(), QString::fromUtf8(p.tytul));
         EXPECT_EQ(p.b->toolTip(), QString::fromUtf8(p.podpowiedz));
@@ -334,7 +336,7 @@ TEST_F(ListaBazowa, FormaIPrzyciski)
     EXPECT_EQ(f->miZapiszUklad->shortcut(), QKeySequence(Qt::Key_F9));
     EXPECT_TRUE(f->miKolor->isVisible()) << "the view has VYN_KOLOR";
     EXPECT_FALSE(f->miLstInfo->isVisible());
-    EXPECT_EQ(f->getTitle(), QStringLiteral(" TYTUŁ LISTY "));
+    EXPECT_EQ(f->getTitle(), QString());
 
     // Undescribed fields give an empty header; described ones their description.
     EXPECT_EQ(f->tvMain->column(1).caption, QStringLiteral("Kod"));
@@ -385,7 +387,7 @@ TEST_F(ListaBazowa, BrakLogikiIWidoku)
     {
         auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}});
         EXPECT_EQ(komunikaty.texts(),
-                  QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 9 ] dla interfejsu 'fmTestLst' !")}));
+                  QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 599 ] dla interfejsu 'fmTestLst' !")}));
     }
     komunikaty.clear();
     {
@@ -411,8 +413,8 @@ TEST_F(ListaBazowa, TytulTabelaIParametry)
 {
     {
         auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("   ")}});
-        EXPECT_EQ(f->getTitle(), QStringLiteral(" TYTUŁ LISTY "));
-        EXPECT_FALSE(f->paTitle->isHidden());
+        EXPECT_EQ(f->getTitle(), QString());
+        EXPECT_TRUE(f->paTitle->isHidden());
     }
     {
         auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral(" Maszyny ")},
@@ -674,6 +676,28 @@ TEST_F(ListaBazowa, SkrotyKlawiszowe)
 
     EXPECT_FALSE(f->tvMain->isFilterRowVisible()) << "F3 with the filter row focused hides it";
     EXPECT_FALSE(f->miWyszukiwarka->isChecked());
+}
+
+// A list embedded in another (a detail tab): the list the focus is in takes the view menu's
+// shortcuts, Ctrl+G among them, and the other keeps its setting (two live shortcuts of one key
+// would otherwise cancel each other).
+TEST_F(ListaBazowa, SkrotyListyZagniezdzonejDzialajaWListyZFokusem)
+{
+    auto zewnetrzna = otworz();
+    auto wewnetrzna = otworz();
+    wewnetrzna->setParent(zewnetrzna.get());
+    zewnetrzna->show();
+    wewnetrzna->show();
+    QApplication::setActiveWindow(zewnetrzna.get());
+    for (TestLst *lista : {wewnetrzna.get(), zewnetrzna.get()}) {
+        TestLst *druga = lista == wewnetrzna.get() ? zewnetrzna.get() : wewnetrzna.get();
+        lista->tvMain->tableWidget()->setFocus();
+        const bool przed = druga->tvMain->isGroupByBoxVisible();
+        QTest::keyClick(lista->tvMain->tableWidget(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(lista->tvMain->isGroupByBoxVisible()) << (lista == wewnetrzna.get() ? "inner" : "outer");
+        EXPECT_EQ(druga->tvMain->isGroupByBoxVisible(), przed);
+    }
+    wewnetrzna->setParent(nullptr);
 }
 
 TEST_F(ListaBazowa, InformacjaOLiscie)

@@ -27,7 +27,7 @@ namespace {
 
 using namespace vynSqlGlobal;
 
-constexpr int kOkno = 594;   // the view V_TEST_M under an identifier of this test
+constexpr int kOkno = 598;   // the view V_TEST_M under an identifier of this test (each file its own)
 
 void sql(const QString &tekst)
 {

@@ -416,7 +416,7 @@ TEST_F(TreeFrames, UkryteGuzikiISerwis)
 
 namespace {
 
-constexpr int kDrzewo = 592;
+constexpr int kDrzewo = 593;   // not another file's number: the suite keeps a record found there
 
 class Drzewo : public TxfmTreeListBazowa
 {
@@ -685,7 +685,7 @@ TEST_F(DbTreeFrame, PrzeladowanieZapytaniaIKomunikaty)
     auto serwis = utworz(4, {}, kDrzewo);
     EXPECT_TRUE(serwis->miInfo->isVisible());
     EXPECT_EQ(serwis->InfoText(),
-              QStringLiteral("iLogika:4\niSql:592\n\n\niqMain->SQL->Text:\n\n") + serwis->iqMain->sql()
+              QStringLiteral("iLogika:4\niSql:593\n\n\niqMain->SQL->Text:\n\n") + serwis->iqMain->sql()
                   + QStringLiteral("\n\n"));
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("0");
     EXPECT_FALSE(utworz(4, {})->miInfo->isVisible());

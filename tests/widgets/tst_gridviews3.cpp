@@ -8,6 +8,7 @@
 #include "GridChartView.h"
 #include "GridTableView.h"
 #include "IniFile.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 
 #include <QAreaSeries>
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -173,6 +175,61 @@ TEST_F(Banded, FooterAndGroupingAreTheTableViews)
     QTRY_VERIFY(view.rowKind(0) != GridRowKind::Data);
     EXPECT_EQ(bandsInOrder(view), (QStringList{"ID@0", "NAZWA@0", "ILE@1", "DATA@1"}));
     EXPECT_FALSE(view.bandRect(1).isEmpty());
+}
+
+// A fixed band stands first and keeps its place: the others scroll past it a column at a time on
+// the view's own bar, their columns staying visible with their widths; the table never scrolls.
+TEST_F(Banded, FixedBandStaysWhileTheOthersScroll)
+{
+    view.setBandFixed(1, true);
+    EXPECT_EQ(bandsInOrder(view), (QStringList{"ILE@1", "DATA@1", "ID@0", "NAZWA@0"}));
+    EXPECT_TRUE(view.isColumnFixed(3));
+    EXPECT_FALSE(view.isColumnFixed(0));
+    view.moveBand(0, 1);   // the fixed band stays first
+    EXPECT_EQ(bandsInOrder(view), (QStringList{"ILE@1", "DATA@1", "ID@0", "NAZWA@0"}));
+    view.resize(330, 300);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = view.fixedColumnsScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->maximum(), 1);   // NAZWA, wider than the room left, shows alone at the end
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const QRect fixed = view.bandRect(1);
+
+    bar->setValue(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.bandRect(1), fixed);
+    EXPECT_EQ(header()->sectionViewportPosition(1), 0);
+    EXPECT_TRUE(header()->isSectionHidden(0));   // ID scrolled past
+    EXPECT_TRUE(view.isColumnVisible(0));
+    EXPECT_EQ(view.column(0).width, 70);
+    EXPECT_EQ(view.bandRect(0).left(), fixed.right() + 1);
+    EXPECT_EQ(view.bandRect(0).width(), 120);   // NAZWA alone
+    vyn::test::saveScreenshot(&view, QStringLiteral("grid_fixed_band.png"));
+
+    // The focus on a column scrolled past brings it back; on one out of view at the right, it
+    // scrolls on to show it.
+    view.setFocusedColumn(3);   // a fixed one: no scrolling
+    EXPECT_EQ(bar->value(), 1);
+    view.setFocusedColumn(0);
+    EXPECT_EQ(bar->value(), 0);
+    view.setFocusedColumn(2);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_TRUE(header()->isSectionHidden(0));
+
+    // A column hidden while scrolled keeps its own state; the way back shows every column.
+    view.setColumnVisible(2, false);
+    bar->setValue(0);
+    EXPECT_FALSE(header()->isSectionHidden(0));
+    EXPECT_EQ(header()->sectionSize(0), 70);
+    EXPECT_FALSE(view.isColumnVisible(2));
+    view.setColumnVisible(2, true);
+    view.setBandFixed(1, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);   // the table scrolls by itself again
 }
 
 TEST_F(Banded, LayoutWithBandsIsStoredAndRestored)

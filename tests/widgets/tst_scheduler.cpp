@@ -9,6 +9,7 @@
 #include "SchedulerDateNavigator.h"
 #include "SchedulerLayout.h"
 #include "SchedulerStorage.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
@@ -384,6 +385,47 @@ TEST_F(SchedulerWidget, ViewsShowTheirDays)
     scheduler.setTimeLineUnitWidth(1);
     EXPECT_EQ(scheduler.timeLineUnitWidth(), 15);
     EXPECT_EQ(scheduler.yearViewYear(), 2026);
+}
+
+// Week units on the time line: the line starts on the Monday of the first selected day's week,
+// a column is a week, a day a seventh of it; the month scale runs over the weeks.
+TEST_F(SchedulerWidget, TimeLineInWeeksUnderMonths)
+{
+    all.addResource(1, QStringLiteral("Pompa"));
+    all.addResource(2, QStringLiteral("Prasa"));
+    scheduler.setActiveView(SchedulerView::TimeLine);
+    scheduler.setTimeLineUnit(SchedulerTimeLineUnit::Week);
+    scheduler.setTimeLineUnitWidth(30);
+    scheduler.selectDays(QDate(2026, 3, 4), QDate(2026, 3, 4), true);   // a Wednesday
+    scheduler.fullRefresh();
+    EXPECT_EQ(scheduler.timeLineVisibleStart(), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    const int weeks = scheduler.timeLineViewportWidth() / 30;
+    EXPECT_EQ(scheduler.timeLineVisibleFinish(), QDateTime(QDate(2026, 3, 2).addDays(7 * weeks), QTime(0, 0)));
+    EXPECT_EQ(scheduler.firstVisibleDate(), QDate(2026, 3, 2));
+
+    // "Remont", 3 March 12:00 to 5 March 12:00: two sevenths of the first column, starting a day
+    // and a quarter after "Przegląd" (2 March 8:00).
+    const QRect przeglad = scheduler.eventRect({&storage, 0});
+    const QRect remont = scheduler.eventRect({&storage, 1});
+    ASSERT_FALSE(przeglad.isEmpty());
+    ASSERT_FALSE(remont.isEmpty());
+    EXPECT_NEAR(remont.left() - przeglad.left(), 1.1667 * 30 / 7, 1.5);
+    EXPECT_NEAR(remont.width(), 2 * 30.0 / 7, 1.5);
+    // A cell is the week that starts on its Monday.
+    const SchedulerHit hit = scheduler.hitTest(QPoint(remont.left() + 30, remont.center().y()));
+    EXPECT_EQ(hit.kind, SchedulerHitKind::TimeCell);
+    EXPECT_EQ(hit.time, QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
+
+    // Captions: a narrow week its Monday's day, a wide one Monday to Sunday; a wheel step a week.
+    EXPECT_EQ(scheduler.timeLineUnitCaption(QDateTime(QDate(2026, 3, 30), QTime(0, 0))), QStringLiteral("30"));
+    scheduler.setTimeLineUnitWidth(90);
+    EXPECT_EQ(scheduler.timeLineUnitCaption(QDateTime(QDate(2026, 3, 30), QTime(0, 0))), QStringLiteral("30.03–5.04"));
+    scheduler.setTimeLineUnitWidth(30);
+    QWheelEvent wheel(QPointF(300, 300), scheduler.mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&scheduler, &wheel);
+    EXPECT_EQ(scheduler.timeLineVisibleStart(), QDateTime(QDate(2026, 2, 23), QTime(0, 0)));
+    vyn::test::saveScreenshot(&scheduler, QStringLiteral("scheduler_timeline_weeks.png"));
 }
 
 TEST_F(SchedulerWidget, MoreThanAWeekInTheWeekViewSwitchesToMultiWeek)

@@ -352,3 +352,62 @@ TEST_F(BoundTree, HiddenFirstColumnHandsTheBranchesToTheNextOne)
     EXPECT_TRUE(model->data(model->index(0, 1), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
 }
+
+// Typing finds nodes by the search column's text from the focused node on, case ignored, opening
+// collapsed parents; Ctrl+Down/Up go to the next and previous match, wrapping; a character that
+// finds nothing is not taken; Backspace, Escape and a focus moved by other keys.
+TEST(UnboundTree, IncrementalSearchOnItsColumn)
+{
+    TreeList tree;
+    const TreeListColumn columns[] = {treeColumn("colId", ""), treeColumn("colNazwa", "")};
+    tree.setColumns(columns);
+    tree.beginUpdate();
+    TreeListNode *alfa = tree.addNode(nullptr, {QStringLiteral("1"), QStringLiteral("Alfa")});
+    tree.addNode(alfa, {QStringLiteral("2"), QStringLiteral("Bezpieczeństwo")});
+    tree.addNode(nullptr, {QStringLiteral("3"), QStringLiteral("beta")});
+    tree.addNode(nullptr, {QStringLiteral("4"), QStringLiteral("Gamma")});
+    tree.addNode(nullptr, {QStringLiteral("5"), QStringLiteral("BETON")});
+    tree.endUpdate();
+    tree.resize(300, 200);
+    tree.show();
+    QTreeView *view = tree.treeView();
+    const auto focused = [&] { return tree.focusedNode() ? tree.displayText(tree.focusedNode(), 1) : QString(); };
+
+    // Off by default: the search leaves typed keys to the view.
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_EQ(tree.incrementalSearchText(), QString());
+
+    tree.setIncrementalSearchColumn(1);
+    tree.setFocusedNode(alfa);
+    tree.collapse(alfa);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *focused;
+        const char *text;
+    } steps[] = {
+        {Qt::Key_B, Qt::NoModifier, "Bezpieczeństwo", "b"},    // in a collapsed group
+        {Qt::Key_E, Qt::NoModifier, "Bezpieczeństwo", "be"},   // the focused node still matches
+        {Qt::Key_T, Qt::NoModifier, "beta", "bet"},
+        {Qt::Key_Down, Qt::ControlModifier, "BETON", "bet"},   // case ignored
+        {Qt::Key_Down, Qt::ControlModifier, "beta", "bet"},    // wrapping
+        {Qt::Key_Up, Qt::ControlModifier, "BETON", "bet"},
+        {Qt::Key_X, Qt::NoModifier, "BETON", "bet"},   // nothing found: not taken
+        {Qt::Key_Backspace, Qt::NoModifier, "BETON", "be"},
+        {Qt::Key_Escape, Qt::NoModifier, "BETON", ""},
+        {Qt::Key_G, Qt::NoModifier, "Gamma", "g"},
+        {Qt::Key_Up, Qt::NoModifier, "beta", ""},   // moved by the view: a fresh search
+        {Qt::Key_A, Qt::NoModifier, "Alfa", "a"},
+        {Qt::Key_1, Qt::NoModifier, "Alfa", "a"},   // the other column is not searched
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.focused);
+        QTest::keyClick(view, s.key, s.modifiers);
+        EXPECT_EQ(focused(), QString::fromUtf8(s.focused));
+        EXPECT_EQ(tree.incrementalSearchText(), QString::fromUtf8(s.text));
+        ASSERT_EQ(tree.selectedNodes().size(), 1u);
+        EXPECT_EQ(tree.selectedNodes().front(), tree.focusedNode());
+    }
+    EXPECT_TRUE(tree.isExpanded(alfa));
+}

@@ -123,7 +123,7 @@ void TxfmKalendarzBazowy::zbuduj()
     paTitle->setObjectName(QStringLiteral("paTitle"));
     paTitle->setFixedHeight(20);
     paTitle->hide();
-    stxTytul = new QLabel(QStringLiteral(" TYTUŁ LISTY "), paTitle);
+    stxTytul = new QLabel(paTitle);
     stxTytul->setObjectName(QStringLiteral("stxTytul"));
     stxTytul->hide();
     uklad->addWidget(paTitle);

@@ -405,7 +405,10 @@ void TvynDbControl2::Fill(const QString &text)
                 else
                     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             } else {
-                combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+                // A fixed list whose items carry their stored codes shows the item of the code.
+                const int kod = text.isEmpty() ? -1 : combo->findData(text);
+                combo->setCurrentIndex(kod >= 0 ? kod
+                                                : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
                 if (combo->currentIndex() < 0 && comboTakesText && combo->count() > 0)
                     combo->setCurrentIndex(0);
             }
@@ -483,7 +486,10 @@ QString TvynDbControl2::GetValue()
     case Kind::Label: return vyn::rtl::VarToStr(label->value());
     case Kind::Combo: {
         const QComboBox *combo = comboOf(comboBox);
-        return combo ? combo->currentText() : QString();
+        if (!combo)
+            return QString();
+        const QVariant kod = combo->isEditable() ? QVariant() : combo->currentData();
+        return kod.typeId() == QMetaType::QString ? kod.toString() : combo->currentText();
     }
     case Kind::Date: {
         const QVariant v = dateEdit->value();

@@ -32,6 +32,7 @@
 #include "uxfmTreeWspolne.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QEvent>
@@ -55,7 +56,6 @@ QWidget *obszarSiatki(const vyn::widgets::GridTableView *view)
     return static_cast<QAbstractScrollArea *>(view->tableWidget())->viewport();
 }
 
-const QString kTytul = QStringLiteral(" TYTUŁ LISTY ");
 const QString kPustaLista = QStringLiteral("Brak danych. Kliknij 'Dodaj' aby wprowadzić nowy rekord.");
 const QString kJeden = QStringLiteral("1");
 
@@ -190,7 +190,7 @@ void TxfmListaBazowa::zbuduj()
     paTitle->installEventFilter(this);
     auto *ukladTytulu = new QHBoxLayout(paTitle);
     ukladTytulu->setContentsMargins(0, 2, 0, 2);
-    stxTytul = new QLabel(kTytul, paTitle);
+    stxTytul = new QLabel(paTitle);
     stxTytul->setObjectName(QStringLiteral("stxTytul"));
     QFont czcionka(QStringLiteral("Tahoma"), 8);
     czcionka.setBold(true);
@@ -297,7 +297,8 @@ void TxfmListaBazowa::zbudujPrzyciski(QVBoxLayout *layout)
     bvl1 = polecenia.bevel;
     sbDrukuj = przycisk(paButtons, u, {"sbDrukuj", "Drukuj", "Drukuj", false});
     u->addStretch(1);
-    sbDrukujGrid = przycisk(paButtons, u, {"sbDrukujGrid", "Drukuj", "Drukuj listę", false});
+    // "Drukuj listę": beside a document list's own "Drukuj" the two would read the same.
+    sbDrukujGrid = przycisk(paButtons, u, {"sbDrukujGrid", "Drukuj listę", "Drukuj listę", false});
     sbEksportujGrid = przycisk(paButtons, u, {"sbEksportujGrid", "Eksport", "Eksportuj dane", false});
     sbKolumny = przycisk(paButtons, u, {"sbKolumny", "Widok", "Pokaż/ukryj kolumny", false});
 }
@@ -378,6 +379,27 @@ void TxfmListaBazowa::zbudujMenu()
     sbKolumny->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
+// The innermost list frame holding the focus widget.
+TxfmListaBazowa *TxfmListaBazowa::listaZFokusem()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto *lista = qobject_cast<TxfmListaBazowa *>(w))
+            return lista;
+    return nullptr;
+}
+
+QAction *TxfmListaBazowa::akcjaListyZFokusem(const QString &nazwa)
+{
+    TxfmListaBazowa *lista = listaZFokusem();
+    if (!lista)
+        return nullptr;
+    for (QMenu *menu : {lista->pmGrid, lista->pmWidok})
+        for (QAction *a : menu->actions())
+            if (a->objectName() == nazwa)
+                return a;
+    return nullptr;
+}
+
 // Menu shortcuts work while the focus is inside the frame, hidden entries included.
 void TxfmListaBazowa::zbudujSkroty()
 {
@@ -390,6 +412,12 @@ void TxfmListaBazowa::zbudujSkroty()
             connect(skrot, &QShortcut::activated, a, [a] {
                 if (a->isEnabled())
                     a->trigger();
+            });
+            // A list inside another list: both shortcuts are live and Qt hands the key to one of
+            // them; the innermost list holding the focus acts.
+            connect(skrot, &QShortcut::activatedAmbiguously, a, [a] {
+                if (QAction *cel = akcjaListyZFokusem(a->objectName()); cel && cel->isEnabled())
+                    cel->trigger();
             });
         }
     }
@@ -730,7 +758,15 @@ void TxfmListaBazowa::ShowTitle()
     const QString t = parametr(QStringLiteral("_@TITLE"));
     if (!t.trimmed().isEmpty())
         stxTytul->setText(t);
-    paTitle->setVisible(parametr(QStringLiteral("_@HIDE_TITLE"), QStringLiteral("0")) == u"0");
+    pokazPasekTytulu();
+}
+
+// The title bar shows unless the caller hides it, and only with a title: a list that neither it
+// nor its caller names shows no bar rather than an empty or made-up one.
+void TxfmListaBazowa::pokazPasekTytulu()
+{
+    paTitle->setVisible(parametr(QStringLiteral("_@HIDE_TITLE"), QStringLiteral("0")) == u"0"
+                        && !stxTytul->text().trimmed().isEmpty());
 }
 
 void TxfmListaBazowa::CentrujTytul()
@@ -746,6 +782,7 @@ QString TxfmListaBazowa::getTitle()
 
 void TxfmListaBazowa::OnShow()
 {
+    pokazPasekTytulu();
     CentrujTytul();
     if (widocznaSiatka() && !tvMain->filter().isEmpty()) {
         ActivateFilter();

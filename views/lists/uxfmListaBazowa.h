@@ -124,6 +124,9 @@ public:
     int NextId();
     int MultiId(TAppMapa *params);
     int ZnajdzKolumne(const QString &field) const;   // column index in tvMain, -1 when none
+    // The columns ZM1_WARTOSC … ZM10_WARTOSC take the names of the company's formula variables
+    // (KONFIGURACJA.ZM1 … ZM10); the column of an empty slot is hidden and not offered to the user.
+    void UstawKolumnyZmiennych();
     // Appends a bound column to tvMain, named "tvMain" + field; an editor item of the data module's
     // repository or none (the grid's own); a FormatFloat text its numbers show with, null: the editor's or
     // field's own (sorting and filtering keep the values). Returns the column's name.
@@ -407,6 +410,9 @@ private:
     void zbudujSiatke();
     void zbudujMenu();
     void zbudujSkroty();
+    void pokazPasekTytulu();
+    static TxfmListaBazowa *listaZFokusem();
+    static QAction *akcjaListyZFokusem(const QString &nazwa);
     void podepnij();
     void inicjuj();
     void wyrejestruj();

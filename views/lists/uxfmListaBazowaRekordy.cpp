@@ -240,6 +240,21 @@ int TxfmListaBazowa::ZnajdzKolumne(const QString &field) const
     return -1;
 }
 
+void TxfmListaBazowa::UstawKolumnyZmiennych()
+{
+    for (int n = 1; n <= 10; ++n) {
+        const int k = ZnajdzKolumne(QStringLiteral("ZM%1_WARTOSC").arg(n));
+        if (k < 0)
+            continue;
+        const QString nazwa = AppLog::Konfiguracja(QStringLiteral("ZM%1").arg(n)).trimmed();
+        tvMain->setColumnCustomizable(k, !nazwa.isEmpty());
+        if (nazwa.isEmpty())
+            tvMain->setColumnVisible(k, false);
+        else
+            tvMain->setColumnCaption(k, nazwa);
+    }
+}
+
 QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible, bool customizable, const char *editor,
                                       const char *format)
 {

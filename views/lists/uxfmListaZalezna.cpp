@@ -14,6 +14,7 @@
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
 #include "uvynView.h"
+#include "uxfmTreeWspolne.h"
 #include "uxfrOknoBazowe.h"
 #include "uvynSiatkaDoDruku.h"
 
@@ -108,6 +109,8 @@ void TxfmListaZalezna::AfterCreate()
     const bool siatka = !cxgrMain->isHidden();
     sbDrukujGrid2->setVisible(prawo);
     sbEksportujGrid2->setVisible(prawo && siatka);
+    if (parametr(QStringLiteral("_@TOUCH_BUTTONS")) == u"1")
+        vyn::views::tree::przyciskiDotykoweBoczne(LMDPanelFill1);
     sbKolumny2->setVisible(siatka);
     sbPomoc->setVisible(TxfrOknoBazowe::JestPomoc(TxfrOknoBazowe::LinkPomocy(TxfrOknoBazowe::NazwaKomponentu(this))));
     sbEksportujGrid->hide();

@@ -158,7 +158,7 @@ void TxfmPivot::zbuduj(bool designedGrid)
     paTitle->setObjectName(QStringLiteral("paTitle"));
     paTitle->hide();
     paTitle->installEventFilter(this);
-    stxTytul = new QLabel(QStringLiteral(" TYTUŁ LISTY "), paTitle);
+    stxTytul = new QLabel(paTitle);
     stxTytul->setObjectName(QStringLiteral("stxTytul"));
     QFont czcionka(QStringLiteral("Tahoma"), 8);
     czcionka.setBold(true);

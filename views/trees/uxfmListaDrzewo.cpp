@@ -60,6 +60,8 @@ void TxfmListaDrzewo::zbuduj(const Opis &opis)
     tlGpu->setRootValue(QVariant());   // an empty parent: a top-level row
     tlGpu->setEditing(false);
     tlGpu->setDeleting(false);
+    if (!opis.szukanie.isEmpty())
+        tlGpu->setIncrementalSearchColumn(tlGpu->columnIndex(opis.szukanie));
     tlGpu->treeView()->setSelectionBehavior(QAbstractItemView::SelectRows);
     tlGpu->setDataSource(dsMain.get());
     uklad->addWidget(tlGpu);

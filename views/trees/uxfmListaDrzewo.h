@@ -23,12 +23,14 @@ class PKGXVIEWS_EXPORT TxfmListaDrzewo : public TxfmLista
 {
     Q_OBJECT
 public:
-    // The tree's description: its parent column, its columns and the list's default title.
+    // The tree's description: its parent column, its columns, the list's default title and the
+    // field of the column typing searches ("" none).
     struct Opis
     {
         QString rodzic;
         std::span<const vyn::widgets::TreeListColumn> kolumny;   // kept by the caller
         QString tytul;
+        QString szukanie = QString();
     };
 
     TxfmListaDrzewo(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, const Opis &opis);

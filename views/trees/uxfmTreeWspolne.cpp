@@ -39,8 +39,7 @@ PanelPrzyciskow panelPrzyciskow(QWidget *rodzic)
     PanelPrzyciskow p{};
     p.panel = new QWidget(rodzic);
     p.panel->setObjectName(QStringLiteral("paButtons"));
-    p.panel->setFixedHeight(44);
-    p.uklad = new QHBoxLayout(p.panel);
+    p.uklad = new TUkladPrzyciskow(p.panel, 44);
     p.uklad->setContentsMargins(4, 2, 4, 2);
     p.uklad->setSpacing(2);
     p.dodaj = przycisk(p.panel, p.uklad, {"sbDodaj", "Dodaj", "Dodaj nowy rekord", true});
@@ -56,18 +55,40 @@ PanelPrzyciskow panelPrzyciskow(QWidget *rodzic)
     return p;
 }
 
+namespace {
+
+// A finger's button caption: larger than the desk's.
+void czcionkaDotykowa(QAbstractButton *b)
+{
+    QFont f = b->font();
+    f.setPixelSize(16);
+    b->setFont(f);
+}
+
+}   // namespace
+
 void przyciskiDotykowe(QWidget *panel)
 {
     if (!panel)
         return;
     for (QAbstractButton *b : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
         b->setMinimumHeight(kWysokoscDotykowa);
-        QFont f = b->font();
-        f.setPixelSize(16);
-        b->setFont(f);
+        czcionkaDotykowa(b);
     }
     const QMargins m = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
     panel->setFixedHeight(kWysokoscDotykowa + m.top() + m.bottom() + 4);
+}
+
+void przyciskiDotykoweBoczne(QWidget *panel)
+{
+    if (!panel)
+        return;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        b->setFixedSize(kWysokoscDotykowa, kWysokoscDotykowa);
+        czcionkaDotykowa(b);
+    }
+    const QMargins m = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+    panel->setFixedWidth(kWysokoscDotykowa + m.left() + m.right());
 }
 
 void zapytanieListy(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &zapytanie,

@@ -44,6 +44,9 @@ PanelPrzyciskow panelPrzyciskow(QWidget *rodzic);
 // grown to hold them. Applied once the frame's buttons are all made.
 inline constexpr int kWysokoscDotykowa = 48;
 void przyciskiDotykowe(QWidget *panel);
+// The same for a column of small square buttons beside a list: each a finger's square, the column
+// grown to hold them.
+void przyciskiDotykoweBoczne(QWidget *panel);
 
 // A frame's list query on the main connection, read in a read-only transaction of its own (a commit
 // of the writing transaction never closes it); without a connection, a query of its own.

@@ -22,9 +22,13 @@
   - The price list: PI_ID_CNN when above 0; otherwise the contractor's (KONTRAHENCI.FK_CNN), and
     without a known contractor the basic one (STALE_SYSTEMOWE.CNN_PODSTAWOWY).
   - The price: the price list's (CENY.CENA_WALUTA of the product on the list, in the list's currency
-    and net or gross kind). PI_FK_NSR is declared for the callers and not used.
-  - The discount: minus the contractor's RABAT, in the sign of the document items' discount (a 5 %
-    discount is -5); 0 without one.
+    and net or gross kind); the discount minus the contractor's RABAT, in the sign of the document
+    items' discount (a 5 % discount is -5), 0 without one.
+  - A unit of the product named by PI_FK_NSR (not NSR_ND) with a sale price of its own
+    (NUMERY_SERYJNE.CENA_SPRZEDAZY_NETTO, its order line's net price with the discount taken) is
+    sold at that price and no further discount: in the list's kind (gross by the product's sale
+    VAT rate), in its order's currency, or at the order's rate in the base currency of a list of
+    the base currency; a list of a third currency keeps the list's price.
   PO_WYNIK 1 with PO_CENA_SPRZEDAZY and PO_RABAT; 0 and no price for a product or price list that
   does not exist, or a product without a price on the list (no message).
 */
@@ -153,6 +157,13 @@ AS
 DECLARE VARIABLE V_CNN INTEGER;
 DECLARE VARIABLE V_RABAT NUMERIC(18,4);
 DECLARE VARIABLE V_CENA NUMERIC(18,6);
+DECLARE VARIABLE V_WLASNA NUMERIC(18,4);
+DECLARE VARIABLE V_WLT_NSR INTEGER;
+DECLARE VARIABLE V_KURS NUMERIC(18,4);
+DECLARE VARIABLE V_WLT INTEGER;
+DECLARE VARIABLE V_BRUTTO INTEGER;
+DECLARE VARIABLE V_PODSTAWOWA INTEGER;
+DECLARE VARIABLE V_VAT NUMERIC(18,4);
 BEGIN
     PO_WYNIK = 0;
     PO_CENA_SPRZEDAZY = 0;
@@ -168,6 +179,31 @@ BEGIN
     PO_CENA_SPRZEDAZY = V_CENA;
     PO_RABAT = -COALESCE(V_RABAT, 0);
     PO_WYNIK = 1;
+
+    /* The unit's own net price (its order line's, discount taken) in its order's currency, at
+       the order's rate into the base currency: the list's terms made of it. */
+    SELECT N.CENA_SPRZEDAZY_NETTO, E.FK_WLT, E.KWL_KURS FROM NUMERY_SERYJNE N
+    LEFT JOIN DOKUMENTY_EWIDENCJA E ON E.ID = N.FK_DEW_ZAMOWIENIE
+    WHERE N.ID = :PI_FK_NSR AND N.FK_PRD = :PI_ID_PRD AND N.CENA_SPRZEDAZY_NETTO > 0
+      AND N.ID <> (SELECT NSR_ND FROM STALE_SYSTEMOWE WHERE ID = 1)
+    INTO :V_WLASNA, :V_WLT_NSR, :V_KURS;
+    IF (V_WLASNA IS NULL) THEN
+        EXIT;
+    SELECT C.FK_WLT, C.BRUTTO, S.WLT_PODSTAWOWA, COALESCE(V.WARTOSC, 0)
+    FROM CENNIKI C
+    CROSS JOIN STALE_SYSTEMOWE S
+    LEFT JOIN PRODUKTY P ON P.ID = :PI_ID_PRD
+    LEFT JOIN STAWKI_VAT V ON V.ID = P.FK_SVT_SPRZEDAZ
+    WHERE C.ID = :V_CNN AND S.ID = 1
+    INTO :V_WLT, :V_BRUTTO, :V_PODSTAWOWA, :V_VAT;
+    IF (V_WLT_NSR IS NOT NULL AND V_WLT_NSR <> V_WLT) THEN
+    BEGIN
+        IF (V_WLT <> V_PODSTAWOWA) THEN
+            EXIT;
+        V_WLASNA = ROUND(V_WLASNA * V_KURS, 4);
+    END
+    PO_CENA_SPRZEDAZY = IIF(V_BRUTTO = 1, ROUND(V_WLASNA * (100 + V_VAT) / 100, 4), V_WLASNA);
+    PO_RABAT = 0;
 END^
 
 SET TERM ; ^

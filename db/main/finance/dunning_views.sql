@@ -2,11 +2,10 @@
 /*
   The numbering of dunning documents, the receivable of an interest note and the views of the
   dunning lists and print (the tables: finance/dunning_tables.sql).
-  - A header inserted without NUMER and KOD (the form's "Auto") is numbered under the lock of its
-    kind's row (P_DKM_ZABLOKUJ, held to the end of the transaction): the next number by the kinds'
-    rule (P_DKM_NUMERACJA, as F_DKM_NUMER_NASTEPNY reads it) among the kind's dunning documents,
-    its text by F_DKM_NUMER_TEKST, a code another header of the kind holds passed over; a header
-    with a number of its own keeps it.
+  - A header inserted without NUMER and KOD (the form's "Auto") is numbered by the kinds' one
+    numbering (P_DKM_NUMERUJ: under the lock of its kind's row, held to the end of the transaction)
+    among the kind's dunning documents, a code another header of the kind holds passed over; a
+    header with a number of its own keeps it.
   - P_DFN_GEN_RZR (PI_ID_DFN): for an approved (STATUS 1) interest note with interest above 0, one
     receivable of RD_KWOTA_ODSETKI in the note's currency, for its contractor, numbered with the
     note's KOD, issued and due on the note's issue date, paid in cash, NOTA_ODSETKOWA the note's
@@ -27,33 +26,12 @@ COMMIT;
 
 SET TERM ^ ;
 
-/* The next number of a kind's dunning documents by the kinds' one rule; no warehouse. */
-CREATE FUNCTION F_DFN_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_SERIA VARCHAR(6))
-    RETURNS INTEGER
-AS
-    DECLARE SERIE INTEGER;
-    DECLARE MAGAZYNY INTEGER;
-    DECLARE POCZATEK INTEGER;
-    DECLARE OD DATE;
-    DECLARE DO_ DATE;
-    DECLARE OSTATNI INTEGER;
-BEGIN
-    EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
-    SELECT MAX(NUMER) FROM DOKUMENTY_FINANSE
-    WHERE FK_DKM = :PI_DKM_ID AND NUMER > 0
-      AND (:OD IS NULL OR DATA_WYSTAWIENIA BETWEEN :OD AND :DO_)
-      AND (:SERIE IS DISTINCT FROM 1 OR COALESCE(SERIA, '') = COALESCE(:PI_SERIA, ''))
-    INTO :OSTATNI;
-    RETURN IIF(OSTATNI IS NULL, POCZATEK, OSTATNI + 1);
-END^
-
 CREATE TRIGGER T_DFN_BI_NUMER FOR DOKUMENTY_FINANSE
 ACTIVE BEFORE INSERT POSITION 0
 AS
     DECLARE R INTEGER;
-    DECLARE FORMAT_ VARCHAR(100);
-    DECLARE SEPARATOR_ VARCHAR(5);
-    DECLARE SYGNATURA VARCHAR(35);
+    DECLARE NUMER INTEGER;
+    DECLARE KOD VARCHAR(200);
 BEGIN
     IF (NEW.ID IS NULL) THEN
         NEW.ID = NEXT VALUE FOR G_DFN_ID;
@@ -62,17 +40,12 @@ BEGIN
         NEW.NUMER = COALESCE(NEW.NUMER, 0);
         EXIT;
     END
-    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(NEW.FK_DKM) RETURNING_VALUES :R;
+    EXECUTE PROCEDURE P_DKM_NUMERUJ('DOKUMENTY_FINANSE', NEW.ID, NEW.FK_DKM, NEW.DATA_WYSTAWIENIA, NULL, NEW.SERIA)
+        RETURNING_VALUES :R, :NUMER, :KOD;
     IF (R <= 0) THEN
         EXCEPTION E_DFN_NUMERACJA;
-    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = NEW.FK_DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
-    NEW.NUMER = F_DFN_NUMER_NASTEPNY(NEW.FK_DKM, NEW.DATA_WYSTAWIENIA, NEW.SERIA);
-    NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', NEW.DATA_WYSTAWIENIA, NEW.NUMER, NEW.SERIA);
-    WHILE (EXISTS (SELECT 1 FROM DOKUMENTY_FINANSE WHERE FK_DKM = NEW.FK_DKM AND KOD = NEW.KOD)) DO
-    BEGIN
-        NEW.NUMER = NEW.NUMER + 1;
-        NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', NEW.DATA_WYSTAWIENIA, NEW.NUMER, NEW.SERIA);
-    END
+    NEW.NUMER = NUMER;
+    NEW.KOD = KOD;
 END^
 
 CREATE PROCEDURE P_DFN_GEN_RZR (PI_ID_DFN INTEGER)

@@ -4,7 +4,10 @@
   workstation and point-of-sale cashier (KASJERZY, empty when none).
   V_LOGOWANIA: AKTYWNY_STATUS 1 while the login is alive (F_LGW_AKTYWNY), WYLOGOWANO_STATUS 1 once
   it has ended.
-  V_HISTORIA: DATA and GODZINA the date and the time of day of the change.
+  V_HISTORIA: DATA and GODZINA the date and the time of day of the change. A row written without
+  the record's code (the addition of a record stored empty and completed by its form, or coded by
+  the database) names the code of the record's next row that has one, as the history rows are
+  never updated.
   V_HISTORIA_LICZBA: the same rows with the history's own columns only, for counting.
 */
 
@@ -20,7 +23,12 @@ LEFT JOIN KASJERZY S ON S.ID = L.FK_KSJ;
 
 CREATE VIEW V_HISTORIA (ID, MI, ID_REKORDU, KOD_REKORDU, STATUS_ZMIANY, FK_LGW, DATA, GODZINA, ZMIANY, OPIS, UZT_KOD,
         UZT_NAZWA, KMP_KOD, KMP_NAZWA, KSJ_KOD, KSJ_NAZWA) AS
-SELECT H.ID, H.MI, H.ID_REKORDU, H.KOD_REKORDU, H.STATUS_ZMIANY, H.FK_LGW, CAST(H.DATA AS DATE),
+SELECT H.ID, H.MI, H.ID_REKORDU,
+       COALESCE(NULLIF(H.KOD_REKORDU, ''),
+                (SELECT FIRST 1 N.KOD_REKORDU FROM HISTORIA N
+                 WHERE N.MI = H.MI AND N.ID_REKORDU = H.ID_REKORDU AND N.ID > H.ID AND N.KOD_REKORDU <> ''
+                 ORDER BY N.ID), H.KOD_REKORDU),
+       H.STATUS_ZMIANY, H.FK_LGW, CAST(H.DATA AS DATE),
        CAST(H.DATA AS TIME), H.ZMIANY, H.OPIS, U.KOD, U.NAZWA, K.KOD, K.NAZWA_KOMPUTERA, S.KOD, S.NAZWA
 FROM HISTORIA H
 LEFT JOIN LOGOWANIA L ON L.ID = H.FK_LGW

@@ -5,11 +5,12 @@
   F_DKM_NUMER_NASTEPNY  (documents/headers/numbering.sql) counts the numbers of a kind in waybills too, by
                         the same period, series and warehouse rules, so one rule serves both and the
                         edit form's proposal is the number the save gives.
-  P_LPE_NUMERUJ         (PI_LPE_ID) gives the waybill its NUMER and KOD under the lock of its kind's
-                        row (P_DKM_ZABLOKUJ), by F_DKM_NUMER_TEKST with the waybill's loading
-                        warehouse; its own number does not count, a code another waybill holds is
-                        passed over. PO_WYNIK the number; 0 for the key 0 or NULL, -911 an unknown
-                        waybill, -110 the kind's row held elsewhere.
+  P_LPE_NUMERUJ         (PI_LPE_ID) gives the waybill its NUMER and KOD as headers take theirs
+                        (P_DKM_NUMERUJ_WIERSZ: under the lock of its kind's row, the pattern with
+                        the waybill's loading warehouse, no issue date taken as today); its own
+                        number does not count, a code another waybill holds is passed over.
+                        PO_WYNIK the number; 0 for the key 0 or NULL, -911 an unknown waybill,
+                        -110 the kind's row held elsewhere.
 */
 
 SET TERM ^ ;
@@ -88,45 +89,8 @@ END^
 CREATE PROCEDURE P_LPE_NUMERUJ (PI_LPE_ID INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
-    DECLARE DKM INTEGER;
-    DECLARE MGZ INTEGER;
-    DECLARE DZIEN DATE;
-    DECLARE SERIA VARCHAR(35);
-    DECLARE NUMER INTEGER;
-    DECLARE FORMAT_ VARCHAR(100);
-    DECLARE SEPARATOR_ VARCHAR(5);
-    DECLARE SYGNATURA VARCHAR(35);
-    DECLARE SYGNATURA_MGZ VARCHAR(35);
-    DECLARE KOD VARCHAR(200);
-    DECLARE POPRZEDNI VARCHAR(200);
 BEGIN
-    PO_WYNIK = 0;
-    IF (COALESCE(PI_LPE_ID, 0) = 0) THEN
-        EXIT;
-    PO_WYNIK = -911;
-    SELECT FK_DKM, FK_MGZ, COALESCE(DATA_WYSTAWIENIA, CURRENT_DATE), SERIA FROM LISTY_PRZEWOZOWE_EWIDENCJA
-    WHERE ID = :PI_LPE_ID
-    INTO :DKM, :MGZ, :DZIEN, :SERIA;
-    IF (DKM IS NULL) THEN
-        EXIT;
-    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:DKM) RETURNING_VALUES :PO_WYNIK;
-    IF (PO_WYNIK <= 0) THEN
-        EXIT;
-    UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET NUMER = 0 WHERE ID = :PI_LPE_ID AND NUMER <> 0;
-    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = :DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
-    SELECT SYGNATURA FROM MAGAZYNY WHERE ID = :MGZ INTO :SYGNATURA_MGZ;
-    NUMER = F_DKM_NUMER_NASTEPNY(:DKM, :DZIEN, :MGZ, LEFT(:SERIA, 6));
-    KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, LEFT(:SERIA, 6));
-    POPRZEDNI = NULL;
-    WHILE (KOD IS DISTINCT FROM POPRZEDNI
-           AND EXISTS (SELECT 1 FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE KOD = :KOD AND ID <> :PI_LPE_ID)) DO
-    BEGIN
-        POPRZEDNI = KOD;
-        NUMER = NUMER + 1;
-        KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, LEFT(:SERIA, 6));
-    END
-    UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET NUMER = :NUMER, KOD = :KOD WHERE ID = :PI_LPE_ID;
-    PO_WYNIK = NUMER;
+    EXECUTE PROCEDURE P_DKM_NUMERUJ_WIERSZ('LISTY_PRZEWOZOWE_EWIDENCJA', :PI_LPE_ID) RETURNING_VALUES :PO_WYNIK;
 END^
 
 SET TERM ; ^

@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace w = vyn::widgets;
 
@@ -112,7 +113,8 @@ w::EditorWidget *utworz(const Pole &p)
                 e.choices.push_back(w::EditChoice{QString::fromLatin1(kod), QString::fromLatin1(kod), -1});
         });
     case Rodzaj::Cennik: return vyn::views::Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox);
-    case Rodzaj::Tekst: break;
+    case Rodzaj::Tekst:
+    case Rodzaj::NumerPaczki: break;
     }
     return vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
 }
@@ -136,12 +138,27 @@ TvynDbControl2 *wiazanie(const Pole &p, w::EditorWidget *e)
     case Rodzaj::KodTransakcji: return new TvynDbControl2(static_cast<w::ComboBoxEdit *>(e), d, false);
     case Rodzaj::Cennik: return new TvynComboBoxId2(static_cast<w::ComboBoxEdit *>(e), d, false);
     case Rodzaj::Tekst:
+    case Rodzaj::NumerPaczki:
     case Rodzaj::Haslo: break;
     }
     return new TvynDbControl2(static_cast<w::TextEdit *>(e), d, 0);
 }
 
 // The name fields of the variables and the extra machine field captions: generated columns.
+
+// A field between the texts before and after it ("" none), left-aligned in its row.
+QWidget *wierszWOpisach(const QString &przed, QWidget *pole, const QString &po)
+{
+    auto *wiersz = new QWidget;
+    auto *h = new QHBoxLayout(wiersz);
+    h->setContentsMargins(0, 0, 0, 0);
+    if (!przed.isEmpty())
+        h->addWidget(new QLabel(przed));
+    h->addWidget(pole);
+    h->addWidget(new QLabel(po));
+    h->addStretch(1);
+    return wiersz;
+}
 
 // A row of the variables' panel: the name (or its header) and the description, as wide as in the
 // variables' own form.
@@ -233,7 +250,7 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
     auto *uklad = new QVBoxLayout(panel);
     std::map<QString, QFormLayout *> grupy;
     QFormLayout *bezGrupy = nullptr;
-    const auto formularz = [&](const char *grupa) -> QFormLayout * {
+    const std::function<QFormLayout *(const char *)> formularz = [&](const char *grupa) -> QFormLayout * {
         const QString nazwa = tekst(grupa);
         if (nazwa.isEmpty()) {
             if (!bezGrupy) {
@@ -245,6 +262,16 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
         if (auto it = grupy.find(nazwa); it != grupy.end())
             return it->second;
         QWidget *ramka = nullptr;
+        if (nazwa.startsWith(QLatin1String("plj/"))) {
+            // A headed group inside the loyalty group, enabled with it.
+            formularz("plj");
+            auto *naglowek = new QGroupBox(nazwa.mid(4), grPlj);
+            naglowek->setObjectName(QStringLiteral("gr") + QString::number(numer) + u'_'
+                                    + QString::number(grupy.size()));
+            auto *f = new QFormLayout(naglowek);
+            grupy.at(QStringLiteral("plj"))->addRow(naglowek);
+            return grupy[nazwa] = f;
+        }
         if (nazwa == u"plj" || nazwa == u"zm") {
             ramka = new QWidget(panel);
             if (nazwa == u"plj")
@@ -274,15 +301,14 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
             f->addRow(wierszZmiennej(e, m_edytory.at(QLatin1String(p.kolumna) + QStringLiteral("_OPIS"))));
         } else if (p.rodzaj == Rodzaj::Flaga) {
             f->addRow(e);
+        } else if (p.rodzaj == Rodzaj::NumerPaczki) {
+            // Wide enough for all of the number's digits.
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(p.max, u'0')) + 24);
+            f->addRow(tekst(p.etykieta),
+                      wierszWOpisach(QStringLiteral("(00)"), e, QStringLiteral("(cyfra kontrolna)")));
         } else if (const QStringList czesci = tekst(p.etykieta).split(QStringLiteral(" … ")); czesci.size() == 2) {
             // A caption around its field: "Wyloguj kasjera po okresie bezczynności" [ ] "min".
-            auto *wiersz = new QWidget;
-            auto *h = new QHBoxLayout(wiersz);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(e);
-            h->addWidget(new QLabel(czesci[1]));
-            h->addStretch(1);
-            f->addRow(czesci[0], wiersz);
+            f->addRow(czesci[0], wierszWOpisach(QString(), e, czesci[1]));
         } else {
             f->addRow(tekst(p.etykieta), e);
         }

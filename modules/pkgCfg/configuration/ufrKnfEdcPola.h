@@ -12,11 +12,26 @@ namespace knfedc {
 inline constexpr int kPanelZmiennych = 17;
 inline constexpr int kPanelEam = 18;
 
-enum class Rodzaj { Flaga, Tekst, Haslo, Liczba, Calkowita, Kwota, Procent, Opcje, Data, Czas, KodTransakcji, Cennik };
+enum class Rodzaj {
+    Flaga,
+    Tekst,
+    Haslo,
+    Liczba,
+    Calkowita,
+    Kwota,
+    Procent,
+    Opcje,
+    Data,
+    Czas,
+    KodTransakcji,
+    Cennik,
+    NumerPaczki
+};
 
 // One bound setting: its panel, the framed group it sits in ("" none; "plj" the loyalty group
-// enabled by its first box), caption, column, control, default, maximum length, description
-// ("opis..." when none) and, for a radio group, its options (the index is the value).
+// enabled by its first box, "plj/heading" a framed group inside it), caption, column, control,
+// default, maximum length, description ("opis..." when none) and, for a radio group, its options
+// (the index is the value). A parcel number (NumerPaczki) is text between "(00)" and its check digit.
 struct Pole
 {
     int panel;

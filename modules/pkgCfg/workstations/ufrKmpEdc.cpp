@@ -193,7 +193,11 @@ w::LayoutGroup *TfrKmpEdc::zbudujHandlowe()
     Pozycja(g, QStringLiteral("Drukarka_Fiskalna"), QStringLiteral("Drukarka fiskalna"), ckDrukarka_Fiskalna);
     lcgPolaczenie = grupa("lcgPolaczenie", QStringLiteral("Parametry połączenia"));
     cbPort_Name = lista("cbPort_Name", true, {"COM1", "COM2", "COM3", "COM4"});
-    cbBaud_Rate = lista("cbBaud_Rate", true, {"R_2400", "R_4800", "R_9600", "R_19200"});
+    // The speed is stored by its code ("R_9600") and shown in bits per second.
+    cbBaud_Rate = lista("cbBaud_Rate", true);
+    if (auto *q = qobject_cast<QComboBox *>(cbBaud_Rate->inputWidget()))
+        for (const char *predkosc : {"2400", "4800", "9600", "19200"})
+            q->addItem(QLatin1String(predkosc), QString(QStringLiteral("R_") + QLatin1String(predkosc)));
     sbTestuj_Polaczenie = new QPushButton(QStringLiteral("Test połączenia"));
     sbTestuj_Polaczenie->setObjectName(QStringLiteral("sbTestuj_Polaczenie"));
     Pozycja(lcgPolaczenie, QStringLiteral("Port_Name"), QStringLiteral("Port"), cbPort_Name);
@@ -515,5 +519,6 @@ void TfrKmpEdc::sbTestuj_PolaczenieClick()
 {
     const QComboBox *port = qcombo(cbPort_Name);
     const QComboBox *predkosc = qcombo(cbBaud_Rate);
-    TestujDrukarkeFiskalna(port ? port->currentText() : QString(), predkosc ? predkosc->currentText() : QString());
+    TestujDrukarkeFiskalna(port ? port->currentText() : QString(),
+                           predkosc ? predkosc->currentData().toString() : QString());
 }

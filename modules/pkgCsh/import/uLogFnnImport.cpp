@@ -171,8 +171,8 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     int id = AppLog::vynIntValue(params, QStringLiteral("FK_RKB"), 0);
     if (id < 0) {
         const int wybor = IDX("MI_RKBWYB");
-        TAppMapa puste;
-        id = AppIF->fmLista(wybor, true, -1, wybor, &puste, owner);
+        TAppMapa tytul{{QStringLiteral("_@TITLE"), QStringLiteral(" OTWARTE RAPORTY KASOWO - BANKOWE ")}};
+        id = AppIF->fmLista(wybor, true, -1, wybor, &tytul, owner);
     }
     if (id <= 0)
         return 0;

@@ -461,6 +461,8 @@ void TfrKntEdc::WczytajWartosci(TMapa *wartosci)
         return;
     *wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(false) : TMapa();
     (*wartosci)[QStringLiteral("NOWY")] = QStringLiteral("0");
-    if (cbFk_Uzt && cbFk_Uzt->GetId() == 0)
+    // No caretaker chosen is NULL; a user who may not choose one keeps the default 0, under which
+    // the contractors list still shows him the contractor (own and carer-less ones).
+    if (cbFk_Uzt && pole<QWidget>("cbFk_Uzt")->isEnabled() && cbFk_Uzt->GetId() == 0)
         (*wartosci)[QStringLiteral("FK_UZT")] = QStringLiteral("_@NULL");   // the table layer's NULL
 }

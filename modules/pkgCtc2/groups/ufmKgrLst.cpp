@@ -20,7 +20,8 @@ const std::array<w::TreeListColumn, 3> kKolumnyDrzewa = {{
 
 TxfmListaDrzewo::Opis opisGrup()
 {
-    return {QStringLiteral("FK_KGR_KGR"), kKolumnyDrzewa, QStringLiteral(" · GRUPY KONTRAHENTOW · ")};
+    return {QStringLiteral("FK_KGR_KGR"), kKolumnyDrzewa, QStringLiteral(" · GRUPY KONTRAHENTOW · "),
+            QStringLiteral("KOD")};
 }
 
 }   // namespace

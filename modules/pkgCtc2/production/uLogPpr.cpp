@@ -72,6 +72,9 @@ QStringList LogPpr::Klucze(const QString &tekst, const QString &nazwa)
 
 QVariant LogPpr::Ppr_Przydziel(TvynParametry *params)
 {
+    // An assignment is a record of this object: added under its right, as its lists delete under it.
+    if (Prawo(Polecenie::Dodaj) <= 0)
+        return QVariant(false);
     const QStringList pracownicy = Klucze(listaKluczy(params, "PRC_ID_LIST"), QStringLiteral("PRC_ID_LIST"));
     const QStringList zlecenia = Klucze(listaKluczy(params, "ZPR_ID_LIST"), QStringLiteral("ZPR_ID_LIST"));
     const QStringList pozycje = Klucze(listaKluczy(params, "ZPRPZ_ID_LIST"), QStringLiteral("ZPRPZ_ID_LIST"));

@@ -219,7 +219,8 @@ void TfmZptLst::zbudujSiatke()
     cxgrMain->setLevelVisible(poziom, true);
     cxgrMain->setActiveLevel(poziom);
     for (const Pasmo &p : kPasma) {
-        const int pasmo = btvMain->addBand({QString::fromUtf8(p.tytul), true, true});
+        // The goods' band stays at the left while the figures scroll.
+        const int pasmo = btvMain->addBand({QString::fromUtf8(p.tytul), true, true, &p == &kPasma.front()});
         for (const Kolumna &k : p.kolumny) {
             w::GridColumnSpec s;
             s.field = QLatin1String(k.pole);

@@ -119,8 +119,9 @@ void TfmPrcKln::zbuduj()
     sbDodaj->hide();
     sbKlonuj->hide();
 
-    // The time line of days, a unit 30 pixels wide; the scale runs 30 to 360 in steps of 30.
-    schMain->setTimeLineUnit(SchedulerTimeLineUnit::Day);
+    // The time line of weeks under months, a week 30 pixels wide; the scale runs 30 to 360 in
+    // steps of 30.
+    schMain->setTimeLineUnit(SchedulerTimeLineUnit::Week);
     schMain->setTimeLineTimeStep(60);
     schMain->setTimeLineUnitWidth(30);
     const QSignalBlocker cisza(tbSkala);

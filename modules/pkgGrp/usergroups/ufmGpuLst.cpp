@@ -79,6 +79,7 @@ void TfmGpuLst::zbuduj()
     tlGpu->setEditing(false);
     tlGpu->setDeleting(false);
     tlGpu->setMultiSelect(true);
+    tlGpu->setIncrementalSearchColumn(tlGpu->columnIndex(QStringLiteral("KOD")));
     tlGpu->setDragSourceHook([this](const w::TreeListNode *wezel) {
         auto *dane = new QMimeData;
         dane->setText(tlGpu->displayText(wezel, 0));

@@ -48,7 +48,7 @@ void TfmIewLst::zbuduj()
                        {"TYP", 80, true, true, "erIewTyp"}},
                       {"erIewTyp", {{0, "Wywóz"}, {1, "Przywóz"}}});
     ist::Stopka(*this, {{"WARTOSC_FAKTUR", true, "#,##0.00"}});
-    sbEksport = PrzyciskTekstowyNaPoczatku(*this, "sbEksport", "Eksport", "Eksport deklaracji do pliku CSV");
+    sbEksport = PrzyciskTekstowyNaPoczatku(*this, "sbEksport", "Eksport CSV", "Eksport deklaracji do pliku CSV");
     connect(sbEksport, &QToolButton::clicked, this, [this] { sbEksportClick(); });
     tsSpecyfikacja = new QWidget(pcDetails);
     tsSpecyfikacja->setObjectName(QStringLiteral("tsSpecyfikacja"));

@@ -171,8 +171,8 @@ TJednostka jednostkaWydania(const QString &produkt, const QString &symbolProdukt
 
 LogRbf::LogRbf() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {
-    // The work, whatever record its id names (a product).
-    UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji, QStringLiteral("UPR_MGZ_WDN"));
+    // A line added to its document (the id names a product): the document's right, asked in the slot.
+    UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji, PrawoWSlocie);
 }
 
 QString LogRbf::NewPKValue()
@@ -429,6 +429,9 @@ int LogRbf::DodajDoSpecyfikacji(TAppMapa *params, QWidget *owner, int id, TAppMa
     TAppMapa puste;
     TAppMapa &p = params ? *params : pusteParametry;
     TAppMapa &w = wartosci ? *wartosci : puste;
+    // The values' document decides, as for every line added to it: a sale's lines the sales rights.
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), &w); uprawnienie <= 0)
+        return uprawnienie;
     int produkt = id;
     const TAppMapa karta = rekord(tabela("MI_PRD"), QString::number(id));
     if (!wartosc(&karta, "FK_CGR").isEmpty()) {

@@ -16,8 +16,6 @@ namespace {
 
 using mch::TZakladka;
 
-constexpr int kZmiennych = 10;
-
 // The columns of V_MASZYNY_SERWIS in the grid's order: the shown ones first.
 const std::vector<mch::TKolumna> kKolumny = {
     {"ID", 60, false, false},
@@ -166,14 +164,5 @@ void TfmMszSrwLst::sbDrukujClick()
 
 void TfmMszSrwLst::UstawCaptionyDlaKolumnZmiennych()
 {
-    for (int i = 1; i <= kZmiennych; ++i) {
-        const int kolumna = ZnajdzKolumne(QStringLiteral("ZM%1_WARTOSC").arg(i));
-        if (kolumna < 0)
-            continue;
-        const QString podpis = AppLog::Konfiguracja(QStringLiteral("ZM%1").arg(i)).trimmed();
-        if (podpis.isEmpty())
-            tvMain->setColumnVisible(kolumna, false);
-        else
-            tvMain->setColumnCaption(kolumna, podpis);
-    }
+    UstawKolumnyZmiennych();
 }

@@ -135,7 +135,7 @@ void TfmSdzLst::zbuduj()
          {{"sbDodajPracownikow", "Przydziel", "Przydziel pracowników do zaznaczonych czynności", true},
           "list-add",
           [this] { sdz::Pracownicy(*this, false); }},
-         {{"sbUsunPracownikow", "Usuń", "Usuń pracowników z wybranych czynności", true},
+         {{"sbUsunPracownikow", "Usuń przydział", "Usuń pracowników z wybranych czynności", true},
           "list-remove",
           [this] { sdz::Pracownicy(*this, true); }},
          {{"sbZmienDaty", "Przesuń", "Przesuń zaznaczone czynności na inny dzień", true},

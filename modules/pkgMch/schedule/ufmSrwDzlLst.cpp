@@ -43,7 +43,7 @@ void TfmSrwDzlLst::zbuduj()
     const auto przyciski = sdz::Przyciski(
         *this,
         {{{"btInstrukcja", "Instrukcja", "Instrukcja", true}, "help-contents", [this] { sdz::Instrukcja(*this); }},
-         {{"sbUsunPrc", "Usuń", "Usuń pracowników z zaznaczonych czynności", true},
+         {{"sbUsunPrc", "Usuń przydział", "Usuń pracowników z zaznaczonych czynności", true},
           "list-remove",
           [this] { sdz::Pracownicy(*this, true); }},
          {{"sbPrzydzielPrc", "Przydziel", "Przypisz pracowników do zaznaczonych czynności", true},

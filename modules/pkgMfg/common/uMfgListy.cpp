@@ -11,6 +11,7 @@
 #include "uAppPainter.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynEtykietyPartii.h"
@@ -103,6 +104,12 @@ void PrzydzielUpuszczone(TxfmListaBazowa &lista, const TPrzydzialUpuszczonych &o
         if (TxfmListaBazowa *pracownicy = AppIF ? AppIF->OpenLists.Val(IDX("MI_PRCMAIN")) : nullptr)
             pracownicy->Refresh(0);
     } else if (zrodlo == u"DRAG_PRZYDZIELENIE_AGR") {
+        // The groups' assignments are assignments' records: the production right they are added under.
+        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QStringLiteral("UPRAWNIENIA_MODULY"))) {
+            if (AppIF)
+                AppIF->Kom(TLog::BrakUprawnien, vynKmn::kmnInformacja);
+            return;
+        }
         for (const QString &grupa : k) {
             TAppMapa we{{QLatin1String(opis.parametrCelu), QString::number(wiersz)},
                         {QStringLiteral("PI_AGR_ID"), grupa}};

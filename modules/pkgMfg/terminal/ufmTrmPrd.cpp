@@ -775,12 +775,14 @@ void TfmTrmPrd::StanFormatki()
 
 void TfmTrmPrd::StanFormatki_TrybBezPracownika()
 {
-    for (const auto &r : kEkranBezLogowania) {
-        if (r.cecha == Cecha::Widoczny)
-            ustawWidocznosc(r.element, r.wartosc);
-        else
-            ustawDostepnosc(r.element, r.wartosc);
-    }
+    // What goes is hidden before what comes is shown: both at once would grow the window.
+    for (const bool pokaz : {false, true})
+        for (const auto &r : kEkranBezLogowania) {
+            if (r.cecha == Cecha::Widoczny && r.wartosc == pokaz)
+                ustawWidocznosc(r.element, r.wartosc);
+            else if (r.cecha == Cecha::Dostepny && !pokaz)
+                ustawDostepnosc(r.element, r.wartosc);
+        }
     edPracownik->setText(kNiezalogowany);
     WylaczRejestracjePrzebieguProdukcji();
 }
@@ -796,12 +798,14 @@ bool TfmTrmPrd::WylaczRejestracjePrzebieguProdukcji()
 void TfmTrmPrd::StanFormatki_TrybPracownik()
 {
     const TStanEkranu s{ZwrocIdAdminaLubPracownika(), int(ListaGrupy.size()), StanEkranu, TrybObecnosci};
-    for (const TRegulaEkranu &r : kEkranPracownika) {
-        if (r.cecha == Cecha::Widoczny)
-            ustawWidocznosc(r.element, r.warunek(s));
-        else
-            ustawDostepnosc(r.element, r.warunek(s));
-    }
+    // What goes is hidden before what comes is shown: both at once would grow the window.
+    for (const bool pokaz : {false, true})
+        for (const TRegulaEkranu &r : kEkranPracownika) {
+            if (r.cecha == Cecha::Widoczny && r.warunek(s) == pokaz)
+                ustawWidocznosc(r.element, pokaz);
+            else if (r.cecha == Cecha::Dostepny && !pokaz)
+                ustawDostepnosc(r.element, r.warunek(s));
+        }
     if (StanEkranu == kStanPrd || StanEkranu == kWstecz)
         UstawFocusNaKod();
     else if (StanEkranu == kWylogowany)

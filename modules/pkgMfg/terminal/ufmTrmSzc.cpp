@@ -42,6 +42,9 @@ const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 
 using trm::kWysokoscPrzycisku;
+// The shown list's size; the host window's "Wstecz do menu" stands right of it, under "Dół".
+constexpr int kSzerokoscListy = 740;
+constexpr int kWysokoscListy = 440;
 
 // The buttons: name, caption, whether it is a page (one pressed at a time), what a tap does.
 struct TPrzyciskSzc
@@ -100,6 +103,7 @@ void TfmTrmSzc::zbuduj()
     setObjectName(QStringLiteral("fmTrmSzc"));
     resize(1010, 772);
     auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(10, 10, 10, 10);
     auto *gora = new QHBoxLayout;
     edZpr = trm::Pole("edZpr", this, true, 18, true);
     edNumerSeryjny = trm::Pole("edNumerSeryjny", this, true, 18, true);
@@ -117,7 +121,9 @@ void TfmTrmSzc::zbuduj()
     obszar->setObjectName(QStringLiteral("lcgLista"));
     auto *ukladObszaru = new QVBoxLayout(obszar);
     ukladObszaru->setContentsMargins(0, 0, 0, 0);
-    ukladSiatki->addWidget(obszar, 1);
+    obszar->setFixedWidth(kSzerokoscListy);
+    ukladSiatki->setSpacing(10);
+    ukladSiatki->addWidget(obszar);
     auto *nawigacja = new QVBoxLayout;
     for (const auto &[nazwa, napis, krok] : {std::tuple{"btUp", "Góra", -1}, std::tuple{"btDown", "Dół", 1}}) {
         auto *b = new QPushButton(QString::fromUtf8(napis), m_siatka);
@@ -131,7 +137,7 @@ void TfmTrmSzc::zbuduj()
         connect(b, &QPushButton::clicked, this, [this, k] { btGoraDolClick(k); });
     }
     nawigacja->addStretch(1);
-    ukladSiatki->addLayout(nawigacja);
+    ukladSiatki->addLayout(nawigacja, 1);
     m_elementy[m_siatka->objectName()] = m_siatka;
     m_elementy[obszar->objectName()] = obszar;
     srodek->addWidget(m_siatka, 1);
@@ -146,7 +152,8 @@ void TfmTrmSzc::zbuduj()
     ukladUwag->addWidget(new QLabel(QStringLiteral("Opis produktu"), uwagi));
     ukladUwag->addWidget(meOpis);
     m_elementy[uwagi->objectName()] = uwagi;
-    srodek->addWidget(uwagi, 1);
+    uwagi->setFixedWidth(kSzerokoscListy);
+    srodek->addWidget(uwagi, 1, Qt::AlignLeft);
     uklad->addLayout(srodek, 1);
 
     // The page buttons in one row, the actions in the next.
@@ -289,7 +296,7 @@ void TfmTrmSzc::ShowList(TvynFrame *ramka)
     m_lista.reset(ramka);
     QWidget *obszar = Element(QStringLiteral("lcgLista"));
     ramka->setParent(obszar);
-    ramka->resize(740, 440);
+    ramka->resize(kSzerokoscListy, kWysokoscListy);
     if (auto *lista = qobject_cast<TxfmListaBazowa *>(ramka)) {
         // Rows of a finger's height.
         if (auto *tabela = lista->tvMain ? qobject_cast<QTableView *>(lista->tvMain->tableWidget()) : nullptr) {
@@ -315,7 +322,8 @@ void TfmTrmSzc::PrzebiegProdukcji()
                             {QStringLiteral("_@FK_VALUE"), pole("FK_ZPRPZ").isEmpty() ? kZero : pole("FK_ZPRPZ")},
                             {QStringLiteral("_@DISABLE_EDITING"), kJeden},
                             {QStringLiteral("_@UKRYJ_BUTTON_MASZYNA"), kJeden},
-                            {QStringLiteral("_@HIDE_TITLE"), kJeden}};
+                            {QStringLiteral("_@HIDE_TITLE"), kJeden},
+                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
         otworzListe(IDX("MI_EPR"), -1, IDX("MI_EPR"));
     }
     qobject_cast<QPushButton *>(Element(QStringLiteral("btPrzebiegProdukcji")))->setChecked(true);

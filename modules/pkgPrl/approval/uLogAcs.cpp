@@ -68,13 +68,19 @@ int LogAcs::ZatwierdzOdrzucCene(TAppMapa *params, QWidget *, int, TAppMapa *)
     return wynik;
 }
 
-int LogAcs::PokazCenyDoZatwierdzenia(TAppMapa *, QWidget *owner, int, TAppMapa *)
+int LogAcs::PokazCenyDoZatwierdzenia(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
-    if (!Tabela() || !AppIF || Tabela()->RecordCount(QString()) <= 0)
+    if (!Tabela() || !AppIF)
         return 0;
+    if (Tabela()->RecordCount(QString()) <= 0) {
+        // The menu's command says why no window opens; the calls after an approval stay silent.
+        if (AppLog::vynValue(params, QStringLiteral("_@POWIEDZ_GDY_BRAK")) == u"1")
+            AppIF->Kom(QStringLiteral("Brak cen do zatwierdzenia."));
+        return 0;
+    }
     const int okno = IDX("MI_PCNZK");
-    TAppMapa params;
-    AppIF->fmLista(okno, false, IDX("MI_ACS"), okno, &params, owner);
+    TAppMapa listy;
+    AppIF->fmLista(okno, false, IDX("MI_ACS"), okno, &listy, owner);
     return 0;
 }
 

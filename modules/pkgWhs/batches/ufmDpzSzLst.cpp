@@ -10,6 +10,7 @@
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
 #include "uPrtPolecenia.h"
+#include "uStnListy.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
@@ -98,25 +99,13 @@ void TfmDpzSzLst::AfterCreate()
     rdMain->Conditions.insert(
         {QStringLiteral("PRT_ILOSC_PRZYJETA"),
          TvynDbWhereConditions(vynSqlGlobal::woGreater, QStringLiteral("0"), QString(), false, false)});
-    ustawMagazyn(parametr(kMagazyn));
+    whs::zamienWarunek(*this, kMagazyn, vynSqlGlobal::woEqual, whs::klucz(parametr(kMagazyn), "TfmDpzSzLst"));
     TxfmListaZalezna::AfterCreate();
-}
-
-void TfmDpzSzLst::ustawMagazyn(const QString &magazyn)
-{
-    if (magazyn.isEmpty())
-        return;
-    rdMain->Conditions.erase(kMagazyn);
-    rdMain->Conditions.insert({kMagazyn, rowne(magazyn)});
 }
 
 int TfmDpzSzLst::ExecCmd(const QString &command, TAppMapa *values)
 {
-    if (command == QLatin1String("aktualizuj_warunki")) {
-        ustawMagazyn(AppLog::vynValue(values, kMagazyn));
-        return 1;
-    }
-    return NieznanePolecenie();
+    return whs::aktualizujWarunki(*this, command, values, kMagazyn, vynSqlGlobal::woEqual);
 }
 
 void TfmDpzSzLst::sbDrukujPartieClick()

@@ -25,5 +25,4 @@ public:
 
 private:
     void zbuduj();
-    void ustawMagazyn(const QString &magazyn);
 };

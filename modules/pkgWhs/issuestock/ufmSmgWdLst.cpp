@@ -130,7 +130,7 @@ void TfmSmgWdLst::zbudujFiltry()
     filtry->insertSpacing(pozycja++, 5);
     btAsortymentHandlowy = przelacznik("btAsortymentHandlowy", "Asortyment handlowy",
                                        "Pokazuje tylko asortyment oznaczony jako handlowy (oferowany do sprzedaży)");
-    btAsortymentNiehandlowy = przelacznik("btAsortymentNiehandlowy", "Cały asortyment",
+    btAsortymentNiehandlowy = przelacznik("btAsortymentNiehandlowy", "Handlowy i niehandlowy",
                                           "Pokazuje cały asortyment, również nieoferowany do sprzedaży");
     for (auto [a, b] :
          {std::pair{btAsortymentNaStanie, btStanyZerowe}, std::pair{btAsortymentHandlowy, btAsortymentNiehandlowy}}) {

@@ -11,6 +11,7 @@
 #include "uAppRepozytoria.h"
 #include "uDocSloty.h"
 #include "uLog.h"
+#include "uStnListy.h"
 #include "uOrdSloty.h"
 #include "uPrtPolecenia.h"
 #include "uvynInterface.h"
@@ -200,15 +201,10 @@ void TfmDpzRzrLst::BeforeShow()
 
 int TfmDpzRzrLst::ExecCmd(const QString &command, TAppMapa *values)
 {
-    if (command != QLatin1String("aktualizuj_warunki"))
-        return NieznanePolecenie();
-    const QString magazyn = AppLog::vynValue(values, kMagazynRzr);
-    if (!PodZamowieniem() && !magazyn.isEmpty()) {
-        rdMain->Conditions.erase(kMagazynRzr);
-        rdMain->Conditions.insert(
-            {kMagazynRzr, TvynDbWhereConditions(vynSqlGlobal::woEqual, magazyn, QString(), false, false)});
-    }
-    return 1;
+    // Under an order the list shows the order's lines in every warehouse.
+    const TAppMapa bezMagazynu;
+    return whs::aktualizujWarunki(*this, command, PodZamowieniem() ? &bezMagazynu : values, kMagazynRzr,
+                                  vynSqlGlobal::woEqual);
 }
 
 int TfmDpzRzrLst::biezacy()

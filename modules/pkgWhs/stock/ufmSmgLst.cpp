@@ -252,7 +252,7 @@ void TfmSmgLst::zbudujFiltry()
         przelacznik("sbStanyZerowe", "Cały asortyment", "Pokazuje cały asortyment, również niedostępny na magazynie");
     btAsortymentHandlowy = przelacznik("btAsortymentHandlowy", "Asortyment handlowy",
                                        "Pokazuje tylko asortyment oznaczony jako handlowy (oferowany do sprzedaży)");
-    btAsortymentNiehandlowy = przelacznik("btAsortymentNiehandlowy", "Cały asortyment",
+    btAsortymentNiehandlowy = przelacznik("btAsortymentNiehandlowy", "Handlowy i niehandlowy",
                                           "Pokazuje cały asortyment, również nieoferowany do sprzedaży");
     auto *grupa1 = new QButtonGroup(this);
     grupa1->addButton(btAsortymentNaStanie);
@@ -566,16 +566,7 @@ void TfmSmgLst::BeforeShow()
 
 void TfmSmgLst::UstawCaptionyDlaKolumnZmiennych()
 {
-    for (int n = 1; n <= 10; ++n) {
-        const int k = ZnajdzKolumne(QStringLiteral("ZM%1_WARTOSC").arg(n));
-        if (k < 0)
-            continue;
-        const QString opis = AppLog::Konfiguracja(QStringLiteral("ZM%1").arg(n)).trimmed();
-        if (opis.isEmpty())
-            tvMain->setColumnVisible(k, false);
-        else
-            tvMain->setColumnCaption(k, opis);
-    }
+    UstawKolumnyZmiennych();
 }
 
 // ---- refreshing ----

@@ -107,7 +107,8 @@ void TfmWrzLst::zbuduj()
     bevel->setFrameShadow(QFrame::Sunken);
     dodaj(bevel);
     bvlEksport = bevel;
-    sbEksport = przycisk({"sbEksport", "Eksport", "Eksport dokumentów magazynowych", true}, &TfmWrzLst::sbEksportClick);
+    sbEksport = przycisk({"sbEksport", "Eksport dokumentów", "Eksport dokumentów magazynowych", true},
+                         &TfmWrzLst::sbEksportClick);
 }
 
 void TfmWrzLst::AfterCreate()

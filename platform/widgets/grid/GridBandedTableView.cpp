@@ -103,12 +103,16 @@ struct GridBandedTableView::Private
         return column >= 0 && size_t(column) < columnBands.size() ? columnBands[size_t(column)] : -1;
     }
 
-    // Position of a column's band in the visual order; columns without a band come last.
+    bool fixedBand(int band) const { return band >= 0 && size_t(band) < bands.size() && bands[size_t(band)].fixed; }
+
+    // Position of a column's band in the visual order, fixed bands first; columns without a band
+    // come last.
     int rank(int column) const
     {
         const int band = bandOf(column);
         const auto it = std::find(order.begin(), order.end(), band);
-        return it == order.end() ? int(order.size()) : int(it - order.begin());
+        const int position = it == order.end() ? int(order.size()) : int(it - order.begin());
+        return fixedBand(band) ? position - int(order.size()) - 1 : position;
     }
 
     // Keeps every band's columns together, in band order, each column as close as it can to
@@ -248,6 +252,22 @@ void GridBandedTableView::moveBand(int from, int to)
     b->arrange();
 }
 
+void GridBandedTableView::setBandFixed(int index, bool fixed)
+{
+    if (index < 0 || index >= bandCount() || b->bands[size_t(index)].fixed == fixed)
+        return;
+    b->bands[size_t(index)].fixed = fixed;
+    for (int column = 0; column < columnCount(); ++column)
+        if (columnBand(column) == index)
+            setColumnFixed(column, fixed);
+    b->arrange();
+}
+
+bool GridBandedTableView::isBandFixed(int index) const
+{
+    return b->fixedBand(index);
+}
+
 int GridBandedTableView::bandIndex(const QString &caption) const
 {
     for (size_t i = 0; i < b->bands.size(); ++i) {
@@ -277,6 +297,7 @@ void GridBandedTableView::setColumnBand(int column, int band)
         if (hidden != b->hiddenWith.end())
             std::erase_if(hidden->second, [column](const auto &entry) { return entry.first == column; });
         b->columnBands[size_t(column)] = band;
+        setColumnFixed(column, b->fixedBand(band));
         if (band >= 0 && band < bandCount() && !b->bands[size_t(band)].visible) {
             b->hiddenWith[band].push_back({column, own});
             setColumnVisible(column, false);

@@ -6,7 +6,8 @@
 // (the quick band customisation in the band header's corner). Everything else (model, filter,
 // sorting, selection, grid mode) is the table view's.
 //
-// Columns whose band index names no band are shown after the bands, under no band caption.
+// Columns whose band index names no band are shown after the bands, under no band caption. Fixed
+// bands come first and stay at the left while the others scroll (GridTableView::setColumnFixed).
 // Footer summaries, grouping and the filter box are the table view's.
 
 #include "GridLayoutFile.h"
@@ -26,6 +27,7 @@ struct GridBand
     QString caption;
     bool visible = true;
     bool customizable = true;   // offered in the quick band customisation
+    bool fixed = false;         // first, at the left, while the other bands scroll
 };
 
 class VYNWIDGETS_EXPORT GridBandedTableView : public GridTableView
@@ -47,6 +49,9 @@ public:
     std::vector<int> bandOrder() const;
     void setBandOrder(const std::vector<int> &order);
     int bandIndex(const QString &caption) const;   // the first band of that caption, or -1
+    // A fixed band stands before the others and keeps its place while they scroll past it.
+    void setBandFixed(int index, bool fixed);
+    bool isBandFixed(int index) const;
 
     // A column of the table view and its band.
     using GridTableView::addColumn;

@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <map>
 #include <numeric>
 #include <utility>
 
@@ -107,10 +108,13 @@ public:
     std::function<bool(QKeyEvent *)> keyHook;
     std::function<bool(QWheelEvent *)> wheelHook;
     std::function<void()> painted;
+    std::function<void()> geometriesUpdated;
 
     void updateGeometries() override
     {
         QTableView::updateGeometries();
+        if (geometriesUpdated)
+            geometriesUpdated();
         const bool filterShown = filterRow && filterRow->isVisibleTo(this);
         const int filterHeight = filterShown ? filterRow->sizeHint().height() : 0;
         const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
@@ -208,6 +212,149 @@ protected:
         }
         QTableView::wheelEvent(event);
     }
+};
+
+// Columns fixed at the left: the table scrolls no pixels; its own bar gives way to one (shown
+// with the fixed columns, enabled when some are out of view) that hides, column by column, the
+// visible unfixed columns that have scrolled past the fixed ones.
+// Header, filter row, footer and bands then follow the sections as they are.
+class FixedColumns
+{
+public:
+    FixedColumns(GridTable *table, QScrollBar *bar) : m_table(table), m_bar(bar) {}
+
+    bool active() const { return std::find(m_fixed.begin(), m_fixed.end(), true) != m_fixed.end(); }
+    bool isFixed(int column) const { return column >= 0 && size_t(column) < m_fixed.size() && m_fixed[size_t(column)]; }
+    void setFixed(int column, bool on)
+    {
+        if (column < 0 || isFixed(column) == on)
+            return;
+        if (m_fixed.size() <= size_t(column))
+            m_fixed.resize(size_t(column) + 1, false);
+        unscrolled([&] { m_fixed[size_t(column)] = on; });
+        m_bar->setVisible(active());
+    }
+    bool isAway(int column) const { return m_away.count(column) != 0; }
+    int awayWidth(int column) const { return m_away.at(column); }
+
+    // Runs `change` with every column that scrolled away shown again, then scrolls as before.
+    template <class F>
+    void unscrolled(F change)
+    {
+        const int value = m_bar->value();
+        restore();
+        change();
+        relayout(value);
+    }
+
+    // The bar's range for the table's width now, and the columns scrolled past hidden; sections
+    // change only where the hidden set does, so that no further layout follows.
+    void relayout(int value)
+    {
+        const bool on = active();
+        if (m_busy || (!on && !m_taken))
+            return;
+        m_busy = true;
+        // The table's own bar is given back as it was once no column is fixed.
+        if (on != m_taken) {
+            if (on)
+                m_policy = m_table->horizontalScrollBarPolicy();
+            m_table->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : m_policy);
+            m_taken = on;
+        }
+        if (on)
+            m_table->horizontalScrollBar()->setRange(0, 0);
+        QHeaderView *h = m_table->horizontalHeader();
+        const std::vector<int> moving = scrollable();
+        const auto width = [&](int column) { return isAway(column) ? m_away.at(column) : h->sectionSize(column); };
+        int room = m_table->viewport()->width();
+        for (int visual = 0; visual < h->count(); ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (isFixed(logical) && !h->isSectionHidden(logical))
+                room -= h->sectionSize(logical);
+        }
+        // The last value that still leaves the rightmost column whole in view.
+        int last = int(moving.size());
+        for (int used = 0; last > 0 && used + width(moving[size_t(last - 1)]) <= room; --last)
+            used += width(moving[size_t(last - 1)]);
+        last = std::max(0, std::min(last, int(moving.size()) - 1));   // a column too wide still shows
+        m_bar->setRange(0, on ? last : 0);
+        m_bar->setPageStep(1);
+        m_bar->setVisible(on);   // shown with the fixed columns: never while a layout runs
+        m_bar->setEnabled(last > 0);
+        m_bar->setValue(std::clamp(value, 0, m_bar->maximum()));
+        std::map<int, int> away;
+        for (int i = 0; i < m_bar->value(); ++i)
+            away[moving[size_t(i)]] = width(moving[size_t(i)]);
+        for (const auto &[column, w] : m_away)
+            if (!away.count(column)) {
+                h->setSectionHidden(column, false);
+                h->resizeSection(column, w);
+            }
+        for (const auto &[column, w] : away)
+            if (!h->isSectionHidden(column))
+                h->setSectionHidden(column, true);
+        m_away = std::move(away);
+        m_busy = false;
+    }
+
+    // Scrolls so that the focused column shows whole (as far as the room allows).
+    void follow(int column)
+    {
+        if (!active() || column < 0 || isFixed(column))
+            return;
+        const std::vector<int> moving = scrollable();
+        const auto at = std::find(moving.begin(), moving.end(), column);
+        if (at == moving.end())
+            return;
+        const int index = int(at - moving.begin());
+        int value = std::min(m_bar->value(), index);
+        const QHeaderView *h = m_table->horizontalHeader();
+        const auto width = [&](int c) { return isAway(c) ? m_away.at(c) : h->sectionSize(c); };
+        int right = 0;
+        for (int visual = 0; visual < h->count(); ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (isFixed(logical) && !h->isSectionHidden(logical))
+                right += h->sectionSize(logical);
+        }
+        for (int i = value; i <= index; ++i)
+            right += width(moving[size_t(i)]);
+        for (; value < index && right > m_table->viewport()->width(); ++value)
+            right -= width(moving[size_t(value)]);
+        m_bar->setValue(value);
+    }
+
+private:
+    // The visible columns that are not fixed, in visual order (those scrolled away included).
+    std::vector<int> scrollable() const
+    {
+        std::vector<int> out;
+        const QHeaderView *h = m_table->horizontalHeader();
+        for (int visual = 0; visual < h->count(); ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (!isFixed(logical) && (!h->isSectionHidden(logical) || isAway(logical)))
+                out.push_back(logical);
+        }
+        return out;
+    }
+
+    void restore()
+    {
+        QHeaderView *h = m_table->horizontalHeader();
+        for (const auto &[column, width] : m_away) {
+            h->setSectionHidden(column, false);
+            h->resizeSection(column, width);
+        }
+        m_away.clear();
+    }
+
+    GridTable *m_table;
+    QScrollBar *m_bar;
+    std::vector<bool> m_fixed;   // by column
+    std::map<int, int> m_away;   // column -> width, hidden by scrolling
+    bool m_busy = false;
+    bool m_taken = false;   // the table's own bar is off
+    Qt::ScrollBarPolicy m_policy = Qt::ScrollBarAsNeeded;
 };
 
 // The row indicator: a narrow vertical header with the focus mark on the current row.
@@ -472,6 +619,8 @@ struct GridTableView::Private
     IndicatorHeader *indicator = nullptr;
     GridDelegate *delegate = nullptr;
     FilterRow *filterRow = nullptr;
+    QScrollBar *fixedBar = nullptr;
+    std::unique_ptr<FixedColumns> fixedColumns;
     QToolButton *corner = nullptr;
     QPointer<QMenu> customization;
     GridRowModel rowModel;
@@ -1317,6 +1466,16 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     d->groupBox->hide();
     layout->addWidget(d->groupBox);
     layout->addWidget(d->table);
+    d->fixedBar = new QScrollBar(Qt::Horizontal, this);
+    d->fixedBar->setObjectName(QStringLiteral("fixedColumnsScrollBar"));
+    d->fixedBar->hide();
+    layout->addWidget(d->fixedBar);
+    d->fixedColumns = std::make_unique<FixedColumns>(d->table, d->fixedBar);
+    connect(d->fixedBar, &QScrollBar::valueChanged, this, [this](int value) { d->fixedColumns->relayout(value); });
+    d->table->geometriesUpdated = [this] {
+        if (d->fixedColumns->active())
+            d->fixedColumns->relayout(d->fixedBar->value());
+    };
     d->indicator = new IndicatorHeader(d->table);
     d->table->setVerticalHeader(d->indicator);
     d->indicator->setSectionResizeMode(QHeaderView::Fixed);
@@ -1373,8 +1532,10 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
         d->onHeaderClicked(column);
         d->clickModifiers = Qt::NoModifier;
     });
-    connect(d->table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { d->onCurrentChanged(current); });
+    connect(d->table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        d->fixedColumns->follow(current.column());
+        d->onCurrentChanged(current);
+    });
     connect(d->table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &s, const QItemSelection &ds) { d->onSelectionChanged(s, ds); });
     connect(d->table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -1414,7 +1575,11 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     connect(&d->rowModel, &QAbstractItemModel::rowsInserted, this, [this] { d->fitVisibleRows(); });
 }
 
-GridTableView::~GridTableView() = default;
+GridTableView::~GridTableView()
+{
+    // The table outlives the private part (QObject destroys it later): cut its hook off first.
+    d->table->geometriesUpdated = nullptr;
+}
 
 bool GridTableView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -1511,8 +1676,8 @@ GridColumnSpec GridTableView::column(int index) const
     if (index < 0 || index >= columnCount())
         return {};
     GridColumnSpec s = d->specs[size_t(index)];
-    s.width = d->table->horizontalHeader()->sectionSize(index);
-    s.visible = !d->table->horizontalHeader()->isSectionHidden(index);
+    s.width = columnWidth(index);
+    s.visible = isColumnVisible(index);
     return s;
 }
 
@@ -1534,14 +1699,31 @@ void GridTableView::setColumnVisible(int index, bool visible)
     if (index < 0 || index >= columnCount())
         return;
     d->specs[size_t(index)].visible = visible;
-    d->table->horizontalHeader()->setSectionHidden(index, !visible);
+    d->fixedColumns->unscrolled([&] { d->table->horizontalHeader()->setSectionHidden(index, !visible); });
     d->filterRow->updateInfoText();
     d->filterRow->place();
 }
 
 bool GridTableView::isColumnVisible(int index) const
 {
-    return index >= 0 && index < columnCount() && !d->table->horizontalHeader()->isSectionHidden(index);
+    return index >= 0 && index < columnCount()
+        && (!d->table->horizontalHeader()->isSectionHidden(index) || d->fixedColumns->isAway(index));
+}
+
+void GridTableView::setColumnFixed(int index, bool fixed)
+{
+    if (index >= 0 && index < columnCount())
+        d->fixedColumns->setFixed(index, fixed);
+}
+
+bool GridTableView::isColumnFixed(int index) const
+{
+    return d->fixedColumns->isFixed(index);
+}
+
+QScrollBar *GridTableView::fixedColumnsScrollBar() const
+{
+    return d->fixedBar;
 }
 
 void GridTableView::setColumnCaption(int index, const QString &caption)
@@ -1589,18 +1771,19 @@ void GridTableView::setColumnMergeCells(int index, bool on)
 
 void GridTableView::setColumnWidth(int index, int width)
 {
-    d->table->horizontalHeader()->resizeSection(index, width);
+    d->fixedColumns->unscrolled([&] { d->table->horizontalHeader()->resizeSection(index, width); });
 }
 
 int GridTableView::columnWidth(int index) const
 {
-    return d->table->horizontalHeader()->sectionSize(index);
+    return d->fixedColumns->isAway(index) ? d->fixedColumns->awayWidth(index)
+                                          : d->table->horizontalHeader()->sectionSize(index);
 }
 
 void GridTableView::moveColumn(int from, int to)
 {
     QHeaderView *header = d->table->horizontalHeader();
-    header->moveSection(header->visualIndex(from), to);
+    d->fixedColumns->unscrolled([&] { header->moveSection(header->visualIndex(from), to); });
     d->filterRow->updateInfoText();
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QScrollBar;
 class QKeyEvent;
 class QWheelEvent;
 
@@ -95,6 +96,11 @@ public:
     void setColumnFiltering(int index, bool on);      // has a filter-row editor
     void setColumnMergeCells(int index, bool on);     // equal neighbouring cells drawn as one
     int visualIndex(int index) const;
+    // Columns fixed at the left (visually first): the others scroll past them column by column on
+    // the view's own horizontal bar, as wide as the view; a column scrolled past stays visible.
+    void setColumnFixed(int index, bool fixed);
+    bool isColumnFixed(int index) const;
+    QScrollBar *fixedColumnsScrollBar() const;   // shown with fixed columns, enabled when some are out of view
 
     // Options
     void setGridMode(bool on);

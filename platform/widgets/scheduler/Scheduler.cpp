@@ -84,7 +84,20 @@ QString Scheduler::Private::groupName(int group) const
 
 qint64 Scheduler::Private::unitMsecs() const
 {
-    return unit == SchedulerTimeLineUnit::Day ? kSchedulerDayMsecs : timeStep * 60000LL;
+    switch (unit) {
+    case SchedulerTimeLineUnit::Hour: return timeStep * 60000LL;
+    case SchedulerTimeLineUnit::Day: break;
+    case SchedulerTimeLineUnit::Week: return 7 * kSchedulerDayMsecs;
+    }
+    return kSchedulerDayMsecs;
+}
+
+qint64 Scheduler::Private::lineStart() const
+{
+    if (unit != SchedulerTimeLineUnit::Week)
+        return timeLineStart;
+    const QDate day = schedulerDate(timeLineStart);
+    return schedulerMsecs(day.addDays(1 - day.dayOfWeek()));
 }
 
 qint64 Scheduler::Private::cellMsecs() const
@@ -210,13 +223,13 @@ void Scheduler::Private::layoutYear()
 void Scheduler::Private::layoutTimeLine()
 {
     lineG = TimeLineGeometry{};
-    lineG.start = timeLineStart;
+    lineG.start = lineStart();
     lineG.unitMsecs = unitMsecs();
     lineG.unitWidth = unitWidth;
     lineG.groups = groups;
     lineG.left = q->isGroupedByResource() ? 120 : 0;
     lineG.top = 40;
-    lineFinish = timeLineStart + std::max(1, q->timeLineViewportWidth() / unitWidth) * lineG.unitMsecs;
+    lineFinish = lineG.start + std::max(1, q->timeLineViewportWidth() / unitWidth) * lineG.unitMsecs;
     lineL = vyn::widgets::layoutTimeLine(spans, lineG, lineFinish);
     drawn = lineL.boxes;
 }
@@ -484,7 +497,7 @@ void Scheduler::selectDays(const QDate &from, const QDate &to, bool makeVisible)
         Q_EMIT viewTypeChanged(d->view);
     }
     const qint64 start = schedulerMsecs(std::min(from, to));
-    if (makeVisible || start < d->timeLineStart || start >= d->lineFinish)
+    if (makeVisible || start < d->lineStart() || start >= d->lineFinish)
         d->timeLineStart = start;
     d->setSelection(from, to);
 }
@@ -512,7 +525,7 @@ QDate Scheduler::firstVisibleDate() const
     case SchedulerView::Week:
     case SchedulerView::MultiWeek: return d->weeksG.firstDay;
     case SchedulerView::Year: return QDate(d->selFrom.year(), 1, 1);
-    case SchedulerView::TimeLine: return schedulerDate(d->timeLineStart);
+    case SchedulerView::TimeLine: return schedulerDate(d->lineStart());
     }
     return {};
 }
@@ -537,13 +550,13 @@ int Scheduler::yearViewYear() const
 
 QDateTime Scheduler::timeLineVisibleStart() const
 {
-    return schedulerDateTime(d->timeLineStart);
+    return schedulerDateTime(d->lineStart());
 }
 
 QDateTime Scheduler::timeLineVisibleFinish() const
 {
     const qint64 units = std::max(1, timeLineViewportWidth() / d->unitWidth);
-    return schedulerDateTime(d->timeLineStart + units * d->unitMsecs());
+    return schedulerDateTime(d->lineStart() + units * d->unitMsecs());
 }
 
 int Scheduler::timeLineViewportWidth() const

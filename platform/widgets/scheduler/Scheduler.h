@@ -8,9 +8,10 @@
 // - Week: the seven days of the week of the first selected day; Multi-week: the weeks of the
 //   selected days (selecting more than seven days in the week view switches to it).
 // - Year: the twelve months of the first selected day's year.
-// - Time line: time to the right from the first selected day, a month scale over a day (or hour)
-//   scale, `timeLineUnitWidth` pixels (15 to 360) a unit, a row per resource; an hour unit spans
-//   `timeLineTimeStep` minutes (60). Resource captions may hold line breaks.
+// - Time line: time to the right from the first selected day, a month scale over a week, day or
+//   hour scale, `timeLineUnitWidth` pixels (15 to 360) a unit, a row per resource; an hour unit
+//   spans `timeLineTimeStep` minutes (60), a week unit Monday to Sunday (the line starts on the
+//   Monday of the first selected day's week). Resource captions may hold line breaks.
 // Resources are shown `resourcesPerPage` at a time (10); events of resources on other pages wait.
 //
 // Selecting, hints, the hit test and the owner's menus work in every view. Moving and resizing an
@@ -41,7 +42,7 @@ namespace vyn::widgets {
 class SchedulerDateNavigator;
 
 enum class SchedulerView { Day, Week, MultiWeek, Year, TimeLine };
-enum class SchedulerTimeLineUnit { Hour, Day };
+enum class SchedulerTimeLineUnit { Hour, Day, Week };
 // Where a calendar's go-to-date dialog goes: the day in the day view, its week, the weeks of its
 // month, or its work week (Monday to Friday in the day view).
 enum class SchedulerGoToMode { Day, Week, Month, WorkWeek };
@@ -97,6 +98,9 @@ public:
     void setTimeLineUnitWidth(int pixels);
     SchedulerTimeLineUnit timeLineUnit() const;
     void setTimeLineUnit(SchedulerTimeLineUnit unit);
+    // The minor scale's caption of the unit that starts then: a week its Monday's day (and its
+    // Sunday's when wide), a day its number (and weekday when wide), an hour its time.
+    QString timeLineUnitCaption(const QDateTime &start) const;
     // The minutes of one unit of the hour scale (1 to 1440).
     int timeLineTimeStep() const;
     void setTimeLineTimeStep(int minutes);

@@ -31,8 +31,9 @@ void header(QPainter &p, const QRectF &r, const QString &text, bool lines = fals
     p.setPen(Qt::black);
     if (lines)
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter, QString(text).remove(u'\r'));
-    else
-        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+    else   // a caption too long for its cell ends in an ellipsis rather than losing both ends
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()) - 4));
 }
 
 // A clock face showing the time: a white dial, the hour hand at half and the minute hand at
@@ -250,32 +251,44 @@ void Scheduler::Private::paintYear(QPainter &p) const
     paintEvents(p, false, QRectF(content));
 }
 
+QString Scheduler::timeLineUnitCaption(const QDateTime &start) const
+{
+    const QLocale locale = polish();
+    const QDate day = start.date();
+    switch (d->unit) {
+    case SchedulerTimeLineUnit::Hour: return start.time().toString(QStringLiteral("HH:mm"));
+    case SchedulerTimeLineUnit::Day: break;
+    case SchedulerTimeLineUnit::Week:
+        return d->unitWidth < 60
+            ? QString::number(day.day())
+            : day.toString(QStringLiteral("d.MM")) + QChar(0x2013) + day.addDays(6).toString(QStringLiteral("d.MM"));
+    }
+    // A narrow day shows its number only.
+    return locale.toString(day, d->unitWidth < 48 ? QStringLiteral("d") : QStringLiteral("ddd d"));
+}
+
 void Scheduler::Private::paintTimeLine(QPainter &p) const
 {
     const QLocale locale = polish();
     const double left = lineG.left;
     const qint64 units = (lineFinish - lineG.start) / lineG.unitMsecs;
-    // Month scale over the minor scale.
+    const auto xOf = [&](qint64 at) { return left + (at - lineG.start) / double(lineG.unitMsecs) * lineG.unitWidth; };
+    // The month scale over the minor scale: each month from where it (or the line) starts.
+    for (QDate month = schedulerDate(lineG.start); schedulerMsecs(month) < lineFinish;
+         month = QDate(month.year(), month.month(), 1).addMonths(1)) {
+        const double x = std::max(left, xOf(schedulerMsecs(month)));
+        const double end = xOf(schedulerMsecs(QDate(month.year(), month.month(), 1).addMonths(1)));
+        header(p, QRectF(x, 0, std::min(end, double(content.right())) - x, 20),
+               locale.standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
+    }
+    const qint64 selectionStart = schedulerMsecs(selFrom);
+    const qint64 selectionFinish = schedulerMsecs(selTo.addDays(1));
     for (qint64 i = 0; i < units; ++i) {
         const qint64 at = lineG.start + i * lineG.unitMsecs;
         const QDateTime time = schedulerDateTime(at);
         const double x = left + i * lineG.unitWidth;
-        const bool firstOfMonth = i == 0 || (time.date().day() == 1 && time.time() == QTime(0, 0));
-        if (firstOfMonth) {
-            const QDate monthEnd = QDate(time.date().year(), time.date().month(), 1).addMonths(1);
-            const double end =
-                left + (schedulerMsecs(monthEnd) - lineG.start) / double(lineG.unitMsecs) * lineG.unitWidth;
-            header(p, QRectF(x, 0, std::min(end, double(content.right())) - x, 20),
-                   locale.standaloneMonthName(time.date().month()) + QLatin1Char(' ')
-                       + QString::number(time.date().year()));
-        }
-        // A narrow day shows its number only.
-        const QString minor = unit == SchedulerTimeLineUnit::Day
-            ? locale.toString(time.date(), lineG.unitWidth < 48 ? QStringLiteral("d") : QStringLiteral("ddd d"))
-            : time.time().toString(QStringLiteral("HH:mm"));
-        header(p, QRectF(x, 20, lineG.unitWidth, 20), minor);
-        const QDate day = time.date();
-        if (day >= selFrom && day <= selTo)
+        header(p, QRectF(x, 20, lineG.unitWidth, 20), q->timeLineUnitCaption(time));
+        if (at < selectionFinish && at + lineG.unitMsecs > selectionStart)
             p.fillRect(QRectF(x, lineG.top, lineG.unitWidth, lineL.rowTop.back() - lineG.top), kSelectedCell);
         p.setPen(kLine);
         p.drawLine(QPointF(x, lineG.top), QPointF(x, content.bottom()));

@@ -88,6 +88,8 @@ struct Scheduler::Private
     QVariant resourceId(int group) const;
     QString groupName(int group) const;
     qint64 unitMsecs() const;
+    // Where the time line starts: a week unit starts on the Monday of its week.
+    qint64 lineStart() const;
     // The length of a time cell of the active view (a stretched end takes a whole one).
     qint64 cellMsecs() const;
     int dayCount() const;

@@ -124,6 +124,15 @@ struct TreeListPrivate
     const ImageList *images = nullptr;
     const ImageList *stateImages = nullptr;
     QPoint releasePos{-1, -1};   // the last mouse release in the viewport, for the state-image hit
+    int searchColumn = -1;
+    QString searchText;
+    bool searching = false;   // the search moves the focus: its text stays
+
+    // A key of the incremental search; false when it is not one.
+    bool searchKey(const QKeyEvent *event);
+    // Focuses the first node from the focused one (step 0), after it (1) or before it (-1) whose
+    // text starts with `text`; false when none does.
+    bool searchFrom(const QString &text, int step);
 
     std::function<bool(const TreeListNode *)> canSelect;
     std::function<void(const TreeListNode *, int, bool, TreeCellStyle &)> cellStyle;
@@ -390,6 +399,10 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (d->searchKey(event)) {
+            event->accept();
+            return;
+        }
         // Nothing is edited or deleted from the keyboard.
         if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_F2 || event->key() == Qt::Key_Insert) {
             event->ignore();
@@ -624,8 +637,62 @@ void TreeListPrivate::currentMoved(int row)
     syncing = false;
 }
 
+bool TreeListPrivate::searchKey(const QKeyEvent *event)
+{
+    if (searchColumn < 0)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const int key = event->key();
+    if (!searchText.isEmpty()) {
+        if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+            searchText.clear();
+            return true;
+        }
+        if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+            searchText.chop(1);
+            return true;
+        }
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::ControlModifier) {
+            searchFrom(searchText, key == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+    }
+    const QString typed = event->text();
+    if (modifiers != Qt::NoModifier || typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    if (searchFrom(searchText + typed, 0))
+        searchText += typed;
+    return true;
+}
+
+bool TreeListPrivate::searchFrom(const QString &text, int step)
+{
+    const std::vector<TreeListNode *> nodes = q->allNodes();
+    const int n = int(nodes.size());
+    const auto focused = std::find(nodes.begin(), nodes.end(), q->focusedNode());
+    const int start = focused == nodes.end() ? 0 : int(focused - nodes.begin());
+    const int direction = step < 0 ? -1 : 1;
+    for (int k = step == 0 ? 0 : 1; k < n + (step == 0 ? 0 : 1); ++k) {
+        TreeListNode *node = nodes[std::size_t(((start + direction * k) % n + n) % n)];
+        if (q->displayText(node, searchColumn).startsWith(text, Qt::CaseInsensitive)) {
+            // Focused and selected as an arrow key would.
+            searching = true;
+            q->setFocusedNode(node);
+            QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+            if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+                how |= QItemSelectionModel::Rows;
+            view->selectionModel()->select(model->indexOf(node), how);
+            searching = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 void TreeListPrivate::focusChanged(const QModelIndex &current)
 {
+    if (!searching)
+        searchText.clear();
     TreeListNode *node = model->node(current);
     if (!syncing && node && node->m_row >= 0) {
         if (vyn::rtl::DataSet *ds = dataSet(); ds && ds->currentRow() != node->m_row) {
@@ -885,6 +952,22 @@ void TreeList::setSortColumn(int column, Qt::SortOrder order)
 int TreeList::sortColumn() const
 {
     return d->sortColumn;
+}
+
+void TreeList::setIncrementalSearchColumn(int column)
+{
+    d->searchColumn = column >= 0 && column < columnCount() ? column : -1;
+    d->searchText.clear();
+}
+
+int TreeList::incrementalSearchColumn() const
+{
+    return d->searchColumn;
+}
+
+QString TreeList::incrementalSearchText() const
+{
+    return d->searchText;
 }
 
 void TreeList::setKeyField(const QString &field)

@@ -137,6 +137,14 @@ public:
     // order), else (-1, the default) in row order.
     void setSortColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     int sortColumn() const;
+    // Incremental search on a column (-1, the default: off). Typed characters focus the first node,
+    // from the focused one on in tree order and wrapping, whose text there starts with them, case
+    // ignored; a character that finds none is not taken. Ctrl+Down and Ctrl+Up find the next and
+    // the previous such node, Backspace takes the last character back; Escape, or the focus moved
+    // any other way, starts the search afresh.
+    void setIncrementalSearchColumn(int column);
+    int incrementalSearchColumn() const;
+    QString incrementalSearchText() const;
 
     // Bound
     void setKeyField(const QString &field);

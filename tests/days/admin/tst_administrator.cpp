@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The administrator's day, on the database of the first start:
 // - a user with only the rights to look (the sales and warehouse lists) works in the program: the
-//   lists open, each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
-//   message, nothing written, and the document is read in its print's preview;
+//   lists open, each "Dodaj", "Edytuj", "Usuń" and "Zatwierdź" of a document is refused with the rights
+//   message and nothing is written (the database's write counts), the document is read in the list
+//   (its header in the row, its lines in the "Specyfikacja" tab) and in its print's preview;
 // - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
 //   komputerowe, "Kopie automatyczne" "Zawsze", a folder of the test); the backup operation the
 //   program registers makes the backup (no window gives that command), Administrator › Kopie
@@ -25,8 +26,13 @@
 #include "uCfgSloty.h"
 #include "uLog.h"
 #include "ufrMain.h"
+#include "uxfmLista.h"
 #include "uxfmListaBazowa.h"
+#include "uxfmListaZalezna.h"
+#include "uvynZakladki.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +50,24 @@ using dzien::przebiegTekst;
 QString sql(const QString &polecenie, const QVariantList &parametry = {})
 {
     return dzien::zBazy(polecenie, parametry);
+}
+
+// The rows the program's own connections have inserted, updated and deleted so far.
+qint64 zapisyBazy()
+{
+    return sql(QStringLiteral("SELECT COALESCE(SUM(R.MON$RECORD_INSERTS + R.MON$RECORD_UPDATES + "
+                              "R.MON$RECORD_DELETES), 0) FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON "
+                              "R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+        .toLongLong();
+}
+
+// The list on its last row, scrolled to it as the user's End key leaves it.
+void naKoniec(TxfmListaBazowa *lista)
+{
+    lista->tvMain->last();
+    if (auto *siatka = lista->tvMain->findChild<QAbstractItemView *>())
+        siatka->scrollToBottom();
+    QCoreApplication::processEvents();
 }
 
 // The session of another user, as his login fills the user's container; the administrator's again
@@ -78,6 +102,12 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
                        "FROM MAGAZYNY), NULL, NULL, 1, NULL)"));
     const QString dokument = sql(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
     ASSERT_FALSE(dokument.isEmpty());
+    const QString regal = dzien::towar(QStringLiteral("PODGLAD-RG"), 1);
+    ASSERT_TRUE(dzien::wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                       "CENA_WALUTA, JM_KOD, JM_BAZOWA_KOD) SELECT NEXT VALUE FOR G_DPZ_ID, ?, ID, FK_SVT_SPRZEDAZ, "
+                       "KOD, 2, 2, 15, 'szt.', 'szt.' FROM PRODUKTY WHERE ID = ?"),
+        {dokument, regal}));
     const QString dokumentow = sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
     SesjaUzytkownika sesja(id);
     ASSERT_EQ(AppData->Val(1, QStringLiteral("KOD")), QStringLiteral("PODGLAD1"));
@@ -88,7 +118,8 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
     lista->Refresh(dokument.toInt());
     dzien::zdjecie(&okno, QStringLiteral("admin_podglad_lista"));
     ASSERT_EQ(lista->BiezaceId(), dokument.toInt()) << "the user sees the document in the list";
-    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun"}) {
+    const qint64 zapisy = zapisyBazy();
+    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun", "sbZatwierdzDokument"}) {
         SCOPED_TRACE(przycisk);
         auto *b = lista->findChild<QToolButton *>(QLatin1String(przycisk));
         ASSERT_NE(b, nullptr);
@@ -99,10 +130,33 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
         okna.przebieg(QStringLiteral("admin_podglad"), [&] { b->click(); });
         EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(przebiegTekst(okna));
         ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
-        EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
+        // The list's rights message, or the document logic's own for its approval.
+        EXPECT_TRUE(komunikaty.lastText() == TLog::BrakUprawnien
+                    || komunikaty.lastText()
+                        == QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."))
             << qPrintable(komunikaty.lastText());
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumentow);
+
+    EXPECT_EQ(zapisyBazy(), zapisy) << "the refused commands write nothing";
+
+    // The document read in the list: its lines in the "Specyfikacja" tab under it.
+    auto *dokumenty = qobject_cast<TxfmLista *>(lista);
+    ASSERT_NE(dokumenty, nullptr);
+    if (!dokumenty->Zakladki)
+        dokumenty->RamkiZalezne();
+    ASSERT_NE(dokumenty->Zakladki, nullptr);
+    dokumenty->Zakladki->Odswiez(0);
+    TxfmListaZalezna *specyfikacja = dokumenty->Zakladki->Lista(0);
+    ASSERT_NE(specyfikacja, nullptr);
+    QStringList pozycje;
+    for (const dzien::Wiersz &w : dzien::wiersze(specyfikacja))
+        for (const QString &v : w)
+            if (v == QStringLiteral("PODGLAD-RG"))
+                pozycje << v;
+    dzien::zdjecie(&okno, QStringLiteral("admin_podglad_specyfikacja"));
+    EXPECT_EQ(pozycje, QStringList{QStringLiteral("PODGLAD-RG")}) << "the document's line in its tab";
+    EXPECT_EQ(zapisyBazy(), zapisy) << "reading writes nothing";
 
     // The document is read in the preview of its print: the print's choice, its preview of a page.
     komunikaty.clear();
@@ -251,6 +305,76 @@ TEST(Administrator, HistoriaPokazujeKazdaZmiane)
     EXPECT_EQ(wiersze.back().value(QStringLiteral("Kod")), QStringLiteral("HST-119"));
     EXPECT_TRUE(lista->tvMain->footerText(0).startsWith(QString::number(wszystkie) + u' '))
         << qPrintable(lista->tvMain->footerText(0));
+}
+
+// A record the program stores empty and its form completes (a route, Transport › Trasy, "Dodaj"):
+// the history list names its code on the addition's row as on the edit's.
+TEST(Administrator, DodanieWHistoriiMaKodRekordu)
+{
+    dzien::okno();
+    TxfmListaBazowa *trasy = dzien::otworz({QStringLiteral("Transport"), QStringLiteral("Trasy")});
+    ASSERT_NE(trasy, nullptr);
+    Okna okna;
+    okna.krok(QStringLiteral("TfrTrsEdc"), [](QWidget *f) {
+        dzien::wypelnij(f,
+                        {{QStringLiteral("edKod"), QStringLiteral("HST-TRS-1")},
+                         {QStringLiteral("meOpis"), QStringLiteral("Kraków - Tarnów")}});
+    });
+    okna.przebieg(QStringLiteral("admin_historia_trasa"), [&] { dzien::nacisnij(trasy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    const QString trasa = sql(QStringLiteral("SELECT ID FROM TRASY WHERE KOD = 'HST-TRS-1'"));
+    ASSERT_FALSE(trasa.isEmpty());
+    // Stored empty, then completed: an addition and an edit.
+    EXPECT_EQ(sql(QStringLiteral("SELECT LIST(STATUS_ZMIANY, ',') FROM (SELECT STATUS_ZMIANY FROM HISTORIA WHERE MI = "
+                                 "? AND ID_REKORDU = ? ORDER BY ID)"),
+                  {IDX("MI_TRS"), trasa}),
+              QStringLiteral("0,1"));
+    TxfmListaBazowa *historia = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(historia, nullptr);
+    historia->Refresh(0);
+    QStringList rodzaje;
+    for (const dzien::Wiersz &w : dzien::wiersze(historia))
+        if (w.value(QStringLiteral("Kod")) == QStringLiteral("HST-TRS-1"))
+            rodzaje << w.value(QStringLiteral("Status"));
+    rodzaje.sort();   // the same second: in either order
+    naKoniec(historia);
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("admin_historia_dodanie"));
+    EXPECT_EQ(rodzaje, QStringList({QStringLiteral("Dodanie"), QStringLiteral("Edycja")}));
+}
+
+// A day of more changes than a screen, made through the logic objects as the forms save them (200
+// edits of this workstation): the history list shows every one of them, scrolled to the end, the
+// last change last.
+TEST(Administrator, HistoriaDniaPokazujeDwiescieZmian)
+{
+    TfrMain &okno = dzien::okno();
+    TLog *stanowiska = AppIF->Logs.Val(IDX("MI_KMP"));
+    ASSERT_NE(stanowiska, nullptr);
+    const QString stanowisko = AppData->Val(4, QStringLiteral("ID"));
+    const int przed = sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
+    for (int i = 1; i <= 200; ++i) {
+        TAppMapa w{{QStringLiteral("OPIS"), QStringLiteral("Zmiana %1").arg(i)}};
+        QString pole;
+        ASSERT_EQ(stanowiska->Zapisz(true, stanowisko, pole, &w, true, true), stanowisko.toInt()) << i;
+    }
+    const int wszystkie = sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
+    ASSERT_EQ(wszystkie, przed + 200);
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(0);
+    naKoniec(lista);
+    const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
+    naKoniec(lista);
+    QCoreApplication::processEvents();   // the footer counts the rows read, once they are shown
+    dzien::zdjecie(&okno, QStringLiteral("admin_historia_dnia"));
+    ASSERT_EQ(wiersze.size(), wszystkie);
+    EXPECT_EQ(lista->tvMain->rowCount(), wszystkie);
+    EXPECT_TRUE(lista->tvMain->footerText(0).startsWith(QString::number(wszystkie) + u' '))
+        << qPrintable(lista->tvMain->footerText(0));
+    int zmian = 0;
+    for (const dzien::Wiersz &w : wiersze)
+        zmian += w.value(QStringLiteral("Kod")) == AppData->Val(4, QStringLiteral("KOD")) ? 1 : 0;
+    EXPECT_GE(zmian, 200);
 }
 
 }   // namespace

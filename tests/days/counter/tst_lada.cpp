@@ -6,9 +6,13 @@
 // takes two goods into the desk's warehouse; "PARAGON [Ins]" sells 2 × A and 1 × B on the retail
 // customer's gross price list (10,00 and 5,00); the approved receipt is printed on the simulator
 // (two lines, 25,00, the document's gross value), marked fiscalised with its history row, and the
-// stock issued (10 − 2 and 10 − 1); "FAKTURA [Ctrl+Ins]" starts a new invoice.
+// stock issued (10 − 2 and 10 − 1); "FAKTURA [Ctrl+Ins]" starts a new invoice. Run as the
+// administrator at his own desk and as a cashier user whose cashier the administrator adds on his
+// form; the cashier is refused a contractor.
 #include "Dzien.h"
+#include "OdmowaDnia.h"
 #include "OknaOpis.h"
+#include "RolaDnia.h"
 
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
@@ -32,8 +36,18 @@ using dzien::nieznane;
 using dzien::Okna;
 using dzien::przebiegTekst;
 
-const QString kKasjer = QStringLiteral("KASA1");
-const QString kHasloKasjera = QStringLiteral("Lada.2026");
+
+// The cashier: the point of sale's receipts and invoices, and the deliveries its desk takes in. The
+// sales documents' edit right beside the issue right: a document's lines ask their document's edit
+// right, the receipt's as well.
+const dzien::Rola &kasjerLady()
+{
+    static const dzien::Rola rola{QStringLiteral("kasjer"),
+                                  QStringLiteral("D-KASJER"),
+                                  {QStringLiteral("UPR_MGZ_DST"), QStringLiteral("UPR_SPR_LDK"),
+                                   QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK")}};
+    return rola;
+}
 
 // A statement of the preparation, through the second attachment; its first value.
 QString sql(const QString &polecenie, const QVariantList &parametry = {})
@@ -48,11 +62,12 @@ struct Towary
     int a = 0, b = 0, cennik = 0;
 };
 
-Towary towary()
+Towary towary(const dzien::Wykonanie &w)
 {
     Towary t;
     t.cennik = sql(QStringLiteral("SELECT NEXT VALUE FOR G_CNN_ID FROM RDB$DATABASE")).toInt();
-    sql(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (?, 'DETAL-BRUTTO', 1)"), {t.cennik});
+    sql(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (?, ?, 1)"),
+        {t.cennik, w.kod(QStringLiteral("DETAL-BRUTTO"))});
     sql(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = ? WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"),
         {t.cennik});
     const auto produkt = [&](const char *kod, const char *nazwa, const char *fiskalna, const char *cena) {
@@ -60,7 +75,7 @@ Towary towary()
         sql(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, NAZWA_FISKALNA, KONTROLUJ_STAN, DO_SPRZEDAZY, "
                            "FK_SVT_SPRZEDAZ) VALUES (?, ?, ?, ?, 1, 1, COALESCE((SELECT MIN(ID) FROM STAWKI_VAT "
                            "WHERE WARTOSC = 23), 1))"),
-            {id, QLatin1String(kod), QString::fromUtf8(nazwa), QLatin1String(fiskalna)});
+            {id, w.kod(QLatin1String(kod)), QString::fromUtf8(nazwa), QLatin1String(fiskalna)});
         // A new product has its row in every price list already.
         sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
                            "G_CEN_ID, ?, ?, ?, ?) MATCHING (FK_CNN, FK_PRD)"),
@@ -93,14 +108,16 @@ QString kasjerPulpitu(QWidget *desk)
     return linia ? linia->text() : QString();
 }
 
-// The cashier of the logged-in administrator, added on his user form's "Kasjerzy" tab, the form
-// ticking "Kasjer/Sprzedawca".
-void kasjer(MessageRecorder &komunikaty)
+// The cashier of the user of that login, added by the administrator on the user's form's "Kasjerzy"
+// tab, the form ticking "Kasjer/Sprzedawca".
+void kasjer(MessageRecorder &komunikaty, const QString &login, const QString &kKasjer, const QString &kHasloKasjera)
 {
     TxfmListaBazowa *uzytkownicy =
         dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
     ASSERT_NE(uzytkownicy, nullptr);
-    uzytkownicy->Refresh(AppData->Val(1, QStringLiteral("ID")).toInt());
+    const int uzytkownik = sql(QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = ?"), {login}).toInt();
+    uzytkownicy->Refresh(uzytkownik);
+    ASSERT_EQ(uzytkownicy->BiezaceId(), uzytkownik) << qPrintable(login);
     Okna okna;
     okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
         ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("ckKasjer"), true}}));
@@ -118,7 +135,7 @@ void kasjer(MessageRecorder &komunikaty)
         QCoreApplication::processEvents();
         dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
     });
-    okna.krok(QStringLiteral("TfrKsjEdc"), [](QWidget *f) {
+    okna.krok(QStringLiteral("TfrKsjEdc"), [&](QWidget *f) {
         dzien::wypelnij(f,
                         {{QStringLiteral("edKod"), kKasjer},
                          {QStringLiteral("edNazwa"), QStringLiteral("Kasa pierwsza")},
@@ -127,8 +144,7 @@ void kasjer(MessageRecorder &komunikaty)
     });
     okna.przebieg(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
     EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
-    EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {dzien::kAdministrator}),
-              QStringLiteral("1"))
+    EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {login}), QStringLiteral("1"))
         << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASJERZY WHERE KOD = ? AND NIEAKTYWNY = 0"), {kKasjer}),
               QStringLiteral("1"));
@@ -136,7 +152,9 @@ void kasjer(MessageRecorder &komunikaty)
     EXPECT_EQ(sql(QStringLiteral("SELECT MI FROM HISTORIA WHERE STATUS_ZMIANY = 0 AND KOD_REKORDU = ?"), {kKasjer}),
               QString::number(IDX("MI_KSJ")));
     // The logged-in user's own row is read again after his save: the desk sees him a cashier now.
-    EXPECT_EQ(AppData->Val(1, QStringLiteral("KASJER")), QStringLiteral("1"));
+    if (login == dzien::zalogowany()) {
+        EXPECT_EQ(AppData->Val(1, QStringLiteral("KASJER")), QStringLiteral("1"));
+    }
 }
 
 // A product line of an issue or receipt: the product chosen in the offered list, the quantity (and
@@ -190,11 +208,24 @@ double stan(int produkt)
     return sql(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {produkt}).toDouble();
 }
 
-TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
+class Lada : public dzien::Wykonania
+{};
+
+TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 {
+    const dzien::Wykonanie &w = GetParam();
+    // A cashier's code and password are his alone.
+    const QString kKasjer = w.kod(QStringLiteral("KASA1")), kHasloKasjera = w.kod(QStringLiteral("Lada.2026"));
     TfrMain &okno = dzien::okno();
     MessageRecorder komunikaty;
     dzien::Log log;
+    dzien::Kroki kto(w.role);
+    if (w.role) {
+        kto.krok(kasjerLady(), QStringLiteral("bez kontrahenta"));
+        dzien::odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, {QStringLiteral("KONTRAHENCI")},
+                             QStringLiteral("lada_kasjer_odmowa"));
+    }
+    kto.krok(dzien::administrator(), QStringLiteral("stanowisko, towary i kasjer"));
     FiscalPrinterSimulator drukarka;
     // This workstation's printer is the simulator's terminal (the workstation's settings as its
     // form stores them, and the container the login filled).
@@ -204,12 +235,13 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
     AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
-    const Towary t = towary();
+    const Towary t = towary(w);
 
     // Step 1: the cashier.
-    kasjer(komunikaty);
+    kasjer(komunikaty, w.role ? kasjerLady().login : dzien::kAdministrator, kKasjer, kHasloKasjera);
     if (HasFatalFailure())
         return;
+    kto.krok(kasjerLady(), QStringLiteral("lada"));
 
     // Step 2: the desk; nothing but the login before a cashier.
     dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
@@ -223,7 +255,7 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     dzien::zdjecie(&okno, QStringLiteral("lada_przed_logowaniem"));
     {
         Okna okna;
-        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) {
+        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
             dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
         });
         okna.przebieg(QStringLiteral("lada_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
@@ -318,7 +350,25 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     }
     EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Nie wskazano rodzaju dokumentu.")))
         << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 7: "WYLOGUJ" ends the cashier's shift; the next cashier's login it asks for is given up:
+    // the desk offers only "ZALOGUJ" again.
+    QPushButton *btWyloguj = przycisk(desk, "btWyloguj");
+    ASSERT_NE(btWyloguj, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"),
+                  [](QWidget *d) { EXPECT_TRUE(dzien::nacisnij(d, QStringLiteral("btAnuluj"))); });
+        okna.przebieg(QStringLiteral("lada_wylogowanie"), [&] { QTest::mouseClick(btWyloguj, Qt::LeftButton); });
+        EXPECT_EQ(okna.okna().size(), 1) << qPrintable(przebiegTekst(okna));
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    EXPECT_FALSE(btPrg->isEnabled()) << "no receipt without a cashier";
+    EXPECT_TRUE(btZaloguj->isVisibleTo(desk));
+    EXPECT_EQ(AppData->Val(8, QStringLiteral("KSJ_ID")).trimmed().toInt(), 0);
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Lada, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

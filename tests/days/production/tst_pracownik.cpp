@@ -4,9 +4,12 @@
 // generated, a week of leave added in its "Urlopy" tab), confirmed; the saved employee has its own
 // work-calendar template, whose working days "Pracownicy › Kalendarz pracy" then marks (Monday to
 // Friday of a week, 7:00 to 15:00). The list shows the employee; the database holds the identifier,
-// the leave with its days and the calendar's days.
+// the leave with its days and the calendar's days. Run as the administrator and as the HR clerk,
+// who is refused a vehicle.
 #include "Dzien.h"
 #include "DzienKlawiatura.h"
+#include "OdmowaDnia.h"
+#include "RoleProdukcji.h"
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -33,11 +36,23 @@ QDate poniedzialek()
     return d.addDays(1 - d.dayOfWeek());
 }
 
-TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
+class Pracownik : public dzien::Wykonania
+{};
+
+TEST_P(Pracownik, PracownikZUrlopemIKalendarzemPracy)
 {
+    const dzien::Wykonanie &w = GetParam();
+    const QString kod = w.kod(QStringLiteral("DZ-PRC-1"));
     dzien::okno();
     MessageRecorder komunikaty;
     dzien::Log log;
+    dzien::Kroki kto(w.role);
+    if (w.role) {
+        kto.krok(produkcja::kadrowa(), QStringLiteral("bez pojazdu"));
+        dzien::odmowaDodania({QStringLiteral("Transport"), QStringLiteral("Tabor samochodowy")},
+                             {QStringLiteral("TABOR_SAMOCHODOWY")}, QStringLiteral("produkcja_kadrowa_odmowa"));
+    }
+    kto.krok(produkcja::kadrowa(), QStringLiteral("pracownik z urlopem"));
     const QDate od = poniedzialek(), doDnia = od.addDays(4);
     TxfmListaBazowa *otwarta = dzien::otworz({QStringLiteral("Pracownicy"), QStringLiteral("Pracownicy")});
     ASSERT_NE(otwarta, nullptr);
@@ -55,7 +70,7 @@ TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
         ModalDriver karta;
         karta
             .then([&](QWidget *f) {
-                dzien::wpisz(f, "edKod", QStringLiteral("DZ-PRC-1"));
+                dzien::wpisz(f, "edKod", kod);
                 dzien::wpisz(f, "edImie", QStringLiteral("Anna"));
                 dzien::wpisz(f, "edNazwisko", QStringLiteral("Kowalska"));
                 identyfikator = f->findChild<w::EditorWidget *>(QStringLiteral("edNumer_Seryjny"))
@@ -80,7 +95,7 @@ TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
         EXPECT_EQ(karta.pending(), 0);
     }
     EXPECT_EQ(identyfikator.size(), 9) << "generated for the new employee";
-    const QString prc = dzien::zBazy(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = 'DZ-PRC-1'"));
+    const QString prc = dzien::zBazy(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = ?"), {kod});
     ASSERT_FALSE(prc.isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(
         dzien::zBazy(QStringLiteral("SELECT IMIE || ' ' || NAZWISKO || '|' || NUMER_SERYJNY || '|' || "
@@ -96,8 +111,8 @@ TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
     // in "Pracownicy › Kalendarz pracy".
     const QString szablon = dzien::zBazy(QStringLiteral("SELECT FK_PRC_KPS FROM PRACOWNICY WHERE ID = ?"), {prc});
     ASSERT_FALSE(szablon.isEmpty());
-    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT KOD FROM KALENDARZ_PRACY_SZABLONY WHERE ID = ?"), {szablon}),
-              QStringLiteral("DZ-PRC-1"));
+    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT KOD FROM KALENDARZ_PRACY_SZABLONY WHERE ID = ?"), {szablon}), kod);
+    kto.krok(produkcja::kadrowa(), QStringLiteral("kalendarz pracy"));
     dzien::otworz({QStringLiteral("Pracownicy"), QStringLiteral("Kalendarz pracy")});
     QWidget *kalendarz = dzien::okno().cxPageControl1->currentWidget();
     ASSERT_NE(kalendarz, nullptr);
@@ -130,10 +145,12 @@ TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
         << komunikaty.texts().join(u'\n').toStdString();
 
     bool pokazany = false;
-    for (const dzien::Wiersz &w : dzien::odswiezone(lista))
-        pokazany = pokazany || w.values().contains(QStringLiteral("DZ-PRC-1"));
+    for (const dzien::Wiersz &wiersz : dzien::odswiezone(lista))
+        pokazany = pokazany || wiersz.values().contains(kod);
     EXPECT_TRUE(pokazany);
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Pracownik, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

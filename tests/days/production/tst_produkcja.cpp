@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The planner's day on the first start's database, from the menus. "Technologie" shows the
-// technologies' list with its buttons captioned; its "Kreator technologii" opens the wizard, in
-// which the code is typed and then the name (which replaces the name proposed from the code), the
-// built-in product group is chosen, one stage is added for the built-in operation and the wizard is
-// confirmed. Then the firm's existing product gets its recipe of that technology from its card's
-// "Receptury" tab (3 boards a rack); a customer order for 2 racks is approved from the orders list,
-// which gives each rack its serial unit; "Planowanie" puts both on a new production order, numbered
-// by its kind; "Zlecenia" approves it; at the "Terminal" of a workstation that demands a worker's
-// login the worker's card logs him in, his two stages start and finish (a work-time row each); the
-// schedule's "Wystaw dokumenty" issues each rack's boards and receives the rack: 2 racks in stock,
-// 10 - 2 x 3 = 4 boards left, the items "Zakończona", the order's status read at the end.
+// The planner's day on the first start's database, from the menus. "Grupy produktów" adds the firm's
+// group of products, its production "pełna". "Technologie" shows the technologies' list with its
+// buttons captioned; its "Kreator technologii" opens the wizard, in which the code is typed and then
+// the name (which replaces the name proposed from the code), the group is chosen, one stage is added
+// for the built-in operation and the wizard is confirmed. The catalogue's wizard makes the boards and
+// the rack (a "Produkt" of the group); the rack gets its recipe of that technology from its card's
+// "Receptury" tab (3 boards a rack); 10 boards come in on a receipt from Dostawy; a customer's order
+// for 2 racks is made from its list with its line window and approved, which gives each rack its
+// serial unit; "Planowanie" puts both on a new production order, numbered by its kind; "Zlecenia"
+// approves it; the worker's card gets his terminal rights, the worker is dropped on the order in
+// "Przydzielanie zleceń" and the workstation's form demands a worker's login; at the "Terminal" his
+// card logs him in, his two stages start and finish (a work-time row each); the schedule's "Wystaw
+// dokumenty" issues each rack's boards and receives the rack: 2 racks in stock, 10 - 2 x 3 = 4 boards
+// left, the items "Zakończona", the order's status read at the end.
 #include "Dzien.h"
 #include "DzienKlawiatura.h"
+#include "DzienPola.h"
+#include "KartotekiDnia.h"
+#include "OdmowaDnia.h"
+#include "RoleProdukcji.h"
 #include "DzienWybor.h"
 #include "OknaOpis.h"
 
 #include "ModalDriver.h"
+#include "TreeList.h"
 #include "uAppDM.h"
 #include "uvynDbTechIBC.h"
 #include "uAppData.h"
@@ -27,6 +35,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
 #include <QTest>
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,6 +46,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The walk's run: as the administrator or as the roles' users, its rows' codes its own.
+const dzien::Wykonanie *wykonanie = &dzien::kJakoAdministrator;
+
+QString kod(const char *kod)
+{
+    return wykonanie->kod(QLatin1String(kod));
+}
 
 // The captions of the shown buttons of the list's own button panel, in their order.
 QStringList podpisyPrzyciskow(TxfmListaBazowa *lista)
@@ -55,7 +73,7 @@ void zamknijZakladke()
     QCoreApplication::processEvents();
 }
 
-// PRODUKCJA › Planowanie for the product group PRODUKT (chosen in the groups' menu when it offers
+// PRODUKCJA › Planowanie for the walk's product group (chosen in the groups' menu when it offers
 // several): the tab of its ordered products and schedule.
 QWidget *planowanieGrupy()
 {
@@ -63,7 +81,7 @@ QWidget *planowanieGrupy()
     dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Planowanie")});
     if (auto *grupy = okno.findChild<QMenu *>(QStringLiteral("pmProdukcja")); grupy && grupy->isVisible()) {
         for (QAction *a : grupy->actions())
-            if (a->text().remove(u'&') == QStringLiteral("PRODUKT"))
+            if (a->text().remove(u'&') == kod("MEBLE-RM"))
                 a->trigger();
         grupy->hide();
     }
@@ -73,7 +91,7 @@ QWidget *planowanieGrupy()
 
 struct Wyroby
 {
-    QString regal, plyta, receptura;
+    QString grupa, regal, plyta, receptura;
 };
 
 QString jeden(const QString &sql, const QVariantList &parametry = {})
@@ -81,34 +99,75 @@ QString jeden(const QString &sql, const QVariantList &parametry = {})
     return dzien::zBazy(sql, parametry);
 }
 
+// TECHNOLOGIE › Grupy produktów "Dodaj": the firm's own group of products, its production "pełna"
+// (the products kept in stock, received from production with their components issued); its key.
+QString grupa()
+{
+    TxfmListaBazowa *grupy = dzien::otworzListe({QStringLiteral("TECHNOLOGIE"), QStringLiteral("Grupy produktów")});
+    if (!grupy)
+        return {};
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrGprEdc"), [](QWidget *f) {
+        dzien::ustaw(f,
+                     {{QStringLiteral("edKod"), kod("MEBLE-RM")},
+                      {QStringLiteral("meOpis"), QStringLiteral("Regały")},
+                      {QStringLiteral("ckPelna_Produkcja"), true}});
+        dzien::zdjecie(f, QStringLiteral("produkcja_grupa_forma"));
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+        EXPECT_FALSE(f->isVisible()) << "the group's form was not saved";
+    });
+    okna.przebieg(QStringLiteral("produkcja_grupa"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(grupy, QStringLiteral("sbDodaj"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT PELNA_PRODUKCJA || '|' || PRODUKT FROM GRUPA_PRODUKTOWA WHERE KOD = ?"),
+                    {kod("MEBLE-RM")}),
+              QStringLiteral("1|1"))
+        << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    zamknijZakladke();
+    return jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = ?"), {kod("MEBLE-RM")});
+}
+
+// The boards from the catalogue's wizard, a raw material; the rack from it as a "Produkt" of the
+// group, which the wizard makes a product kept in stock.
+void wyroby(Wyroby &w)
+{
+    w.plyta = kartoteki::towar(kod("PLYTA-RM"), QStringLiteral("Płyta meblowa"), 1);
+    w.regal = kartoteki::towar(kod("REGAL-RM"), QStringLiteral("Regał RM"), 1, [&](QWidget *f) {
+        auto *produkt = f->findChild<QRadioButton *>(QStringLiteral("rbProdukt"));
+        ASSERT_NE(produkt, nullptr);
+        ASSERT_TRUE(produkt->isEnabled()) << "the wizard's Produkt with a group of products";
+        QTest::mouseClick(produkt, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        dzien::ustaw(f, {{QStringLiteral("cbFk_Gpr"), w.grupa.toInt()}});
+    });
+    EXPECT_EQ(jeden(QStringLiteral("SELECT PRODUKT_KONCOWY || '|' || FK_GPR || '|' || KONTROLUJ_STAN FROM PRODUKTY "
+                                   "WHERE ID = ?"),
+                    {w.regal}),
+              QStringLiteral("1|%1|1").arg(w.grupa))
+        << "the rack is a product of the group, kept in stock";
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT PRODUKT_KONCOWY || '|' || KONTROLUJ_STAN FROM PRODUKTY WHERE ID = ?"), {w.plyta}),
+        QStringLiteral("0|1"));
+}
+
 // The rack, an existing product of the technology's group, gets its recipe from its card's tab:
 // MAGAZYN › Asortyment, "Receptury", "Dodaj" opens the recipes' picker, whose own "Dodaj" makes the
 // rack's recipe of TECH-RM (the only technology of the group) in its form, with 3 boards added in its
 // "Składniki" tab; the new recipe is chosen in the picker.
-Wyroby receptura()
+void receptura(Wyroby &w)
 {
-    Wyroby w;
-    w.regal = dzien::towar(QStringLiteral("REGAL-RM"), 1);
-    w.plyta = dzien::towar(QStringLiteral("PLYTA-RM"), 1);
-    // The group's production receives the product and issues its components ("Pełna produkcja").
-    dzien::wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET PELNA_PRODUKCJA = 1 WHERE ID = (SELECT FK_GPR FROM "
-                                  "TECHNOLOGIA_PRODUKCJI WHERE KOD = 'TECH-RM')"));
-    // The rack is a product made in production (the product card's "Produkt" and "Grupa produktowa").
-    dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET PRODUKT_KONCOWY = 1, FK_GPR = (SELECT FK_GPR FROM "
-                                  "TECHNOLOGIA_PRODUKCJI WHERE KOD = 'TECH-RM') WHERE ID = ?"),
-                   {w.regal});
     dzien::komunikaty().clear();
     TxfmListaBazowa *asortyment = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
     [&] { ASSERT_NE(asortyment, nullptr); }();
     if (!asortyment)
-        return w;
+        return;
     asortyment->Refresh(w.regal.toInt());
     EXPECT_EQ(asortyment->BiezaceId(), w.regal.toInt());
     dzien::zakladka(asortyment, QStringLiteral("Receptury"));
     TxfmListaBazowa *receptury = dzien::lista(asortyment, "TfmRcpLst");
     [&] { ASSERT_NE(receptury, nullptr) << "the product list's Receptury tab"; }();
     if (!receptury)
-        return w;
+        return;
     dzien::Okna okna;
     bool dodana = false;
     okna.krok(QStringLiteral("TfmRcpWszLst"),
@@ -117,11 +176,11 @@ Wyroby receptura()
                       dodana = true;
                       EXPECT_TRUE(dzien::nacisnij(dzien::ramka(o), QStringLiteral("sbDodaj")));
                   }
-                  dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("RCP-RM"));
+                  dzien::wybierz(o, QStringLiteral("KOD"), kod("RCP-RM"));
               })
         .krok(QStringLiteral("TfrRcpEdc"),
               [&](QWidget *f) {
-                  dzien::ustaw(f, {{QStringLiteral("edKod"), QStringLiteral("RCP-RM")}});
+                  dzien::ustaw(f, {{QStringLiteral("edKod"), kod("RCP-RM")}});
                   dzien::zakladka(f, QStringLiteral("Składniki"));
                   TxfmListaBazowa *skladniki = dzien::lista(f, "TfmSrcLst");
                   EXPECT_NE(skladniki, nullptr) << "the recipe's components tab";
@@ -142,14 +201,14 @@ Wyroby receptura()
                   dzien::wypelnij(f, {{QStringLiteral("edIlosc"), QStringLiteral("3")}});
               })
         .krok(QStringLiteral("TfmPrdLst"),
-              [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("PLYTA-RM")); });
+              [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), kod("PLYTA-RM")); });
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_asortyment_receptury"));
     okna.przebieg(QStringLiteral("produkcja_receptura"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(receptury, QStringLiteral("sbDodaj"))) << "the tab's Dodaj"; });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
     w.receptura = jeden(QStringLiteral("SELECT R.ID FROM RECEPTURY R JOIN TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR "
-                                       "WHERE R.KOD = 'RCP-RM' AND R.FK_PRD = ? AND T.KOD = 'TECH-RM'"),
-                        {w.regal});
+                                       "WHERE R.KOD = ? AND R.FK_PRD = ? AND T.KOD = ?"),
+                        {kod("RCP-RM"), w.regal, kod("TECH-RM")});
     [&] {
         ASSERT_FALSE(w.receptura.isEmpty())
             << "the rack's recipe of TECH-RM\n"
@@ -159,31 +218,107 @@ Wyroby receptura()
         jeden(QStringLiteral("SELECT LIST(P.KOD || '=' || CAST(S.ILOSC AS NUMERIC(18,2))) FROM "
                              "SKLADNIKI_RECEPTURY S JOIN PRODUKTY P ON P.ID = S.FK_PRD_SKLADNIK WHERE S.FK_RCP = ?"),
               {w.receptura}),
-        QStringLiteral("PLYTA-RM=3.00"));
+        kod("PLYTA-RM") + QStringLiteral("=3.00"));
     zamknijZakladke();
-    return w;
 }
 
-// The customer's order for 2 racks of the recipe (the line as the order's item window writes it),
-// approved from Zamówienia › Od odbiorców: each rack gets its serial unit for production.
+// The item of a list button's menu of that caption, chosen as the user opens the menu by its arrow
+// and clicks the item; false when the menu does not offer it.
+bool zMenu(QWidget *okno, const char *menu, const QString &pozycja)
+{
+    auto *m = okno->findChild<QMenu *>(QLatin1String(menu));
+    if (!m)
+        return false;
+    m->popup(okno->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    QAction *wybrana = nullptr;
+    for (QAction *a : m->actions())
+        if (a->text().remove(u'&') == pozycja)
+            wybrana = a;
+    m->hide();
+    if (wybrana)
+        wybrana->trigger();
+    QCoreApplication::processEvents();
+    return wybrana != nullptr;
+}
+
+// The customer from CRM › Kontrahenci, and his order for 2 racks of the recipe from Zamówienia › Od
+// odbiorców "Dodaj": the order's kind, the customer, the header; in the order's items the group's
+// product line (the items' "Dodaj" menu, the group), the rack, its recipe, 2 at 250,00, the order
+// kept as a draft; then approved from the list, which gives each rack its serial unit for production.
 QString zamowienie(const Wyroby &w)
 {
-    const QString odbiorca = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, "
-                                  "ILOSC_KOPII_DOKUMENTOW) VALUES (?, 'ODBIORCA-RM', 'Sklep meblowy', 0, 0, 1, 0, 1)"),
-                   {odbiorca});
-    const QString zo = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(
-        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
-                       "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, 'ZO/RM', ID, 1, ?, ?, 1, 1, CURRENT_DATE, "
-                       "1 FROM DOKUMENTY WHERE KOD = 'ZO'"),
-        {zo, odbiorca, odbiorca});
-    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_ZSZ_DODAJ(?, ?, ?, 0, NULL, 250, 0, 2, NULL, NULL, NULL, NULL)"),
-                   {zo, w.regal, w.receptura});
-    TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
-    [&] { ASSERT_NE(zamowienia, nullptr); }();
-    if (!zamowienia)
+    const QString odbiorca = kartoteki::kontrahent(kod("ODBIORCA-RM"), QStringLiteral("Sklep meblowy"));
+    [&] { ASSERT_FALSE(odbiorca.isEmpty()) << "the customer"; }();
+    TxfmListaBazowa *lista = dzien::otworzListe({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
+    if (!lista || odbiorca.isEmpty())
+        return {};
+    const QString przed = jeden(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    int linie = 0;
+    bool linia = false;
+    dzien::Okna dodanie;
+    dodanie.krok(QStringLiteral("TfmKntLst"), kartoteki::wybierz(odbiorca))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [](QWidget *f) {
+                  // The customer by the contractor's own choose button.
+                  dzien::przyciskPola(f, "edFk_Knt");
+                  dzien::zdjecie(f, QStringLiteral("produkcja_zamowienie_naglowek"));
+                  EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+              })
+        // The items open on a new line of goods from stock, given up: the rack is the group's product.
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); })
+        .krok(QStringLiteral("TfmDpzZoLst"),
+              [&](QWidget *o) {
+                  if (!linia) {
+                      linia = true;
+                      EXPECT_TRUE(zMenu(o, "pmGpr", kod("MEBLE-RM"))) << "the items' Dodaj offers the group";
+                  }
+                  o->resize(900, 600);
+                  dzien::zdjecie(o, QStringLiteral("produkcja_zamowienie_pozycje"));
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btSecond"))) << "Zapisz do brudnopisu";
+              })
+        // The group's product and its recipe, "Dodaj" asks the quantity and the price; then "Zamknij".
+        .krok(QStringLiteral("TfrZszEdc"),
+              [&](QWidget *f) {
+                  dzien::ustaw(f, {{QStringLiteral("cbFk_Prd"), w.regal.toInt()}});
+                  dzien::ustaw(f, {{QStringLiteral("cbFk_Rcp"), w.receptura.toInt()}});
+                  f->resize(800, 600);
+                  dzien::zdjecie(f, QStringLiteral("produkcja_zamowienie_linia"));
+                  EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz"))) << "Dodaj";
+                  if (f->isVisible()) {
+                      EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("Zamknij")));
+                  }
+              })
+        .krok(QStringLiteral("TfrZszDlg"), [&](QWidget *d) {
+            ++linie;
+            dzien::ustaw(d, {{QStringLiteral("meIlosc"), 2}, {QStringLiteral("meCena"), 250}});
+            dzien::zdjecie(d, QStringLiteral("produkcja_zamowienie_ilosc"));
+            EXPECT_TRUE(dzien::nacisnij(d, QStringLiteral("btZatwierdz")));
+            EXPECT_FALSE(d->isVisible()) << "the line's quantity and price were not taken";
+        });
+    dzien::komunikaty().clear();
+    dodanie.przebieg(QStringLiteral("produkcja_zamowienie"),
+                     [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbDodaj"))); });
+    EXPECT_EQ(dzien::nieznane(dodanie), 0) << qPrintable(dzien::przebiegTekst(dodanie));
+    EXPECT_EQ(linie, 1) << qPrintable(dzien::przebiegTekst(dodanie));
+    const QString zo = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                            "E.FK_DKM WHERE D.KOD = 'ZO' AND E.FK_KNT = ? AND E.ID > ?"),
+                             {odbiorca, przed});
+    [&] {
+        ASSERT_FALSE(zo.isEmpty()) << "the customer's order\n"
+                                   << qPrintable(dzien::przebiegTekst(dodanie) + u'\n'
+                                                 + dzien::komunikaty().texts().join(u'\n'));
+    }();
+    if (zo.isEmpty())
         return zo;
+    EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(P.KOD || '/' || R.KOD || '=' || CAST(D.ILOSC AS INTEGER)) FROM "
+                                   "ZAMOWIENIA_SZCZEGOLY Z JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_DPZ JOIN PRODUKTY P "
+                                   "ON P.ID = D.FK_PRD LEFT JOIN RECEPTURY R ON R.ID = Z.FK_RCP WHERE D.FK_DEW = ?"),
+                    {zo}),
+              kod("REGAL-RM") + u'/' + kod("RCP-RM") + QStringLiteral("=2"))
+        << "the order's line of the rack with its recipe";
+    TxfmListaBazowa *zamowienia = lista;
     zamowienia->Refresh(zo.toInt());
     EXPECT_EQ(zamowienia->BiezaceId(), zo.toInt());
     dzien::komunikaty().clear();
@@ -219,8 +354,9 @@ void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
     int wybrane = 0;
     zamowione->tvMain->clearSelection();
     const int k = zamowione->ZnajdzKolumne(QStringLiteral("DEW_KOD"));
+    const QString kod = jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {zo});
     for (int r = 0; r < zamowione->tvMain->rowCount(); ++r)
-        if (zamowione->tvMain->value(r, k).toString().trimmed() == QStringLiteral("ZO/RM")) {
+        if (zamowione->tvMain->value(r, k).toString().trimmed() == kod) {
             zamowione->tvMain->selectRow(r, true);
             ++wybrane;
         }
@@ -305,29 +441,125 @@ bool dotknij(QWidget *terminal, const char *nazwa)
     return true;
 }
 
-// The shop floor's worker at PRODUKCJA › Terminal of a workstation that demands a worker's login:
-// his card read, "Rozpocznij prace", the first rack's stage tapped, "Start (F1)" and "Zakończ (F4)".
-// The worker, his terminal rights (his card's "Uprawnienia") and his assignment to the order's stages
-// (the planner's "Przydziel") are written as their windows store them.
-void terminal(const QString &zpr)
+// A click on the state image of the right's node in a rights tree, as the user ticks it.
+void zaznaczPrawo(QWidget *formularz, const QString &kod)
 {
-    const QString prc = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, IMIE, NAZWISKO, NUMER_SERYJNY) VALUES (?, "
-                                  "'MONTER-RM', 'Jan', 'Monter', 'KARTA-RM-1')"),
-                   {prc});
-    dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT ?, ID, 1 FROM "
-                                  "UPRAWNIENIA WHERE KOD IN ('UPR_TRM', 'UPR_TRM_WST', 'UPR_TRM_WZN')"),
-                   {prc});
-    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PPR_PRZYDZIEL_ZPR(?, ?)"), {zpr, prc});
+    auto *drzewo = formularz->findChild<vyn::widgets::TreeList *>(QStringLiteral("dbtlUprawnienia"));
+    ASSERT_NE(drzewo, nullptr) << "the rights tree";
+    vyn::widgets::TreeListNode *wezel =
+        drzewo->nodeByKey(jeden(QStringLiteral("SELECT ID FROM UPRAWNIENIA WHERE KOD = ?"), {kod}));
+    ASSERT_NE(wezel, nullptr) << qPrintable(kod);
+    drzewo->setFocusedNode(wezel);
+    QCoreApplication::processEvents();
+    const QRect obrazek = drzewo->stateImageRect(wezel);
+    ASSERT_FALSE(obrazek.isEmpty()) << qPrintable(kod);
+    QTest::mouseClick(drzewo->treeView()->viewport(), Qt::LeftButton, {}, obrazek.center());
+    QCoreApplication::processEvents();
+}
+
+// The shop floor's worker from PRACOWNICY › Pracownicy "Dodaj", his card's identifier typed; his
+// terminal rights ticked on the "Uprawnienia" tab of his card ("Edytuj"). His key.
+QString monter()
+{
+    TxfmListaBazowa *pracownicy = dzien::otworzListe({QStringLiteral("Pracownicy"), QStringLiteral("Pracownicy")});
+    if (!pracownicy)
+        return {};
+    TxfmListaBazowa *lista = dzien::lista(dzien::okno().cxPageControl1->currentWidget(), "TfmPrcLst");
+    [&] { ASSERT_NE(lista, nullptr); }();
+    if (!lista)
+        return {};
+    dzien::Okna karta;
+    karta.krok(QStringLiteral("TfrPrcEdc"), [](QWidget *f) {
+        dzien::ustaw(f,
+                     {{QStringLiteral("edKod"), kod("MONTER-RM")},
+                      {QStringLiteral("edImie"), QStringLiteral("Jan")},
+                      {QStringLiteral("edNazwisko"), QStringLiteral("Monter")},
+                      {QStringLiteral("edNumer_Seryjny"), kod("KARTA-RM")}});
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+        EXPECT_FALSE(f->isVisible()) << "the worker's card was not saved";
+    });
+    karta.przebieg(QStringLiteral("produkcja_monter"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbDodaj"))); });
+    EXPECT_EQ(dzien::nieznane(karta), 0) << qPrintable(dzien::przebiegTekst(karta));
+    const QString prc = jeden(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = ?"), {kod("MONTER-RM")});
+    [&] {
+        ASSERT_FALSE(prc.isEmpty()) << qPrintable(dzien::przebiegTekst(karta) + u'\n'
+                                                  + dzien::komunikaty().texts().join(u'\n'));
+    }();
+    if (prc.isEmpty())
+        return prc;
+    lista->Refresh(prc.toInt());
+    EXPECT_EQ(lista->BiezaceId(), prc.toInt());
+    dzien::Okna prawa;
+    prawa.krok(QStringLiteral("TfrPrcEdc"), [](QWidget *f) {
+        dzien::strona(f, QStringLiteral("Uprawnienia"));
+        for (const char *kod : {"UPR_TRM_WST", "UPR_TRM_WZN"})
+            zaznaczPrawo(f, QLatin1String(kod));
+        f->resize(900, 700);
+        dzien::zdjecie(f, QStringLiteral("produkcja_monter_uprawnienia"));
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+    });
+    prawa.przebieg(QStringLiteral("produkcja_monter_prawa"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(dzien::nieznane(prawa), 0) << qPrintable(dzien::przebiegTekst(prawa));
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT LIST(U.KOD, ',') FROM (SELECT U.KOD FROM PRACOWNICY_UPRAWNIENIA P JOIN "
+                             "UPRAWNIENIA U ON U.ID = P.FK_UPR WHERE P.ID = ? AND P.AKTYWNE = 1 ORDER BY U.KOD) U"),
+              {prc}),
+        QStringLiteral("UPR_TRM_WST,UPR_TRM_WZN"))
+        << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    zamknijZakladke();
+    return prc;
+}
+
+// PRODUKCJA › Przydzielanie zleceń: the worker dropped on the production order, which gives him its
+// stages (the board's lists take the worker by drag and drop; the drop is handed to the orders' list).
+void przydzial(const QString &zpr, const QString &prc)
+{
+    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Przydzielanie zleceń")});
+    TxfmListaBazowa *zlecenia = dzien::lista(dzien::okno().cxPageControl1->currentWidget(), "TfmZprLst");
+    ASSERT_NE(zlecenia, nullptr) << "the board's production orders";
+    zlecenia->Refresh(zpr.toInt());
+    ASSERT_EQ(zlecenia->BiezaceId(), zpr.toInt());
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_przydzielanie"));
+    ASSERT_TRUE(zlecenia->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), zlecenia->DragDropId));
+    zlecenia->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), prc, zpr);
+    QCoreApplication::processEvents();
     EXPECT_EQ(
         jeden(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = ? AND FK_PPR_PRC = ?"),
               {zpr, prc}),
-        QStringLiteral("2"));
-    // The workstation's "Logowanie pracownika zawsze wymagane", as the next login reads it.
-    dzien::wykonaj(QStringLiteral("UPDATE KOMPUTERY SET LOGOWANIE_PRACOWNIKA = 1 WHERE ID = ?"),
-                   {AppData->Stanowisko()[QStringLiteral("ID")]});
-    AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")] = QStringLiteral("1");
+        QStringLiteral("2"))
+        << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    zamknijZakladke();
+}
 
+// This workstation's "Logowanie pracownika zawsze wymagane" ticked in its form (Kartoteki ›
+// KONFIGURACJA › Stanowiska komputerowe "Edytuj"); the saved form renews the login's workstation.
+void stanowiskoZLogowaniem()
+{
+    TxfmListaBazowa *stanowiska = dzien::otworzListe(
+        {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
+    if (!stanowiska)
+        return;
+    const int stanowisko = AppData->Stanowisko()[QStringLiteral("ID")].toInt();
+    stanowiska->Refresh(stanowisko);
+    ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrKmpEdc"), [](QWidget *f) {
+        dzien::wypelnij(f, {{QStringLiteral("ckLogowanie_Pracownika"), true}});
+        EXPECT_FALSE(f->isVisible()) << "the workstation's form was not saved";
+    });
+    okna.przebieg(QStringLiteral("produkcja_stanowisko"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")].trimmed(), QStringLiteral("1"));
+    zamknijZakladke();
+}
+
+// The shop floor's worker at PRODUKCJA › Terminal of a workstation that demands a worker's login:
+// his card read, "Rozpocznij prace", the first rack's stage tapped, "Start (F1)" and "Zakończ (F4)".
+void terminal(const QString &zpr, const QString &prc)
+{
     dzien::komunikaty().clear();
     dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Terminal")});
     QWidget *strona = dzien::okno().cxPageControl1->currentWidget();
@@ -344,7 +576,7 @@ void terminal(const QString &zpr)
         pole = qobject_cast<QLineEdit *>(karta);
     ASSERT_NE(pole, nullptr);
     pole->setFocus();
-    QTest::keyClicks(pole, QStringLiteral("KARTA-RM-1"));
+    QTest::keyClicks(pole, kod("KARTA-RM"));
     QTest::keyClick(pole, Qt::Key_Return);
     QCoreApplication::processEvents();
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_zalogowany"));
@@ -363,8 +595,8 @@ void terminal(const QString &zpr)
                                          "WHERE I.FK_ZPR = ?");
     EXPECT_TRUE(dotknij(trm, "btStart")) << "Start (F1)";
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_start"));
-    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("10:0,10:0"))
-        << "the stages started (their work centre registers no running time)\n"
+    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("10:1,10:1"))
+        << "the stages started, each with its work time running\n"
         << qPrintable(dzien::komunikaty().texts().join(u'\n'));
     lista->tvMain->selectAll();
     EXPECT_TRUE(dotknij(trm, "btStop")) << "Zakończ (F4)";
@@ -374,21 +606,16 @@ void terminal(const QString &zpr)
         << qPrintable(dzien::komunikaty().texts().join(u'\n'));
 }
 
-// The boards for the racks in stock: a receipt of 10 (approved by the approval procedure).
-void plytyNaStanie(const Wyroby &w)
+// The boards for the racks in stock: a receipt of 10 from the board's supplier, made and approved
+// from Magazyn › Dostawy.
+void plytyNaStanie(const Wyroby &w, const QString &dostawca)
 {
-    const QString pz = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(
-        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
-                       "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, 'PZ/RM', ID, 1, 1, 1, 1, 1, CURRENT_DATE, 1 "
-                       "FROM DOKUMENTY WHERE KOD = 'PZ'"),
-        {pz});
-    dzien::wykonaj(
-        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                       "CENA_WALUTA, CENA_ZAKUPU, JM_KOD, JM_BAZOWA_KOD) SELECT NEXT VALUE FOR G_DPZ_ID, ?, ID, "
-                       "FK_SVT_SPRZEDAZ, KOD, 10, 10, 20, 20, 'szt.', 'szt.' FROM PRODUKTY WHERE ID = ?"),
-        {pz, w.plyta});
-    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(?, NULL)"), {pz});
+    const QString pz = kartoteki::przyjecie(dostawca, {{w.plyta, 10, 20}}, QStringLiteral("produkcja_plyty"));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {pz}), QStringLiteral("2"));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {w.plyta}).toDouble(),
+              10.0)
+        << "the boards in stock";
+    zamknijZakladke();
 }
 
 // The schedule beside the planning (PRODUKCJA › Planowanie): each finished rack's "Wystaw dokumenty",
@@ -440,12 +667,34 @@ void przyjecie(const Wyroby &w, const QString &zpr)
         QStringLiteral("RW:2,PW:2,RW:2,PW:2"));
 }
 
-TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
+class Produkcja : public dzien::Wykonania
+{
+protected:
+    void SetUp() override { wykonanie = &GetParam(); }
+    void TearDown() override { wykonanie = &dzien::kJakoAdministrator; }
+};
+
+TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
 {
     dzien::okno();
     MessageRecorder &komunikaty = dzien::komunikaty();
     komunikaty.clear();
     dzien::Log log;
+    dzien::Kroki kto(GetParam().role);
+    if (GetParam().role) {
+        // A step outside the planner's work: no contractor of his.
+        kto.krok(produkcja::planista(), QStringLiteral("bez kontrahenta"));
+        dzien::odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, {QStringLiteral("KONTRAHENCI")},
+                             QStringLiteral("produkcja_planista_odmowa"));
+        // Nor a product from the shop floor's terminal account.
+        kto.krok(produkcja::terminal(), QStringLiteral("bez asortymentu"));
+        dzien::odmowaDodania({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")}, {QStringLiteral("PRODUKTY")},
+                             QStringLiteral("produkcja_terminal_odmowa"));
+    }
+    kto.krok(produkcja::planista(), QStringLiteral("grupa i technologia"));
+    Wyroby w;
+    w.grupa = grupa();
+    ASSERT_FALSE(w.grupa.isEmpty()) << "the walk's group of products";
     dzien::otworz({QStringLiteral("Technologie"), QStringLiteral("Technologie")});
     QWidget *tablica = dzien::okno().cxPageControl1->currentWidget();
     ASSERT_NE(tablica, nullptr);
@@ -466,11 +715,11 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         kreator
             .then([&](QWidget *k) {
                 k->resize(900, 700);
-                dzien::wpisz(k, QStringLiteral("edTprKod"), QStringLiteral("TECH-RM"));
+                dzien::wpisz(k, QStringLiteral("edTprKod"), kod("TECH-RM"));
                 dzien::wpisz(k, QStringLiteral("edTprNazwa"), QString());   // leaving the code proposes the name
                 zaproponowana = k->findChild<vyn::widgets::TextEdit *>(QStringLiteral("edTprNazwa"))->text();
                 dzien::wpisz(k, QStringLiteral("edTprNazwa"), QStringLiteral("Montaz regalu RM"));
-                ASSERT_TRUE(dzien::ustaw(k, {{QStringLiteral("cbFk_Gpr"), 2}}));   // "PRODUKT"
+                ASSERT_TRUE(dzien::ustaw(k, {{QStringLiteral("cbFk_Gpr"), w.grupa.toInt()}}));
                 dzien::zdjecie(k, QStringLiteral("produkcja_kreator_naglowek"));
                 ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));
                 ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDodajEtap")));   // the operation, the stage
@@ -487,35 +736,62 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         ASSERT_TRUE(dzien::nacisnij(technologie, QStringLiteral("sbKreator")));
         EXPECT_EQ(kreator.pending(), 0);
     }
-    EXPECT_EQ(zaproponowana, QStringLiteral("TECH-RM"));
+    EXPECT_EQ(zaproponowana, kod("TECH-RM"));
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT T.NAZWA || '|' || G.KOD || '|' || (SELECT LIST(O.KOD) FROM "
                                           "TECHNOLOGIE_OPERACJE O WHERE O.FK_TPR = T.ID) FROM TECHNOLOGIA_PRODUKCJI "
-                                          "T JOIN GRUPA_PRODUKTOWA G ON G.ID = T.FK_GPR WHERE T.KOD = 'TECH-RM'")),
-              QStringLiteral("Montaz regalu RM|PRODUKT|MONTAZ"))
+                                          "T JOIN GRUPA_PRODUKTOWA G ON G.ID = T.FK_GPR WHERE T.KOD = ?"),
+                           {kod("TECH-RM")}),
+              QStringLiteral("Montaz regalu RM|") + kod("MEBLE-RM") + QStringLiteral("|MONTAZ"))
         << komunikaty.texts().join(u'\n').toStdString();
     bool pokazana = false;
     for (const dzien::Wiersz &w : dzien::odswiezone(technologie))
-        pokazana = pokazana || w.values().contains(QStringLiteral("TECH-RM"));
+        pokazana = pokazana || w.values().contains(kod("TECH-RM"));
     EXPECT_TRUE(pokazana);
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 
-    const Wyroby w = receptura();
+    kto.krok(produkcja::planista(), QStringLiteral("wyroby i receptura"));
+    wyroby(w);
     if (HasFatalFailure())
         return;
-    plytyNaStanie(w);
+    receptura(w);
+    if (HasFatalFailure())
+        return;
+    // The sales side's records, walked as its roles in the trade day: the suppliers and customers and
+    // the customer's order.
+    kto.krok(dzien::administrator(), QStringLiteral("dostawca, odbiorca i zamówienie"));
+    const QString dostawca = kartoteki::kontrahent(kod("DOSTAWCA-RM"), QStringLiteral("Hurtownia płyt"));
     const QString zo = zamowienie(w);
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::planista(), QStringLiteral("przyjęcie płyt"));
+    plytyNaStanie(w, dostawca);
+    if (HasFatalFailure())
+        return;
     QString zpr;
+    kto.krok(produkcja::planista(), QStringLiteral("planowanie i zlecenie"));
     planowanie(w, zo, zpr);
     if (HasFatalFailure())
         return;
     zatwierdzenieZlecenia(zpr);
     if (HasFatalFailure())
         return;
-    terminal(zpr);
+    kto.krok(produkcja::kadrowa(), QStringLiteral("monter"));
+    const QString prc = monter();
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::planista(), QStringLiteral("przydział"));
+    przydzial(zpr, prc);
+    if (HasFatalFailure())
+        return;
+    kto.krok(dzien::administrator(), QStringLiteral("stanowisko"));
+    stanowiskoZLogowaniem();
+    if (HasFatalFailure())
+        return;
+    kto.krok(produkcja::terminal(), QStringLiteral("terminal"));
+    terminal(zpr, prc);
+    if (HasFatalFailure())
+        return;
+    kto.krok(produkcja::planista(), QStringLiteral("dokumenty produkcji"));
     przyjecie(w, zpr);
     // Nothing of the walk is left on a private transaction: every record reads and writes (and writes
     // its history) through the program's own again.
@@ -526,17 +802,31 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
                 && r->getDbT() != static_cast<TvynDbTech *>(AppDM->DbTBin))   // the binaries' own, always
                 odpiete << r->getName();
     EXPECT_EQ(odpiete, QStringList());
-    // The history holds every step's change, committed, and its list shows every row of it.
+    // The history holds every step's change, committed, and its list shows every row of it: the
+    // technology and the recipe added, the order added and approved, each rack's issue and receipt.
+    const QString kodZo = jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {zo});
+    const QString dokumentyZlecenia = QStringLiteral(
+        "SELECT E.KOD FROM DOKUMENTY_PRODUKCJA P JOIN DOKUMENTY_EWIDENCJA E ON E.ID = COALESCE(P.FK_DEW_PRZYCHOD, "
+        "P.FK_DEW_ROZCHOD) JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = P.FK_ZPRPZ WHERE I.FK_ZPR = ?");
+    QStringList historia{kod("TECH-RM") + QStringLiteral(":0"), kod("RCP-RM") + QStringLiteral(":1"),
+                         kodZo + QStringLiteral(":0"), kodZo + QStringLiteral(":3")};
+    for (const QString &kod : dzien::wierszeZBazy(dokumentyZlecenia + QStringLiteral(" ORDER BY E.ID"), {zpr}))
+        historia << kod + QStringLiteral(":0");
     EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(KOD_REKORDU || ':' || STATUS_ZMIANY, ',') FROM (SELECT KOD_REKORDU, "
-                                   "STATUS_ZMIANY FROM HISTORIA WHERE KOD_REKORDU IN ('TECH-RM', 'RCP-RM', 'ZO/RM') OR "
-                                   "KOD_REKORDU LIKE 'RW _/%' OR KOD_REKORDU LIKE 'PW _/%' ORDER BY ID)")),
-              QStringLiteral("TECH-RM:0,RCP-RM:1,ZO/RM:3,RW 1/MG/2026:0,PW 1/MG/2026:0,RW 2/MG/2026:0,PW 2/MG/2026:0"));
+                                   "STATUS_ZMIANY FROM HISTORIA WHERE KOD_REKORDU IN (?, ?, ?) OR "
+                                   "KOD_REKORDU IN (")
+                        + dokumentyZlecenia + QStringLiteral(") ORDER BY ID)"),
+                    {kod("TECH-RM"), kod("RCP-RM"), kodZo, zpr}),
+              historia.join(u','));
+    kto.krok(dzien::administrator(), QStringLiteral("historia"));
     const int zapisane = jeden(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
-    TxfmListaBazowa *historia = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
-    ASSERT_NE(historia, nullptr);
-    EXPECT_EQ(dzien::wiersze(historia).size(), zapisane);
+    TxfmListaBazowa *listaHistorii = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(listaHistorii, nullptr);
+    EXPECT_EQ(dzien::wiersze(listaHistorii).size(), zapisane);
     zamknijZakladke();
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Produkcja, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

@@ -30,6 +30,8 @@ inline void wybierz(QWidget *okno, const QString &kolumna, const QString &tekst)
     ASSERT_NE(lista, nullptr) << okno->metaObject()->className();
     const int r = wiersz(lista, kolumna, tekst);
     ASSERT_GE(r, 0) << "no row " << tekst.toStdString() << " in " << lista->metaObject()->className();
+    // The double click's first press focuses the row.
+    lista->tvMain->setFocusedRow(r);
     lista->tvMainCellDblClick(r, 0);
 }
 

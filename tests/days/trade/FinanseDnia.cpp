@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FinanseDnia.h"
+#include "OdmowaDnia.h"
 
 #include "DzienPola.h"
+#include "OknaOpis.h"
+#include "RolaDnia.h"
 
 #include "MessageRecorder.h"
 #include "uAppData.h"
@@ -70,30 +73,6 @@ QString kwota(const QString &sql, const QVariantList &parametry)
     return QString::number(dzien::zBazy(sql, parametry).toDouble(), 'f', 2);
 }
 
-dzien::Okna::Krok wybierz(const QString &klucz)
-{
-    return [klucz](QWidget *o) {
-        TxfmListaBazowa *r = dzien::ramka(o);
-        ASSERT_NE(r, nullptr);
-        r->Refresh(klucz.toInt());
-        EXPECT_EQ(QString::number(r->BiezaceId()), klucz) << qPrintable(r->getTitle());
-        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-    };
-}
-
-QString kontrahent(const QString &kod, const QString &nazwa)
-{
-    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
-    if (!l)
-        return {};
-    dzien::Okna kroki;
-    kroki.krok(QStringLiteral("TfrKntEdc"),
-               zapisz({{QStringLiteral("edKod"), kod}, {QStringLiteral("edNazwa"), nazwa}}));
-    kroki.przebieg(QStringLiteral("kontrahent"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
-    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    return dzien::zBazy(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = ?"), {kod});
-}
-
 QString bank(const QString &kod, const QString &nazwa)
 {
     TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Banki")});
@@ -151,6 +130,20 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
     kroki.przebieg(QStringLiteral("rozrachunek"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM ROZRACHUNKI WHERE ID > ?"), {przed});
+}
+
+void bezKasy()
+{
+    EXPECT_EQ(dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}), nullptr)
+        << "FINANSE › Rejestry K/B offered to " << qPrintable(dzien::zalogowany());
+}
+
+void bezSprzedazy(const QString &nazwa)
+{
+    EXPECT_EQ(dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")}), nullptr)
+        << "Sprzedaż › Dokumenty offered to " << qPrintable(dzien::zalogowany());
+    dzien::odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, {QStringLiteral("KONTRAHENCI")},
+                         nazwa);
 }
 
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)

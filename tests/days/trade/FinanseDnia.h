@@ -6,6 +6,7 @@
 // stays open, and answers the rows' keys as the database holds them.
 
 #include "Dzien.h"
+#include "KartotekiDnia.h"
 
 #include <QDate>
 #include <QString>
@@ -24,11 +25,9 @@ struct Stol
     Stol &operator=(const Stol &) = delete;
 };
 
-// A contractor saved from CRM › Kontrahenci "Dodaj" with its code and name: its key.
-QString kontrahent(const QString &kod, const QString &nazwa);
-
-// The step that chooses the row of the key in a list window ("Wybierz").
-dzien::Okna::Krok wybierz(const QString &klucz);
+// A contractor from CRM › Kontrahenci, and the step that chooses a row in a list window.
+using kartoteki::kontrahent;
+using kartoteki::wybierz;
 
 // A bank saved from Finanse › Banki "Dodaj": its key.
 QString bank(const QString &kod, const QString &nazwa);
@@ -47,6 +46,14 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);
 
 // The operations list of Finanse › Finanse on the register and its report.
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport);
+
+// A user without the cash right: FINANSE › Rejestry K/B is not offered to him.
+void bezKasy();
+
+// A user without the sales and contractor rights: Sprzedaż › Dokumenty is not offered to him, and
+// CRM › Kontrahenci "Dodaj" is refused with the rights message, no form opened, no contractor
+// written.
+void bezSprzedazy(const QString &nazwa);
 
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});

@@ -15,43 +15,7 @@
 
 namespace handel {
 
-namespace {
-
-// Every window of the run answered and closed, each of the document's lines written.
-void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane)
-{
-    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(linie, oczekiwane) << qPrintable(dzien::przebiegTekst(okna));
-}
-
-}   // namespace
-
-QString towar(const QString &kod, const QString &nazwa, int stawkaVat)
-{
-    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
-    if (!l)
-        return {};
-    dzien::Okna okna;
-    okna.krok(QStringLiteral("TfrPrdNowyEdc"),
-              [&](QWidget *f) {
-                  dzien::wypelnij(f, {{QStringLiteral("edKod"), kod}, {QStringLiteral("edNazwa"), nazwa}});
-                  EXPECT_FALSE(f->isVisible()) << "the wizard was not saved";
-              })
-        .krok(QStringLiteral("TfrPrdEdc"), [&](QWidget *f) {
-            dzien::strona(f, QStringLiteral("Handlowe"));
-            dzien::ustaw(f,
-                         {{QStringLiteral("ckDo_Sprzedazy"), true},
-                          {QStringLiteral("cbFk_Svt_Sprzedaz"), stawkaVat},
-                          {QStringLiteral("cbFk_Svt_Zakup"), stawkaVat}});
-            dzien::zdjecie(f, QStringLiteral("towar_karta_") + kod);
-            dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
-            EXPECT_FALSE(f->isVisible()) << "the card was not saved";
-        });
-    okna.przebieg(QStringLiteral("towar"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
-    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    return dzien::zBazy(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), {kod});
-}
+using kartoteki::sprawdzPrzebieg;
 
 bool cena(const QString &produkt, const QString &cennik, double netto)
 {
@@ -80,51 +44,6 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     okna.przebieg(QStringLiteral("cena"), [&] { dzien::nacisnij(ceny, QStringLiteral("sbEdytuj")); });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
     return zapisany;
-}
-
-QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa, bool *dostawcaWidoczny)
-{
-    TxfmListaBazowa *dostawy = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
-    if (!dostawy)
-        return {};
-    qsizetype linia = 0;
-    dzien::Okna okna;
-    okna.krok(QStringLiteral("TfmDkmLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
-        .krok(QStringLiteral("TfrDewEdc"),
-              [&](QWidget *o) {
-                  QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
-                  if (dostawcaWidoczny)
-                      *dostawcaWidoczny = pole && pole->isVisibleTo(o);
-                  // The contractor's own choose button: the contractors list, the supplier chosen.
-                  dzien::przyciskPola(o, "edFk_Knt");
-                  dzien::zdjecie(o, nazwa + QStringLiteral("_naglowek"));
-                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
-              })
-        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(dostawca))
-        .krok(QStringLiteral("TfmSmgPrLst"),
-              [&](QWidget *o) {
-                  for (const Linia &l : linie) {
-                      dzien::ramka(o)->Refresh(l.towar.toInt());
-                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-                  }
-                  dzien::nacisnij(o, QStringLiteral("btAnuluj"));
-              })
-        .krok(QStringLiteral("TfrPbfEdc"),
-              [&](QWidget *o) {
-                  const Linia &l = linie[std::min(linia++, linie.size() - 1)];
-                  dzien::wypelnij(
-                      o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), l.cena}});
-              })
-        .krok(QStringLiteral("TfmPbfLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
-    okna.przebieg(nazwa, [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
-    sprawdzPrzebieg(okna, linia, linie.size());
-    return dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
-                                       "E.FK_DKM WHERE D.KOD = 'PZ' AND E.FK_KNT = ?"),
-                        {dostawca});
 }
 
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa)

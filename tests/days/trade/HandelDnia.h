@@ -6,34 +6,21 @@
 // open, and answers the rows' keys as the database holds them.
 
 #include "Dzien.h"
+#include "KartotekiDnia.h"
 
 #include <QList>
 #include <QString>
 
 namespace handel {
 
-// Goods kept in stock from Magazyn › Asortyment "Dodaj": the new-product wizard with the code and
-// the name, then the product's card marked for sale with the VAT rate for sale and purchase; its key.
-QString towar(const QString &kod, const QString &nazwa, int stawkaVat);
+// Goods from the catalogue's windows, a receipt into stock and its lines, as every day makes them.
+using kartoteki::Linia;
+using kartoteki::przyjecie;
+using kartoteki::towar;
 
 // The product's net price on the price list, typed in the price's form opened from the "Ceny" tab of
 // Magazyn › Asortyment on the product; false when the form did not save.
 bool cena(const QString &produkt, const QString &cennik, double netto);
-
-// A line of a document: the product, its quantity and its price.
-struct Linia
-{
-    QString towar;
-    double ilosc = 0;
-    double cena = 0;
-};
-
-// A receipt (PZ) from Magazyn › Dostawy "Dodaj": the supplier chosen with the header's own button,
-// each product chosen in the stock list and its line's quantity and purchase price typed, saved and
-// approved. Its key; whether the header offered the supplier in *dostawcaWidoczny. The windows are
-// photographed under the name given.
-QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
-                  bool *dostawcaWidoczny = nullptr);
 
 // A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's

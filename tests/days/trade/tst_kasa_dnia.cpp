@@ -4,11 +4,14 @@
 // is saved as it opens), the buyer paying the invoice partly at the cash desk (a KP whose
 // settlement is chosen on its own page before it is saved), then the rest from the receivables
 // list's "Rozlicz", a petty disbursement, and the report closed from its list: closing = opening +
-// receipts - payments, the list's figures following each step without "Odśwież".
+// receipts - payments, the list's figures following each step without "Odśwież". Run as the
+// administrator, and with the invoice the salesperson's and the cash desk the accountant's, who is
+// refused a sales invoice of his own.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
 #include "HandelDnia.h"
+#include "RoleHandlu.h"
 
 #include "EditorTypes.h"
 #include "MessageRecorder.h"
@@ -51,15 +54,22 @@ QString pole(TxfmListaBazowa *lista, const QString &klucz, const QString &dokume
     return {};
 }
 
-TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
+class KasaDnia : public dzien::Wykonania
+{};
+
+TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
 {
+    const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("faktura dnia"));
     // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
-    const QString knt = finanse::kontrahent(QStringLiteral("KD-NABYWCA"), QStringLiteral("Nabywca gotówkowy s.c."));
+    const QString knt =
+        finanse::kontrahent(w.kod(QStringLiteral("KD-NABYWCA")), QStringLiteral("Nabywca gotówkowy s.c."));
     ASSERT_FALSE(knt.isEmpty());
-    const QString towar = handel::towar(QStringLiteral("KD-STOL"), QStringLiteral("Stół bukowy"), 2);
+    const QString towar = handel::towar(w.kod(QStringLiteral("KD-STOL")), QStringLiteral("Stół bukowy"), 2);
     // Priced on the basic list every sales document starts with.
     const QString podstawowy = finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'PODSTAWOWY'"));
     ASSERT_TRUE(handel::cena(towar, podstawowy, 500));
@@ -72,20 +82,27 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     ASSERT_EQ(stan(rzr), QStringLiteral("540.00 | 0"));
     // The shop's tabs closed: the cash desk starts with the main window bare.
     const finanse::Stol kasjer;
+    // The accountant issues no sales invoice and makes no contractor.
+    kto.krok(handel::ksiegowy(), QStringLiteral("bez sprzedaży"));
+    if (w.role)
+        finanse::bezSprzedazy(QStringLiteral("kasa_bez_sprzedazy"));
+    const QString seria = w.role ? QStringLiteral("KDR") : QStringLiteral("KD");
 
     // Step 1: the cash register, opening balance 200.00, daily reports; its first report saved.
-    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), QStringLiteral("KD-KASA")},
+    kto.krok(handel::ksiegowy(), QStringLiteral("1. kasa"));
+    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KD-KASA"))},
                                                     {QStringLiteral("edNazwa"), QStringLiteral("Kasa główna")},
                                                     {QStringLiteral("rgRodzaj"), 0},
                                                     {QStringLiteral("meSaldo_Bo"), 200.0},
-                                                    {QStringLiteral("edSeria"), QStringLiteral("KD")},
+                                                    {QStringLiteral("edSeria"), seria},
                                                     {QStringLiteral("cbOkres_Raportow"), 0}});
     ASSERT_FALSE(kasa.raport.isEmpty()) << "step 1: no report saved: " << qPrintable(komunikaty.texts().join(u'\n'));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^RKB [1-9][0-9]*/%1/KD$").arg(dzis().year()))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^RKB [1-9][0-9]*/%1/%2$").arg(dzis().year()).arg(seria))
                     .match(finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}))
                     .hasMatch());
 
     // Step 2: "Wpłata" of 250.00 by the buyer, settled on the form's page before it is saved.
+    kto.krok(handel::ksiegowy(), QStringLiteral("2. wpłata części"));
     TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
     ASSERT_NE(lista, nullptr);
     dzien::Okna kroki;
@@ -132,6 +149,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_rozrachunek_czesciowy"));
 
     // Step 3: the rest, 290.00, from the receivables list's "Rozlicz" into the open report.
+    kto.krok(handel::ksiegowy(), QStringLiteral("3. reszta"));
     rozrachunki->Refresh(rzr.toInt());
     kroki.krok(QStringLiteral("TfmRkbWybLst"), finanse::wybierz(kasa.raport))
         .krok(QStringLiteral("TfrFnnEdc"), [](QWidget *o) {
@@ -151,6 +169,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
               QStringLiteral("2 | 2"));
 
     // Step 4: a petty disbursement of 30.00.
+    kto.krok(handel::ksiegowy(), QStringLiteral("4. wypłata"));
     lista = finanse::operacje(kasa.id, kasa.raport);
     ASSERT_NE(lista, nullptr);
     kroki.krok(QStringLiteral("TfrFnnEdc"), [](QWidget *o) {
@@ -165,6 +184,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     EXPECT_EQ(dzien::wiersze(lista).size(), 3);
 
     // Step 5: the report closed from the registers' reports page.
+    kto.krok(handel::ksiegowy(), QStringLiteral("5. zamknięcie raportu"));
     TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
     ASSERT_NE(rejestry, nullptr);
     rejestry->Refresh(kasa.id.toInt());
@@ -192,5 +212,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_raport_zamkniety"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, KasaDnia, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

@@ -2,7 +2,8 @@
 // A purchase invoice in euro on Monday 14 December 2026: the euro's average rates of Friday the
 // 11th (4.2612) and of Monday the 14th (4.2799) entered in Finanse › Waluty obce; the invoice takes
 // Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it;
-// choosing the euro price list makes the document one in euro.
+// choosing the euro price list makes the document one in euro. Run as the administrator, and with
+// the rates the accountant's and the supplier, the price list and the invoice the salesperson's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -11,6 +12,7 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "RoleHandlu.h"
 #include "uAppInterface.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
@@ -21,16 +23,27 @@ namespace {
 
 const QDate kPiatek(2026, 12, 11), kPoniedzialek(2026, 12, 14);
 
-TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
+class KursWaluty : public dzien::Wykonania
+{};
+
+TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 {
+    const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
-    const QString dostawca = finanse::kontrahent(QStringLiteral("KW-DOSTAWCA"), QStringLiteral("Lieferant GmbH"));
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
+    const QString dostawca =
+        finanse::kontrahent(w.kod(QStringLiteral("KW-DOSTAWCA")), QStringLiteral("Lieferant GmbH"));
     ASSERT_FALSE(dostawca.isEmpty());
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+    // The two days unquoted, as before the tables came (the other run's quotations go).
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
+                               {euro, kPiatek, kPoniedzialek}));
 
     // Step 1: the two days' rates from the currency's page of rates.
+    kto.krok(handel::ksiegowy(), QStringLiteral("1. kursy"));
     TxfmListaBazowa *waluty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Waluty obce")});
     ASSERT_NE(waluty, nullptr);
     waluty->Refresh(euro.toInt());
@@ -59,21 +72,24 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
               QStringLiteral("2"));
 
     // The euro price list, whose currency a purchase in euro takes.
+    kto.krok(handel::sprzedawca(), QStringLiteral("cennik w euro"));
+    const QString kodCennika = w.kod(QStringLiteral("KW-EUR"));
     TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("SPRZEDAŻ"), QStringLiteral("Cenniki")});
     ASSERT_NE(cenniki, nullptr);
     kroki.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *o) {
-        dzien::ustaw(o, {{QStringLiteral("edKod"), QStringLiteral("KW-EUR")}});
+        dzien::ustaw(o, {{QStringLiteral("edKod"), kodCennika}});
         dzien::wybierzPozycje(o, "cbFk_Wlt", euro);
         dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
     });
     kroki.przebieg(QStringLiteral("kurs_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     const QString cennik =
-        finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'KW-EUR' AND FK_WLT = ?"), {euro});
+        finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = ? AND FK_WLT = ?"), {kodCennika, euro});
     ASSERT_FALSE(cennik.isEmpty());
 
     // Step 2: the purchase invoice of Monday in euro from Magazyn › Zakupy: its header takes
     // Friday's rate.
+    kto.krok(handel::sprzedawca(), QStringLiteral("2. faktura w euro"));
     TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("MAGAZYN"), QStringLiteral("Zakupy")});
     ASSERT_NE(zakupy, nullptr);
     ASSERT_NE(zakupy, waluty) << "Magazyn › Zakupy opened no list";
@@ -126,10 +142,12 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 // A purchase invoice in euro of 1 December 2026, for which no table quotes the euro (none before
 // 30 November): its header is not saved at the rate 1 it proposes, the form says which rate is
 // missing; a rate typed in the field is taken.
-TEST(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
+TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
 {
     const finanse::Stol stol;
     MessageRecorder komunikaty;
+    dzien::Kroki kto(GetParam().role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("faktura bez kursu"));
     const QDate dzien(2026, 12, 1);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA < ?"),
@@ -178,5 +196,7 @@ TEST(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
                               {przed, euro}),
               QStringLiteral("0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, KursWaluty, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

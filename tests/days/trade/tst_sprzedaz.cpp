@@ -6,15 +6,20 @@
 // the final invoice made from the order for that buyer, approved from the sales documents list,
 // posted by Sprzedaż › Rejestry VAT › Dodaj and printed. The figures:
 // 3 × 123,45 at 23 % = 370,35 net, 85,18 VAT (85,1805 rounded); 4 × 25,00 at 8 % = 100,00 and 8,00;
-// together 470,35 net, 93,18 VAT, 563,53 gross.
+// together 470,35 net, 93,18 VAT, 563,53 gross. Run as the administrator, and with each step as
+// its role's user: the stamp and the payment method the administrator's (the firm's settings), the
+// VAT register the accountant's, the rest the salesperson's, who is not offered the cash registers
+// and is refused the deletion of his invoice.
 #include "Dzien.h"
 
 #include "DzienPola.h"
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
 #include "OknaOpis.h"
+#include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
 
@@ -37,14 +42,20 @@ QString jeden(const QString &sql, const QVariantList &parametry = {})
     return dzien::zBazy(sql, parametry);
 }
 
-TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
+class Sprzedaz : public dzien::Wykonania
+{};
+
+TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
 {
+    const dzien::Wykonanie &w = GetParam();
     TfrMain &okno = dzien::okno();
     dzien::Log log;
     dzien::komunikaty().clear();
+    dzien::Kroki kto(w.role);
     dzien::Okna okna;
 
     // 1. The firm's stamp: Kartoteki › Konfiguracja › Pieczątka firmy, with its NIP.
+    kto.krok(dzien::administrator(), QStringLiteral("1. pieczątka"));
     okna.krok(QStringLiteral("TfrFrmEdc"), [](QWidget *f) {
         dzien::zdjecie(f, QStringLiteral("sprzedaz_pieczatka"));
         dzien::wypelnij(f,
@@ -62,28 +73,32 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
               QStringLiteral("7770001122|ul. Leśna 5|Poznań"));
 
     // 2. The transfer in 14 days, from Kartoteki › Sprzedaż › Sposoby zapłaty.
+    kto.krok(dzien::administrator(), QStringLiteral("2. sposób zapłaty"));
+    const QString kodPrzelewu = w.kod(QStringLiteral("PRZELEW 14"));
     TxfmListaBazowa *sposoby =
         dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Sprzedaż"), QStringLiteral("Sposoby zapłaty")});
     ASSERT_NE(sposoby, nullptr);
-    okna.krok(QStringLiteral("TfrSzpEdc"), [](QWidget *f) {
+    okna.krok(QStringLiteral("TfrSzpEdc"), [&](QWidget *f) {
         dzien::wypelnij(f,
-                        {{QStringLiteral("edKod"), QStringLiteral("PRZELEW 14")},
+                        {{QStringLiteral("edKod"), kodPrzelewu},
                          {QStringLiteral("edNazwa"), QStringLiteral("Przelew 14 dni")},
                          {QStringLiteral("meTermin_Zaplaty"), 14},
                          {QStringLiteral("meKolejnosc"), 2}});
     });
     okna.przebieg(QStringLiteral("sprzedaz_sposob"), [&] { dzien::nacisnij(sposoby, QStringLiteral("sbDodaj")); });
-    const QString przelew = jeden(QStringLiteral("SELECT ID FROM SPOSOB_ZAPLATY WHERE KOD = 'PRZELEW 14'"));
+    const QString przelew = jeden(QStringLiteral("SELECT ID FROM SPOSOB_ZAPLATY WHERE KOD = ?"), {kodPrzelewu});
     ASSERT_FALSE(przelew.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
 
     // 3. The wholesale price list, from Sprzedaż › Cenniki › Dodaj: in złoty, net.
+    kto.krok(handel::sprzedawca(), QStringLiteral("3. cennik"));
+    const QString kodCennika = w.kod(QStringLiteral("HURT-A"));
     TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
     ASSERT_NE(cenniki, nullptr);
-    okna.krok(QStringLiteral("TfrCnnEdc"), [](QWidget *f) {
-        dzien::wypelnij(f, {{QStringLiteral("edKod"), QStringLiteral("HURT-A")}});
+    okna.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *f) {
+        dzien::wypelnij(f, {{QStringLiteral("edKod"), kodCennika}});
     });
     okna.przebieg(QStringLiteral("sprzedaz_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
-    const QString hurt = jeden(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'HURT-A'"));
+    const QString hurt = jeden(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = ?"), {kodCennika});
     ASSERT_FALSE(hurt.isEmpty()) << qPrintable(dzien::przebiegTekst(okna));
     EXPECT_EQ(jeden(QStringLiteral("SELECT W.KOD || '|' || C.BRUTTO FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT "
                                    "WHERE C.ID = ?"),
@@ -92,6 +107,8 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
 
     // 4. The buyer: CRM › Kontrahenci › Dodaj; the country offered, every payment method offered, the
     // term typed over the method's, the NIP in its own box beside the narrow prefix, the price list.
+    kto.krok(handel::sprzedawca(), QStringLiteral("4. nabywca"));
+    const QString nip = w.nip(QStringLiteral("5210011222"));
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     ASSERT_NE(kontrahenci, nullptr);
     QStringList kraje, sposobyZaplaty;
@@ -102,13 +119,13 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
         kraje = dzien::pozycje(f, "cbKraj");
         sposobyZaplaty = dzien::pozycje(f, "cbFk_Szp");
         dzien::ustaw(f,
-                     {{QStringLiteral("edKod"), QStringLiteral("NABYWCA-A")},
+                     {{QStringLiteral("edKod"), w.kod(QStringLiteral("NABYWCA-A"))},
                       {QStringLiteral("edNazwa"), QStringLiteral("Hurtownia Jodła")},
                       {QStringLiteral("edAdres"), QStringLiteral("ul. Polna 7")},
                       {QStringLiteral("edKod_Pocztowy"), QStringLiteral("00-950")},
                       {QStringLiteral("edMiasto"), QStringLiteral("Warszawa")},
                       {QStringLiteral("cbKraj"), QStringLiteral("Polska")},
-                      {QStringLiteral("edNip"), QStringLiteral("5210011222")},
+                      {QStringLiteral("edNip"), nip},
                       {QStringLiteral("cbFk_Szp"), przelew.toInt()}});
         dzien::wybierzPozycje(f, "cbFk_Cnn", hurt);
         for (QTabWidget *t : f->findChildren<QTabWidget *>())
@@ -130,32 +147,43 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     });
     okna.przebieg(QStringLiteral("sprzedaz_nabywca"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
     EXPECT_TRUE(kraje.contains(QStringLiteral("Polska"))) << qPrintable(kraje.join(u','));
-    EXPECT_EQ(sposobyZaplaty, (QStringList{QStringLiteral("GOTÓWKA"), QStringLiteral("PRZELEW 14")}));
+    // Every method the firm has (the other run's transfer too), cash first.
+    EXPECT_EQ(sposobyZaplaty,
+              QStringList{QStringLiteral("GOTÓWKA")}
+                  + jeden(QStringLiteral("SELECT LIST(KOD, ',') FROM "
+                                         "(SELECT KOD FROM SPOSOB_ZAPLATY "
+                                         "WHERE KOD <> 'GOTÓWKA' ORDER "
+                                         "BY KOLEJNOSC, ID)"))
+                        .split(u','));
+    EXPECT_TRUE(sposobyZaplaty.contains(kodPrzelewu)) << qPrintable(sposobyZaplaty.join(u','));
     EXPECT_GT(szerokoscNumeru, 3 * szerokoscPrzedrostka);
-    const QString nabywca = jeden(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'NABYWCA-A'"));
+    const QString nabywca =
+        jeden(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = ?"), {w.kod(QStringLiteral("NABYWCA-A"))});
     ASSERT_FALSE(nabywca.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
     EXPECT_EQ(jeden(QStringLiteral("SELECT NIP_KRAJ || '|' || NIP || '|' || KRAJ || '|' || FK_SZP || '|' || "
                                    "TERMIN_ZAPLATY || '|' || FK_CNN FROM KONTRAHENCI WHERE ID = ?"),
                     {nabywca}),
-              QStringLiteral("PL|5210011222|Polska|") + przelew + QStringLiteral("|21|") + hurt);
+              QStringLiteral("PL|") + nip + QStringLiteral("|Polska|") + przelew + QStringLiteral("|21|") + hurt);
     EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
 
     // 5. The goods from Magazyn › Asortyment (a wardrobe at 23 %, an oil at 8 %), their prices on the
     // wholesale list typed in the product's "Ceny" tab, and 10 of each received on a PZ from a supplier.
-    const QString szafa = handel::towar(QStringLiteral("SZAFA-A"), QStringLiteral("Szafa dębowa"), 1);
-    const QString olej = handel::towar(QStringLiteral("OLEJ-A"), QStringLiteral("Olej do drewna"), 2);
+    kto.krok(handel::sprzedawca(), QStringLiteral("5. towary i przyjęcie"));
+    const QString szafa = handel::towar(w.kod(QStringLiteral("SZAFA-A")), QStringLiteral("Szafa dębowa"), 1);
+    const QString olej = handel::towar(w.kod(QStringLiteral("OLEJ-A")), QStringLiteral("Olej do drewna"), 2);
     ASSERT_FALSE(szafa.isEmpty() || olej.isEmpty());
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT KOD, KONTROLUJ_STAN, DO_SPRZEDAZY, FK_SVT_SPRZEDAZ, "
                                                  "FK_SVT_ZAKUP FROM PRODUKTY WHERE ID IN (?, ?) ORDER BY ID"),
                                   {szafa, olej}),
-              (QStringList{QStringLiteral("SZAFA-A | 1 | 1 | 1 | 1"), QStringLiteral("OLEJ-A | 1 | 1 | 2 | 2")}));
+              (QStringList{w.kod(QStringLiteral("SZAFA-A")) + QStringLiteral(" | 1 | 1 | 1 | 1"),
+                           w.kod(QStringLiteral("OLEJ-A")) + QStringLiteral(" | 1 | 1 | 2 | 2")}));
     EXPECT_TRUE(handel::cena(szafa, hurt, 123.45));
     EXPECT_TRUE(handel::cena(olej, hurt, 25));
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(CENA AS NUMERIC(18,2)) FROM CENY WHERE FK_CNN = ? AND "
                                                  "FK_PRD IN (?, ?) ORDER BY FK_PRD"),
                                   {hurt, szafa, olej}),
               (QStringList{QStringLiteral("123.45"), QStringLiteral("25.00")}));
-    const QString dostawca = finanse::kontrahent(QStringLiteral("DOSTAWCA-A"), QStringLiteral("Tartak Buk"));
+    const QString dostawca = finanse::kontrahent(w.kod(QStringLiteral("DOSTAWCA-A")), QStringLiteral("Tartak Buk"));
     const QString pz = handel::przyjecie(dostawca, {{szafa, 10, 80}, {olej, 10, 15}}, QStringLiteral("sprzedaz_pz"));
     ASSERT_FALSE(pz.isEmpty());
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(SUM(ILOSC) AS INTEGER) FROM STANY WHERE "
@@ -166,6 +194,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     // 6. The buyer's order from Zamówienia › Od odbiorców › Dodaj: the buyer chosen with the header's
     // button brings its price list; in the order's line window each product is chosen from the stock
     // list and its quantity typed at the list's price; saved and approved.
+    kto.krok(handel::sprzedawca(), QStringLiteral("6. zamówienie"));
     TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
     ASSERT_NE(zamowienia, nullptr);
     const QList<handel::Linia> zamowione{{szafa, 3, 123.45}, {olej, 4, 25}};
@@ -222,10 +251,12 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                                  "NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA E "
                                                  "ON E.ID = P.FK_DEW WHERE P.FK_DEW = ? ORDER BY P.ID"),
                                   {zo}),
-              (QStringList{QStringLiteral("2|") + hurt + QStringLiteral("|SZAFA-A|3|123.45"),
-                           QStringLiteral("2|") + hurt + QStringLiteral("|OLEJ-A|4|25.00")}));
+              (QStringList{
+                  QStringLiteral("2|") + hurt + u'|' + w.kod(QStringLiteral("SZAFA-A")) + QStringLiteral("|3|123.45"),
+                  QStringLiteral("2|") + hurt + u'|' + w.kod(QStringLiteral("OLEJ-A")) + QStringLiteral("|4|25.00")}));
 
     // 7. Reserved from the orders list, then its final invoice for that buyer.
+    kto.krok(handel::sprzedawca(), QStringLiteral("7. rezerwacja i faktura"));
     zamowienia->Refresh(zo.toInt());
     ASSERT_EQ(zamowienia->BiezaceId(), zo.toInt());
     okna.przebieg(QStringLiteral("sprzedaz_rezerwacja"),
@@ -252,13 +283,14 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     okna.przebieg(QStringLiteral("sprzedaz_faktura"),
                   [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miFaktura_Finalna"))); });
     EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
-    EXPECT_EQ(naglowekKontrahent, QStringLiteral("NABYWCA-A"));
+    EXPECT_EQ(naglowekKontrahent, w.kod(QStringLiteral("NABYWCA-A")));
     const QString fa = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
                                             "E.FK_DKM WHERE D.KOD = 'FA' AND E.FK_KNT = ?"),
                              {nabywca});
     ASSERT_FALSE(fa.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
 
     // 8. Approved from Sprzedaż › Dokumenty: its VAT rows, its receivable.
+    kto.krok(handel::sprzedawca(), QStringLiteral("8. zatwierdzenie"));
     TxfmListaBazowa *sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     ASSERT_NE(sprzedaz, nullptr);
     sprzedaz->Refresh(fa.toInt());
@@ -288,7 +320,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS || '|' || KNT_NAZWA || '|' || KNT_NIP FROM DOKUMENTY_EWIDENCJA "
                                    "WHERE ID = ?"),
                     {fa}),
-              QStringLiteral("2|Hurtownia Jodła|5210011222"));
+              QStringLiteral("2|Hurtownia Jodła|") + nip);
     EXPECT_EQ(
         dzien::wierszeZBazy(QStringLiteral("SELECT SVT_KOD, CAST(WARTOSC_NETTO AS NUMERIC(18,2)), "
                                            "CAST(WARTOSC_VAT AS NUMERIC(18,2)), CAST(WARTOSC_BRUTTO AS "
@@ -301,7 +333,22 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                   {fa}),
               QStringList{QStringLiteral("1 | 563.53")});
 
+    // The salesperson keeps no cash and deletes no sales document: the registers are not offered
+    // him, the invoice's "Usuń" is refused with the rights message and it stays.
+    if (w.role) {
+        finanse::bezKasy();
+        sprzedaz->Refresh(fa.toInt());
+        dzien::zdjecie(&okno, QStringLiteral("sprzedaz_bez_usuwania"));
+        MessageRecorder odmowa;
+        odmowa.answer(vyn::rtl::MessageAnswer::Yes);
+        EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbUsun")));
+        EXPECT_EQ(dzien::odmowy(odmowa.texts()).size(), 1) << qPrintable(odmowa.texts().join(u'\n'));
+        EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa}),
+                  QStringLiteral("1"));
+    }
+
     // 9. Sprzedaż › Rejestry VAT › Dodaj for this month: the invoice posted with its figures.
+    kto.krok(handel::ksiegowy(), QStringLiteral("9. rejestr VAT"));
     TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
     ASSERT_NE(rejestry, nullptr);
     const QDate dzis = QDate::currentDate();
@@ -315,12 +362,13 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     const QString numer = jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
     QList<dzien::Wiersz> wpisy = dzien::odswiezone(rejestry);
     dzien::zdjecie(&okno, QStringLiteral("sprzedaz_rejestr_vat"));
-    wpisy.removeIf([&](const dzien::Wiersz &w) { return w.value(QStringLiteral("Dokument")) != numer; });
+    wpisy.removeIf([&](const dzien::Wiersz &wpis) { return wpis.value(QStringLiteral("Dokument")) != numer; });
     ASSERT_EQ(wpisy.size(), 1) << qPrintable(okna.okna().join(u'\n'));
     // The buyer as the register names it: its name shown beside its NIP, not only a code.
-    for (const auto &[kolumna, wartosc] : {std::pair{"Nazwa kontrahenta", "Hurtownia Jodła"},
-                                           std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
-        EXPECT_EQ(wpisy.front().value(QString::fromUtf8(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
+    for (const auto &[kolumna, wartosc] :
+         {std::pair{"Nazwa kontrahenta", QStringLiteral("Hurtownia Jodła")},
+          std::pair{"Kontrahent", w.kod(QStringLiteral("NABYWCA-A"))}, std::pair{"Nip", nip}}) {
+        EXPECT_EQ(wpisy.front().value(QString::fromUtf8(kolumna)), wartosc) << kolumna;
     }
     EXPECT_EQ(jeden(QStringLiteral("SELECT CAST(WARTOSC_NETTO_PLN AS NUMERIC(18,2)) || '|' || CAST(KWOTA_VAT AS "
                                    "NUMERIC(18,2)) || '|' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) FROM "
@@ -334,9 +382,10 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_EQ(wydruk.wydrukow(), 2);   // the original and the buyer's one copy
     EXPECT_EQ(wydruk.podgladow(), 0);
     const QString pdf = wydruk.tekst(QStringLiteral("sprzedaz_faktura"));
-    for (const char *tekst :
-         {"Meble Dębowe sp. z o.o.", "ul. Leśna 5, 60-101 Poznań", "7770001122", "Hurtownia Jodła", "5210011222"})
-        EXPECT_TRUE(pdf.contains(QString::fromUtf8(tekst))) << tekst << "\n" << qPrintable(pdf);
+    for (const QString &tekst :
+         {QStringLiteral("Meble Dębowe sp. z o.o."), QStringLiteral("ul. Leśna 5, 60-101 Poznań"),
+          QStringLiteral("7770001122"), QStringLiteral("Hurtownia Jodła"), nip})
+        EXPECT_TRUE(pdf.contains(tekst)) << qPrintable(tekst) << "\n" << qPrintable(pdf);
     const QRegularExpression stawka23(QStringLiteral("23%\\s+370,35\\s+85,18\\s+455,53"));
     const QRegularExpression stawka8(QStringLiteral("8%\\s+100,00\\s+8,00\\s+108,00"));
     EXPECT_TRUE(pdf.contains(stawka23)) << qPrintable(pdf);
@@ -346,6 +395,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
 
     // 11. Printed again from the sales list's own "Drukuj": the printed invoice asks first, then the
     // same print choices print it.
+    kto.krok(handel::sprzedawca(), QStringLiteral("11. wydruk z listy"));
     sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     ASSERT_NE(sprzedaz, nullptr);
     sprzedaz->Refresh(fa.toInt());
@@ -363,5 +413,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_EQ(wydruk.wydrukow(), 4);
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Sprzedaz, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

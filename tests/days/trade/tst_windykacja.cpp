@@ -3,11 +3,13 @@
 // statutory interest is refused while the statutory rates do not cover its day (a new database
 // holds none: no Part gives their values); the accountant enters 12 % in Finanse › Odsetki
 // ustawowe, the reminder charges 1000.00 × 12 % × 31 / 365 = 10.19; the buyer pays at the cash
-// desk and the interest note charges the same 10.19 for the 31 days the payment was late.
+// desk and the interest note charges the same 10.19 for the 31 days the payment was late. Run as
+// the administrator, and with the debtor the salesperson's and the dunning the accountant's.
 #include "FinanseDnia.h"
 
 #include "Convert.h"
 #include "MessageRecorder.h"
+#include "RoleHandlu.h"
 #include "uxfmListaBazowa.h"
 
 #include <gtest/gtest.h>
@@ -33,22 +35,33 @@ void statutowe(dzien::Okna &kroki, const QString &knt)
         .krok(QStringLiteral("TfmDfpLstZal"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
 }
 
-TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
+class Windykacja : public dzien::Wykonania
+{};
+
+TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
 {
+    const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
+    // The statutory rates as a new firm has them: none (the other run's rate goes).
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QDate termin = dzis().addDays(-31);
-    const QString knt = finanse::kontrahent(QStringLiteral("WD-DLUZNIK"), QStringLiteral("Dłużnik spóźniony sp. j."));
+    const QString knt =
+        finanse::kontrahent(w.kod(QStringLiteral("WD-DLUZNIK")), QStringLiteral("Dłużnik spóźniony sp. j."));
     ASSERT_FALSE(knt.isEmpty());
+    kto.krok(handel::ksiegowy(), QStringLiteral("należność"));
     const QString rzr = finanse::rozrachunek(knt,
-                                             {{QStringLiteral("edDew_Kod"), QStringLiteral("FV/WD/1")},
+                                             {{QStringLiteral("edDew_Kod"), w.kod(QStringLiteral("FV/WD/1"))},
                                               {QStringLiteral("dtDew_Data_Wystawienia"), termin.addDays(-14)},
                                               {QStringLiteral("meWartosc"), 1000.0},
                                               {QStringLiteral("dtDew_Termin_Zaplaty"), termin}});
     ASSERT_FALSE(rzr.isEmpty());
 
     // Step 1: no statutory rate covers today: the reminder is refused and says what is missing.
+    kto.krok(handel::ksiegowy(), QStringLiteral("1. wezwanie bez stopy"));
     TxfmListaBazowa *dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
     ASSERT_NE(dokumenty, nullptr);
     const QString przed = finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_FINANSE"));
@@ -66,6 +79,7 @@ TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
         << qPrintable(komunikaty.texts().join(u'\n'));
 
     // Step 2: the accountant's statutory rate, 12 % over the days of the delay.
+    kto.krok(handel::ksiegowy(), QStringLiteral("2. stopa ustawowa"));
     TxfmListaBazowa *odsetki = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Odsetki ustawowe")});
     ASSERT_NE(odsetki, nullptr);
     kroki.krok(QStringLiteral("TfrOusEdc"), [&](QWidget *o) {
@@ -79,6 +93,7 @@ TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
               QStringLiteral("1"));
 
     // Step 3: the reminder: 1000.00 unpaid, 31 days late, 10.19 interest; approved.
+    kto.krok(handel::ksiegowy(), QStringLiteral("3. wezwanie"));
     dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
     statutowe(kroki, knt);
     kroki.przebieg(QStringLiteral("windykacja_wezwanie"),
@@ -100,7 +115,8 @@ TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
               QStringLiteral("1"));
 
     // Step 4: the buyer pays the whole at the cash desk today, from the receivables list's "Rozlicz".
-    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), QStringLiteral("WD-KASA")},
+    kto.krok(handel::ksiegowy(), QStringLiteral("4. wpłata"));
+    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("WD-KASA"))},
                                                     {QStringLiteral("edNazwa"), QStringLiteral("Kasa windykacji")},
                                                     {QStringLiteral("rgRodzaj"), 0},
                                                     {QStringLiteral("cbOkres_Raportow"), 0}});
@@ -116,6 +132,7 @@ TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
               QStringLiteral("0.00"));
 
     // Step 5: the interest note for the late payment: the same 31 days, 10.19.
+    kto.krok(handel::ksiegowy(), QStringLiteral("5. nota odsetkowa"));
     dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
     statutowe(kroki, knt);
     kroki.przebieg(QStringLiteral("windykacja_nota"), [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbNota")); });
@@ -134,5 +151,7 @@ TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
               QStringLiteral("10.19"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Windykacja, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

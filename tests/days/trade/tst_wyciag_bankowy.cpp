@@ -3,7 +3,8 @@
 // form is saved as it opens), the statement of the day imported into the report from the
 // operations list, an imported line edited (it keeps its number), the receipt settling the
 // buyer's receivable from the operation's own page, the settlement's date edited. The report's
-// figures are the sums of the statement's lines.
+// figures are the sums of the statement's lines. Run as the administrator, and with the buyer the
+// salesperson's and the rest the accountant's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -11,6 +12,7 @@
 #include "EditorTypes.h"
 #include "FileDialog.h"
 #include "MessageRecorder.h"
+#include "RoleHandlu.h"
 #include "StatementWriter.h"
 #include "uxfmListaBazowa.h"
 
@@ -24,7 +26,11 @@ namespace {
 using finanse::dzis;
 using finanse::kwota;
 
-const QString kRachunek = QStringLiteral("12 3456 7890 1234 5678 9012 3456");
+// The firm's account of the run.
+QString rachunek(const dzien::Wykonanie &w)
+{
+    return QStringLiteral("12 3456 7890 1234 5678 9012 345") + (w.role ? u'7' : u'6');
+}
 
 // The file dialog answering the statement's path.
 struct DialogPliku
@@ -45,24 +51,34 @@ QString dzien(const QDate &d)
     return d.toString(Qt::ISODate);
 }
 
-TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
+class WyciagBankowy : public dzien::Wykonania
+{};
+
+TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
 {
+    const dzien::Wykonanie &w = GetParam();
+    const QString kRachunek = rachunek(w);
+    const QString faktura = w.kod(QStringLiteral("FV/WB/1"));
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
-        finanse::kontrahent(QStringLiteral("WB-ODBIORCA"), QStringLiteral("Odbiorca przelewem sp. z o.o."));
+        finanse::kontrahent(w.kod(QStringLiteral("WB-ODBIORCA")), QStringLiteral("Odbiorca przelewem sp. z o.o."));
     ASSERT_FALSE(knt.isEmpty());
+    kto.krok(handel::ksiegowy(), QStringLiteral("należność"));
     const QString rzr = finanse::rozrachunek(knt,
-                                             {{QStringLiteral("edDew_Kod"), QStringLiteral("FV/WB/1")},
+                                             {{QStringLiteral("edDew_Kod"), faktura},
                                               {QStringLiteral("meWartosc"), 1230.0},
                                               {QStringLiteral("dtDew_Termin_Zaplaty"), dzis().addDays(7)}});
     ASSERT_FALSE(rzr.isEmpty());
 
     // Step 1: the bank account and its first report, saved as the form opens ("Auto").
-    const QString mbank = finanse::bank(QStringLiteral("WB-MBANK"), QStringLiteral("mBank S.A."));
+    kto.krok(handel::ksiegowy(), QStringLiteral("1. rachunek"));
+    const QString mbank = finanse::bank(w.kod(QStringLiteral("WB-MBANK")), QStringLiteral("mBank S.A."));
     ASSERT_FALSE(mbank.isEmpty());
-    const finanse::Rejestr bank = finanse::rejestr({{QStringLiteral("edKod"), QStringLiteral("WB-BANK")},
+    const finanse::Rejestr bank = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("WB-BANK"))},
                                                     {QStringLiteral("edNazwa"), QStringLiteral("Rachunek bieżący")},
                                                     {QStringLiteral("rgRodzaj"), 1},
                                                     {QStringLiteral("edNr_Rachunku"), kRachunek},
@@ -78,13 +94,14 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
                     .hasMatch());
 
     // Step 2: the statement of the day, a receipt and the bank's fee, imported from the list.
+    kto.krok(handel::ksiegowy(), QStringLiteral("2. import wyciągu"));
     TxfmListaBazowa *lista = finanse::operacje(bank.id, bank.raport);
     ASSERT_NE(lista, nullptr);
     QTemporaryDir folder;
     DialogPliku plik(folder.filePath(QStringLiteral("wyciag.csv")));
     vyn::test::Wyciag wyciag;
     wyciag.rachunek = kRachunek;
-    wyciag.linie = {vyn::test::Wyciag::Operacja(dzien(dzis()), dzien(dzis()), QStringLiteral("Zapłata za FV/WB/1"),
+    wyciag.linie = {vyn::test::Wyciag::Operacja(dzien(dzis()), dzien(dzis()), QStringLiteral("Zapłata za ") + faktura,
                                                 QStringLiteral("1230,00")),
                     vyn::test::Wyciag::Operacja(dzien(dzis()), dzien(dzis()),
                                                 QStringLiteral("Opłata za prowadzenie rachunku"),
@@ -116,6 +133,7 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
     EXPECT_EQ(dzien::wiersze(lista).size(), 2);
 
     // Step 3: the fee's line edited keeps its number, and the next disbursement takes the next one.
+    kto.krok(handel::ksiegowy(), QStringLiteral("3. edycja linii"));
     lista->Refresh(kw.toInt());
     ASSERT_EQ(QString::number(lista->BiezaceId()), kw);
     dzien::Okna kroki;
@@ -138,6 +156,7 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
         QStringLiteral("1"));
 
     // Step 4: the receipt settles the receivable from its own page "Rozliczenia".
+    kto.krok(handel::ksiegowy(), QStringLiteral("4. rozliczenie"));
     lista->Refresh(kp.toInt());
     ASSERT_EQ(QString::number(lista->BiezaceId()), kp);
     kroki
@@ -169,6 +188,7 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT KOD FROM FINANSE WHERE ID = ?"), {kp}), kodKp);
 
     // Step 5: the settlement's date moved to the day before is saved.
+    kto.krok(handel::ksiegowy(), QStringLiteral("5. data rozliczenia"));
     const QString rozliczenie = finanse::wiersz(
         QStringLiteral("SELECT ID FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN = ? AND FK_RZR = ?"), {kp, rzr});
     ASSERT_FALSE(rozliczenie.isEmpty());
@@ -197,5 +217,7 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
         << "step 5: " << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, WyciagBankowy, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

@@ -2,10 +2,12 @@
 // The purchase side of the day: a new supplier from CRM › Kontrahenci, a receipt (PZ) of two goods
 // from that supplier from Magazyn › Dostawy, the purchase invoice made from the receipt by the list's
 // "Faktura zakupu", and the payable it leaves for the supplier. 10 × 12,50 at 23 % and 20 × 4,00 at
-// 8 %: net 125,00 + 80,00 = 205,00, VAT 28,75 + 6,40 = 35,15, gross 240,15.
+// 8 %: net 125,00 + 80,00 = 205,00, VAT 28,75 + 6,40 = 35,15, gross 240,15. Run as the
+// administrator and as the salesperson, whose work it is.
 #include "Dzien.h"
 
 #include "HandelDnia.h"
+#include "RoleHandlu.h"
 
 
 #include "uxfmListaBazowa.h"
@@ -23,37 +25,45 @@ QString id(const QString &sql, const QString &kod)
     return dzien::zBazy(sql, {kod});
 }
 
-TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
+class Zakup : public dzien::Wykonania
+{};
+
+TEST_P(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
 {
+    const dzien::Wykonanie &w = GetParam();
     dzien::okno();
     dzien::Log log;
     dzien::komunikaty().clear();
-    const QString deska = handel::towar(QStringLiteral("DESKA-B"), QStringLiteral("Deska sosnowa"), 1);
-    const QString klej = handel::towar(QStringLiteral("KLEJ-B"), QStringLiteral("Klej stolarski"), 2);
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("towary"));
+    const QString deska = handel::towar(w.kod(QStringLiteral("DESKA-B")), QStringLiteral("Deska sosnowa"), 1);
+    const QString klej = handel::towar(w.kod(QStringLiteral("KLEJ-B")), QStringLiteral("Klej stolarski"), 2);
 
     // The supplier, from the contractors list's own "Dodaj".
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     ASSERT_NE(kontrahenci, nullptr);
     dzien::Okna okna;
-    okna.krok(QStringLiteral("TfrKntEdc"), [](QWidget *f) {
+    okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
         if (auto *dostawca = f->findChild<QRadioButton *>(QStringLiteral("rbDostawca")))
             dostawca->click();
         dzien::wypelnij(f,
-                        {{QStringLiteral("edKod"), QStringLiteral("DOSTAWCA-B")},
+                        {{QStringLiteral("edKod"), w.kod(QStringLiteral("DOSTAWCA-B"))},
                          {QStringLiteral("edNazwa"), QStringLiteral("Tartak Sosna sp. z o.o.")},
-                         {QStringLiteral("edNip"), QStringLiteral("7781122334")}});
+                         {QStringLiteral("edNip"), w.nip(QStringLiteral("7781122334"))}});
     });
     okna.przebieg(QStringLiteral("zakup_dostawca"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(okna.okna(), QStringList{QStringLiteral("TfrKntEdc: TARVO Free")});
     const QString dostawca =
-        id(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = ?"), QStringLiteral("DOSTAWCA-B"));
+        id(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = ?"), w.kod(QStringLiteral("DOSTAWCA-B")));
     ASSERT_FALSE(dostawca.isEmpty());
     EXPECT_EQ(
         dzien::zBazy(QStringLiteral("SELECT NAZWA || '|' || NIP || '|' || DOSTAWCA FROM KONTRAHENCI WHERE ID = ?"),
                      {dostawca}),
-        QStringLiteral("Tartak Sosna sp. z o.o.|7781122334|1"));
+        QStringLiteral("Tartak Sosna sp. z o.o.|") + w.nip(QStringLiteral("7781122334")) + QStringLiteral("|1"));
 
     // The receipt from Magazyn › Dostawy: its kind, its header naming the supplier, two lines.
+    kto.krok(handel::sprzedawca(), QStringLiteral("przyjęcie"));
     bool kontrahentWidoczny = false;
     const QString pz = handel::przyjecie(dostawca, {{deska, 10, 12.5}, {klej, 20, 4}}, QStringLiteral("zakup_pz"),
                                          &kontrahentWidoczny);
@@ -66,6 +76,7 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     EXPECT_EQ(dzien::zBazy(linieDokumentu, {pz}), QStringLiteral("2|Tartak Sosna sp. z o.o.|10.00x12.50;20.00x4.00"));
 
     // The purchase invoice from the receipt: the list's "Faktura zakupu" on it.
+    kto.krok(handel::sprzedawca(), QStringLiteral("faktura zakupu"));
     TxfmListaBazowa *dostawy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
     ASSERT_NE(dostawy, nullptr);
     dostawy->Refresh(pz.toInt());
@@ -89,9 +100,10 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     ASSERT_FALSE(fz.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
               QStringLiteral("1"));
-    EXPECT_EQ(naglowekFaktury, QStringLiteral("DOSTAWCA-B"));
+    EXPECT_EQ(naglowekFaktury, w.kod(QStringLiteral("DOSTAWCA-B")));
 
     // Approved from Magazyn › Zakupy: the list's own "Zatwierdź dokument" on the draft.
+    kto.krok(handel::sprzedawca(), QStringLiteral("zatwierdzenie faktury zakupu"));
     TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Zakupy")});
     ASSERT_NE(zakupy, nullptr);
     zakupy->Refresh(fz.toInt());
@@ -119,7 +131,7 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT E.STATUS || '|' || E.KNT_NAZWA || '|' || E.KNT_NIP FROM "
                                           "DOKUMENTY_EWIDENCJA E WHERE E.ID = ?"),
                            {fz}),
-              QStringLiteral("2|Tartak Sosna sp. z o.o.|7781122334"));
+              QStringLiteral("2|Tartak Sosna sp. z o.o.|") + w.nip(QStringLiteral("7781122334")));
     EXPECT_EQ(
         dzien::wierszeZBazy(QStringLiteral("SELECT SVT_KOD, CAST(WARTOSC_NETTO AS NUMERIC(18,2)), "
                                            "CAST(WARTOSC_VAT AS NUMERIC(18,2)) FROM V_DOKUMENTY_VAT WHERE FK_DEW = ? "
@@ -135,5 +147,7 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
     EXPECT_EQ(log.bledy(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Zakup, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

@@ -593,6 +593,34 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
                           .arg(nsrBezCeny, prd)));
     const QString nieokreslony = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
     const QString brakNumeru = s.value(QStringLiteral("SELECT NSR_ND FROM STALE_SYSTEMOWE"));
+    // A gross list at 23 %, a list in dollars, units of an order in euro at 4.3 and of another product.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET FK_SVT_SPRZEDAZ = (SELECT FIRST 1 ID FROM STAWKI_VAT "
+                                     "WHERE WARTOSC = 23 ORDER BY ID) WHERE ID = ")
+                      + prd));
+    const QString brutto = key(s, "G_CNN_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (%1, 'BRUTTO', 1)").arg(brutto)));
+    const QString usd = key(s, "G_WLT_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO WALUTY (ID, KOD) VALUES (%1, 'USD')").arg(usd)));
+    const QString dolary = key(s, "G_CNN_ID");
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, FK_WLT) VALUES (%1, 'DOLARY', %2)").arg(dolary, usd)));
+    for (const QString &cnn : {brutto, dolary})
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES "
+                                         "(%1, %2, %3, 90, 90) MATCHING (FK_CNN, FK_PRD)")
+                              .arg(key(s, "G_CEN_ID"), cnn, prd)));
+    const QString zamowienie = key(s, "G_DEW_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                     "KWL_KURS, DATA_WYSTAWIENIA) SELECT %1, 'ZO/EUR', D.ID, 1, 1, S.WLT_EURO, 4.3, "
+                                     "'2025-03-01' FROM DOKUMENTY D CROSS JOIN STALE_SYSTEMOWE S WHERE D.KOD = 'ZO'")
+                          .arg(zamowienie)));
+    const QString nsrEuro = key(s, "G_NSR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO, "
+                                     "FK_DEW_ZAMOWIENIE) VALUES (%1, 'SN-3', %2, 150, %3)")
+                          .arg(nsrEuro, prd, zamowienie)));
+    const QString nsrInny = key(s, "G_NSR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) "
+                                     "VALUES (%1, 'SN-4', %2, 150)")
+                          .arg(nsrInny, bare)));
 
     struct Case
     {
@@ -604,7 +632,12 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
         {"the basic list without a contractor", prd, "0", nieokreslony, brakNumeru, "1|100|0"},
         {"the contractor's list and discount, in the items' sign", prd, "0", knt, brakNumeru, "1|80|-5"},
         {"the list asked for over the contractor's", prd, "1", knt, brakNumeru, "1|100|-5"},
-        {"a serial number's own price is not used", prd, "0", knt, nsr, "1|80|-5"},
+        {"a unit's own net price, the contractor's discount not taken twice", prd, "0", knt, nsr, "1|150|0"},
+        {"a unit's own price on a gross list", prd, brutto, knt, nsr, "1|184.5|0"},
+        {"a unit of an order in euro on a list of the base currency", prd, "1", knt, nsrEuro, "1|645|0"},
+        {"a unit of an order in euro on a list in dollars keeps the list's price", prd, dolary, knt, nsrEuro,
+         "1|90|-5"},
+        {"a unit of another product", prd, "0", knt, nsrInny, "1|80|-5"},
         {"a serial number without a price of its own", prd, list, nieokreslony, nsrBezCeny, "1|80|0"},
         {"a product without a price row", bare, "0", knt, brakNumeru, "0|0|0"},
         {"a price list that does not exist", prd, "999999", knt, brakNumeru, "0|0|0"},

@@ -204,11 +204,12 @@ TEST(ProjectDeletes, WhatAProjectAStageAndATaskTakeWithThem)
                                   "ORDER BY KOD)")
                        .arg(prj))
             + QStringLiteral(" | ")
-            + s.value(QStringLiteral("SELECT LIST(NAZWA || ':' || COALESCE(FK_PZD_PET, 0), ' ') FROM (SELECT * FROM "
+            // The stages' keys named in the query: a key's digits replaced in the text would also
+            // change the tasks' names.
+            + s.value(QStringLiteral("SELECT LIST(NAZWA || ':' || CASE FK_PZD_PET WHEN %3 THEN 'M' WHEN %4 THEN 'S' "
+                                     "ELSE CAST(COALESCE(FK_PZD_PET, 0) AS VARCHAR(12)) END, ' ') FROM (SELECT * FROM "
                                      "PROJEKTY_ZADANIA WHERE ID IN (%1, %2) ORDER BY NAZWA)")
-                          .arg(underMiddle, underSecond))
-                  .replace(middle, QStringLiteral("M"))
-                  .replace(second, QStringLiteral("S"));
+                          .arg(underMiddle, underSecond, middle, second));
     };
     EXPECT_EQ(stagesAndTasks(), QStringLiteral("E-1 E-1.1 E-1.1.1 E-2 | T-E-1.1:M T-E-2:S"));
 

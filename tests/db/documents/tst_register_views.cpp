@@ -93,6 +93,8 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
 TEST(DocumentViews, LinksSeenFromBothSides)
 {
     DictionarySession s;
+    // Links other tests of the program committed stay out of the counts.
+    const int before = s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA")).toInt();
     const QString mgz = stockdb::warehouse(s, QStringLiteral("DRUGI"));
     const QString wz = stockdb::header(s, "WZ");
     const QString fa =
@@ -124,7 +126,7 @@ TEST(DocumentViews, LinksSeenFromBothSides)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY IN (%1, %2)")
                           .arg(wz, fa)),
               QStringLiteral("0"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA")), QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA")).toInt(), before + 2);
 }
 
 TEST(DocumentViews, DuplicatesCarryTheOriginalsNumber)
@@ -459,6 +461,11 @@ TEST(DocumentViews, PrintRowsWithSettlementsDeliveryAndMaster)
     const QString other = stockdb::header(s, "FA");
     const QString pa = stockdb::header(s, "PA");
     link(s, pa, other, 4);
+    // A payer of the case's own: the settlements other tests of the program committed are not its.
+    const QString payer =
+        stockdb::add(s, "G_KNT_ID", QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'PLATNIK-WYDRUKU')"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_KNT = %1 WHERE ID IN (%2, %3, %4)")
+                          .arg(payer, fa, other, pa)));
     const auto settlement = [&](const QString &dew, const char *kierunek, const char *wartosc, const char *paid,
                                 const char *days) {
         stockdb::add(
@@ -467,8 +474,8 @@ TEST(DocumentViews, PrintRowsWithSettlementsDeliveryAndMaster)
                 "INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, RD_SUMA_WPLAT, FK_SZP, FK_KNT, "
                 "FK_WLT, WALUTA_KURS, DEW_TERMIN_ZAPLATY) VALUES (%1, ")
                 + dew + u", " + QLatin1String(kierunek) + QStringLiteral(", 'R', ") + QLatin1String(wartosc) + u", "
-                + QLatin1String(paid) + QStringLiteral(", 1, 1, 1, 2, DATEADD(") + QLatin1String(days)
-                + QStringLiteral(" DAY TO CURRENT_DATE))"));
+                + QLatin1String(paid) + QStringLiteral(", 1, ") + payer + QStringLiteral(", 1, 2, DATEADD(")
+                + QLatin1String(days) + QStringLiteral(" DAY TO CURRENT_DATE))"));
     };
     settlement(fa, "1", "100", "40", "-3");    // 60 left, overdue: 120 PLN
     settlement(other, "1", "50", "0", "10");   // 50 left, not due: 100 PLN

@@ -713,6 +713,10 @@ TEST(DocumentProcedures, NumbersByTheKindsRules)
     const QString plain = stockdb::warehouse(s, QStringLiteral("BEZSYG"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE MAGAZYNY SET SYGNATURA = '' WHERE ID = %1").arg(plain)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET NUMER_POCZATKOWY = 12 WHERE KOD = 'WZ'")));
+    // The issues other tests of the program committed carry no number in this session (rolled back
+    // with it): the kind's first number is its starting one.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET NUMER = 0 WHERE NUMER > 0 AND FK_DKM = (SELECT "
+                                     "ID FROM DOKUMENTY WHERE KOD = 'WZ')")));
     const auto code = [&](const QString &dew) {
         return s.value(QStringLiteral("SELECT KOD || '|' || NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
     };

@@ -163,10 +163,12 @@ TEST(DunningRecords, SlotsSizesAndCaptions)
 TEST(DunningRecords, TableLayer)
 {
     DictionarySession s;
-    const TvynRecord header = {{"FK_DKM", "34"},      {"KOD", "PON/1"},    {"FK_KNT", "1"},
-                               {"NUMER", "1"},        {"FK_WLT", "1"},     {"SPOSOB_NAL_ODSETEK", "0"},
-                               {"STOPA", "12"},       {"MIN_ZWLOKA", "0"}, {"MIN_KWOTA", "0"},
-                               {"PON_WSZYSTKIE", "0"}};
+    // A contractor of its own: what other tests of the program committed owes nothing to it.
+    const QString knt =
+        stockdb::add(s, "G_KNT_ID", QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'PON-WARSTWA')"));
+    const TvynRecord header = {{"FK_DKM", "34"},   {"KOD", "PON/WARSTWA"},      {"FK_KNT", knt}, {"NUMER", "1"},
+                               {"FK_WLT", "1"},    {"SPOSOB_NAL_ODSETEK", "0"}, {"STOPA", "12"}, {"MIN_ZWLOKA", "0"},
+                               {"MIN_KWOTA", "0"}, {"PON_WSZYSTKIE", "0"}};
     TvynRecord empty = header;
     empty[QStringLiteral("DATA_WYSTAWIENIA")] = sysdict::emptyValue(s, "DOKUMENTY_FINANSE", "DATA_WYSTAWIENIA");
     TvynRecord dated = header;
@@ -178,7 +180,7 @@ TEST(DunningRecords, TableLayer)
             {"the form's columns only", "DOKUMENTY_FINANSE", "G_DFN_ID", dated, 1, nullptr},
         });
     EXPECT_EQ(s.value(QStringLiteral("SELECT RD_KWOTA || '|' || RD_KWOTA_ODSETKI || '|' || RD_KWOTA_WPLAT || '|' || "
-                                     "STATUS FROM DOKUMENTY_FINANSE WHERE KOD = 'PON/1'")),
+                                     "STATUS FROM DOKUMENTY_FINANSE WHERE KOD = 'PON/WARSTWA'")),
               QStringLiteral("0.0000|0.0000|0.0000|0"));
 }
 

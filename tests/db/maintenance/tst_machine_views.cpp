@@ -719,9 +719,14 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
         "|| '|' || MSZ_KOD || '|' || LNE_KOD || '|' || LMS_KOD || '|' || GMS_NAZWA || '|' || TMS_NAZWA "
         "|| '|' || MSZ_RODZAJ_TXT || '|' || COALESCE(SZG_NUMER, '-') || '|' || COALESCE(SZG_DATA, '-') "
         "|| '|' || COALESCE(SZG_OPIS, '-') || '|' || COALESCE(PRC_KOD_ZGLOSIL, '-') FROM V_SERWIS WHERE ID = ");
-    EXPECT_EQ(s.value(row + order),
-              QStringLiteral("2355|100|170|120|45|15|naprawa|Wykonano|0|WYM|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|5|"
-                             "2026-03-02 07:30:00.0000|Wyciek oleju|JN"));
+    // The report's number is the database's next one, however many reports other cases made.
+    const QString numer = s.value(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = ") + report);
+    EXPECT_FALSE(numer.isEmpty());
+    EXPECT_EQ(
+        s.value(row + order),
+        QStringLiteral("2355|100|170|120|45|15|naprawa|Wykonano|0|WYM|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|%1|"
+                       "2026-03-02 07:30:00.0000|Wyciek oleju|JN")
+            .arg(numer));
     EXPECT_EQ(s.value(QStringLiteral(
                           "SELECT PRC_ODEBRAL_KOD || '|' || PRC_ODEBRAL_IMIE_NAZWISKO || '|' || PRC_PRZYJAL_KOD || '|' "
                           "|| PRC_PRZYJAL_IMIE_NAZWISKO || '|' || CZAS_REALIZACJI || '|' || AWR_OPIS || '|' "

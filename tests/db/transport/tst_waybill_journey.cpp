@@ -135,7 +135,7 @@ TEST(WaybillJourney, TwoWorkstationsDepartingOneVehicle)
 {
     DictionarySession first(TestDatabase::instance().openAttachment());
     DictionarySession second(TestDatabase::instance().openAttachment());
-    const QString tsm = trpdb::vehicle(first, QStringLiteral("TSM-DWA"));
+    const QString tsm = trpdb::vehicle(first, QStringLiteral("TSM-DWA-WYDANIE"));
     const QString a = trpdb::waybill(first, tsm);
     const QString b = trpdb::waybill(first, tsm);
     ASSERT_TRUE(first.tech().CommitTrans());

@@ -6,8 +6,12 @@
                   0 or NULL, -911 an unknown header, else 1.
   P_DKM_ZABLOKUJ  locks the kind's row (DOKUMENTY), the row the program's numbering locks too;
                   -110 when another transaction holds it.
+  P_DKM_NUMERUJ   the number and code of a row of any table numbered by kinds under that lock:
+                  the one numbering of headers, waybills, financial operations, cash reports,
+                  dunning documents and production orders, each in its own table;
+                  P_DKM_NUMERUJ_WIERSZ numbers a saved header or waybill by its key.
   P_DEW_NUMERUJ   (PI_DEW_ID) gives the header its NUMER and KOD by its kind's rules
-                  (F_DKM_NUMER_NASTEPNY, F_DKM_NUMER_TEKST of 241) under that lock; the header's own
+                  (P_DKM_NUMERUJ) under that lock; the header's own
                   number does not count. A number whose code another header already holds is passed
                   over (a header moved to another period keeps its code), unless the code does not
                   change with the number; so is a code given up (DOKUMENTY_KODY_WYCOFANE).
@@ -50,48 +54,99 @@ BEGIN
     END
 END^
 
-CREATE PROCEDURE P_DEW_NUMERUJ (PI_DEW_ID INTEGER)
-    RETURNS (PO_WYNIK INTEGER)
+/* A row's number and code by its kind: under the lock of the kind's row, the kind's next number
+   (headers and waybills by F_DKM_NUMER_NASTEPNY, which counts both) and the text its pattern makes
+   of it with the warehouse's signature. A number whose code another row of the table holds is passed
+   over (in dunning documents another of the kind; for headers also a code given up), unless the code
+   does not change with the number. PO_WYNIK 1, or the lock's refusal with no number. */
+CREATE PROCEDURE P_DKM_NUMERUJ (PI_TABELA VARCHAR(31), PI_ID INTEGER, PI_DKM_ID INTEGER, PI_DATA DATE,
+        PI_MGZ_ID INTEGER, PI_SERIA VARCHAR(6))
+    RETURNS (PO_WYNIK INTEGER, PO_NUMER INTEGER, PO_KOD VARCHAR(200))
 AS
-    DECLARE DKM INTEGER;
-    DECLARE MGZ INTEGER;
-    DECLARE DZIEN DATE;
-    DECLARE SERIA VARCHAR(6);
-    DECLARE NUMER INTEGER;
     DECLARE FORMAT_ VARCHAR(100);
     DECLARE SEPARATOR_ VARCHAR(5);
     DECLARE SYGNATURA VARCHAR(35);
     DECLARE SYGNATURA_MGZ VARCHAR(35);
-    DECLARE KOD VARCHAR(200);
+    DECLARE ZAJETY VARCHAR(300);
     DECLARE POPRZEDNI VARCHAR(200);
+    DECLARE JEST INTEGER;
 BEGIN
+    IF (PI_TABELA NOT IN ('DOKUMENTY_EWIDENCJA', 'LISTY_PRZEWOZOWE_EWIDENCJA', 'FINANSE', 'RAPORTY_KB',
+                          'DOKUMENTY_FINANSE', 'ZLECENIE_PRODUKCYJNE')) THEN
+        EXCEPTION E_DKM_NUMERACJA_TABELA;
+    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:PI_DKM_ID) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = :PI_DKM_ID INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
+    SELECT SYGNATURA FROM MAGAZYNY WHERE ID = :PI_MGZ_ID INTO :SYGNATURA_MGZ;
+    IF (PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'LISTY_PRZEWOZOWE_EWIDENCJA')) THEN
+        PO_NUMER = F_DKM_NUMER_NASTEPNY(:PI_DKM_ID, :PI_DATA, :PI_MGZ_ID, :PI_SERIA);
+    ELSE
+        EXECUTE PROCEDURE P_DKM_NUMER_NASTEPNY(:PI_TABELA, :PI_DKM_ID, :PI_DATA, :PI_MGZ_ID, :PI_SERIA)
+            RETURNING_VALUES :PO_NUMER;
+    PO_KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :PI_DATA, :PO_NUMER, :PI_SERIA);
+    ZAJETY = 'SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM ' || PI_TABELA
+             || ' WHERE KOD = :KOD AND ID IS DISTINCT FROM :ID'
+             || IIF(PI_TABELA = 'DOKUMENTY_FINANSE', ' AND FK_DKM = ' || PI_DKM_ID, '') || ')'
+             || IIF(PI_TABELA = 'DOKUMENTY_EWIDENCJA',
+                    ' OR EXISTS (SELECT 1 FROM DOKUMENTY_KODY_WYCOFANE WHERE KOD = :KOD)', '');
+    POPRZEDNI = NULL;
+    WHILE (PO_KOD IS DISTINCT FROM POPRZEDNI) DO
+    BEGIN
+        EXECUTE STATEMENT (ZAJETY) (KOD := PO_KOD, ID := PI_ID) INTO :JEST;
+        IF (JEST = 0) THEN
+            LEAVE;
+        POPRZEDNI = PO_KOD;
+        PO_NUMER = PO_NUMER + 1;
+        PO_KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :PI_DATA, :PO_NUMER,
+                                   :PI_SERIA);
+    END
+    PO_WYNIK = 1;
+END^
+
+/* A saved header's or waybill's NUMER and KOD: PO_WYNIK the number; 0 for the key 0 or NULL, -911
+   an unknown row, the lock's refusal with the row as it was. Its own number counts not. */
+CREATE PROCEDURE P_DKM_NUMERUJ_WIERSZ (PI_TABELA VARCHAR(31), PI_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE DATA_ VARCHAR(60);
+    DECLARE DKM INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE DZIEN DATE;
+    DECLARE SERIA VARCHAR(35);
+    DECLARE NUMER INTEGER;
+    DECLARE KOD VARCHAR(200);
+BEGIN
+    DATA_ = DECODE(PI_TABELA, 'DOKUMENTY_EWIDENCJA', 'DATA_WYSTAWIENIA', 'LISTY_PRZEWOZOWE_EWIDENCJA',
+                   'COALESCE(DATA_WYSTAWIENIA, CURRENT_DATE)');
+    IF (DATA_ IS NULL) THEN
+        EXCEPTION E_DKM_NUMERACJA_TABELA;
     PO_WYNIK = 0;
-    IF (COALESCE(PI_DEW_ID, 0) = 0) THEN
+    IF (COALESCE(PI_ID, 0) = 0) THEN
         EXIT;
     PO_WYNIK = -911;
-    SELECT FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, SERIA FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID
-    INTO :DKM, :MGZ, :DZIEN, :SERIA;
+    EXECUTE STATEMENT ('SELECT FK_DKM, FK_MGZ, ' || DATA_ || ', SERIA FROM ' || PI_TABELA || ' WHERE ID = :ID')
+        (ID := PI_ID) INTO :DKM, :MGZ, :DZIEN, :SERIA;
     IF (DKM IS NULL) THEN
         EXIT;
     EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:DKM) RETURNING_VALUES :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
         EXIT;
-    UPDATE DOKUMENTY_EWIDENCJA SET NUMER = 0 WHERE ID = :PI_DEW_ID AND NUMER <> 0;
-    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = :DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
-    SELECT SYGNATURA FROM MAGAZYNY WHERE ID = :MGZ INTO :SYGNATURA_MGZ;
-    NUMER = F_DKM_NUMER_NASTEPNY(:DKM, :DZIEN, :MGZ, :SERIA);
-    KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
-    POPRZEDNI = NULL;
-    WHILE (KOD IS DISTINCT FROM POPRZEDNI
-           AND (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE KOD = :KOD AND ID <> :PI_DEW_ID)
-                OR EXISTS (SELECT 1 FROM DOKUMENTY_KODY_WYCOFANE WHERE KOD = :KOD))) DO
-    BEGIN
-        POPRZEDNI = KOD;
-        NUMER = NUMER + 1;
-        KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
-    END
-    UPDATE DOKUMENTY_EWIDENCJA SET NUMER = :NUMER, KOD = :KOD WHERE ID = :PI_DEW_ID;
+    EXECUTE STATEMENT ('UPDATE ' || PI_TABELA || ' SET NUMER = 0 WHERE ID = :ID AND NUMER <> 0') (ID := PI_ID);
+    EXECUTE PROCEDURE P_DKM_NUMERUJ(:PI_TABELA, :PI_ID, :DKM, :DZIEN, :MGZ, LEFT(:SERIA, 6))
+        RETURNING_VALUES :PO_WYNIK, :NUMER, :KOD;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    EXECUTE STATEMENT ('UPDATE ' || PI_TABELA || ' SET NUMER = :NUMER, KOD = :KOD WHERE ID = :ID')
+        (NUMER := NUMER, KOD := KOD, ID := PI_ID);
     PO_WYNIK = NUMER;
+END^
+
+CREATE PROCEDURE P_DEW_NUMERUJ (PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE P_DKM_NUMERUJ_WIERSZ('DOKUMENTY_EWIDENCJA', :PI_DEW_ID) RETURNING_VALUES :PO_WYNIK;
 END^
 
 CREATE PROCEDURE P_DEW_NUMERUJ_OKRES (PI_DEW_ID INTEGER)

@@ -18,8 +18,13 @@
                         separator's first character and the series when there is a series; an empty
                         FORMAT gives an empty text.
 
-  P_DKM_NUMERACJA       the rule itself (period, series, warehouses, first number), which the
-                        financial operations' numbering (finance/cash_operations.sql) shares.
+  P_DKM_NUMERACJA       the rule itself (period, series, warehouses, first number), which every
+                        table numbered by kinds shares.
+  P_DKM_NUMER_NASTEPNY  (PI_TABELA, ...) the next number of a kind among the rows of one of those
+                        tables (headers, financial operations, cash reports, dunning documents,
+                        production orders); F_DKM_NUMER_NASTEPNY is the headers' (with the
+                        waybills', transport/waybill_numbering.sql). A row's number and code under
+                        its kind's lock: P_DKM_NUMERUJ (documents/headers/header_maker.sql).
 
   The header's number is given by P_DEW_NUMERUJ (documents/headers/header_maker.sql) under the lock of the
   kind's row, which the program's numbering takes too, so two workstations never take one number.
@@ -28,6 +33,8 @@
                         a date of another numbering period): a code stands for one document, so
                         the numbering never gives them again.
 */
+
+CREATE EXCEPTION E_DKM_NUMERACJA_TABELA 'Tej tabeli nie numeruje żaden rodzaj dokumentu.';
 
 CREATE TABLE DOKUMENTY_KODY_WYCOFANE (
     KOD                            VARCHAR(35) NOT NULL,
@@ -67,27 +74,55 @@ BEGIN
     END
 END^
 
-CREATE FUNCTION F_DKM_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_MGZ_ID INTEGER, PI_SERIA VARCHAR(6))
-    RETURNS INTEGER
+/* The next number of a kind among the rows of one numbered table, by the kind's rule: one above the
+   highest number of the date's period, series and warehouse. Headers and operations start at the
+   kind's first number while none of the kind is numbered, the others in every empty period. Only the
+   tables named here reach the statement; each reads its numbers' dates as given. */
+CREATE PROCEDURE P_DKM_NUMER_NASTEPNY (PI_TABELA VARCHAR(31), PI_DKM_ID INTEGER, PI_DATA DATE, PI_MGZ_ID INTEGER,
+        PI_SERIA VARCHAR(6))
+    RETURNS (PO_NUMER INTEGER)
 AS
+    DECLARE DATA_ VARCHAR(60);
+    DECLARE MAGAZYN VARCHAR(30) = '';
     DECLARE SERIE INTEGER;
     DECLARE MAGAZYNY INTEGER;
     DECLARE POCZATEK INTEGER;
     DECLARE OD DATE;
     DECLARE DO_ DATE;
     DECLARE OSTATNI INTEGER;
+    DECLARE NAJWYZSZY INTEGER;
 BEGIN
+    DATA_ = DECODE(PI_TABELA, 'DOKUMENTY_EWIDENCJA', 'DATA_WYSTAWIENIA', 'FINANSE', 'DATA_WYSTAWIENIA',
+                   'RAPORTY_KB', 'COALESCE(DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)', 'DOKUMENTY_FINANSE',
+                   'DATA_WYSTAWIENIA', 'ZLECENIE_PRODUKCYJNE', 'DATA_WYSTAWIENIA');
+    IF (DATA_ IS NULL) THEN
+        EXCEPTION E_DKM_NUMERACJA_TABELA;
     EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
-    IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = :PI_DKM_ID AND NUMER > 0)) THEN
-        RETURN POCZATEK;
+    IF (PI_TABELA = 'DOKUMENTY_EWIDENCJA' AND MAGAZYNY = 1) THEN
+        MAGAZYN = ' AND FK_MGZ = ' || IIF(PI_MGZ_ID IS NULL, 'NULL', CAST(PI_MGZ_ID AS VARCHAR(11)));
+    /* One pass over the kind's numbered rows: the highest of the scope and the highest of all. */
+    EXECUTE STATEMENT ('SELECT MAX(IIF((CAST(:OD AS DATE) IS NULL OR ' || DATA_ || ' BETWEEN :OD AND :DO_) '
+                       || 'AND (CAST(:SERIE AS INTEGER) IS DISTINCT FROM 1 OR COALESCE(SERIA, '''') = '
+                       || 'COALESCE(CAST(:SERIA AS VARCHAR(6)), ''''))' || MAGAZYN || ', NUMER, NULL)), MAX(NUMER) '
+                       || 'FROM ' || PI_TABELA || ' WHERE FK_DKM = :DKM AND NUMER > 0')
+        (DKM := PI_DKM_ID, OD := OD, DO_ := DO_, SERIE := SERIE, SERIA := PI_SERIA)
+        INTO :OSTATNI, :NAJWYZSZY;
+    IF (PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE')) THEN
+        PO_NUMER = IIF(NAJWYZSZY IS NULL, POCZATEK, COALESCE(OSTATNI, 0) + 1);
+    ELSE
+        PO_NUMER = IIF(OSTATNI IS NULL, POCZATEK, OSTATNI + 1);
+END^
 
-    SELECT MAX(NUMER) FROM DOKUMENTY_EWIDENCJA
-    WHERE FK_DKM = :PI_DKM_ID
-      AND (:OD IS NULL OR DATA_WYSTAWIENIA BETWEEN :OD AND :DO_)
-      AND (:SERIE IS DISTINCT FROM 1 OR COALESCE(SERIA, '') = COALESCE(:PI_SERIA, ''))
-      AND (:MAGAZYNY IS DISTINCT FROM 1 OR FK_MGZ = :PI_MGZ_ID)
-    INTO :OSTATNI;
-    RETURN COALESCE(OSTATNI, 0) + 1;
+/* The headers' next number; the waybills, numbered by the same kinds, count too once they exist
+   (transport/waybill_numbering.sql). */
+CREATE FUNCTION F_DKM_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_MGZ_ID INTEGER, PI_SERIA VARCHAR(6))
+    RETURNS INTEGER
+AS
+    DECLARE NUMER INTEGER;
+BEGIN
+    EXECUTE PROCEDURE P_DKM_NUMER_NASTEPNY('DOKUMENTY_EWIDENCJA', :PI_DKM_ID, :PI_DATA, :PI_MGZ_ID, :PI_SERIA)
+        RETURNING_VALUES :NUMER;
+    RETURN NUMER;
 END^
 
 CREATE FUNCTION F_DKM_NUMER_TEKST (PI_FORMAT VARCHAR(100), PI_SEPARATOR VARCHAR(5), PI_SYGNATURA VARCHAR(35),

@@ -2,12 +2,11 @@
 /*
   Production orders are numbered by their document kind ("ZPR") as cash reports are:
 
-  F_ZPR_NUMER_NASTEPNY  the next number of a kind's orders by the kinds' one rule (P_DKM_NUMERACJA:
-                        period, series, first number); no warehouse.
   T_ZPR_BI_NUMER        an order inserted without NUMER and KOD (the form's "Auto", the planning's
-                        new order) is numbered under the lock of its kind's row (the built-in "ZPR"
-                        when it names none), a code another order holds passed over; one with a code
-                        of its own keeps it. -110 (E_ZPR_NUMERACJA) while the kind's row is held.
+                        new order) is numbered by the kinds' one numbering (P_DKM_NUMERUJ: under the
+                        lock of its kind's row, the built-in "ZPR" when it names none; period, series,
+                        first number, no warehouse), a code another order holds passed over; one with
+                        a code of its own keeps it. -110 (E_ZPR_NUMERACJA) while the kind's row is held.
 */
 
 CREATE EXCEPTION E_ZPR_NUMERACJA 'Wystąpił błąd systemowy ! [110]';
@@ -16,33 +15,12 @@ COMMIT;
 
 SET TERM ^ ;
 
-CREATE FUNCTION F_ZPR_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_SERIA VARCHAR(6))
-    RETURNS INTEGER
-AS
-    DECLARE SERIE INTEGER;
-    DECLARE MAGAZYNY INTEGER;
-    DECLARE POCZATEK INTEGER;
-    DECLARE OD DATE;
-    DECLARE DO_ DATE;
-    DECLARE OSTATNI INTEGER;
-BEGIN
-    EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
-    SELECT MAX(NUMER) FROM ZLECENIE_PRODUKCYJNE
-    WHERE FK_DKM = :PI_DKM_ID AND NUMER > 0
-      AND (:OD IS NULL OR DATA_WYSTAWIENIA BETWEEN :OD AND :DO_)
-      AND (:SERIE IS DISTINCT FROM 1 OR COALESCE(SERIA, '') = COALESCE(:PI_SERIA, ''))
-    INTO :OSTATNI;
-    RETURN IIF(OSTATNI IS NULL, POCZATEK, OSTATNI + 1);
-END^
-
 CREATE TRIGGER T_ZPR_BI_NUMER FOR ZLECENIE_PRODUKCYJNE
 ACTIVE BEFORE INSERT POSITION 1
 AS
     DECLARE R INTEGER;
-    DECLARE FORMAT_ VARCHAR(100);
-    DECLARE SEPARATOR_ VARCHAR(5);
-    DECLARE SYGNATURA VARCHAR(35);
-    DECLARE DZIEN DATE;
+    DECLARE NUMER INTEGER;
+    DECLARE KOD VARCHAR(200);
 BEGIN
     IF (COALESCE(NEW.FK_DKM, 0) = 0) THEN
         SELECT FIRST 1 ID FROM DOKUMENTY WHERE SYSTEMOWY = 1 AND KOD = 'ZPR' ORDER BY ID INTO NEW.FK_DKM;
@@ -51,18 +29,13 @@ BEGIN
         NEW.NUMER = COALESCE(NEW.NUMER, 0);
         EXIT;
     END
-    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(NEW.FK_DKM) RETURNING_VALUES :R;
+    EXECUTE PROCEDURE P_DKM_NUMERUJ('ZLECENIE_PRODUKCYJNE', NEW.ID, NEW.FK_DKM,
+                                    COALESCE(NEW.DATA_WYSTAWIENIA, CURRENT_DATE), NULL, NEW.SERIA)
+        RETURNING_VALUES :R, :NUMER, :KOD;
     IF (R <= 0) THEN
         EXCEPTION E_ZPR_NUMERACJA;
-    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = NEW.FK_DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
-    DZIEN = COALESCE(NEW.DATA_WYSTAWIENIA, CURRENT_DATE);
-    NEW.NUMER = F_ZPR_NUMER_NASTEPNY(NEW.FK_DKM, :DZIEN, NEW.SERIA);
-    NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);
-    WHILE (EXISTS (SELECT 1 FROM ZLECENIE_PRODUKCYJNE WHERE KOD = NEW.KOD)) DO
-    BEGIN
-        NEW.NUMER = NEW.NUMER + 1;
-        NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);
-    END
+    NEW.NUMER = NUMER;
+    NEW.KOD = KOD;
 END^
 
 SET TERM ; ^

@@ -6,7 +6,9 @@
 
   - A row inserted without ID takes it from its table's generator (G_TPR_ID, G_TOP_ID, G_OPW_ID).
   - Required columns a writer leaves out: flags 0, the default batch size 1, the first serial
-    number 0; a stage is required (WYMAGANA 1) and has one worker unless given.
+    number 0; a stage is required (WYMAGANA 1), registers work time (REJESTRUJ_CZAS_PRACY 1, as the
+    stage form proposes for a new stage, which it completes from the row stored empty) and has one
+    worker unless given.
   - A stage inserted without KOLEJNOSC (or with 0) takes the next position in its technology
     (T_TECHNOLOGIE_OPERACJE_BI).
   - A technology names its product group; a stage its technology and operation (an operation in
@@ -57,7 +59,7 @@ CREATE TABLE TECHNOLOGIE_OPERACJE (
     FK_TOP_MSZ                      INTEGER,
     OPIS                            VARCHAR(1000),
     LICZBA_PRACOWNIKOW              INTEGER DEFAULT 1 NOT NULL,
-    REJESTRUJ_CZAS_PRACY            INTEGER DEFAULT 0 NOT NULL,
+    REJESTRUJ_CZAS_PRACY            INTEGER DEFAULT 1 NOT NULL,
     NOWY                            INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_TECHNOLOGIE_OPERACJE PRIMARY KEY (ID)
 );

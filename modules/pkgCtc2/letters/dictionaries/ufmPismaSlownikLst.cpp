@@ -23,7 +23,7 @@ const std::array<w::TreeListColumn, 3> kKolumnyGrup = {{
 TxfmListaDrzewo::Opis opis(const TSlownikPism &s)
 {
     const std::span<const w::TreeListColumn> kolumny(kKolumnyGrup.data(), s.opis ? 3 : 2);
-    return {QString::fromLatin1(s.rodzic), kolumny, QString::fromUtf8(s.tytulListy)};
+    return {QString::fromLatin1(s.rodzic), kolumny, QString::fromUtf8(s.tytulListy), QStringLiteral("NAZWA")};
 }
 
 }   // namespace

@@ -90,7 +90,7 @@ TEST_F(Uslugi, CenaSprzedazy)
          1,
          "40",
          "-10"},
-        {"a serial number does not change the price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "40", "0"},
+        {"a serial number's own price is the price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "55", "0"},
         {"a price already in the result stays", p, {}, {{QStringLiteral("CENA"), QStringLiteral("1")}}, 1, "1", "0"},
         {"no price row: 0, nothing added, no message", bez, {}, {}, 0, "", ""},
     };

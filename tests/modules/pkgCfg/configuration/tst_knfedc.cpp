@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -98,8 +100,10 @@ TEST_F(KnfEdc, PaneleINawigacja)
         EXPECT_EQ(f.WidocznyPanel(), p.panel) << p.pozycja;
         EXPECT_EQ(f.PodpisPanelu(p.panel), QString::fromUtf8(p.podpis));
         EXPECT_EQ(widocznych(f), 1) << p.pozycja;
-        if (p.panel == 7 || p.panel == 8 || p.panel == 12 || p.panel == 17)
+        if (p.panel == 7 || p.panel == 8 || p.panel == 12 || p.panel == 17) {
+            QCoreApplication::processEvents();   // laid out as the event loop would
             zrzut(&f, qPrintable(QStringLiteral("knf_panel_%1.png").arg(p.panel)));
+        }
     }
 }
 
@@ -152,6 +156,51 @@ TEST_F(KnfEdc, RegulyLojalnosciOpakowanIDat)
     EXPECT_EQ(f.dtDataDo->date(), QDate::currentDate().addDays(10));
     f.dtDataDo->setDate(QDate::currentDate());
     EXPECT_EQ(f.dtDataDo->date(), QDate::currentDate().addDays(10));
+}
+
+// The texts of the labels in the field's row, in order, the field standing as "[]".
+QStringList wiersz(const QWidget *pole)
+{
+    QStringList teksty;
+    for (const QObject *o : pole->parentWidget()->children())
+        if (const auto *l = qobject_cast<const QLabel *>(o))
+            teksty << l->text();
+        else if (o == pole)
+            teksty << QStringLiteral("[]");
+    return teksty;
+}
+
+TEST_F(KnfEdc, NaglowkiLojalnosciIEtykietyNumerowPaczek)
+{
+    TfrKnfEdc &f = otworz();
+    const struct
+    {
+        const char *kolumna, *naglowek;
+    } lojalnosc[] = {
+        {"PLJ_PRZELICZNIK", "Naliczanie punktów"},
+        {"PLJ_BRUTTO", "Naliczanie punktów"},
+        {"PLJ_MAKSYMALNY_RABAT", "Uznawanie punktów"},
+    };
+    for (const auto &l : lojalnosc) {
+        QWidget *e = f.Edytor(QLatin1String(l.kolumna));
+        QGroupBox *ramka = nullptr;
+        for (QWidget *w = e->parentWidget(); w && !ramka; w = w->parentWidget())
+            ramka = qobject_cast<QGroupBox *>(w);
+        ASSERT_NE(ramka, nullptr) << l.kolumna;
+        EXPECT_EQ(ramka->title(), QString::fromUtf8(l.naglowek)) << l.kolumna;
+        EXPECT_TRUE(f.grPlj->isAncestorOf(ramka)) << l.kolumna;   // enabled with the loyalty switch
+    }
+    wybierz(f, "nbgSprzedaz", "Sys. Lojalnościowy");
+    QCoreApplication::processEvents();   // laid out as the event loop would
+    zrzut(&f, "knf_panel_3.png");
+
+    for (const char *kolumna :
+         {"WYS_NUMER_OD", "WYS_NUMER_DO", "WYS_NUMER", "WYS_NUMERPOB_OD", "WYS_NUMERPOB_DO", "WYS_NUMERPOB"})
+        EXPECT_EQ(wiersz(f.Edytor(QLatin1String(kolumna))),
+                  (QStringList{QStringLiteral("(00)"), QStringLiteral("[]"), QStringLiteral("(cyfra kontrolna)")}))
+            << kolumna;
+    EXPECT_EQ(wiersz(f.Edytor(QStringLiteral("KSJ_CZAS_BEZCZYNNOSCI"))),
+              (QStringList{QStringLiteral("[]"), QStringLiteral("min")}));
 }
 
 TEST_F(KnfEdc, KodTransakcjiZListyICennikZWidoku)

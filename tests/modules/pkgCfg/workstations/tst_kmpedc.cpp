@@ -143,7 +143,9 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
         EXPECT_EQ(f.rgTyp_Stanowiska->value().toInt(), 0);
         EXPECT_EQ(f.rgKopie_Automatyczne->value().toInt(), 2);
         EXPECT_EQ(tekst(f.cbPort_Name), QStringLiteral("COM1"));
-        EXPECT_EQ(tekst(f.cbBaud_Rate), QStringLiteral("R_9600"));
+        // Shown in bits per second, stored by its code.
+        EXPECT_EQ(tekst(f.cbBaud_Rate), QStringLiteral("9600"));
+        EXPECT_EQ(qobject_cast<QComboBox *>(f.cbBaud_Rate->inputWidget())->currentData(), QStringLiteral("R_9600"));
         EXPECT_TRUE(Zaznaczony(f.ckSprzedaz));
         // Employee login's default is ticked; the hidden production tab clears it, as the hidden
         // trade tab clears the fiscal printer.

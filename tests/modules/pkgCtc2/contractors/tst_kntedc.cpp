@@ -197,8 +197,8 @@ TEST_F(KntEdc, ZakladkiIListyZalezne)
     IF->SetKnf(QStringLiteral("PROGRAM_NAME"), program);
 }
 
-// The caretaker picker by the two caretaker rights; a stored caretaker kept by a save, the empty
-// first position stored as NULL.
+// The caretaker picker by the two caretaker rights; a stored caretaker kept by a save, carer 0 kept
+// by a user who may not choose one, the empty first position chosen stored as NULL.
 TEST_F(KntEdc, Opiekun)
 {
     const QString opiekun = nastepny("G_UZT_ID");
@@ -233,7 +233,14 @@ TEST_F(KntEdc, Opiekun)
                   0);
         EXPECT_EQ(kolumny(id, {"FK_UZT"}), opiekun);
     }
-    // The first position " ": no caretaker, NULL rather than 0.
+    // A contractor of carer 0 saved by a user who may not choose a carer keeps 0: the list of own and
+    // carer-less contractors (UPR_CRM_KNT_NUZ) still shows it.
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_UZT = 0 WHERE ID = %1").arg(id));
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KNT_NUZ"));
+    EXPECT_GT(edytuj(id, [&](TfrKntEdc &f) { zatwierdz(f); }), 0);
+    EXPECT_EQ(kolumny(id, {"FK_UZT"}), QStringLiteral("0"));
+    // The first position " " chosen by a user who may choose: no caretaker, NULL rather than 0.
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ"));
     EXPECT_GT(edytuj(id,
                      [&](TfrKntEdc &f) {
                          lista(pole(f, "cbFk_Uzt"))->setCurrentIndex(0);
@@ -242,6 +249,7 @@ TEST_F(KntEdc, Opiekun)
                      }),
               0);
     EXPECT_EQ(kolumny(id, {"FK_UZT"}), QStringLiteral("<NULL>"));
+    prawa(vyn::test::PrawaLogiki());   // the fixture's rights for the tests after it
 }
 
 // The three buttons of the header over the two stored flags.

@@ -68,6 +68,7 @@ TEST_F(ListaGrup, PrzejscieDodajEdytujUsunZDrugimPolaczeniem)
         ASSERT_NE(r, nullptr);
         EXPECT_FALSE(r->cxgrMain->isVisibleTo(r));
         EXPECT_EQ(r->stxTytul->text().trimmed(), QStringLiteral("· GRUPY KONTRAHENTOW ·"));
+        EXPECT_EQ(r->tlGpu->incrementalSearchColumn(), r->tlGpu->columnIndex(QStringLiteral("KOD")));
         ASSERT_TRUE(r->tlGpu->locateByKey(rodzic));
         // "Dodaj" under the focused group (the form's steps follow this one).
         r->sbDodaj->click();

@@ -3,7 +3,7 @@
 // "Dodaj", "Edytuj" and "Usuń" to the rows read back from the test's connection, the parent preset
 // from the focused group and cleared to NULL, the kind list and form; the trees a list embeds:
 // their own add (no parent, the new node current), edit and delete (no node: the message), the
-// empty tree's key 0 and the double click that refreshes the owning list.
+// empty tree's key 0, the double click that refreshes the owning list; typing that finds a node.
 
 #include "CtcTestSupport.h"
 #include "FbQuery.h"
@@ -13,10 +13,12 @@
 #include "ufmPismaSlownikLst.h"
 #include "ufmPismaTree.h"
 #include "ufrPismaSlownikEdc.h"
+#include "uxfmListaDrzewo.h"
 #include "uxfrLista.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -195,6 +197,42 @@ TEST_F(SlownikiPism, RodzajeListaIFormularz)
     otworz(IDX("MI_PSR"));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_FALSE(nowy.isEmpty());
+}
+
+// Typing in the group and the kind tree finds the next node by its "Nazwa", case ignored, a
+// child in its parent's group included; Ctrl+Down goes on to the next match.
+TEST_F(SlownikiPism, SzukaniePrzyrostoweWNazwie)
+{
+    const struct
+    {
+        int lista;
+        QString (*dodaj)(const QString &, const QString &);
+        const char *obraz;
+    } listy[] = {{IDX("MI_PGR"), &grupaPism, "pgr_szukanie"}, {IDX("MI_PSR"), &rodzaj, "psr_szukanie"}};
+    for (const auto &l : listy) {
+        SCOPED_TRACE(l.obraz);
+        const QString alfa = l.dodaj(QStringLiteral("SZUK-Alfa"), QString());
+        const QString beta = l.dodaj(QStringLiteral("szuk-beta"), alfa);
+        const QString beton = l.dodaj(QStringLiteral("SZUK-BETON"), QString());
+        driver.then([&](QWidget *okno) {
+            auto *r = okno->findChild<TxfmListaDrzewo *>();
+            ASSERT_NE(r, nullptr);
+            vyn::widgets::TreeList &t = *r->tlGpu;
+            ASSERT_GE(t.incrementalSearchColumn(), 0);
+            EXPECT_EQ(t.column(t.incrementalSearchColumn()).caption, QStringLiteral("Nazwa"));
+            ASSERT_TRUE(t.locateByKey(alfa));
+            t.collapse(t.focusedNode());
+            QTest::keyClicks(t.treeView(), QStringLiteral("SZUK-B"));
+            EXPECT_EQ(r->BiezaceId(), beta.toInt());
+            EXPECT_TRUE(t.isExpanded(t.nodeByKey(alfa)));
+            obraz(okno, l.obraz);
+            QTest::keyClick(t.treeView(), Qt::Key_Down, Qt::ControlModifier);
+            EXPECT_EQ(r->BiezaceId(), beton.toInt());
+        });
+        driver.press(QStringLiteral("btZamknij"));
+        otworz(l.lista);
+        EXPECT_EQ(driver.pending(), 0);
+    }
 }
 
 // Ctrl+Enter edits the focused record; Enter alone does not.

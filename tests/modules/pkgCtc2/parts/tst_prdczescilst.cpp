@@ -104,7 +104,8 @@ TEST_F(Czesci, WarunkiITytul)
 // From the list's own buttons: add and clone reach the product logic as parts.
 TEST_F(Czesci, DodanieIKlonJakoCzesc)
 {
-    const QString id = wyrob(QStringLiteral("CZL-KLON"), 1, 0, 0);
+    // A code outside the "CZL-" of the conditions' case, which counts every part of that prefix.
+    const QString id = wyrob(QStringLiteral("CZK-KLON"), 1, 0, 0);
     LogPrdRejestrujacy produkty;
     Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_PRD"), &produkty);
     std::unique_ptr<TfmPrdCzesciLst> l(lista({}));

@@ -10,6 +10,7 @@
 #include "uLogPpr.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uAppData.h"
 
 #include <QVariant>
 
@@ -97,6 +98,27 @@ TEST_F(Przydzial, EmployeeByEmployeeOrdersBeforeItemsAnsweredByTheLastCall)
         EXPECT_EQ(przydzialy(), c.przydzialy.join(u' ')) << c.opis;
     }
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// The drop of employees on an order writes assignments: a user without the production right is told
+// so once and nothing is written; with it the stages are assigned.
+TEST_F(Przydzial, AssigningAsksTheProductionRight)
+{
+    const int e1 = pracownik(QStringLiteral("PPR-R1"));
+    const Zlecenie o1 = zlecenie(QStringLiteral("PPR-R-O1"), 1);
+    const QString wszystkie = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    prawa(QStringLiteral("UPR_CRM,UPR_PRC_EPR"));
+    const QVariant odmowa = przydziel(n(e1), n(o1.id));
+    const QStringList teksty = komunikaty.texts();
+    prawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
+    const QVariant zgoda = przydziel(n(e1), n(o1.id));
+    prawa(wszystkie);
+    EXPECT_FALSE(odmowa.toBool());
+    ASSERT_EQ(teksty.size(), 1) << teksty.join(u'\n').toStdString();
+    EXPECT_TRUE(teksty.front().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
+        << teksty.front().toStdString();
+    EXPECT_TRUE(zgoda.toBool());
+    EXPECT_EQ(przydzialy(), para(e1, o1));
 }
 
 TEST_F(Przydzial, ARefusedCallIsToldOnceAndTheLoopGoesOn)

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -250,6 +251,35 @@ TEST_F(DemandList, GeneratingWithEveryFilterShowsEachDemandedProductOnce)
     EXPECT_EQ(list->rdMain->FilterConditions.count(QStringLiteral("ILOSC_BRAKUJACA_DO_MIN_RAZEM")), 0u);
     EXPECT_EQ(condition(list->rdMain->Conditions, "FK_ZPT_LGW"), QStringLiteral("0 %1").arg(login));
     EXPECT_EQ(condition(list->rdMain->Conditions, "ILOSC_POTRZEBNA"), QStringLiteral("2 0"));
+}
+
+// The goods' band "Asortyment" stands first and keeps its place at the left while the figures'
+// bands scroll past it; a column scrolled past stays a shown column.
+TEST_F(DemandList, TheGoodsBandStaysAtTheLeftWhileTheFiguresScroll)
+{
+    const DemandWorld w;
+    host->resize(1024, 700);
+    ASSERT_NE(open(false), nullptr);
+    list->resize(host->size());
+    host->show();
+    list->sbGeneruj->click();
+    QCoreApplication::processEvents();
+    vyn::widgets::GridBandedTableView &v = *list->btvMain;
+    const int goods = v.bandIndex(QStringLiteral("Asortyment"));
+    ASSERT_GE(goods, 0);
+    EXPECT_TRUE(v.isBandFixed(goods));
+    EXPECT_EQ(v.bandOrder().front(), goods);
+    QScrollBar *bar = v.fixedColumnsScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(bar->isEnabled());   // the figures do not fit at 1024 px
+    const QRect before = v.bandRect(goods);
+    ASSERT_FALSE(before.isEmpty());
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.bandRect(goods), before);
+    EXPECT_FALSE(v.bandRect(v.bandIndex(QStringLiteral("Wszystkie magazyny"))).isEmpty());
+    EXPECT_TRUE(v.isColumnVisible(v.columnIndex(QStringLiteral("ILOSC_POTRZEBNA"))));
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("zapotrzebowanie_asortyment_stoi"));
 }
 
 // The inputs of the generation as each mode and filter state gives them.

@@ -112,6 +112,12 @@ TEST_F(DialogNsr2, KolejkaWynikiILiczniki)
     const QString dobry = kodSztuki();
     const QString zarezerwowany = kodSztuki(true);
     const QString bezStanu = kodSztuki(false, true);
+    // The kind's lines before: the automatic draft may be one an earlier case of the program left.
+    const QString linieRodzaju =
+        QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA E ON "
+                       "E.ID = P.FK_DEW WHERE E.FK_DKM = ")
+        + rodzajWydania();
+    const int przed = wartosc(linieRodzaju).toInt();
     auto d = otworz();
     czytaj(*d, QString());
     czytaj(*d, dobry);
@@ -133,10 +139,11 @@ TEST_F(DialogNsr2, KolejkaWynikiILiczniki)
     EXPECT_EQ(d->lliBledy->text(), QStringLiteral("3"));
     EXPECT_TRUE(komunikaty.texts().isEmpty());
     EXPECT_EQ(AppData->Wartosci().count(QStringLiteral("THREAD_RESULT_1")), 0U);
-    // The good piece sits on the automatic draft of the kind, reserved from its batch.
+    // The good piece, alone, sits on the automatic draft of the kind, reserved from its batch.
     const QString dew =
         wartosc(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ") + rodzajWydania()).toString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew).toInt(), 1);
+    EXPECT_GE(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew).toInt(), 1);
+    EXPECT_EQ(wartosc(linieRodzaju).toInt(), przed + 1);
     obraz(d.get(), "nsr2dlg");
 }
 

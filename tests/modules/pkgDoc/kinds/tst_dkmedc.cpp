@@ -104,10 +104,44 @@ TEST_F(FormaRodzaju, CzesciFormularzaWedlugGrupyKierunkuIKodu)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
+// The accounting columns of the kinds given back after a case that changes them, and its own VAT
+// register removed: the built-in registers and the kinds' own choices stay for the other cases.
+class KsiegowanieRodzajow
+{
+public:
+    explicit KsiegowanieRodzajow(std::initializer_list<const char *> kody)
+    {
+        for (const char *kod : kody) {
+            QStringList wiersz{QLatin1String(kod)};
+            for (const char *pole : {"DOKUMENT_KSIEGOWY", "FK_RVT", "DKM_KSIEGOWOSC"}) {
+                const QVariant v = wartosc(
+                    QStringLiteral("SELECT %1 FROM DOKUMENTY WHERE KOD = '%2'").arg(QLatin1String(pole), wiersz[0]));
+                wiersz << (v.isNull() ? QStringLiteral("NULL")
+                                      : u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'');
+            }
+            m_wiersze << wiersz;
+        }
+    }
+    ~KsiegowanieRodzajow()
+    {
+        for (const QStringList &w : std::as_const(m_wiersze))
+            wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_KSIEGOWY = %2, FK_RVT = %3, DKM_KSIEGOWOSC = %4 "
+                                   "WHERE KOD = '%1'")
+                        .arg(w[0], w[1], w[2], w[3]));
+        wykonaj(QStringLiteral("DELETE FROM REJESTRY_VAT WHERE ID = 900"));
+    }
+    KsiegowanieRodzajow(const KsiegowanieRodzajow &) = delete;
+    KsiegowanieRodzajow &operator=(const KsiegowanieRodzajow &) = delete;
+
+private:
+    QList<QStringList> m_wiersze;
+};
+
 // A trade receipt kind handles purchase prices, always required; its stored prices mode is never
 // written from the form.
 TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
 {
+    const KsiegowanieRodzajow zwrot({"FZ"});   // saving drops its register
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET CENY_SPRZEDAZY = 0 WHERE KOD = 'FZ'"));
     std::unique_ptr<TfrDkmEdc> f = otworz("FZ");
     obraz(f.get(), "rodzaj_fz_szczegoly");
@@ -224,6 +258,7 @@ TEST_F(FormaRodzaju, KorektaTegoSamegoKierunkuIGrupy)
 // it; without the flag only "FWZ" and "KFW" keep their VAT register; no register chosen is NULL.
 TEST_F(FormaRodzaju, KsiegowanieIRejestrVat)
 {
+    const KsiegowanieRodzajow zwrot({"FA", "PZ", "FWZ", "KFW", "FE"});
     wykonaj(QStringLiteral("INSERT INTO REJESTRY_VAT (ID, KOD, KIERUNEK) VALUES (900, 'RS', -1)"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_KSIEGOWY = 0, FK_RVT = 900, DKM_KSIEGOWOSC = 'X1' "
                            "WHERE KOD IN ('FA', 'PZ', 'FWZ', 'KFW')"));
@@ -266,8 +301,6 @@ TEST_F(FormaRodzaju, KsiegowanieIRejestrVat)
         EXPECT_TRUE(pz->findChild<QWidget *>(QStringLiteral("lciRejestr"))->isHidden());
         EXPECT_TRUE(pz->findChild<QWidget *>(QStringLiteral("lciDokumentKsiegowy"))->isHidden());
     }
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_KSIEGOWY = 0, FK_RVT = NULL, DKM_KSIEGOWOSC = NULL"));
-    wykonaj(QStringLiteral("DELETE FROM REJESTRY_VAT"));
 }
 
 // "Test" formats the unsaved values through the common numbering: signature, 1234, the current

@@ -78,11 +78,13 @@ const DaneKalendarza &daneKalendarza()
     return dane;
 }
 
-// The events shown, as "<register>:<key>:<employee>", sorted.
-QStringList zdarzeniaKalendarza(const TfmPrcKln &f)
+// The events shown, as "<register>:<key>:<employee>", sorted; those starting before `przed` when given.
+QStringList zdarzeniaKalendarza(const TfmPrcKln &f, const QDate &przed = QDate())
 {
     QStringList out;
     for (const SchedulerEventRef &z : f.agStorage->events()) {
+        if (przed.isValid() && z.event()->start.date() >= przed)
+            continue;
         const TEwidencja *e = f.GetEwidencjaByEvent(z);
         out << QStringLiteral("%1:%2:%3")
                    .arg(e ? e->ID : 0)
@@ -174,11 +176,24 @@ TEST_F(KalendarzPracownikow, CzekaNaWyborPotemWszyscyAktywniPotemWybrani)
     EXPECT_EQ(parametryWyboru[QStringLiteral("_@TITLE")], QStringLiteral(" · WYBIERZ PRACOWNIKÓW · "));
     EXPECT_EQ(f->edFk_Prc->text(), QStringLiteral("3 pracowników"));
     EXPECT_EQ(zasobyKalendarza(*f), (std::set<QString>{k.a, k.c, k.d}));
+    // The shown weeks run past February, where the day generation's test writes its days.
     EXPECT_EQ(
-        zdarzeniaKalendarza(*f),
+        zdarzeniaKalendarza(*f, QDate(2027, 3, 1)),
         (QStringList{QStringLiteral("1:%1:%2").arg(k.dzienAB, k.a), QStringLiteral("1:%1:%2").arg(k.dzienC, k.c),
                      QStringLiteral("2:%1:%2").arg(k.urlopC, k.c), QStringLiteral("2:%1:%2").arg(k.urlopD, k.d)}));
     zrzutOkna(f->window(), "emp_kalendarz_trzech");
+
+    // The time line: a column a week from the Monday of the chosen day's week, 30 px wide under
+    // the months; the scale slider sets the width from 30 up.
+    EXPECT_EQ(f->schMain->activeView(), SchedulerView::TimeLine);
+    EXPECT_EQ(f->schMain->timeLineUnit(), SchedulerTimeLineUnit::Week);
+    EXPECT_EQ(f->schMain->timeLineUnitWidth(), 30);
+    EXPECT_EQ(f->schMain->timeLineVisibleStart().date().dayOfWeek(), 1);
+    EXPECT_LE(f->schMain->timeLineVisibleStart().date().daysTo(kKlnPon), 6);
+    EXPECT_EQ(f->tbSkala->minimum(), 30);
+    f->tbSkala->setValue(90);
+    EXPECT_EQ(f->schMain->timeLineUnitWidth(), 90);
+    zrzutOkna(f->window(), "emp_kalendarz_tygodnie_90");
 }
 
 TEST_F(KalendarzPracownikow, UkladPamietaWybranych)

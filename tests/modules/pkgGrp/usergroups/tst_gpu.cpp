@@ -142,6 +142,7 @@ TEST_F(Grp, DrzewoGrupMagazynowych)
     EXPECT_EQ(l->tlGpu->columnIndex(QStringLiteral("tlGpuOPIS")), 1);
     EXPECT_FALSE(l->tlGpu->isColumnVisible(1));
     EXPECT_TRUE(l->tlGpu->multiSelect());
+    EXPECT_EQ(l->tlGpu->incrementalSearchColumn(), 0);   // typing searches the code
 
     // Typing searches the codes.
     ASSERT_TRUE(l->tlGpu->locateByKey(x));

@@ -348,6 +348,44 @@ TEST_F(DodawanieWydan, WybranyProduktWTransakcjiZRezerwacja)
     }
 }
 
+// Slot 1 asks the right of the line's document, as the line's own addition does: a cashier with the
+// sales rights adds a product to a sale, a storekeeper with the warehouse issues' right does not.
+TEST_F(DodawanieWydan, WybranyProduktPrawemDokumentu)
+{
+    const QString dkm = nastepny("G_DKM_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, KIERUNEK, FK_DKM_DGR) "
+                           "VALUES (%1, 'S%1', 'S%1', 'Sprzedaż %1', 1, -1, 1)")
+                .arg(dkm));
+    const QString dew = nastepny("G_DEW_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, KWL_KURS, "
+                           "DATA_WYSTAWIENIA, FK_CNN_) VALUES (%1, 'S/%1', %2, 1, 1, 1, 1, '2026-03-01', 1)")
+                .arg(dew, dkm));
+    const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    struct TPrzypadek
+    {
+        const char *prawa;
+        bool dodana;
+    };
+    for (const TPrzypadek &p : {TPrzypadek{"UPR_SPR_WDK,UPR_SPR_EDK", true}, TPrzypadek{"UPR_MGZ_WDN", false}}) {
+        SCOPED_TRACE(p.prawa);
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QLatin1String(p.prawa);
+        komunikaty.clear();
+        FormaWydania forma(true);
+        const QString prd = produkt();
+        TAppMapa params;
+        TAppMapa w{{"FK_DEW", dew}, {"RABAT", "0"}};
+        const int wynik =
+            TLog::OperacjaObiektu(IDX("MI_RBF"), LogRbf::sDodajDoSpecyfikacji, &params, nullptr, prd.toInt(), &w);
+        EXPECT_EQ(wynik > 0, p.dodana);
+        EXPECT_EQ(forma.otwarcia, p.dodana ? 1 : 0);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM ROZCHODY_BUFOR WHERE FK_PRD = %1").arg(prd)),
+                  p.dodana ? "1" : "0");
+        EXPECT_EQ(komunikaty.texts().filter(QStringLiteral("Nie masz odpowiednich uprawnień")).size(), p.dodana ? 0 : 1)
+            << qPrintable(komunikaty.texts().join(u'\n'));
+    }
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+}
+
 // The edit: the reservation list opens for a batch-reserved product always, for another only when
 // the quantity fell below the reserved sum of a line without exactly one reservation; a list
 // cancelled undoes the edit.

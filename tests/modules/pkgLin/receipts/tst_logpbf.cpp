@@ -340,6 +340,11 @@ TEST_F(Linie, UsuniecieZaimportowanychTylkoWlasnych)
     const QString sesja = lgw.isEmpty() ? QStringLiteral("0") : lgw;
     if (lgw.isEmpty())
         AppData->Wartosci()["ID"] = sesja;
+    // Rows of other users and sessions, left by the import's other tests, stay as they are.
+    const int inne = tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT WHERE NOT (UZT_ID = %1 AND "
+                                          "SESJA = %2)")
+                               .arg(uzt, sesja))
+                         .toInt();
     wiersz(uzt, sesja);
     wiersz(uzt, sesja);
     wiersz(uzt, QString::number(sesja.toInt() + 1));
@@ -348,7 +353,7 @@ TEST_F(Linie, UsuniecieZaimportowanychTylkoWlasnych)
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT WHERE UZT_ID = %1 AND SESJA = %2")
                         .arg(uzt, sesja)),
               QStringLiteral("0"));
-    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT")), QStringLiteral("2"));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT")), QString::number(inne + 2));
     // No document: -1 and nothing shown.
     TAppMapa bez;
     EXPECT_EQ(pbf().Operacja(LogPbf::sImportujProdukty, &bez, nullptr, 0, nullptr), -1);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <memory>
@@ -327,8 +328,14 @@ TEST_F(DzlLst, DodawanieZObiektemRodzajemIPytaniemOPowiazania)
 TEST_F(DzlLst, DodawanieZListyZPowiazaniemObiektow)
 {
     const Dane &d = dane();
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
-        QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
+    // The user's rights given back and the case's activities removed after it: the fixture's object
+    // without activities stays without them for the other cases.
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const auto sprzatnij = qScopeGuard([&prawa, stare = prawa] {
+        prawa = stare;
+        wykonaj(QStringLiteral("DELETE FROM DZIALANIA WHERE OPIS STARTING WITH 'E-'"));
+    });
+    prawa = QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
     const int a = obiekt(QStringLiteral("E-A")), b = obiekt(QStringLiteral("E-B"));
     const struct
     {

@@ -78,7 +78,8 @@ protected:
 };
 
 // The grid's columns in order, captioned by the view's record; the ten variable columns captioned
-// by the configuration's ZM1 .. ZM10 while set and hidden while empty, read when the list opens.
+// by the configuration's ZM1 .. ZM10 while set and hidden (and not offered) while empty, read when
+// the list opens.
 TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
 {
     const struct
@@ -102,6 +103,8 @@ TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
             if (k.field.startsWith(u"ZM")) {
                 if (k.visible)
                     zmienne << k.field + u'=' + k.caption;
+                // An empty slot's column is not offered by its raw name either.
+                EXPECT_EQ(k.customizable, k.visible) << k.field.toStdString();
                 continue;
             }
             kolumny << (k.visible ? k.field : u'(' + k.field + u')');

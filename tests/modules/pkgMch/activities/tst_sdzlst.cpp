@@ -135,7 +135,7 @@ TEST_F(Harmonogram, KolumnyPrzyciskiITytul)
         const char *podpowiedz;
     } przyciski[] = {
         {f->sbDodajPracownikow, "Przydziel", "Przydziel pracowników do zaznaczonych czynności"},
-        {f->sbUsunPracownikow, "Usuń", "Usuń pracowników z wybranych czynności"},
+        {f->sbUsunPracownikow, "Usuń przydział", "Usuń pracowników z wybranych czynności"},
         {f->sbZmienDaty, "Przesuń", "Przesuń zaznaczone czynności na inny dzień"},
         {f->sbPlanuj, "Planuj", "Planuj czynności"},
         {f->sbRealizuj, "Realizuj", "Realizuj"},

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace logika_test;
@@ -318,7 +319,10 @@ TEST_F(ListyZalezne, ObiektyPozaLiniaUsuwaneJakWKazdejLiscie)
     EXPECT_FALSE(lista->sbEdytuj->isHidden());
     EXPECT_FALSE(lista->sbKlonuj->isHidden());
     ASSERT_EQ(kolumna(lista, "KOD"), QStringList{"M4"});
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MSZ_URZ_USN");   // the logic asks it too
+    // The logic asks the right too; the user's rights given back after the case.
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const auto wroc = qScopeGuard([&prawa, stare = prawa] { prawa = stare; });
+    prawa = QStringLiteral("UPR_MSZ_URZ_USN");
     komunikaty.answer(MessageAnswer::Yes);
     lista->DeleteRecord();
     EXPECT_EQ(komunikaty.count(), 1);

@@ -551,7 +551,8 @@ TEST_F(OknaZsr, KorektaBezPozycjiGrupujeWszystko)
         skladnik(pozycjaSkladnikow(QStringLiteral("ZSR-G%1").arg(i), 2), r, QStringLiteral("1.5"));
     auto *l = ramka<TfmZsrKorLst>(IDX("MI_ZSRKOR"), -1, {}, IDX("MI_DPZRPR"));
     ASSERT_NE(l, nullptr);
-    const int wiersze = liczba(QStringLiteral("SELECT COUNT(DISTINCT FK_PRD) FROM V_DPZ_RPR"));
+    // A group per material as the list groups them, components without a material one more.
+    const int wiersze = liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT FK_PRD FROM V_DPZ_RPR GROUP BY FK_PRD)"));
     EXPECT_EQ(l->tvMain->rowCount(), wiersze);
     EXPECT_TRUE(wierszeListy(*l, {"PRD_KOD", "ILOSC"}).contains(QStringLiteral("ZSR-G1|3")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();

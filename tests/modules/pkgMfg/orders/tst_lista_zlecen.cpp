@@ -316,9 +316,20 @@ TEST_F(ListaZlecen, UpuszczeniePracownikowIGrupAkordowych)
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = %1").arg(z.id[1])),
               0);
-    // Three groups dropped: each group's member on both stages, the rows carrying their group.
+    // Three groups dropped by a user without the production right: refused with the rights message,
+    // nothing assigned; then by one with it: each group's member on both stages, the rows carrying
+    // their group.
     auto l = lista(przydzielanie, host);
     ASSERT_NE(l, nullptr);
+    const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_PRC_EPR");
+    MessageRecorder odmowa;
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), kluczeGrup, QString::number(z.id[1]));
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+    EXPECT_EQ(odmowa.texts().filter(QStringLiteral("Nie masz odpowiednich uprawnień")).size(), 1)
+        << qPrintable(odmowa.texts().join(u'\n'));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = %1").arg(z.id[1])),
+              0);
     EXPECT_TRUE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), cel));
     l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), kluczeGrup, QString::number(z.id[1]));
     EXPECT_EQ(l->BiezaceId(), z.id[1]);

@@ -52,6 +52,9 @@ void przyciskiDotykowe(TfmTrmPrd *t, const char *stan)
         EXPECT_LE(m.height() * int(b->text().split(u'\n').size()), b->height()) << b->objectName().toStdString();
     }
     EXPECT_GT(sprawdzone, 0);
+    // The screen keeps the terminal's size, laid out as the event loop would.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t->window()->size(), QSize(1010, 772));
 }
 
 }   // namespace

@@ -5,6 +5,7 @@
 
 #include "DialogAnswers.h"
 #include "Editors.h"
+#include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "ModalDriver.h"
 #include "TerminalTestSupport.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace terminal_test {
@@ -56,6 +58,36 @@ void akcjeOknaRamki()
         IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
 }
 
+// In the host window, on each page of the detail: the buttons that show and are not a finger's
+// height, and those that "Wstecz do menu" stands over, as "page: name".
+QStringList przyciskiPodPalcem(TxfrFormForFrame &okno, TfmTrmSzc &d)
+{
+    QStringList zle;
+    for (const char *strona : {"btPrzebiegProdukcji", "btSurowce", "btZalaczniki", "btUwagi"}) {
+        qobject_cast<QAbstractButton *>(d.Element(QLatin1String(strona)))->click();
+        QCoreApplication::processEvents();
+        const auto miejsce = [&](const QWidget *w) { return QRect(w->mapTo(&okno, QPoint()), w->size()); };
+        const QRect wstecz = miejsce(okno.btWstecz);
+        for (const char *obszar : {"lcgLista", "lcgUwagi"})
+            if (d.Element(QLatin1String(obszar))->isVisible()
+                && miejsce(d.Element(QLatin1String(obszar))).intersects(wstecz))
+                zle << QLatin1String(strona) + QStringLiteral(": over ") + QLatin1String(obszar);
+        for (const QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+            // The grid's header corners go with the header's height.
+            const bool wSiatce = std::ranges::any_of(d.findChildren<vyn::widgets::GridTableView *>(),
+                                                     [b](const QWidget *g) { return g->isAncestorOf(b); });
+            if (!b->isVisible() || wSiatce)
+                continue;
+            if (b->height() < 48)
+                zle << QLatin1String(strona) + QStringLiteral(": ") + b->objectName() + u' ' + b->text() + u' '
+                        + QString::number(b->height());
+            if (miejsce(b).intersects(wstecz))
+                zle << QLatin1String(strona) + QStringLiteral(": over ") + b->objectName();
+        }
+    }
+    return zle;
+}
+
 }   // namespace
 
 // "Szczegóły (F6)" on a listed stage without login: the detail of that stage in the modal window of
@@ -82,6 +114,10 @@ TEST_F(Terminal, SzczegolyZTerminalaWOknie)
         trybTerminala =
             okno->cxPageControl1->tabBar()->isHidden() && okno->paButtons->isHidden() && !okno->btWstecz->isHidden();
         zrzut(okno, "trm_szczegoly_okno.png");
+        EXPECT_EQ(przyciskiPodPalcem(*okno, *szczegoly.front()), QStringList());
+        qobject_cast<QAbstractButton *>(szczegoly.front()->Element(QStringLiteral("btSurowce")))->click();
+        QCoreApplication::processEvents();
+        zrzut(okno, "trm_szczegoly_okno_surowce.png");
         okno->btWstecz->click();
     });
     komunikaty.clear();

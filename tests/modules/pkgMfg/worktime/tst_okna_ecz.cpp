@@ -232,7 +232,7 @@ TEST_F(OknaEcz, FormaIlosciWykonanej)
         })
         .type(QStringLiteral("edIlosc"), QStringLiteral("3"))
         .press(QStringLiteral("btZatwierdz"));
-    EXPECT_EQ(log->Edytuj(eil, nullptr, nullptr, host.get()), 1);
+    EXPECT_EQ(log->Edytuj(eil, nullptr, nullptr, host.get()), eil) << "the saved row's key";
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ilość nie może być ujemna.")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM ETAPY_ILOSCI WHERE ID = %1").arg(eil)), 3);

@@ -155,6 +155,13 @@ TEST_F(AnalizaZamowien, TylkoZatwierdzoneZamowieniaIPolaAnalizy)
     EXPECT_EQ(f->GetFieldSettings(QStringLiteral("pvfILOSC"))->name(), QStringLiteral("cxerIloscCalkowita"));
     EXPECT_EQ(f->GetFieldSettings(QStringLiteral("pvfWARTOSC_NETTO_PLN"))->name(), QStringLiteral("cxerKwota"));
     vyn::test::saveScreenshot(f.get(), QStringLiteral("analiza_zamowien"));
+    // The products filtered to the case's own, as its header's filter list does: other cases'
+    // approved orders left out.
+    const QString kod = QStringLiteral("ZT") + prd;
+    const int produkty = pole(e, "pvfPRD_KOD");
+    QVariantList inne = e->fieldValues(produkty);
+    inne.removeAll(QVariant(kod));
+    f->pvMain->engine()->changeField(produkty, [&](w::PivotField &p) { p.filterValues = inne; });
     // The chart follows the grid only while the frame is shown.
     f->window()->show();
     f->pcMain->setCurrentWidget(f->tsWykres);
@@ -164,7 +171,7 @@ TEST_F(AnalizaZamowien, TylkoZatwierdzoneZamowieniaIPolaAnalizy)
     // One month of one type: its bar holds the month's quantity.
     ASSERT_EQ(f->cxgrChart->categoryCount(), 1);
     ASSERT_EQ(f->cxgrChart->seriesCount(), 1);
-    EXPECT_EQ(f->cxgrChart->series(0).displayText, QStringLiteral("ZT2"));
+    EXPECT_EQ(f->cxgrChart->series(0).displayText, kod);
     EXPECT_EQ(f->cxgrChart->value(0, 0), 4.0);
     // Columns: one month's area would draw nothing.
     f->cbRodzajWykresu->setCurrentIndex(2);

@@ -336,10 +336,11 @@ TEST_F(OknaPozycji, ListaSzczegolowPustaIPrzycisk)
     auto l = lista(pusty, true);
     ASSERT_NE(l, nullptr);
     int przepiecia = 0;
-    AppIF->Dialogs.InsOvr(IDX("DI_ZSZ_PRZEPNIJ"), [&](TAppMapa *, TAppMapa *, QWidget *) {
-        ++przepiecia;
-        return 0;
-    });
+    const Zastepca<decltype(AppIF->Dialogs), TDialogOpener> przepnij(AppIF->Dialogs, IDX("DI_ZSZ_PRZEPNIJ"),
+                                                                     [&](TAppMapa *, TAppMapa *, QWidget *) {
+                                                                         ++przepiecia;
+                                                                         return 0;
+                                                                     });
     // Nothing to move or value on an empty list.
     l->sbPrzepnij->click();
     l->sbSzacujWartosc->click();
@@ -351,7 +352,6 @@ TEST_F(OknaPozycji, ListaSzczegolowPustaIPrzycisk)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument?"));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_TRUE(l->Potwierdz());
-    AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
 }
 
 // The move button on the tab: the item leaves this order's list; the estimate button values it.
@@ -368,11 +368,13 @@ TEST_F(OknaPozycji, ListaSzczegolowPrzenosiISzacuje)
     l->sbSzacujWartoscClick();
     EXPECT_EQ(l->tvMain->rowCount(), 1);
     komunikaty.clear();
-    AppIF->ListWindows.InsOvr(IDX("MI_DEWZO"), [&](bool, int, int, TAppMapa *, QWidget *) { return cel.toInt(); });
-    AppIF->Dialogs.InsOvr(IDX("DI_ZSZ_PRZEPNIJ"), [](TAppMapa *w, TAppMapa *, QWidget *) {
-        (*w)[QStringLiteral("PRZYCZYNA")] = QString();
-        return 1;
-    });
+    const Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> listaZamowien(
+        AppIF->ListWindows, IDX("MI_DEWZO"), [&](bool, int, int, TAppMapa *, QWidget *) { return cel.toInt(); });
+    const Zastepca<decltype(AppIF->Dialogs), TDialogOpener> przepnij(AppIF->Dialogs, IDX("DI_ZSZ_PRZEPNIJ"),
+                                                                     [](TAppMapa *w, TAppMapa *, QWidget *) {
+                                                                         (*w)[QStringLiteral("PRZYCZYNA")] = QString();
+                                                                         return 1;
+                                                                     });
     // An open orders list (stood in for by the target order's details) refreshes after the move.
     auto otwarta = lista(cel, true);
     ASSERT_NE(otwarta, nullptr);
@@ -387,8 +389,6 @@ TEST_F(OknaPozycji, ListaSzczegolowPrzenosiISzacuje)
                                      "S.FK_DPZ WHERE S.ID = %1")
                           .arg(id)),
               cel);
-    AppIF->ListWindows.Del(IDX("MI_DEWZO"));
-    AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
 }
 
 // Adding marks ordinary goods for the editor ("GPR_ND" "1" with no group or the ordinary one); editing
@@ -402,17 +402,18 @@ TEST_F(OknaPozycji, ListaSzczegolowDodajeIEdytujePrzezLogike)
     ASSERT_NE(l, nullptr);
     std::vector<TAppMapa> otwarcia;
     TAppMapa wejscie;
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *w, QWidget *) {
-        TAppMapa razem = p ? *p : TAppMapa();
-        if (w)
-            razem.insert(w->begin(), w->end());
-        otwarcia.push_back(razem);
-        if (wejscie.empty())
-            return 0;
-        TAppMapa we = wejscie;
-        TAppMapa wynik;
-        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
-    });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
+        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *w, QWidget *) {
+            TAppMapa razem = p ? *p : TAppMapa();
+            if (w)
+                razem.insert(w->begin(), w->end());
+            otwarcia.push_back(razem);
+            if (wejscie.empty())
+                return 0;
+            TAppMapa we = wejscie;
+            TAppMapa wynik;
+            return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+        });
     const QString gprNd = QString::number(AppLog::System(QStringLiteral("GPR_ND")));
     const QString inna = QString::number(gprNd.toInt() + 1000);
     for (const QString &grupa : {QString(), inna}) {
@@ -441,7 +442,6 @@ TEST_F(OknaPozycji, ListaSzczegolowDodajeIEdytujePrzezLogike)
     l->Refresh(nowa);
     EXPECT_EQ(l->BiezaceId(), nowa);
     EXPECT_EQ(l->tvMain->rowCount(), 1);
-    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 // The order's items list opened by itself over an order of three items.
@@ -537,13 +537,13 @@ TEST_F(OknaPozycji, PozycjeZamowieniaSzukanieIEdycja)
                      {"PI_RABAT", "0"},       {"PI_ILOSC", "2"},
                      {"PI_FK_SVT", "0"},      {"PI_NUMER_KOMPLETU", "0"},
                      {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
-        TAppMapa we = wejscie;
-        TAppMapa wynik;
-        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
-    });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
+        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            TAppMapa we = wejscie;
+            TAppMapa wynik;
+            return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+        });
     const int linia = l->EdytujRekord(nullptr, nullptr);
-    AppIF->Edits.Del(IDX("MI_ZSZ"));
     const QString nowa =
         wartosc(QStringLiteral("SELECT MAX(ID) FROM ZAMOWIENIA_SZCZEGOLY S WHERE EXISTS (SELECT 1 FROM "
                                "DOKUMENTY_POZYCJE P WHERE P.ID = S.FK_DPZ AND P.FK_DEW = %1)")
@@ -565,16 +565,18 @@ TEST_F(OknaPozycji, KrokPozycjiZamowieniaCzytaPrzezTransakcjeKroku)
     const QString grupa = ord_test::klucz("G_GPR_ID");
     wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'ZG%1')").arg(grupa));
     const QString prd = ord_test::produkt();
-    AppIF->Edits.InsOvr(IDX("MI_DEW"),
-                        [](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) { return id.toInt(); });
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
-        TAppMapa we{{"PI_DEW_ID", zo},          {"PI_PRD_ID", prd},      {"PI_RCP_ID", "0"},
-                    {"PI_KOMPLET", "0"},        {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
-                    {"PI_RABAT", "0"},          {"PI_ILOSC", "4"},       {"PI_FK_SVT", "0"},
-                    {"PI_NUMER_KOMPLETU", "0"}, {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
-        TAppMapa wynik;
-        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
-    });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaDokumentu(
+        AppIF->Edits, IDX("MI_DEW"),
+        [](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) { return id.toInt(); });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
+        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            TAppMapa we{{"PI_DEW_ID", zo},          {"PI_PRD_ID", prd},      {"PI_RCP_ID", "0"},
+                        {"PI_KOMPLET", "0"},        {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
+                        {"PI_RABAT", "0"},          {"PI_ILOSC", "4"},       {"PI_FK_SVT", "0"},
+                        {"PI_NUMER_KOMPLETU", "0"}, {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+            TAppMapa wynik;
+            return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+        });
     const QString liczbaLinii = QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + zo;
     int wiersze = -1;
     QString zInnegoPolaczenia;
@@ -600,8 +602,6 @@ TEST_F(OknaPozycji, KrokPozycjiZamowieniaCzytaPrzezTransakcjeKroku)
     EXPECT_EQ(wiersze, 1);
     EXPECT_EQ(zInnegoPolaczenia, QStringLiteral("0"));
     EXPECT_EQ(wartosc(liczbaLinii), QStringLiteral("0"));
-    AppIF->Edits.Del(IDX("MI_DEW"));
-    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 // The add button's drop-down of product groups: every active group by code (case aside); one active
@@ -741,13 +741,14 @@ TEST_F(OknaPozycji, PozycjeZamowieniaWyborZeStanowGdyKilkaPasuje)
     // The item editor stand-in adds the product it is given among its parameters (as the editor reads
     // it) through slot 0.
     QStringList edytowane;
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *, QWidget *) {
-        const QString prd = p ? AppLog::vynValue(p, QStringLiteral("FK_PRD")) : QString();
-        edytowane << prd;
-        TAppMapa we = wejsciePozycji(zo, prd, "1");
-        TAppMapa wynik;
-        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
-    });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
+        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *, QWidget *) {
+            const QString prd = p ? AppLog::vynValue(p, QStringLiteral("FK_PRD")) : QString();
+            edytowane << prd;
+            TAppMapa we = wejsciePozycji(zo, prd, "1");
+            TAppMapa wynik;
+            return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+        });
     auto l = pozycjeZamowienia(zo);
     ASSERT_NE(l, nullptr);
     l->show();
@@ -776,7 +777,6 @@ TEST_F(OknaPozycji, PozycjeZamowieniaWyborZeStanowGdyKilkaPasuje)
     EXPECT_EQ(parametryListy[QStringLiteral("FK_MGZ")], QStringLiteral("1"));
     EXPECT_EQ(parametryListy[QStringLiteral("FK_CNN")], wartosc(QStringLiteral("SELECT MIN(ID) FROM CENNIKI")));
     EXPECT_EQ(parametryListy[QStringLiteral("STANY_ZEROWE")], QStringLiteral("1"));
-    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 // "Importuj" opens the spreadsheet import of the order's items with the order's key, then refreshes;
@@ -824,10 +824,11 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
                 .arg(prd, grupa));
     int edytory = 0;
     int importy = 0;
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
-        ++edytory;
-        return 0;
-    });
+    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
+        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            ++edytory;
+            return 0;
+        });
     Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(AppIF->Dialogs, IDX("DI_ZSZIMP"),
                                                              [&](TAppMapa *, TAppMapa *, QWidget *) {
                                                                  ++importy;
@@ -881,7 +882,6 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
     prawa = stare;
     EXPECT_EQ(edytory, 0);
     EXPECT_EQ(importy, 0);
-    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 }   // namespace

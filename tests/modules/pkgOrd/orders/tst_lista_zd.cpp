@@ -126,7 +126,9 @@ TEST_F(ListaZd, PozycjeZamowieniaCennikaPodstawowegoBezEdycji)
     ASSERT_NE(p, nullptr);
     QStringList k = klucze(*p);
     k.sort();
-    EXPECT_EQ(k, linie);
+    QStringList oczekiwane = linie;
+    oczekiwane.sort();   // as texts, as the keys ("10" before "9")
+    EXPECT_EQ(k, oczekiwane);
     EXPECT_EQ(p->rdMain->Conditions.count(QStringLiteral("FK_CNN")), 1u);
     for (QToolButton *b : {p->sbDodaj, p->sbEdytuj, p->sbKlonuj, p->sbUsun})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
@@ -330,14 +332,18 @@ namespace {
 // list's conditions, and never the customer orders, whose list replaces them.
 TEST_F(ListaZd, OkresZamowienUzytkownika)
 {
-    // A user of its own, logged in for the test.
+    // A user of its own, logged in for the test and removed after it (its key may be the one the
+    // program's user holds without a row, whose period would then be this one's).
     const QString przed = AppData->Uzytkownik().at(QStringLiteral("ID"));
     const QString uzytkownik = klucz("G_UZT_ID");
     wykonaj(
         QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA, FK_PCZ_ZAMOWIENIE) VALUES (%1, 'ZOKR%1', 'Okres', 13)")
             .arg(uzytkownik));
     AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
-    const auto wroc = qScopeGuard([&przed] { AppData->Uzytkownik()[QStringLiteral("ID")] = przed; });
+    const auto wroc = qScopeGuard([&przed, &uzytkownik] {
+        AppData->Uzytkownik()[QStringLiteral("ID")] = przed;
+        wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID = %1").arg(uzytkownik));
+    });
     auto zd = lista();
     EXPECT_FALSE(klucze(*zd).contains(QString::number(zatwierdzone)));
     TAppMapa p;

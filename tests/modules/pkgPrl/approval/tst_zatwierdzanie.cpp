@@ -109,7 +109,13 @@ TEST_F(Zatwierdzanie, BezPropozycjiOknoSieNieOtwiera)
     ASSERT_NE(acs, nullptr);
     EXPECT_EQ(acs->Operacja(sloty::acs::kPokazCenyDoZatwierdzenia, nullptr, nullptr, 0, nullptr), 0);
     TAppMapa pusta, wynik;
+    MessageRecorder komunikaty;
     EXPECT_EQ(acs->Operacja(sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, nullptr, 0, &wynik), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    // The menu's command says why nothing opens.
+    TAppMapa zMenu{{QStringLiteral("_@POWIEDZ_GDY_BRAK"), QStringLiteral("1")}};
+    EXPECT_EQ(acs->Operacja(sloty::acs::kPokazCenyDoZatwierdzenia, &zMenu, nullptr, 0, &wynik), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Brak cen do zatwierdzenia.")});
     EXPECT_EQ(kierowca.pending(), 1);
     kierowca.clear();
     EXPECT_EQ(wywolania(), QString());

@@ -4,7 +4,7 @@
 // following the focused operation and confirming it; new operations saved with "Zapisz" with a type
 // and a group chosen, typed (created, the type with its work centres) or neither (the built-in type);
 // the refusals; a user without the right writes nothing. Rows are read back from the test's own
-// connection. Its own entry: the case without operations empties the operations table.
+// connection. The case without operations empties the operations table.
 
 #include "RteTestSupport.h"
 
@@ -90,10 +90,20 @@ protected:
     TAppMapa parametry;
 };
 
-// The operations table emptied for the case, the built-in operation put back after it.
+// The operations table emptied for the case, with what the program's other cases left standing on
+// operations (production stages, technology stages, recipe components at them); the built-in
+// operation put back after it.
 struct BezOperacji
 {
-    BezOperacji() { wykonajWBazie(QStringLiteral("DELETE FROM OPERACJA_TECHNOLOGICZNA")); }
+    BezOperacji()
+    {
+        for (const char *sql :
+             {"DELETE FROM ETAPY_PRODUKCJI", "UPDATE SKLADNIKI_RECEPTURY SET FK_TOP = NULL WHERE FK_TOP IS NOT NULL",
+              "DELETE FROM TECHNOLOGIE_OPERACJE", "DELETE FROM OPERACJA_TECHNOLOGICZNA"}) {
+            QString blad;
+            EXPECT_TRUE(wykonajWBazie(QLatin1String(sql), &blad)) << sql << ": " << blad.toStdString();
+        }
+    }
     ~BezOperacji()
     {
         wykonajWBazie(QStringLiteral("INSERT INTO OPERACJA_TECHNOLOGICZNA (ID, FK_TGN, SYSTEMOWY, KOD, NAZWA, TYP, "
@@ -106,8 +116,7 @@ struct BezOperacji
 TEST_F(WyborOperacji, BezOperacjiOdRazuNowaOperacjaZTypemWbudowanym)
 {
     BezOperacji pusto;
-    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA")), 0)
-        << "operations used by stages of other tests: run the picker's entry (test_pkgrte_okna.picker)";
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA")), 0);
     int nowa = 0;
     ModalDriver kierowca;
     kierowca

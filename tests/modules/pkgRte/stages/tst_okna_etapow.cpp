@@ -13,6 +13,7 @@
 #include "uAppRepozytoria.h"
 #include "ufmOpwLst.h"
 #include "ufmTopLst.h"
+#include "uLogTop.h"
 #include "ufrTopEdc.h"
 #include "uvynFormularz.h"
 #include "uvynZakladki.h"
@@ -290,6 +291,32 @@ TEST_F(OknaEtapow, FormularzEtapuZakladkiIZaleznosci)
             EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · NOWY ETAP · "));
         },
         "btAnuluj");
+}
+
+// A stage added to a technology (stored empty, then completed in its form, as the wizard and the
+// stage list add one) registers work time, as the form proposes for a new stage.
+TEST_F(OknaEtapow, NowyEtapRejestrujeCzasPracy)
+{
+    const QString t = technologia(QStringLiteral("OKNA-NOWY"));
+    const QString otc = operacja(QStringLiteral("OKNA-MONTAZ"));
+    bool rejestruje = false;
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrTopEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            rejestruje = vyn::views::Zaznaczony(f->ckRejestruj_Czas_Pracy);
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa params{{QStringLiteral("ID_TPR"), t}, {QStringLiteral("ID_OTC"), otc}};
+    TAppMapa wartosci;
+    const int id = logika<LogTop>("MI_TOP").Dodaj(&params, &wartosci, nullptr);
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_TRUE(rejestruje) << "the form proposes registering work time on the new stage";
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || ':' || REJESTRUJ_CZAS_PRACY FROM TECHNOLOGIE_OPERACJE WHERE ID = %1")
+                        .arg(id)),
+              QStringLiteral("OKNA-MONTAZ:1"));
 }
 
 }   // namespace

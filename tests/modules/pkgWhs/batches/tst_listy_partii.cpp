@@ -113,6 +113,10 @@ TEST_F(ListyPartii, DostawyProduktuWMagazynie)
     lista->Refresh(0);
     EXPECT_EQ(wiersze(*lista, QStringLiteral("tvMainID")), QString::number(c));
     EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
+    // A warehouse that is no key changes nothing either.
+    TAppMapa zly{{QStringLiteral("FK_MGZ"), QStringLiteral("2) OR (1=1")}};
+    EXPECT_EQ(lista->ExecCmd(QStringLiteral("aktualizuj_warunki"), &zly), 1);
+    EXPECT_EQ(lista->rdMain->Conditions.find(QStringLiteral("FK_MGZ"))->second.Value, QString::number(inny));
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(lista->ExecCmd(QStringLiteral("odswiez"), &pusty), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});

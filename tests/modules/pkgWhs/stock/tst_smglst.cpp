@@ -711,7 +711,9 @@ TEST_F(SmgLst, KluczeIKolumnyZmienne)
     const int zm1 = lista->ZnajdzKolumne(QStringLiteral("ZM1_WARTOSC"));
     const int zm3 = lista->ZnajdzKolumne(QStringLiteral("ZM3_WARTOSC"));
     EXPECT_FALSE(lista->tvMain->isColumnVisible(zm1));
+    EXPECT_FALSE(lista->tvMain->column(zm1).customizable);   // never offered as "ZM1_WARTOSC"
     EXPECT_TRUE(lista->tvMain->isColumnVisible(zm3));
+    EXPECT_TRUE(lista->tvMain->column(zm3).customizable);
     EXPECT_EQ(lista->tvMain->column(zm3).caption, QStringLiteral("Kol3"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM3 = NULL"));

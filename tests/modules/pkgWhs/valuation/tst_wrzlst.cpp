@@ -125,7 +125,7 @@ TEST_F(ListyWyceny, TytulyIEdycjaWedlugWywolujacego)
         EXPECT_EQ(uklad->indexOf(const_cast<QWidget *>(kolejne[i])), druk + 1 + i) << i;
     const QStringList tytuly = {wyceny->sbWycen->text(), wyceny->sbAnuluj->text(), wyceny->sbSymulacja->text(),
                                 wyceny->sbEksport->text()};
-    EXPECT_EQ(tytuly, (QStringList{"Wyceń", "Anuluj", "Analiza", "Eksport"}));
+    EXPECT_EQ(tytuly, (QStringList{"Wyceń", "Anuluj", "Analiza", "Eksport dokumentów"}));
     EXPECT_EQ(wyceny->sbSymulacja->toolTip(), QStringLiteral("Analiza danych nieobjętych wyceną"));
     EXPECT_EQ(wyceny->sbEksport->toolTip(), QStringLiteral("Eksport dokumentów magazynowych"));
 }

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RolaDnia.h"
+
+#include "OknaOpis.h"
+
+#include "Identifiers.h"
+#include "TreeList.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppLogLogin.h"
+#include "uCfgSloty.h"
+#include "uLog.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace dzien {
+
+namespace {
+
+const QString kOdmowa = QStringLiteral("Nie masz odpowiednich uprawnień");
+
+void zamknijZakladki()
+{
+    QTabWidget *taby = okno().cxPageControl1;
+    while (taby->count() > 0)
+        Q_EMIT taby->tabCloseRequested(taby->count() - 1);
+    QCoreApplication::processEvents();
+}
+
+// The tab of that caption made current as a click on it does.
+bool zakladka(QWidget *formularz, const QString &podpis)
+{
+    for (QTabBar *pasek : formularz->findChildren<QTabBar *>())
+        for (int i = 0; i < pasek->count(); ++i)
+            if (pasek->tabText(i).trimmed() == podpis && pasek->isTabVisible(i)) {
+                QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(i).center());
+                QCoreApplication::processEvents();
+                return pasek->currentIndex() == i;
+            }
+    return false;
+}
+
+// Each right ticked on its node of the form's tree: a click on the node's state image.
+void zaznaczPrawa(QWidget *formularz, const QStringList &prawa)
+{
+    ASSERT_TRUE(zakladka(formularz, QStringLiteral("Uprawnienia"))) << "no tab Uprawnienia";
+    auto *drzewo = formularz->findChild<vyn::widgets::TreeList *>(QStringLiteral("dbtlUprawnienia"));
+    ASSERT_NE(drzewo, nullptr);
+    for (const QString &kod : prawa) {
+        const QString id = zBazy(QStringLiteral("SELECT ID FROM UPRAWNIENIA WHERE KOD = ?"), {kod});
+        ASSERT_FALSE(id.isEmpty()) << "no right " << qPrintable(kod);
+        ASSERT_TRUE(drzewo->locateByKey(id)) << "the tree shows no " << qPrintable(kod);
+        const QRect obrazek = drzewo->stateImageRect(drzewo->focusedNode());
+        ASSERT_FALSE(obrazek.isEmpty()) << qPrintable(kod);
+        QTest::mouseClick(drzewo->treeView()->viewport(), Qt::LeftButton, {}, obrazek.center());
+        QCoreApplication::processEvents();
+    }
+}
+
+QStringList posortowane(QStringList kody)
+{
+    kody.sort();
+    return kody;
+}
+
+// Answers the login window when it shows: the login and the password typed, "Zatwierdź" clicked;
+// any other window over the main one is rejected. `widziane` counts the login windows.
+class Logowanie
+{
+public:
+    Logowanie(QString login, QString haslo) : m_login(std::move(login)), m_haslo(std::move(haslo))
+    {
+        m_zegar.setInterval(10);
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] { krok(); });
+        m_zegar.start();
+    }
+    int widziane() const { return m_widziane; }
+
+private:
+    void krok()
+    {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (d->objectName() != u"frLgw" || m_widziane > 0) {
+            d->reject();
+            return;
+        }
+        ++m_widziane;
+        for (const auto &[nazwa, tekst] : {std::pair{"edLogin", m_login}, std::pair{"edHaslo", m_haslo}}) {
+            auto *e = d->findChild<QLineEdit *>(QLatin1String(nazwa));
+            if (!e)
+                continue;
+            e->setFocus();
+            e->clear();
+            QTest::keyClicks(e, tekst);
+        }
+        zdjecie(d, QStringLiteral("logowanie_") + m_login);
+        if (auto *b = d->findChild<QPushButton *>(QStringLiteral("btZatwierdz")))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QString m_login, m_haslo;
+    QTimer m_zegar;
+    int m_widziane = 0;
+};
+
+int operacjaLogowania(int slot)
+{
+    TAppMapa params;
+    return TLog::OperacjaObiektu(IDX("MI_LGW"), slot, &params, &okno(), 0, nullptr);
+}
+
+}   // namespace
+
+const Rola &administrator()
+{
+    static const Rola rola{QStringLiteral("administrator"), kAdministrator, {}};
+    return rola;
+}
+
+QString zalogowany()
+{
+    return AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString();
+}
+
+QString uzytkownik(const Rola &rola)
+{
+    const QString zapytanie = QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = ?");
+    if (const QString id = zBazy(zapytanie, {rola.login}); !id.isEmpty())
+        return id;
+    if (!zaloguj(administrator()))
+        return {};
+    TxfmListaBazowa *lista =
+        otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
+    EXPECT_NE(lista, nullptr) << "Kartoteki › KONFIGURACJA › Użytkownicy";
+    if (!lista)
+        return {};
+    Okna okna;
+    okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
+        ustaw(f,
+              {{QStringLiteral("edKod"), rola.login},
+               {QStringLiteral("edNazwa"), QString(QStringLiteral("Użytkownik roli ") + rola.nazwa)},
+               {QStringLiteral("edHaslo"), kHasloRoli},
+               {QStringLiteral("edHaslo2"), kHasloRoli}});
+        zaznaczPrawa(f, rola.prawa);
+        zdjecie(f, QStringLiteral("rola_") + rola.login);
+        nacisnij(f, QStringLiteral("btZatwierdz"));
+        EXPECT_FALSE(f->isVisible()) << "the user's form was not saved";
+    });
+    okna.przebieg(QStringLiteral("rola"), [&] { nacisnij(lista, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    zamknijZakladki();
+    const QString id = zBazy(zapytanie, {rola.login});
+    EXPECT_FALSE(id.isEmpty()) << "no user of the role " << qPrintable(rola.nazwa);
+    // Exactly the role's rights, as the login reads them.
+    const QStringList prawa = wierszeZBazy(QStringLiteral("SELECT P.KOD FROM UZYTKOWNICY_UPRAWNIENIA G JOIN "
+                                                          "UPRAWNIENIA P ON P.ID = G.FK_UPR WHERE G.ID = ? AND "
+                                                          "G.AKTYWNE = 1 ORDER BY P.KOD"),
+                                           {id});
+    EXPECT_EQ(prawa, posortowane(rola.prawa)) << qPrintable(rola.nazwa);
+    return id;
+}
+
+bool zaloguj(const Rola &rola)
+{
+    if (zalogowany() == rola.login)
+        return true;
+    if (&rola != &administrator() && rola.login != kAdministrator && uzytkownik(rola).isEmpty())
+        return false;
+    zamknijZakladki();
+    // The previous user's login record ends, the login runs, the new user's record opens.
+    operacjaLogowania(sloty::lgw::kWyloguj);
+    QString baza;
+    int id = 0;
+    {
+        Logowanie logowanie(rola.login, rola.login == kAdministrator ? kHaslo : kHasloRoli);
+        id = AppLog::Zaloguj(AppDM->BazyIni.get(), baza, &okno());
+        EXPECT_EQ(logowanie.widziane(), 1) << "the login window did not show once";
+    }
+    EXPECT_GT(id, 0) << "the login of " << qPrintable(rola.login) << " was refused";
+    if (id <= 0)
+        return false;
+    AppData->Sesja()[QStringLiteral("UZT_ID")] = QString::number(id);
+    EXPECT_GT(operacjaLogowania(sloty::lgw::kCzyMoznaLogowac), 0) << "no login record";
+    okno().UstawSekcje(2, zalogowany() + QStringLiteral(" [ID: %1]").arg(id));
+    okno().UstawWidocznosc();
+    EXPECT_EQ(zalogowany(), rola.login);
+    return zalogowany() == rola.login;
+}
+
+QStringList odmowy(const QStringList &komunikaty)
+{
+    QStringList wynik;
+    for (const QString &t : komunikaty)
+        if (t.startsWith(kOdmowa))
+            wynik << t;
+    return wynik;
+}
+
+struct Odmowy::Stan
+{
+    QStringList teksty;
+    vyn::rtl::MessageBoxFunction poprzednia;
+};
+
+Odmowy::Odmowy() : m_stan(std::make_unique<Stan>())
+{
+    Stan *s = m_stan.get();
+    s->poprzednia = vyn::rtl::setMessageBoxFunction([s](const vyn::rtl::MessageRequest &r) {
+        if (r.text.startsWith(kOdmowa))
+            s->teksty << r.text;
+        return s->poprzednia ? s->poprzednia(r) : vyn::rtl::MessageAnswer::Ok;
+    });
+}
+
+Odmowy::~Odmowy()
+{
+    vyn::rtl::setMessageBoxFunction(std::move(m_stan->poprzednia));
+}
+
+QStringList Odmowy::nowe()
+{
+    return std::exchange(m_stan->teksty, {});
+}
+
+Kroki::Kroki(bool role) : m_role(role)
+{}
+
+Kroki::~Kroki()
+{
+    sprawdz();
+    if (m_role && uruchomiony())
+        zaloguj(administrator());
+}
+
+void Kroki::sprawdz()
+{
+    EXPECT_EQ(m_odmowy.nowe(), QStringList())
+        << "the rights message at: " << qPrintable(m_krok) << " (" << qPrintable(zalogowany()) << ")";
+}
+
+bool Kroki::krok(const Rola &rola, const QString &opis)
+{
+    sprawdz();
+    m_krok = opis;
+    if (!m_role)
+        return true;
+    const bool zalogowal = zaloguj(rola);
+    EXPECT_TRUE(zalogowal) << qPrintable(opis) << ": " << qPrintable(rola.nazwa);
+    // The login's own messages are no step's.
+    m_odmowy.nowe();
+    return zalogowal;
+}
+
+}   // namespace dzien
