@@ -53,6 +53,8 @@ void przygotuj()
     appConst();
     AppData = new TAppData();
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    // The rights the import's saves ask: a refusal would wait on its message.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MSZ_URZ_DDJ UPR_MSZ_URZ_EDC");
     AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] = QStringLiteral("1");
     AppSql = new TAppSql();
     RejestrujModul(IF, AppIF, MchTabelaRejestracji());

@@ -136,6 +136,17 @@ const struct
     {"P_MGZ_WARTOSC_WG_LICZBY", "WARTOSC", " DESC", 6, true},
 };
 
+// The ORDER BY the list sends for a server order (KolejnoscSerwera's form): the price orders break
+// ties by the product alone, a product having one row per price.
+QString kolejnoscSerwera(const decltype(kKolejnosciSerwera[0]) &k, bool ceny)
+{
+    const QString pole = QLatin1String(k.pole);
+    const QString kierunek = QLatin1String(k.kierunek);
+    const bool remisCeny = ceny && pole != u"CENA_ZAKUPU";
+    return pole + kierunek + QStringLiteral(", ID") + kierunek
+        + (remisCeny ? QStringLiteral(", CENA_ZAKUPU") + kierunek : QString());
+}
+
 // The columns the server sorts by alone (value mode: with the price and the value).
 bool kolumnaSerwera(const QString &pole, bool ceny)
 {
@@ -285,19 +296,26 @@ QString TfmMgzWrtLst::ZrodloWgTekstu(const TvynConditions &warunki, const QStrin
     for (const auto &k : kKolejnosciSerwera) {
         if (k.tylkoCeny && !ceny)
             continue;
-        const QString pole = QLatin1String(k.pole);
-        const QString kierunek = QLatin1String(k.kierunek);
-        // The price orders break ties by the product alone: a product has one row per price.
-        const bool remisCeny = ceny && pole != u"CENA_ZAKUPU";
-        const QString oczekiwana = pole + kierunek + QStringLiteral(", ID") + kierunek
-            + (remisCeny ? QStringLiteral(", CENA_ZAKUPU") + kierunek : QString());
-        if (kolejnosc == oczekiwana)
+        if (kolejnosc == kolejnoscSerwera(k, ceny))
             return QStringLiteral("SELECT %1 FROM %2('%3', %4, %5, %6)")
                 .arg(ceny ? kKolumnyWartosci : kKolumnyStanu, QLatin1String(k.procedura), dzien.toString(Qt::ISODate))
                 .arg(magazyn)
                 .arg(k.kolejnosc)
                 .arg(ceny ? 1 : 0);
     }
+    return QString();
+}
+
+QString TfmMgzWrtLst::KolejnoscPierwszegoOdczytu(const QString &pole, bool malejaco) const
+{
+    const bool ceny = !TrybStanu();
+    if (!kolumnaSerwera(pole, ceny))
+        return QString();
+    const QString wyrazenie = pole == u"KOD" || pole == u"NAZWA" ? QStringLiteral("UPPER(%1)").arg(pole) : pole;
+    for (const auto &k : kKolejnosciSerwera)
+        if (QLatin1String(k.pole) == wyrazenie && (QLatin1String(k.kierunek) == u" DESC") == malejaco
+            && (ceny || !k.tylkoCeny))
+            return kolejnoscSerwera(k, ceny);
     return QString();
 }
 
@@ -352,6 +370,12 @@ void TfmMgzWrtLst::BeforeShow()
         m_picker->ChangeId(
             vyn::views::KluczParametru(AppLog::vynValue(Params, whs::kFkMgz), objectName(), whs::kFkMgz).toInt());
     m_odswiezaj = true;
+    // The first reading in the list's own order from the server, product by product: its first
+    // rows come at once instead of after every group of the day is summed.
+    const auto klucze = tvMain->sortKeys();
+    if (klucze.size() == 1 && rdMain->ForceOrder.isEmpty())
+        rdMain->GridOrderFields = KolejnoscPierwszegoOdczytu(tvMain->column(klucze.front().column).field.toUpper(),
+                                                             klucze.front().order == Qt::DescendingOrder);
     Refresh(0);
 }
 

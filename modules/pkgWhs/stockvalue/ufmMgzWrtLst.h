@@ -45,6 +45,9 @@ public:
     bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const override;
     // That reading for the conditions in force and the server order; empty for any other.
     QString ZrodloWgTekstu(const TvynConditions &warunki, const QString &kolejnosc) const;
+    // The server order of the first reading for the grid's one sort key (column, direction), so that
+    // the list opens on the first rows of that order; empty for a column the server does not sort.
+    QString KolejnoscPierwszegoOdczytu(const QString &pole, bool malejaco) const;
 
     void sbHistoriaClick();
     void dtDataPropertiesCloseUp();

@@ -193,6 +193,21 @@ TEST(CashBalances, OperationTakesItsRegistersCurrencyAndKind)
     EXPECT_EQ(s.value(QStringLiteral("SELECT KIERUNEK FROM FINANSE WHERE ID = ") + byKind), QStringLiteral("-1"));
 }
 
+// Every booking writes each index of the operations once: no two of them (the foreign keys' own
+// among them) index the same columns in the same direction.
+TEST(CashBalances, OperationIndexesAreNotRepeated)
+{
+    DictionarySession s;
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT COALESCE(LIST(K.COLS, '; '), '') FROM (SELECT C.COLS FROM RDB$INDICES I JOIN "
+                  "(SELECT S.RDB$INDEX_NAME AS N, CAST(LIST(TRIM(S.RDB$FIELD_NAME), ',') AS VARCHAR(500)) AS COLS FROM "
+                  "(SELECT * FROM "
+                  "RDB$INDEX_SEGMENTS ORDER BY RDB$INDEX_NAME, RDB$FIELD_POSITION) S GROUP BY S.RDB$INDEX_NAME) C "
+                  "ON C.N = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'FINANSE' AND I.RDB$EXPRESSION_BLR IS NULL "
+                  "GROUP BY C.COLS, COALESCE(I.RDB$INDEX_TYPE, 0) HAVING COUNT(*) > 1) K")),
+              QString());
+}
+
 // A report's period never overlaps another of its register, and at most two are open.
 TEST(CashBalances, ReportSequenceIsCheckedByTheDatabase)
 {

@@ -440,6 +440,14 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
     ruch("WZ", a, "3", dzien(6));
     ruch("WZ", b, "2", dzien(6), "1", trzeci);
     ruch("WZ", c, "0.5", dzien(5));
+    const int wydanieA = ruch("WZ", a, "1", dzien(6), "1", trzeci);
+    // A return of part of an issue after it, and a receipt approved, taken back and deleted.
+    zwrot(wydanieA, "1", dzien(7));
+    const int usuniety = dokument("PZ", 1, dzien(5));
+    pozycja(usuniety, a, QStringLiteral("7"), QStringLiteral("4"));
+    ASSERT_EQ(zatwierdz(usuniety), 1);
+    ASSERT_GT(wartosc(QStringLiteral("EXECUTE PROCEDURE P_DEW_2TO1(%1)").arg(usuniety)).toInt(), 0);
+    ASSERT_GT(wartosc(QStringLiteral("EXECUTE PROCEDURE P_DEW_USUN(%1)").arg(usuniety)).toInt(), 0);
 
     // "ID|KOD|NAZWA|GPRUZ_KOD|JM_SYMBOL|ILOSC|CENA_ZAKUPU|WARTOSC", numbers to 4 places, sorted.
     const auto liczba = [](const QVariant &v) {
@@ -490,13 +498,14 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
             wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"));
         for (const bool stan : {false, true})
             for (const int mgz : {0, 1, trzeci})
-                for (const int d : {4, 5, 6}) {
+                for (const int d : {4, 5, 6, 7}) {
                     TAppMapa p{{"FK_MGZ", QString::number(mgz)}, {"DATE_TO", dzien(d)}};
                     if (stan)
                         p[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
                     auto l = lista(p);
                     ASSERT_TRUE(l);
-                    EXPECT_TRUE(l->rdMain->ShowSql().contains(QLatin1String("V_POZYCJE_WARTOSCI_SUMY")))
+                    // Opened on its own order, the code's: product by product from the kept sums.
+                    EXPECT_TRUE(l->rdMain->ShowSql().contains(QLatin1String("P_MGZ_WARTOSC_WG_TEKSTU")))
                         << l->rdMain->ShowSql().toStdString();
                     const QStringList oczekiwane = wierszeZapytania(stan, mgz, dzien(d));
                     EXPECT_EQ(wierszeListy(*l), oczekiwane) << zlozone << " " << stan << " " << mgz << " " << d;
@@ -579,8 +588,9 @@ TEST_F(WartoscMagazynu, OdczytZJednejMigawki)
     EXPECT_FALSE(migawka.isActive());
 }
 
-// The list's order is the grid's (its query has none of its own, and the server would group every
-// line again for a sort): ties go by product, then price, in the last key's direction. The list
+// The list's order is the grid's (its query opens in the grid's own code order, and the server
+// would group every line again for another sort): ties go by product, then price, in the last
+// key's direction. The list
 // frame's server order over the list's grouped statement (as a grouped list that keeps its query's
 // ordering on sorts groups not all read yet) gives the same rows in the same order: over products
 // whose names differ by case or only by Polish letters, share a name, or have none, with several
