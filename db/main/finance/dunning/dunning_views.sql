@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The numbering of dunning documents, the receivable of an interest note and the views of the
-  dunning lists and print (the tables: finance/dunning_tables.sql).
+  dunning lists and print (the tables: finance/dunning/dunning_tables.sql).
   - A header inserted without NUMER and KOD (the form's "Auto") is numbered by the kinds' one
     numbering (P_DKM_NUMERUJ: under the lock of its kind's row, held to the end of the transaction)
     among the kind's dunning documents, a code another header of the kind holds passed over; a
