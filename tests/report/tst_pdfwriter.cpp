@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,40 @@ using namespace reporttest;
 
 namespace {
 
-// The program's fonts are the test's own (tests/report/CMakeLists.txt), set before the application
-// starts fontconfig: the result does not depend on what the machine substitutes for a family.
-const bool s_fonts = [] { return qputenv("FONTCONFIG_FILE", TARVO_TEST_FONTS_CONF); }();
+// A PFA (the encrypted part in hex) made of a PFB's segments: ASCII, binary, ASCII.
+bool writePfa(const QString &pfb, const QString &pfa)
+{
+    QFile in(pfb), out(pfa);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray file = in.readAll();
+    for (qsizetype at = 0; at + 6 <= file.size() && quint8(file[at]) == 0x80 && file[at + 1] != 3;) {
+        const qsizetype size = qFromLittleEndian<quint32>(file.constData() + at + 2);
+        const QByteArray segment = file.mid(at + 6, size);
+        if (file[at + 1] == 1)
+            out.write(segment);
+        for (qsizetype line = 0; file[at + 1] == 2 && line < segment.size(); line += 32)
+            out.write(segment.mid(line, 32).toHex() + '\n');
+        at += 6 + size;
+    }
+    return out.size() > 0;
+}
+
+// The program's fonts are the test's own (tests/report/CMakeLists.txt) and a PFA made here, set
+// before the application starts fontconfig: the result does not depend on what the machine
+// substitutes for a family.
+QTemporaryDir s_pfaFonts;
+const QString s_pfa = s_pfaFonts.filePath(QStringLiteral("P052-Roman.pfa"));
+const bool s_fonts = [] {
+    const QString conf = s_pfaFonts.filePath(QStringLiteral("fonts.conf"));
+    QFile file(conf);
+    return writePfa(QStringLiteral(TARVO_TEST_PFA_SOURCE), s_pfa) && file.open(QIODevice::WriteOnly)
+        && file.write("<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>" + s_pfaFonts.path().toUtf8()
+                      + "</cachedir>\n<include>" TARVO_TEST_FONTS_CONF "</include>\n<dir>" + s_pfaFonts.path().toUtf8()
+                      + "</dir>\n</fontconfig>\n")
+        > 0
+        && file.flush() && qputenv("FONTCONFIG_FILE", conf.toUtf8());
+}();
 
 // A poppler tool's output; the test fails when the tool is missing (packages.txt installs it).
 QByteArray popplerOutput(const char *tool, const QStringList &args)
@@ -399,13 +431,15 @@ TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
     expectFaceEmbedded({TARVO_TEST_CFF_FONT, "Nimbus Sans", "NimbusSans", "/FontFile3", "CID Type 0C"});
 }
 
-// Type 1 faces as a cleartext file with a binary part (".t1") and as a PFB: their files as
-// subsets under simple fonts.
+// Type 1 faces as a cleartext file with a binary part (".t1"), as a PFB and as a PFA: their
+// files as subsets under simple fonts.
 TEST(PdfWriter, Type1FacesEmbeddedAsSubsets)
 {
+    const QByteArray pfa = s_pfa.toLocal8Bit();
     const Embedded cases[] = {
         {TARVO_TEST_TYPE1_FONT, "URW Gothic", "URWGothic-Book", "/FontFile", "Type 1"},
         {TARVO_TEST_PFB_FONT, "Nimbus Sans Narrow", "NimbusSansNarrow-Regular", "/FontFile", "Type 1"},
+        {pfa.constData(), "P052", "P052-Roman", "/FontFile", "Type 1"},
     };
     for (const Embedded &c : cases) {
         SCOPED_TRACE(c.faceFile);
