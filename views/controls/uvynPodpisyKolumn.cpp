@@ -55,8 +55,8 @@ QString podpisZeSlownika(const QString &kolumna)
 QString PodpisKolumny(const TvynView &view, const QString &kolumna)
 {
     const QString opis = view.getDescription(kolumna);
-    if (opis != kolumna && opis != kolumna.toUpper())
-        return opis;   // a caption of its own ("Rodzaj" too), or none on purpose
+    if ((opis != kolumna && opis != kolumna.toUpper()) || kolumna.size() <= 2)
+        return opis;   // a caption of its own ("Rodzaj" too), none on purpose, or "ID" (it reads so)
     const QString slowa = podpisZeSlownika(kolumna);
     return slowa.isEmpty() ? opis : slowa;
 }

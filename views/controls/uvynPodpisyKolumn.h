@@ -2,7 +2,8 @@
 #pragma once
 // The caption a list or pivot shows for a view's column: the view's own description (an empty one
 // too), or where the dictionary record gives only the column's name ("RODZAJ"), the words most
-// records of the dictionary give a column of that name ("Rodzaj"); the name when none does.
+// records of the dictionary give a column of that name ("Rodzaj"); the name when none does, and for
+// a name of two letters ("ID").
 
 #include "pkgXViews_export.h"
 

@@ -76,7 +76,7 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
         if (lista && lista->tvMain)
             for (int i = 0; i < lista->tvMain->columnCount(); ++i) {
                 const vyn::widgets::GridColumnSpec k = lista->tvMain->column(i);
-                if (k.visible && !k.field.isEmpty() && k.caption == k.field)
+                if (k.visible && k.field.size() > 2 && k.caption == k.field)   // "ID" reads as it is
                     surowe << QStringLiteral("%1: %2").arg(klasa, k.caption);
             }
     };
