@@ -12,6 +12,7 @@
 #include "PivotGrid.h"
 #include "Screenshots.h"
 #include "uvynFrame.h"
+#include "uvynPodpisyKolumn.h"
 #include "uxfmPivot.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,41 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
     EXPECT_GT(ramek, 140);
     EXPECT_EQ(bezTytulu.join(u'\n'), QString());
     EXPECT_EQ(surowe.join(u'\n'), QString());
+}
+
+// A column whose dictionary record gives only its name takes the words other records give it; one
+// with a caption of its own keeps it, as does "ID"; a name no record describes stays.
+TEST_F(TytulyList, PodpisKolumnyNazwanejPolem)
+{
+    pokazane();
+    const auto widok = [](int n) -> const TvynView * {
+        return AppIF->Views.Val(n) ? AppIF->Views.Val(n) : AppIF->Tables.Val(n);
+    };
+    const struct
+    {
+        int widok;
+        const char *kolumna, *podpis;
+    } przypadki[] = {
+        {IDX("MI_RBN"), "RODZAJ", "Rodzaj"},   // their records: "RODZAJ"
+        {IDX("MI_MSZ"), "RODZAJ", "Rodzaj"}, {IDX("MI_MGZ"), "RODZAJ", "Rodzaj"},
+        {IDX("MI_RBN"), "ID", "ID"},         {IDX("MI_RBN"), "NIE_MA_TAKIEJ", ""},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kolumna);
+        const TvynView *v = widok(p.widok);
+        ASSERT_TRUE(v);
+        const QString kolumna = QLatin1String(p.kolumna);
+        EXPECT_EQ(vyn::views::PodpisKolumny(*v, kolumna), QString::fromUtf8(p.podpis));
+        EXPECT_EQ(vyn::views::PodpisKolumny(*v, kolumna.toLower()), QString::fromUtf8(p.podpis));
+    }
+    // A caption of its own, whatever other records say.
+    bool wlasny = false;
+    for (int n = 0; n < TAppInterface::iTABLE_SIZE && !wlasny; ++n)
+        if (const TvynView *v = widok(n); v && v->getDescription(QStringLiteral("RODZAJ")) == u"Kierunek") {
+            EXPECT_EQ(vyn::views::PodpisKolumny(*v, QStringLiteral("RODZAJ")), QStringLiteral("Kierunek"));
+            wlasny = true;
+        }
+    EXPECT_TRUE(wlasny);
 }
 
 // A caption wider than the room its button gives it (Qt clips a tool button's text, it does not
