@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every list frame and pivot the plug-ins registered, made as a caller embeds it (a form's pane, a
 // picker's window, a tab) without a title of the caller's: no placeholder title and no blank title
-// bar (a list named by neither itself nor its caller shows no bar), no column shown by its field's
-// name ("RODZAJ"); and every list, pivot, the quick-sale desk and the web view in the main window
-// at 1024 x 768: no button with its caption cut or outside its frame, no two buttons of one list and
-// no two pivot fields that read the same, no pivot field captioned by its column's name.
+// bar (a list named by neither itself nor its caller shows no bar), no column shown or offered by its
+// field's name ("RODZAJ"); and every list, pivot, the quick-sale desk and the web view in the main
+// window at 1024 x 768: no button with its caption cut or outside its frame, no two buttons of one
+// list and no two pivot fields that read the same, no pivot field captioned by its column's name.
 #include "ProgramTestSupport.h"
 
 #include "GridTableView.h"
@@ -25,6 +25,12 @@
 namespace {
 
 using namespace program;
+
+// A caption that is only its field's name ("ZM1_WARTOSC", "DATA_WYSTAWIENIA"): no word a user reads.
+bool surowaNazwa(const QString &podpis, const QString &pole)
+{
+    return !pole.isEmpty() && podpis == pole;
+}
 
 class TytulyList : public Program
 {
@@ -74,12 +80,13 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
         const bool pasek = lista && lista->paTitle && lista->paTitle->isVisibleTo(lista);
         if (tytul == u"TYTUŁ LISTY" || (pasek && tytul.isEmpty()))
             bezTytulu << QStringLiteral("%1 [%2]").arg(klasa, tytul);
-        if (lista && lista->tvMain)
-            for (int i = 0; i < lista->tvMain->columnCount(); ++i) {
-                const vyn::widgets::GridColumnSpec k = lista->tvMain->column(i);
-                if (k.visible && k.field.size() > 2 && k.caption == k.field)   // "ID" reads as it is
-                    surowe << QStringLiteral("%1: %2").arg(klasa, k.caption);
-            }
+        if (!lista || !lista->tvMain)
+            return;
+        for (int i = 0; i < lista->tvMain->columnCount(); ++i) {
+            const vyn::widgets::GridColumnSpec k = lista->tvMain->column(i);
+            if ((k.visible || k.customizable) && surowaNazwa(k.caption, k.field))
+                surowe << QStringLiteral("%1: %2").arg(klasa, k.caption);
+        }
     };
     for (int n = 0; n < TAppInterface::Size(); ++n)
         if (AppIF->ListFrames.Exs(n))
