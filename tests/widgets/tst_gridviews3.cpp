@@ -259,6 +259,8 @@ TEST_F(Banded, FixedBandKeysAndWheel)
         EXPECT_EQ(view.focusedColumn(), k.column);
         EXPECT_EQ(bar->value(), k.bar);
         EXPECT_EQ(view.focusedRow(), 1);
+        if (k.column == 0)
+            vyn::test::saveScreenshot(&view, QStringLiteral("grid_fixed_band_left.png"));
     }
     EXPECT_FALSE(header()->isSectionHidden(0));
 
