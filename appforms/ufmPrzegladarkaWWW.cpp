@@ -62,7 +62,8 @@ void TfmPrzegladarkaWWW::zbuduj()
         b->setToolTip(QString::fromUtf8(podpowiedz));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setFixedSize(szerokosc, 46);
+        b->setFixedHeight(46);
+        b->setMinimumWidth(szerokosc);   // wider where its caption needs it
         return b;
     };
     sbBack = przycisk("sbBack", "Wstecz", "Przejdź do poprzedniej strony", 60);

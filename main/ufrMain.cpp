@@ -220,7 +220,11 @@ TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent), Teraz([] { return QDate
     imgIkonaZuno->setObjectName(QStringLiteral("imgIkonaZuno"));
     imgIkonaZuno->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/zuno.png")));
     imgIkonaZuno->hide();
-    resize(1280, 800);
+    resize(1280, 800);   // the size left when the window is no longer maximized
+    EkranOkna = [] {
+        const QString platforma = QGuiApplication::platformName();
+        return platforma != u"offscreen" && platforma != u"minimal";
+    };
 }
 
 TfrMain::~TfrMain()

@@ -94,8 +94,12 @@ public:
     QString PlikUkladuNawigacji() const;
     void WczytajUkladNawigacji(const QString &plik);
     void ZapiszUkladNawigacji(const QString &plik);
-    // "WCZYTAJ" / "ZAPISZ": the one-group option in section "config" of AppIni.
+    // "WCZYTAJ" / "ZAPISZ": the one-group option in section "config" of AppIni, and whether the
+    // window is maximized (maximized on the first start when EkranOkna says it shows on a screen).
     void OpcjePaskaNawigacji(const QString &tryb);
+    // True where the window shows on a real screen (not the offscreen or minimal platform, whose
+    // windows keep the size they are given); replaceable.
+    std::function<bool()> EkranOkna;
     // Favourites: a right click on a link remembers it and pops up pmNavBar.
     void nbMainMouseDown(int grupa, int link, const QPoint &pozycja);
     void pmiDodajClick();

@@ -110,11 +110,13 @@ void TfrMain::OpcjePaskaNawigacji(const QString &tryb)
     vyn::rtl::IniFile *ini = ustawienia();
     if (!ini)
         return;
-    // With the bar's option, whether the window was left maximized.
+    // With the bar's option, whether the window was left maximized; on the first start (nothing
+    // saved) it opens maximized where it has a screen, so that a list shows whole.
     const QString maksymalne = QStringLiteral("maksymalizowane");
     if (tryb == u"WCZYTAJ") {
         cbNavBar->setChecked(ini->ReadInteger(kConfig, QStringLiteral("cbNavBar"), 1) != 0);
-        if (ini->ReadBool(kConfig, maksymalne, false))
+        const bool zapisane = ini->ValueExists(kConfig, maksymalne);
+        if (zapisane ? ini->ReadBool(kConfig, maksymalne, false) : (EkranOkna && EkranOkna()))
             setWindowState(windowState() | Qt::WindowMaximized);
     } else if (tryb == u"ZAPISZ") {
         ini->WriteBool(kConfig, QStringLiteral("cbNavBar"), cbNavBar->isChecked());

@@ -625,6 +625,27 @@ TEST_F(Otwieranie, JednaGrupaRozwinieta)
     okno->OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
     okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
     EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
+
+    // The first start (nothing saved) opens maximized on a screen; offscreen the window keeps the
+    // size it was given.
+    const std::function<bool()> ekran = okno->EkranOkna;
+    EXPECT_FALSE(ekran());
+    for (const bool naEkranie : {true, false}) {
+        SCOPED_TRACE(naEkranie);
+        okno->setWindowState(Qt::WindowNoState);
+        AppDM->AppIni->DeleteKey(QStringLiteral("config"), QStringLiteral("maksymalizowane"));
+        okno->EkranOkna = [naEkranie] { return naEkranie; };
+        okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+        EXPECT_EQ(bool(okno->windowState() & Qt::WindowMaximized), naEkranie);
+        // The state it is left in is the next start's, also on a screen.
+        okno->OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
+        okno->setWindowState(Qt::WindowNoState);
+        okno->EkranOkna = [] { return true; };
+        okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+        EXPECT_EQ(bool(okno->windowState() & Qt::WindowMaximized), naEkranie);
+    }
+    okno->EkranOkna = ekran;
+    okno->setWindowState(Qt::WindowNoState);
 }
 
 TEST_F(Otwieranie, Motywy)

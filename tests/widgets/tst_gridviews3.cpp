@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -230,6 +231,53 @@ TEST_F(Banded, FixedBandStaysWhileTheOthersScroll)
     QCoreApplication::processEvents();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);   // the table scrolls by itself again
+}
+
+// As with frozen columns in a spreadsheet: Left from the first column in view steps back to the
+// column scrolled past before it, and reaches the fixed band only from the scroll's start; a
+// horizontal wheel, or Shift with the wheel, moves the bar a column a notch.
+TEST_F(Banded, FixedBandKeysAndWheel)
+{
+    view.setBandFixed(1, true);   // ILE, DATA fixed; ID, NAZWA scroll
+    view.resize(330, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = view.fixedColumnsScrollBar();
+    ASSERT_EQ(bar->maximum(), 1);
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    view.setFocusedRow(1);
+    view.setFocusedColumn(2);   // NAZWA, ID scrolled past
+    ASSERT_EQ(bar->value(), 1);
+    ASSERT_TRUE(header()->isSectionHidden(0));
+
+    const struct
+    {
+        int bar, column;
+    } kroki[] = {{0, 0}, {0, 3}, {0, 1}, {0, 1}};   // ID back in view, then DATA and ILE of the band
+    for (const auto &k : kroki) {
+        QTest::keyClick(table, Qt::Key_Left);
+        EXPECT_EQ(view.focusedColumn(), k.column);
+        EXPECT_EQ(bar->value(), k.bar);
+        EXPECT_EQ(view.focusedRow(), 1);
+        if (k.column == 0)
+            vyn::test::saveScreenshot(&view, QStringLiteral("grid_fixed_band_left.png"));
+    }
+    EXPECT_FALSE(header()->isSectionHidden(0));
+
+    const auto krec = [&](QPoint delta, Qt::KeyboardModifiers klawisze) {
+        QWheelEvent e(QPointF(50, 50), table->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), delta, Qt::NoButton,
+                      klawisze, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &e);
+        QCoreApplication::processEvents();
+        return bar->value();
+    };
+    EXPECT_EQ(krec({-120, 0}, Qt::NoModifier), 1);
+    EXPECT_TRUE(header()->isSectionHidden(0));
+    EXPECT_EQ(krec({-120, 0}, Qt::NoModifier), 1);   // at the end it stays
+    EXPECT_EQ(krec({120, 0}, Qt::NoModifier), 0);
+    EXPECT_EQ(krec({0, -120}, Qt::ShiftModifier), 1);
+    EXPECT_EQ(krec({0, 120}, Qt::ShiftModifier), 0);
+    EXPECT_EQ(krec({0, -120}, Qt::NoModifier), 0);   // the plain wheel scrolls the rows only
 }
 
 TEST_F(Banded, LayoutWithBandsIsStoredAndRestored)

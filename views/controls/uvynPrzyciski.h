@@ -4,7 +4,7 @@
 
 #include "pkgXViews_export.h"
 
-#include <QHBoxLayout>
+#include "WrappingRowLayout.h"
 
 class QBoxLayout;
 class QToolButton;
@@ -21,24 +21,11 @@ struct Przycisk
 };
 
 // The row of a frame's button panel: one line while its buttons fit at their full captions, more
-// lines (left to right, the stretches dropped) when they do not, so no caption is ever cut. Its
-// panel takes the height of its lines (height for width).
-class PKGXVIEWS_EXPORT TUkladPrzyciskow : public QHBoxLayout
+// lines when they do not, so no caption is ever cut.
+class PKGXVIEWS_EXPORT TUkladPrzyciskow : public vyn::widgets::WrappingRowLayout
 {
 public:
-    explicit TUkladPrzyciskow(QWidget *panel, int wysokosc);
-    ~TUkladPrzyciskow() override;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int szerokosc) const override;
-    QSize minimumSize() const override;
-    QSize sizeHint() const override;
-    void setGeometry(const QRect &r) override;
-
-private:
-    // Lays the items out in lines within the width (only measures when uloz is false); the height.
-    int linie(const QRect &r, bool uloz) const;
-    int m_wysokosc;   // the panel's height with one line
+    TUkladPrzyciskow(QWidget *panel, int wysokosc) : WrappingRowLayout(panel, wysokosc) {}
 };
 
 // A speed button of the panel, named and captioned, added to the layout.

@@ -24,6 +24,7 @@
 #include "uvynDbControls2.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
+#include "uvynPodpisyKolumn.h"
 #include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
@@ -705,7 +706,7 @@ void TxfmListaBazowa::PrepareView()
             else
                 tvMain->setColumnFiltering(i, false);
         }
-        const QString opis = View->getDescription(k.field);
+        const QString opis = vyn::views::PodpisKolumny(*View, k.field);
         tvMain->setColumnCaption(i, opis);
         using namespace vynSqlGlobal;
         const bool liczbowa = View->IsType(k.field, dbfInteger) || View->IsType(k.field, dbfDecimal);
@@ -722,7 +723,7 @@ void TxfmListaBazowa::PrepareView()
             const QString pole = btvMain->column(i).field;
             if (pole.toUpper() == u"ID")
                 btvMain->setColumnFiltering(i, false);
-            btvMain->setColumnCaption(i, View->getDescription(pole));
+            btvMain->setColumnCaption(i, vyn::views::PodpisKolumny(*View, pole));
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynPodpisyKolumn.h"
 #include "uvynQuantumGridTools.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
@@ -476,7 +477,7 @@ void TxfmListaBazowa::SetDataGroupDisplayText()
         return;
     for (int i = 0; i < chvChart->dataGroupCount(); ++i) {
         vyn::widgets::GridChartDataGroup g = chvChart->dataGroup(i);
-        g.displayText = View->getDescription(g.field);
+        g.displayText = vyn::views::PodpisKolumny(*View, g.field);
         chvChart->setDataGroup(i, g);
     }
 }
@@ -599,7 +600,7 @@ void TxfmListaBazowa::CreateColumns()
             vyn::widgets::GridColumnSpec k;
             k.name = QStringLiteral("tvMain") + pole;
             k.field = pole;
-            k.caption = View->getDescription(pole);
+            k.caption = vyn::views::PodpisKolumny(*View, pole);
             k.width = liczba ? w : 100;
             kolumny.push_back(k);
         }

@@ -15,6 +15,7 @@
 #include "PivotChartLink.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
+#include "WrappingRowLayout.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -24,6 +25,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynPodpisyKolumn.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -193,7 +195,7 @@ void TxfmPivot::zbuduj(bool designedGrid)
     sbEksportujGrid->setPopupMode(QToolButton::InstantPopup);
 
     auto *pasek = new QWidget(paMain);
-    auto *ukladPaska = new QHBoxLayout(pasek);
+    auto *ukladPaska = new WrappingRowLayout(pasek);   // the period, trend and sorting on more lines when narrow
     ukladPaska->setContentsMargins(4, 2, 4, 2);
     zbudujFiltry(pasek);
     ukladPaska->addWidget(paFilters);
@@ -616,8 +618,9 @@ void TxfmPivot::PrepareView()
         for (int f : dateFields())
             e->changeField(f, [this](PivotField &p) { p.fieldName = DateField; });
     for (int i = 0; i < e->fieldCount(); ++i)
-        e->changeField(i, [this](PivotField &p) {
-            p.caption = View->getDescription(p.fieldName);
+        e->changeField(i, [this, i](PivotField &p) {
+            const auto wlasny = m_podpisy.find(i);
+            p.caption = wlasny != m_podpisy.end() ? wlasny->second : vyn::views::PodpisKolumny(*View, p.fieldName);
             if (p.variation != PivotVariation::None)
                 p.caption += QStringLiteral(" - trend");
         });
@@ -727,7 +730,7 @@ std::map<QString, int> TxfmPivot::DodajPolaTabeli(std::span<const pv::TxPolePivo
             if (*p.format)
                 pf.displayFormat = QLatin1String(p.format);
             if (*p.podpis)
-                pf.caption = QString::fromUtf8(p.podpis);
+                pf.caption = m_podpisy[f] = QString::fromUtf8(p.podpis);
             if (*p.edytor)
                 pf.repositoryItem = edytory.get(QLatin1String(p.edytor));
             if (p.suma != SummaryKind::Sum)

@@ -144,7 +144,8 @@ public:
     void Szczegoly();
     // tvMain shows the source rows of the cell.
     void RefreshDetail(const vyn::widgets::PivotCell &cell);
-    // The values of the column captioned "ID" in tvMain's selected rows, "3,9"; "" without one.
+    // The values of the column captioned "ID" (or of the field ID) in tvMain's selected rows, "3,9";
+    // "" without one.
     QString GetDetailsIds() const;
 
     // ---- drill-down ----
@@ -284,4 +285,6 @@ private:
     void podepnij();
     std::vector<int> dateFields() const;
     bool wObszarzeOsi(int field) const;
+    // The captions the derived frame's field tables gave, by field: kept over the view's.
+    std::map<int, QString> m_podpisy;
 };

@@ -258,8 +258,8 @@ QString TxfmPivot::GetDetailsIds() const
 {
     int kolumna = -1;
     for (int i = 0; i < tvMain->columnCount(); ++i)
-        if (tvMain->column(i).caption == u"ID")
-            kolumna = i;
+        if (tvMain->column(i).caption == u"ID" || tvMain->column(i).field.compare(u"ID", Qt::CaseInsensitive) == 0)
+            kolumna = i;   // by its field too: its caption is the dictionary's word for it
     if (kolumna < 0)
         return QString();
     QStringList id;

@@ -9,6 +9,7 @@
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
 #include "uLog.h"
+#include "uvynPodpisyKolumn.h"
 #include "uvynTable.h"
 #include "uvynView.h"
 #include "uxfmTreeWspolne.h"
@@ -791,7 +792,7 @@ void TxfmTreeListaBazowa::SetGridData(int ewId, int recId)
         if (e->View->SelectRecordWhere(&wiersz, where, true) > 0 && !wiersz.empty()) {
             for (const QString &surowe : pola) {
                 const QString pole = surowe.trimmed();
-                auto *nazwa = new QStandardItem(e->View->getDescription(pole));
+                auto *nazwa = new QStandardItem(vyn::views::PodpisKolumny(*e->View, pole));
                 auto *wartosc = new QStandardItem(AppLog::vynValue(&wiersz, pole));
                 QFont f = wartosc->font();
                 f.setBold(true);

@@ -45,7 +45,13 @@ void NazwyPolDodatkowych(TxfmPivot &ramka)
         const int f = ramka.GetPvFieldByName(QStringLiteral("DOD_MSZ_%1").arg(n));
         if (f >= 0) {
             const QString nazwa = AppLog::Konfiguracja(QStringLiteral("DOD_MSZ_NAZWA_%1").arg(n));
-            e->changeField(f, [&nazwa](PivotField &p) { p.caption = nazwa; });
+            e->changeField(f, [&nazwa](PivotField &p) {
+                p.caption = nazwa;
+                if (nazwa.trimmed().isEmpty()) {   // a slot the configuration leaves unnamed is not offered
+                    p.visible = false;
+                    p.allowedAreas = {};
+                }
+            });
         }
     }
     e->endUpdate();

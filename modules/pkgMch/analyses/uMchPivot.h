@@ -40,7 +40,8 @@ struct TPolePivota
 void UlozPola(TxfmPivot &ramka, std::initializer_list<TPolePivota> pola);
 // The base's date fields bound to that column (a frame without a date column).
 void PolaDatDla(TxfmPivot &ramka, const char *kolumna);
-// The captions of the fields of DOD_MSZ_1 .. DOD_MSZ_5: the configuration's DOD_MSZ_NAZWA_1 .. 5.
+// The captions of the fields of DOD_MSZ_1 .. DOD_MSZ_5: the configuration's DOD_MSZ_NAZWA_1 .. 5; a
+// field left unnamed is hidden and not offered.
 void NazwyPolDodatkowych(TxfmPivot &ramka);
 // Every group expanded, then the groups whose subgroups are weeks collapsed.
 void RozwinPivot(TxfmPivot &ramka);

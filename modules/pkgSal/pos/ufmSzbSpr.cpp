@@ -49,6 +49,12 @@ const char *const kTag = "Tag";
 // How a button is drawn: the receipt, invoice and list buttons, the cash buttons, the others.
 enum class Styl { Duzy, Kasa, Maly };
 
+// A button's place in the grid of paMenu.
+struct Komorka
+{
+    int wiersz = 0, kolumna = 0, wierszy = 1, kolumn = 1;
+};
+
 // One operation of the desk: its tag, button (none for tags 130, 140), menu item, key and right (none:
 // always enabled), in the order of the menu; a new group of the menu starts a separator before it.
 struct TOperacjaSzbSpr
@@ -56,7 +62,7 @@ struct TOperacjaSzbSpr
     int tag;
     const char *przycisk;
     const char *podpis;
-    QRect miejsce;   // inside paMenu
+    Komorka miejsce;   // in paMenu's grid
     Styl styl;
     const char *pozycja;
     const char *tekst;
@@ -69,31 +75,31 @@ struct TOperacjaSzbSpr
 // Two lines an operation: its button, then its menu item.
 // clang-format off
 const TOperacjaSzbSpr kOperacje[] = {
-    {10, "btPrg", "PARAGON [Ins]", {20, 20, 200, 150}, Styl::Duzy,
+    {10, "btPrg", "PARAGON [Ins]", {0, 0, 2, 1}, Styl::Duzy,
      "Wystawparagon1", "Wystaw paragon", Qt::Key_Insert, "UPR_SPR_WDK", &TfmSzbSpr::Paragon, false},
-    {20, "btFkt", "FAKTURA [Ctrl+Ins]", {230, 20, 200, 150}, Styl::Duzy,
+    {20, "btFkt", "FAKTURA [Ctrl+Ins]", {0, 1, 2, 1}, Styl::Duzy,
      "Wystawfaktur1", "Wystaw fakturę", Qt::CTRL | Qt::Key_Insert, "UPR_SPR_WDK", &TfmSzbSpr::Faktura, false},
-    {30, "btPrgLst", "LISTA PARAGONÓW [F7]", {20, 180, 200, 150}, Styl::Duzy,
+    {30, "btPrgLst", "LISTA PARAGONÓW [F7]", {2, 0, 2, 1}, Styl::Duzy,
      "ListaParagonw1", "Lista paragonów", Qt::Key_F7, "UPR_SPR_LDK", &TfmSzbSpr::ListaParagonow, true},
-    {40, "btFktLst", "LISTA FAKTUR [F8]", {230, 180, 200, 150}, Styl::Duzy,
+    {40, "btFktLst", "LISTA FAKTUR [F8]", {2, 1, 2, 1}, Styl::Duzy,
      "Listafaktur1", "Lista faktur", Qt::Key_F8, "UPR_SPR_LDK", &TfmSzbSpr::ListaFaktur, false},
-    {50, "btWplata", "WPŁATA [F3]", {20, 340, 200, 70}, Styl::Kasa,
+    {50, "btWplata", "WPŁATA [F3]", {4, 0, 1, 1}, Styl::Kasa,
      "Wpata1", "Wpłata", Qt::Key_F3, "UPR_FNN_EWD", &TfmSzbSpr::Wplata, true},
-    {60, "btWyplata", "WYPŁATA [F4]", {230, 340, 200, 70}, Styl::Kasa,
+    {60, "btWyplata", "WYPŁATA [F4]", {4, 1, 1, 1}, Styl::Kasa,
      "Wypata1", "Wypłata", Qt::Key_F4, "UPR_FNN_EWD", &TfmSzbSpr::Wyplata, false},
-    {70, "btDostawa", "Dostawa [F9]", {440, 20, 140, 70}, Styl::Maly,
+    {70, "btDostawa", "Dostawa [F9]", {0, 2, 1, 1}, Styl::Maly,
      "Dostawatowaru1", "Dostawa towaru", Qt::Key_F9, "UPR_MGZ_DST", &TfmSzbSpr::DostawaTowaru, true},
-    {80, "btZamowienie", "Zamówienie  od odbiorcy [F10]", {440, 340, 290, 70}, Styl::Maly,
+    {80, "btZamowienie", "Zamówienie  od odbiorcy [F10]", {4, 2, 1, 2}, Styl::Maly,
      "Zamwienieododbiorcy1", "Zamówienie od odbiorcy", Qt::Key_F10, "UPR_ZMW_EWD", &TfmSzbSpr::ZamowienieOdOdbiorcy, false},
-    {150, "btWydanie", "Wydanie [F11]", {590, 20, 140, 70}, Styl::Maly,
+    {150, "btWydanie", "Wydanie [F11]", {0, 3, 1, 1}, Styl::Maly,
      "Wydanietowaru1", "Wydanie towaru", Qt::Key_F11, "UPR_MGZ_WDN", &TfmSzbSpr::WydanieTowaru, false},
-    {90, "btKnt", "Dodaj kontrahenta [Ctrl+K]", {440, 180, 290, 70}, Styl::Maly,
+    {90, "btKnt", "Dodaj kontrahenta [Ctrl+K]", {2, 2, 1, 2}, Styl::Maly,
      "Dodajkontrahenta1", "Dodaj kontrahenta", Qt::CTRL | Qt::Key_K, "UPR_CRM_KNT_EDC", &TfmSzbSpr::DodajKontrahenta, true},
-    {100, "btKntLst", "Lista kontrahentów [Ctrl+L]", {440, 260, 290, 70}, Styl::Maly,
+    {100, "btKntLst", "Lista kontrahentów [Ctrl+L]", {3, 2, 1, 2}, Styl::Maly,
      "Listakontrahentw1", "Lista kontrahentów", Qt::CTRL | Qt::Key_L, "UPR_CRM", &TfmSzbSpr::ListaKontrahentow, false},
-    {110, "btPrd", "Dodaj asort. [Ctrl+A]", {590, 100, 140, 70}, Styl::Maly,
+    {110, "btPrd", "Dodaj asort. [Ctrl+A]", {1, 3, 1, 1}, Styl::Maly,
      "Dodajasortyment1", "Dodaj asortyment", Qt::CTRL | Qt::Key_A, "UPR_MGZ_ASR_EDC", &TfmSzbSpr::DodajAsortyment, true},
-    {120, "btSmg", "Stany [Ctrl+S]", {440, 100, 140, 70}, Styl::Maly,
+    {120, "btSmg", "Stany [Ctrl+S]", {1, 2, 1, 1}, Styl::Maly,
      "Stanymagazynowe1", "Stany magazynowe", Qt::CTRL | Qt::Key_S, "UPR_MGZ_STN", &TfmSzbSpr::StanyMagazynowe, false},
     {130, nullptr, nullptr, {}, Styl::Maly,
      "Listaasortymentu1", "Lista asortymentu", Qt::CTRL | Qt::Key_T, "UPR_MGZ", &TfmSzbSpr::ListaAsortymentu, false},
@@ -112,13 +118,26 @@ const TOperacjaSzbSpr *operacjaTagu(int tag)
 
 const TAppMapa kBezParametrow;
 
-// Design sizes.
+// Design sizes: the panels and buttons take them where there is room and shrink where there is not.
 constexpr QSize kRamka{907, 754};
 constexpr QSize kKasjer{744, 40};
 constexpr QSize kSzukaj{745, 89};
 constexpr QSize kMenu{745, 430};
 constexpr QSize kZegar{110, 41};
 constexpr QSize kLogowanie{110, 89};
+constexpr int kKolumnyMenu[] = {200, 200, 140, 140};
+constexpr int kWierszMenu = 70;
+constexpr int kOdstep = 10;
+constexpr QMargins kMarginesMenu{20, 20, 15, 20};
+
+// The design size of a button over its cells.
+QSize rozmiarKomorki(const Komorka &k)
+{
+    int szerokosc = (k.kolumn - 1) * kOdstep;
+    for (int i = k.kolumna; i < k.kolumna + k.kolumn; ++i)
+        szerokosc += kKolumnyMenu[i];
+    return {szerokosc, k.wierszy * kWierszMenu + (k.wierszy - 1) * kOdstep};
+}
 
 bool maPrawo(const char *kod)
 {
@@ -153,11 +172,35 @@ void pokazLiczbe(w::CalcEdit *pole, double wartosc)
     pole->setValue(wartosc);
 }
 
-// A large button whose caption wraps onto further lines where one does not hold it.
+// What a button's frame and padding leave around its caption, at most.
+constexpr int kRamkaTekstu = 16;
+
+// A large button whose caption wraps onto further lines where one does not hold it: it takes its
+// design size where there is room and shrinks down to its longest word.
 class PrzyciskZawijany : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+    QSize projekt;
+
+    QSize sizeHint() const override { return projekt.isValid() ? projekt : QPushButton::sizeHint(); }
+    // The narrowest the caption takes no more lines at than its design height holds (never below
+    // its longest word).
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics fm = fontMetrics();
+        const int linii = std::max(2, (projekt.height() - kRamkaTekstu) / fm.lineSpacing());
+        int szerokosc = 0;
+        for (const QString &s : text().split(u' ', Qt::SkipEmptyParts))
+            szerokosc = std::max(szerokosc, fm.horizontalAdvance(s));
+        const auto wysokosc = [&](int w) {
+            return fm.boundingRect(QRect(0, 0, w, 10000), Qt::AlignCenter | Qt::TextWordWrap, text()).height();
+        };
+        const int pelna = fm.horizontalAdvance(text());
+        while (szerokosc < pelna && wysokosc(szerokosc) > linii * fm.lineSpacing())
+            szerokosc += 2;
+        return {szerokosc + kRamkaTekstu, wysokosc(szerokosc) + kRamkaTekstu};
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -175,9 +218,10 @@ protected:
     }
 };
 
-QPushButton *przyciskPulpitu(const QString &nazwa, const QString &podpis, QWidget *rodzic, Styl styl)
+PrzyciskZawijany *przyciskPulpitu(const QString &nazwa, const QString &podpis, QWidget *rodzic, Styl styl)
 {
     auto *b = new PrzyciskZawijany(podpis, rodzic);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     b->setObjectName(nazwa);
     QFont f = b->font();
     f.setPixelSize(styl == Styl::Duzy ? 23 : styl == Styl::Kasa ? 19 : 17);
@@ -220,7 +264,7 @@ TfmSzbSpr::~TfmSzbSpr() = default;
 void TfmSzbSpr::zbuduj()
 {
     setObjectName(QStringLiteral("fmSzbSpr"));
-    resize(kRamka);
+    resize(kRamka);   // until its holder lays it out
     zbudujPanele();
     zbudujPrzyciski();
     zbudujMenu();
@@ -240,7 +284,7 @@ void TfmSzbSpr::zbudujPanele()
     const auto panel = [this](const char *nazwa, QSize rozmiar) {
         auto *p = new QWidget(this);
         p->setObjectName(QLatin1String(nazwa));
-        p->setFixedSize(rozmiar);
+        p->setMaximumSize(rozmiar);
         return p;
     };
     const auto etykieta = [](const char *nazwa, const char *tekst, QWidget *rodzic) {
@@ -297,15 +341,22 @@ void TfmSzbSpr::zbudujPanele()
     zegar->addWidget(laCzas);
 
     paMenu = panel("paMenu", kMenu);
+    paZegar->setFixedSize(kZegar);
+    paKasjer->setFixedHeight(kKasjer.height());
+    paSzukaj->setFixedHeight(kSzukaj.height());
 }
 
 void TfmSzbSpr::zbudujPrzyciski()
 {
+    auto *menu = new QGridLayout(paMenu);
+    menu->setContentsMargins(kMarginesMenu);
+    menu->setSpacing(kOdstep);
     for (const TOperacjaSzbSpr &o : kOperacje) {
         if (!o.przycisk)
             continue;
-        QPushButton *b = przyciskPulpitu(QLatin1String(o.przycisk), QString::fromUtf8(o.podpis), paMenu, o.styl);
-        b->setGeometry(o.miejsce);
+        PrzyciskZawijany *b = przyciskPulpitu(QLatin1String(o.przycisk), QString::fromUtf8(o.podpis), paMenu, o.styl);
+        b->projekt = rozmiarKomorki(o.miejsce);
+        menu->addWidget(b, o.miejsce.wiersz, o.miejsce.kolumna, o.miejsce.wierszy, o.miejsce.kolumn);
         b->setProperty(kTag, o.tag);
         connect(b, &QPushButton::clicked, this, [this, b] { btPrgClick(b); });
         if (o.tag == 10)
@@ -320,6 +371,7 @@ void TfmSzbSpr::zbudujPrzyciski()
             return f;
         }());
     }
+    ulozPanele();
     connect(btZaloguj, &QPushButton::clicked, this, &TfmSzbSpr::btZalogujClick);
     connect(btWyloguj, &QPushButton::clicked, this, &TfmSzbSpr::btWylogujClick);
 }
@@ -576,22 +628,25 @@ int TfmSzbSpr::magazyn() const
     return Magazyn ? Magazyn->GetId() : 0;
 }
 
-void TfmSzbSpr::resizeEvent(QResizeEvent *event)
+// The panels in the middle of the frame, the clock and the login buttons left of them; where the
+// frame is smaller than the design, the menu's buttons shrink instead of leaving the frame.
+void TfmSzbSpr::ulozPanele()
 {
-    TvynFrame::resizeEvent(event);
-    FrameResize();
-}
-
-void TfmSzbSpr::FrameResize()
-{
-    const int lewy = (width() - paMenu->width()) / 2;
-    const int gora = (height() - paMenu->height() - paKasjer->height() - paSzukaj->height() - 20) / 2;
-    paKasjer->move(lewy, gora);
-    paSzukaj->move(lewy, gora + paKasjer->height() + 10);
-    paMenu->move(lewy, paSzukaj->y() + paSzukaj->height() + 10);
-    paZegar->move(lewy - paZegar->width() - 10, gora);
-    for (QPushButton *b : {btZaloguj, btWyloguj})
-        b->move(lewy - paZegar->width() - 10, paSzukaj->y());
+    auto *uklad = new QGridLayout(this);
+    uklad->setSpacing(kOdstep);
+    uklad->setRowStretch(0, 1);
+    uklad->setRowStretch(4, 1);
+    uklad->setColumnStretch(0, 1);
+    uklad->setColumnStretch(3, 1);
+    uklad->addWidget(paZegar, 1, 1);
+    auto *logowanie = new QVBoxLayout;
+    logowanie->addWidget(btZaloguj);
+    logowanie->addWidget(btWyloguj);
+    logowanie->addStretch(1);
+    uklad->addLayout(logowanie, 2, 1, 2, 1);
+    uklad->addWidget(paKasjer, 1, 2);
+    uklad->addWidget(paSzukaj, 2, 2);
+    uklad->addWidget(paMenu, 3, 2);
 }
 
 // ---- the operations ----

@@ -62,7 +62,6 @@ public:
     void tmrLogoutTimer();
     void tiCzasTimer();
     void SzukajProduktu();
-    void FrameResize();
 
     bool TrybKasjera() const;
     bool KasjerObecny() const;
@@ -120,13 +119,13 @@ public:
     void ZnajdzAsortyment();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
     void zbuduj();
     void zbudujPanele();
     void zbudujPrzyciski();
+    void ulozPanele();
     void zbudujMenu();
     void zeruj();
     int magazyn() const;

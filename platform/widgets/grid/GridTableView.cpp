@@ -36,8 +36,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace vyn::widgets {
@@ -107,6 +110,9 @@ public:
     }
     std::function<bool(QKeyEvent *)> keyHook;
     std::function<bool(QWheelEvent *)> wheelHook;
+    // The fixed columns' own step to the left and horizontal wheel; no value / false: the table's.
+    std::function<std::optional<QModelIndex>()> fixedLeft;
+    std::function<bool(QWheelEvent *)> fixedWheel;
     std::function<void()> painted;
     std::function<void()> geometriesUpdated;
 
@@ -206,11 +212,19 @@ protected:
 
     void wheelEvent(QWheelEvent *event) override
     {
-        if (wheelHook && wheelHook(event)) {
+        if ((wheelHook && wheelHook(event)) || (fixedWheel && fixedWheel(event))) {
             event->accept();
             return;
         }
         QTableView::wheelEvent(event);
+    }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveLeft && fixedLeft)
+            if (const std::optional<QModelIndex> to = fixedLeft())
+                return *to;
+        return QTableView::moveCursor(action, modifiers);
     }
 };
 
@@ -322,6 +336,34 @@ public:
         for (; value < index && right > m_table->viewport()->width(); ++value)
             right -= width(moving[size_t(value)]);
         m_bar->setValue(value);
+    }
+
+    // Left from the first column in view while some have scrolled past: the one before it, scrolled
+    // back into view, instead of a jump into the fixed columns (reached from the scroll's start).
+    std::optional<QModelIndex> left() const
+    {
+        const QModelIndex current = m_table->currentIndex();
+        if (!active() || !current.isValid() || m_bar->value() <= 0)
+            return std::nullopt;
+        const std::vector<int> moving = scrollable();
+        const int first = m_bar->value();
+        if (size_t(first) >= moving.size() || moving[size_t(first)] != current.column())
+            return std::nullopt;
+        return current.siblingAtColumn(moving[size_t(first - 1)]);
+    }
+
+    // A horizontal wheel (or Shift with the wheel) moves the bar a column a notch.
+    bool wheel(const QWheelEvent *event)
+    {
+        if (!active())
+            return false;
+        const QPoint delta = event->angleDelta();
+        const int along = delta.x() != 0 ? delta.x() : (event->modifiers() & Qt::ShiftModifier ? delta.y() : 0);
+        if (along == 0)
+            return false;
+        const int notches = std::max(1, std::abs(along) / 120);
+        m_bar->setValue(m_bar->value() + (along < 0 ? notches : -notches));
+        return true;
     }
 
 private:
@@ -1471,6 +1513,8 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     d->fixedBar->hide();
     layout->addWidget(d->fixedBar);
     d->fixedColumns = std::make_unique<FixedColumns>(d->table, d->fixedBar);
+    d->table->fixedLeft = [this] { return d->fixedColumns->left(); };
+    d->table->fixedWheel = [this](QWheelEvent *e) { return d->fixedColumns->wheel(e); };
     connect(d->fixedBar, &QScrollBar::valueChanged, this, [this](int value) { d->fixedColumns->relayout(value); });
     d->table->geometriesUpdated = [this] {
         if (d->fixedColumns->active())

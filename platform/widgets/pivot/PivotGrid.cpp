@@ -2,6 +2,7 @@
 #include "PivotGrid.h"
 
 #include "WidgetTexts.h"
+#include "WrappingRowLayout.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -336,7 +337,7 @@ public:
     FieldBar(PivotArea area, PivotGrid *grid, QWidget *parent) : QWidget(parent), m_area(area), m_grid(grid)
     {
         setAcceptDrops(true);
-        m_layout = new QHBoxLayout(this);
+        m_layout = new WrappingRowLayout(this);   // many fields go on more lines, none is cut
         m_layout->setContentsMargins(2, 2, 2, 2);
         m_layout->setSpacing(2);
         m_hint = new QLabel(this);

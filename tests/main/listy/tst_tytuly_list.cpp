@@ -2,16 +2,24 @@
 // Every list frame and pivot the plug-ins registered, made as a caller embeds it (a form's pane, a
 // picker's window, a tab) without a title of the caller's: no placeholder title and no blank title
 // bar (a list named by neither itself nor its caller shows no bar), no column shown or offered by its
-// field's name; and every list in the main window at 1024 x 768: no button with its caption cut, no
-// two buttons of one list that read the same.
+// field's name ("RODZAJ"); and every list, pivot, the quick-sale desk and the web view in the main
+// window at 1024 x 768: no button with its caption cut or outside its frame, no two buttons of one
+// list and no two pivot fields that read the same, no pivot field captioned by its column's name.
 #include "ProgramTestSupport.h"
 
 #include "GridTableView.h"
-
+#include "Identifiers.h"
+#include "PivotGrid.h"
+#include "Screenshots.h"
 #include "uvynFrame.h"
+#include "uvynPodpisyKolumn.h"
+#include "uxfmPivot.h"
 
 #include <QAbstractButton>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
@@ -30,7 +38,7 @@ protected:
     // Makes the frame by the creator in a pane of the main window, hands the check the frame, and
     // closes every window it left.
     void zbadaj(const TListFrameCreator &tworca, int n, QWidget *rodzic,
-                const std::function<void(TvynFrame &)> &sprawdz, QSize rozmiar = QSize(800, 600))
+                const std::function<void(TvynFrame &)> &sprawdz, QSize rozmiar = QSize(800, 600), int sql = -1)
     {
         {
             DialogAnswers odpowiedzi;
@@ -39,6 +47,8 @@ protected:
             auto holder = std::make_unique<QWidget>(rodzic);
             holder->resize(rozmiar);
             holder->show();
+            if (sql >= 0)
+                p[QStringLiteral("_@SQL_INDEX")] = QString::number(sql);
             TvynFrame *ramka = tworca ? tworca(n, n, &p, holder.get()) : nullptr;
             QCoreApplication::processEvents();
             if (ramka) {
@@ -61,6 +71,7 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
     QWidget *rodzic = glowne.cxPageControl1;
     QStringList bezTytulu, surowe;
     int ramek = 0;
+
     const auto sprawdz = [&](TvynFrame &ramka) {
         ++ramek;
         const QString klasa = QString::fromLatin1(ramka.metaObject()->className());
@@ -89,6 +100,41 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
     EXPECT_EQ(surowe.join(u'\n'), QString());
 }
 
+// A column whose dictionary record gives only its name takes the words other records give it; one
+// with a caption of its own keeps it, as does "ID"; a name no record describes stays.
+TEST_F(TytulyList, PodpisKolumnyNazwanejPolem)
+{
+    pokazane();
+    const auto widok = [](int n) -> const TvynView * {
+        return AppIF->Views.Val(n) ? AppIF->Views.Val(n) : AppIF->Tables.Val(n);
+    };
+    const struct
+    {
+        int widok;
+        const char *kolumna, *podpis;
+    } przypadki[] = {
+        {IDX("MI_RBN"), "RODZAJ", "Rodzaj"},   // their records: "RODZAJ"
+        {IDX("MI_MSZ"), "RODZAJ", "Rodzaj"}, {IDX("MI_MGZ"), "RODZAJ", "Rodzaj"},
+        {IDX("MI_RBN"), "ID", "ID"},         {IDX("MI_RBN"), "NIE_MA_TAKIEJ", ""},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kolumna);
+        const TvynView *v = widok(p.widok);
+        ASSERT_TRUE(v);
+        const QString kolumna = QLatin1String(p.kolumna);
+        EXPECT_EQ(vyn::views::PodpisKolumny(*v, kolumna), QString::fromUtf8(p.podpis));
+        EXPECT_EQ(vyn::views::PodpisKolumny(*v, kolumna.toLower()), QString::fromUtf8(p.podpis));
+    }
+    // A caption of its own, whatever other records say.
+    bool wlasny = false;
+    for (int n = 0; n < TAppInterface::iTABLE_SIZE && !wlasny; ++n)
+        if (const TvynView *v = widok(n); v && v->getDescription(QStringLiteral("RODZAJ")) == u"Kierunek") {
+            EXPECT_EQ(vyn::views::PodpisKolumny(*v, QStringLiteral("RODZAJ")), QStringLiteral("Kierunek"));
+            wlasny = true;
+        }
+    EXPECT_TRUE(wlasny);
+}
+
 // A caption wider than the room its button gives it (Qt clips a tool button's text, it does not
 // elide it).
 bool przyciety(const QAbstractButton &b)
@@ -111,6 +157,62 @@ QList<QAbstractButton *> widocznePrzyciski(const TvynFrame &ramka)
         if (b->isVisible() && !b->text().trimmed().isEmpty() && b->window() == ramka.window())
             wynik << b;
     return wynik;
+}
+
+// A button that lies partly outside its frame or the room the frame is given (a fixed layout wider
+// than the room).
+bool pozaRamka(const QWidget &b, const TvynFrame &ramka, QSize obszar)
+{
+    return !ramka.rect()
+                .intersected(QRect(QPoint(0, 0), obszar))
+                .contains(QRect(b.mapTo(&ramka, QPoint(0, 0)), b.size()));
+}
+
+// A push button whose caption wraps onto lines: cut when its longest word or its lines do not fit.
+bool zawijanyPrzyciety(const QPushButton &b)
+{
+    const QString tekst = b.text().remove(u'&');
+    QStyleOptionButton opcje;
+    opcje.initFrom(&b);
+    opcje.text = tekst;
+    const QRect miejsce = b.style()->subElementRect(QStyle::SE_PushButtonContents, &opcje, &b).adjusted(2, 2, -2, -2);
+    const QRect potrzebne = b.fontMetrics().boundingRect(miejsce, Qt::AlignCenter | Qt::TextWordWrap, tekst);
+    return potrzebne.width() > miejsce.width() || potrzebne.height() > miejsce.height();
+}
+
+// The fields of a pivot a user reads (shown in an area or offered by the field list): none
+// captioned by its column's name, none reading as another, no header cut or outside the frame.
+void sprawdzPivot(const TxfmPivot &pivot, QSize obszar, QStringList &surowe, QStringList &powtorzone,
+                  QStringList &uciete)
+{
+    const QString klasa = QString::fromLatin1(pivot.metaObject()->className());
+    // The period, trend and sorting panels each whole, none squeezed below its size.
+    for (const QWidget *panel : {pivot.paFilters, pivot.paTrend, pivot.paSort})
+        if (panel && panel->isVisible()
+            && (panel->width() < panel->sizeHint().width() || pozaRamka(*panel, pivot, obszar)))
+            uciete << QStringLiteral("%1: %2 at %3 (%4 < %5)")
+                          .arg(klasa, panel->objectName())
+                          .arg(panel->mapTo(&pivot, QPoint(0, 0)).x())
+                          .arg(panel->width())
+                          .arg(panel->sizeHint().width());
+    const vyn::widgets::PivotEngine *e = pivot.pvMain->engine();
+    std::map<QString, int> podpisy;
+    for (int f = 0; f < e->fieldCount(); ++f) {
+        const vyn::widgets::PivotField &p = e->field(f);
+        if (!p.allowedAreas)
+            continue;
+        if (p.caption.isEmpty() || p.caption == p.fieldName)
+            surowe << QStringLiteral("%1: %2 \"%3\"").arg(klasa, p.name, p.caption);
+        if (++podpisy[p.caption] == 2)
+            powtorzone << QStringLiteral("%1: \"%2\"").arg(klasa, p.caption);
+        const auto *b = qobject_cast<const QAbstractButton *>(pivot.pvMain->fieldHeader(f));
+        if (b && b->isVisible() && b->window() == pivot.window() && (przyciety(*b) || pozaRamka(*b, pivot, obszar)))
+            uciete << QStringLiteral("%1: %2 \"%3\" at %4,%5 (%6 wide)")
+                          .arg(klasa, p.name, b->text())
+                          .arg(b->mapTo(&pivot, QPoint(0, 0)).x())
+                          .arg(b->mapTo(&pivot, QPoint(0, 0)).y())
+                          .arg(b->width());
+    }
 }
 
 TEST_F(TytulyList, PrzyciskiMieszczaSieW1024NaRoznePodpisy)
@@ -151,8 +253,69 @@ TEST_F(TytulyList, PrzyciskiMieszczaSieW1024NaRoznePodpisy)
         if (AppIF->ListFrames.Exs(n))
             zbadaj(AppIF->ListFrames.Val(n), n, rodzic, sprawdz, obszar);
     std::cout << "lists " << list << ", area " << obszar.width() << "x" << obszar.height() << std::endl;
+    EXPECT_GT(list, 100);
     EXPECT_EQ(uciete.join(u'\n'), QString());
     EXPECT_EQ(powtorzone.join(u'\n'), QString());
+
+    // The frames that are no lists: the quick-sale desk and the web view.
+    QStringList poza;
+    const auto sprawdzRamke = [&](TvynFrame &ramka) {
+        const QString klasa = QString::fromLatin1(ramka.metaObject()->className());
+        vyn::test::saveScreenshot(ramka.window(), QStringLiteral("w1024_%1_%2").arg(klasa, ramka.objectName()));
+        for (QAbstractButton *b : widocznePrzyciski(ramka)) {
+            const auto *p = qobject_cast<const QPushButton *>(b);
+            if (pozaRamka(*b, ramka, obszar) || (p ? zawijanyPrzyciety(*p) : przyciety(*b)))
+                poza << QStringLiteral("%1: %2 \"%3\" at %4 (%5x%6)")
+                            .arg(klasa, b->objectName(), b->text())
+                            .arg(b->mapTo(&ramka, QPoint(0, 0)).x())
+                            .arg(b->width())
+                            .arg(b->height());
+        }
+    };
+    int ramek = 0;
+    for (const int n : {IDX("MI_SZBSPR"), IDX("MI_PRZEGLADARKA_POMOC"), IDX("MI_PRZEGLADARKA_SERWIS")}) {
+        ASSERT_TRUE(AppIF->ListFrames.Exs(n)) << n;
+        zbadaj(
+            AppIF->ListFrames.Val(n), n, rodzic, [&](TvynFrame &r) { ++ramek, sprawdzRamke(r); }, obszar);
+    }
+    EXPECT_EQ(ramek, 3);
+    EXPECT_EQ(poza.join(u'\n'), QString());
+
+    QStringList surowe, powtorzonePola, ucietePola;
+    int pivotow = 0;
+    const auto sprawdzPivoty = [&](TvynFrame &ramka) {
+        if (const auto *pivot = qobject_cast<const TxfmPivot *>(&ramka); pivot && pivot->pvMain) {
+            ++pivotow;
+            sprawdzPivot(*pivot, obszar, surowe, powtorzonePola, ucietePola);
+            vyn::test::saveScreenshot(
+                ramka.window(), QStringLiteral("w1024_%1").arg(QString::fromLatin1(ramka.metaObject()->className())));
+        }
+    };
+    // Each pivot over the view its callers give it.
+    const std::map<int, int> widokiPivotow = {
+        {IDX("PV_ZMW"), IDX("MI_ZMWPV")},
+        {IDX("PV_DPZDS"), IDX("MI_DPZDSPV")},
+        {IDX("PV_MGZWRT"), IDX("MI_MGZWRT")},
+        {IDX("PV_SPR"), IDX("MI_DEWSPRPV")},
+        {IDX("PV_MSZ_ANALIZY"), IDX("MI_MSZANL_TYDZIEN")},
+        {IDX("PV_MSZ_KOSZTY"), IDX("MI_MASZYNY_ANALIZA_KOSZTOW")},
+        {IDX("PV_MSZ_CZASY"), IDX("MI_MASZYNY_ANALIZA_CZASOW")},
+        {IDX("PV_MSZ_PLAN"), IDX("MI_DPL")},
+        {IDX("PV_MRP"), IDX("MI_MWN")},
+    };
+    // The generated pivot takes its fields and captions from the presentation it is opened with.
+    for (int n = 0; n < TAppInterface::iPIVOT_SIZE; ++n)
+        if (AppIF->Pivots.Exs(n) && n != IDX("PV_DYN")) {
+            const auto widok = widokiPivotow.find(n);
+            EXPECT_NE(widok, widokiPivotow.end()) << "pivot " << n << " without its view here";
+            if (widok != widokiPivotow.end())
+                zbadaj(AppIF->Pivots.Val(n), n, rodzic, sprawdzPivoty, obszar, widok->second);
+        }
+    std::cout << "pivots " << pivotow << std::endl;
+    EXPECT_EQ(pivotow, int(widokiPivotow.size()));
+    EXPECT_EQ(surowe.join(u'\n'), QString());
+    EXPECT_EQ(powtorzonePola.join(u'\n'), QString());
+    EXPECT_EQ(ucietePola.join(u'\n'), QString());
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "LogikaTestSupport.h"
 #include "LogBezPraw.h"
 #include "ZakladkiTestSupport.h"
+#include "uvynPodpisyKolumn.h"
 #include "Screenshots.h"
 #include "GridTableView.h"
 #include "uvynOtwieracze.h"
@@ -109,7 +110,7 @@ TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
             }
             kolumny << (k.visible ? k.field : u'(' + k.field + u')');
             if (i > 0) {
-                EXPECT_EQ(k.caption, f->getView()->getDescription(k.field)) << k.field.toStdString();
+                EXPECT_EQ(k.caption, vyn::views::PodpisKolumny(*f->getView(), k.field)) << k.field.toStdString();
             }
         }
         EXPECT_EQ(

@@ -5,6 +5,7 @@
 
 #include "LogikaTestSupport.h"
 #include "GridTableView.h"
+#include "uvynPodpisyKolumn.h"
 #include "uAppInterface.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
@@ -130,7 +131,7 @@ TEST_F(ListyZalezne, KolumnyPodpisyIPrzyciskiFormy)
             const vyn::widgets::GridColumnSpec k = tv->column(i);
             kolumny << (k.visible ? k.field : u'(' + k.field + u')');
             EXPECT_TRUE(k.customizable) << k.field.toStdString();
-            EXPECT_EQ(k.caption, lista->getView()->getDescription(k.field)) << k.field.toStdString();
+            EXPECT_EQ(k.caption, vyn::views::PodpisKolumny(*lista->getView(), k.field)) << k.field.toStdString();
         }
         EXPECT_EQ(kolumny.join(u' '), QLatin1String(p.kolumny));
         QString przyciski;

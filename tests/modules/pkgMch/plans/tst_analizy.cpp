@@ -513,6 +513,11 @@ TEST_F(Analizy, TitlesAndAdditionalFieldCaptions)
         EXPECT_EQ(e->field(dod1).caption, QStringLiteral("Kolor")) << r.sql;
         EXPECT_EQ(e->field(f->GetPvFieldByName(QStringLiteral("DOD_MSZ_2"))).caption, QString()) << r.sql;
         EXPECT_EQ(e->field(f->GetPvFieldByName(QStringLiteral("DOD_MSZ_5"))).caption, tekst("Piętro")) << r.sql;
+        // An unnamed one is neither shown nor offered (no blank header); a named one is.
+        const PivotField &pusty = e->field(f->GetPvFieldByName(QStringLiteral("DOD_MSZ_2")));
+        EXPECT_FALSE(pusty.visible) << r.sql;
+        EXPECT_FALSE(pusty.allowedAreas) << r.sql;
+        EXPECT_TRUE(e->field(dod1).allowedAreas) << r.sql;
     }
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_1 = NULL, DOD_MSZ_NAZWA_5 = NULL"));
 }

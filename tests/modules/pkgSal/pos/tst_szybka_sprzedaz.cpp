@@ -8,6 +8,7 @@
 
 #include "MessageRecorder.h"
 #include "SalTestSupport.h"
+#include "Screenshots.h"
 #include "ufmSzbSpr.h"
 #include "uSzbSprDane.h"
 #include "EditorTypes.h"
@@ -16,13 +17,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -798,31 +803,58 @@ TEST_F(RamkaSzybkiejSprzedazy, WyszukanieEnterem)
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->edKod->inputWidget())->selectedText(), QStringLiteral("RSZ-1"));
 }
 
-// The panels centred with whole-number halves around the buttons' block; the clock and the login
-// buttons left of them.
+// The panels and, left of them, the clock and the login buttons, centred as one block: at the
+// design size and above at their design sizes; in a smaller frame the menu's buttons shrink, their
+// captions wrapping, and nothing leaves the frame or covers another.
 TEST_F(RamkaSzybkiejSprzedazy, Uklad)
 {
     auto f = otworz();
     ASSERT_TRUE(f);
-    const struct
-    {
-        int w, h;
-        int lewy, gora;
-    } przypadki[] = {{907, 754, 81, 87}, {1200, 900, 227, 160}, {1201, 901, 228, 161}, {600, 500, -72, -39}};
-    for (const auto &p : przypadki) {
-        SCOPED_TRACE(testing::Message() << p.w << "x" << p.h);
-        f->resize(p.w, p.h);
-        f->FrameResize();
-        EXPECT_EQ(f->paKasjer->pos(), QPoint(p.lewy, p.gora));
-        EXPECT_EQ(f->paSzukaj->pos(), QPoint(p.lewy, p.gora + 50));
-        EXPECT_EQ(f->paMenu->pos(), QPoint(p.lewy, p.gora + 149));
-        EXPECT_EQ(f->paZegar->pos(), QPoint(p.lewy - 120, p.gora));
-        EXPECT_EQ(f->btZaloguj->pos(), QPoint(p.lewy - 120, p.gora + 50));
-        EXPECT_EQ(f->btWyloguj->pos(), f->btZaloguj->pos());
+    const auto wRamce = [&](const QWidget *w) {
+        return f->rect().contains(QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()));
+    };
+    // The design, larger ones, the tab of a 1024 x 768 main window, and the least the frame takes.
+    const QSize najmniejszy = f->minimumSizeHint();
+    EXPECT_LE(najmniejszy.width(), 835);
+    EXPECT_LE(najmniejszy.height(), 709);
+    const QSize rozmiary[] = {{907, 754}, {1200, 900}, {1201, 901}, {835, 709}, {780, 600}, najmniejszy};
+    for (const QSize r : rozmiary) {
+        SCOPED_TRACE(testing::Message() << r.width() << "x" << r.height());
+        f->resize(r);
+        f->layout()->activate();
+        vyn::test::saveScreenshot(f.get(), QStringLiteral("lada_%1x%2").arg(r.width()).arg(r.height()));
+        EXPECT_EQ(f->paZegar->geometry().right() + 11, f->paKasjer->x());
+        EXPECT_EQ(f->paZegar->y(), f->paKasjer->y());
+        EXPECT_EQ(f->btZaloguj->pos(), QPoint(f->paZegar->x(), f->paSzukaj->y()));
+        EXPECT_EQ(f->btWyloguj->isVisibleTo(f.get()) ? f->btWyloguj->pos() : f->btZaloguj->pos(), f->btZaloguj->pos());
+        EXPECT_EQ(f->paSzukaj->x(), f->paKasjer->x());
+        EXPECT_EQ(f->paMenu->x(), f->paKasjer->x());
+        EXPECT_GT(f->paSzukaj->y(), f->paKasjer->geometry().bottom());
+        EXPECT_GT(f->paMenu->y(), f->paSzukaj->geometry().bottom());
+        EXPECT_LE(std::abs(f->paZegar->x() - (r.width() - 1 - f->paMenu->geometry().right())), 1);   // centred
+        QList<QWidget *> elementy{f->paZegar, f->paKasjer, f->paSzukaj, f->paMenu, f->btZaloguj};
+        for (QPushButton *b : f->paMenu->findChildren<QPushButton *>()) {
+            elementy << b;
+            QStyleOptionButton opcje;
+            opcje.initFrom(b);
+            opcje.text = b->text();
+            const QRect miejsce =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcje, b).adjusted(2, 2, -2, -2);
+            const QRect tekst = b->fontMetrics().boundingRect(miejsce, Qt::AlignCenter | Qt::TextWordWrap, b->text());
+            EXPECT_TRUE(miejsce.contains(tekst)) << b->objectName().toStdString();
+            for (QPushButton *inny : f->paMenu->findChildren<QPushButton *>())
+                EXPECT_TRUE(b == inny || !b->geometry().intersects(inny->geometry()))
+                    << b->objectName().toStdString() << " " << inny->objectName().toStdString();
+        }
+        for (const QWidget *w : elementy)
+            EXPECT_TRUE(wRamce(w)) << w->objectName().toStdString();
+        if (r.width() >= 907) {
+            EXPECT_EQ(f->paMenu->size(), QSize(745, 430));
+            EXPECT_EQ(f->btPrg->geometry(), QRect(20, 20, 200, 150));
+            EXPECT_EQ(f->Przycisk(80)->geometry(), QRect(440, 340, 290, 70));
+            EXPECT_EQ(f->btZaloguj->size(), QSize(110, 89));
+        }
     }
-    EXPECT_EQ(f->paMenu->size(), QSize(745, 430));
-    EXPECT_EQ(f->btPrg->geometry(), QRect(20, 20, 200, 150));
-    EXPECT_EQ(f->Przycisk(80)->geometry(), QRect(440, 340, 290, 70));
     EXPECT_EQ(f->btPrg->font().pixelSize(), 23);
     EXPECT_TRUE(f->btPrg->font().bold());
     EXPECT_EQ(f->Przycisk(50)->font().pixelSize(), 19);
