@@ -7,13 +7,12 @@
 
 #include "FbAttachment.h"
 #include "FbTransaction.h"
+#include "TakingTurns.h"
 #include "TestDatabase.h"
 #include "uAppDM.h"
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 using namespace dew_test;
@@ -237,20 +236,7 @@ TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
     constexpr int kZapisow = 50;
     const QString r = nowyRodzaj();
     std::vector<QString> bledy;
-    std::mutex kolej;
-    std::condition_variable zmiana;
-    int tura = 0;   // even: the worker starts its transaction; odd: the program saves
-    const auto czekaj = [&](int na) {
-        std::unique_lock<std::mutex> lock(kolej);
-        zmiana.wait(lock, [&] { return tura >= na; });
-    };
-    const auto oddaj = [&] {
-        {
-            std::lock_guard<std::mutex> lock(kolej);
-            ++tura;
-        }
-        zmiana.notify_all();
-    };
+    vyn::test::TakingTurns tury;   // even: the worker starts its transaction; odd: the program saves
     std::thread drugi([&] {
         vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
         TvynDbTechIBC dbt;
@@ -260,12 +246,12 @@ TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
         const QString wstaw = QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
                                              "DATA_WYSTAWIENIA, KOD) VALUES (?, ?, ?, ?, ?, ?, ?)");
         for (int i = 0; i < kZapisow; ++i) {
-            czekaj(2 * i);
+            tury.waitFor(2 * i);
             dbt.StartTrans();
             QString klucz;
             dbt.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"), klucz, false);
-            oddaj();
-            czekaj(2 * i + 2);
+            tury.pass();
+            tury.waitFor(2 * i + 2);
             TAppMapa w = naglowek(r);
             const int wynik = LogDew::NumerujNowy(&dbt, klucz, w, [&] {
                 const QVariantList wartosci{
@@ -281,9 +267,9 @@ TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
         }
     });
     for (int i = 0; i < kZapisow; ++i) {
-        czekaj(2 * i + 1);
+        tury.waitFor(2 * i + 1);
         EXPECT_GT(zapisz(naglowek(r)), 0) << i << komunikaty.lastText().toStdString();
-        oddaj();
+        tury.pass();
     }
     drugi.join();
     EXPECT_TRUE(bledy.empty()) << bledy.front().toStdString();

@@ -3,6 +3,7 @@
 // beside them, the form's proposal, a number typed by hand, the kind locked by another transaction,
 // and two connections numbering waybills of one kind at once.
 
+#include "TakingTurns.h"
 #include "LpeTestSupport.h"
 #include "EditorTypes.h"
 #include "uLogCommon.h"
@@ -102,7 +103,9 @@ TEST_F(Trp, NumeracjaListowRodzajZablokowany)
 }
 
 // The program saves waybills numbered by the database while a second connection, in a thread,
-// inserts and numbers waybills of the same kind: every number and code taken once.
+// inserts and numbers waybills of the same kind: every number and code taken once. The two take
+// turns (neither waits on the other's lock, so no try runs out however slow the machine): each of
+// the worker's transactions starts before a save of the program and numbers after that save's commit.
 TEST_F(Trp, NumeracjaListowDwaStanowiskaJednoczesnie)
 {
     constexpr int kZapisow = 20;
@@ -112,16 +115,21 @@ TEST_F(Trp, NumeracjaListowDwaStanowiskaJednoczesnie)
                                   QStringLiteral("KOD, SYGNATURA, NAZWA, GRUPA, FK_DKM_DGR, FORMAT, AUTONUMEROWANIE"),
                                   QStringLiteral("'LPD', 'LPD', 'Test', 8, 6, '%S %N/%G/%R', 1"));
     std::vector<QString> bledy;
+    vyn::test::TakingTurns tury;   // even: the worker starts its transaction; odd: the program saves
     std::thread drugi([&] {
         Stanowisko s;
-        const QString sql =
-            QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE L INTEGER; BEGIN L = GEN_ID(G_LPE_ID, 1); "
-                           "INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) VALUES "
-                           "(:L, %1, %2, 1, 1); EXECUTE PROCEDURE P_LPE_NUMERUJ(:L) RETURNING_VALUES :R; SUSPEND; END")
-                .arg(rodzaj, tsm);
+        const QString numeruj = QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN "
+                                               "INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, "
+                                               "FK_MGZ) VALUES (%1, %2, %3, 1, 1); EXECUTE PROCEDURE "
+                                               "P_LPE_NUMERUJ(%1) RETURNING_VALUES :R; SUSPEND; END");
         for (int i = 0; i < kZapisow; ++i) {
-            QString wynik;
-            if (s.dbt.SelField(sql, wynik, false) == 1 && wynik.toInt() > 0) {
+            tury.waitFor(2 * i);
+            QString klucz, wynik;
+            s.dbt.SelField(QStringLiteral("SELECT GEN_ID(G_LPE_ID, 1) FROM RDB$DATABASE"), klucz, false);
+            tury.pass();
+            tury.waitFor(2 * i + 2);
+            const QString sql = numeruj.arg(QString::number(klucz.toInt()), rodzaj, tsm);
+            if (klucz.toInt() > 0 && s.dbt.SelField(sql, wynik, false) == 1 && wynik.toInt() > 0) {
                 s.dbt.CommitTrans();
             } else {
                 s.dbt.RollbackTrans();
@@ -131,10 +139,12 @@ TEST_F(Trp, NumeracjaListowDwaStanowiskaJednoczesnie)
         }
     });
     for (int i = 0; i < kZapisow; ++i) {
+        tury.waitFor(2 * i + 1);
         TAppMapa w{{"FK_DKM", rodzaj}, {"FK_TSM", tsm}, {"FK_TRS", "1"}, {"FK_MGZ", "1"}, {"NUMER", "-1"}};
         QString pole;
         EXPECT_GT(logika<LogLpe>(kLpe).Zapisz(false, QStringLiteral("0"), pole, &w, true, true), 0)
             << i << komunikaty.lastText().toStdString();
+        tury.pass();
     }
     drugi.join();
     EXPECT_TRUE(bledy.empty()) << bledy.front().toStdString();
