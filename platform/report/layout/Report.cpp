@@ -280,7 +280,9 @@ public:
         // Compared without a lower-case copy: [Line#] is read on every row.
         const auto is = [&name](QStringView other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
         const int sheet = int(m_out->sheets.size()) - 1;
-        if (is(u"page") || is(u"page#")) {
+        if (is(u"line#") || is(u"line")) {   // first: read on every row
+            value = m_frames.isEmpty() ? 0 : m_frames.last().line;
+        } else if (is(u"page") || is(u"page#")) {
             value = sheet + 1 - m_pageBase;
         } else if (is(u"totalpages") || is(u"totalpages#")) {
             m_askedTotals = true;
@@ -289,8 +291,6 @@ public:
             value = m_report.m_now.date();
         } else if (is(u"time")) {
             value = m_report.m_now.time();
-        } else if (is(u"line") || is(u"line#")) {
-            value = m_frames.isEmpty() ? 0 : m_frames.last().line;
         } else if (!m_frames.isEmpty() && m_frames.last().data && m_frames.last().data->hasField(name)) {
             value = m_frames.last().data->value(name);
         } else if (m_report.m_values && m_report.m_values(name, value)) {
