@@ -404,6 +404,12 @@ private:
         }
     }
 
+    // The bands whose output resets their aggregates: the footers.
+    static bool ownsAggregates(const Band &band)
+    {
+        return band.kind == BandKind::Footer || band.kind == BandKind::GroupFooter || band.kind == BandKind::PageFooter;
+    }
+
     // The data band an aggregate counts the rows of, and the band that resets it.
     void attach(const Page &page, const Band &owner, Aggregate *aggregate)
     {
@@ -437,7 +443,7 @@ private:
             same->aggregates.push_back(aggregate);
         else
             feeds.push_back(Feed{{aggregate}});
-        if (owner.kind == BandKind::Footer || owner.kind == BandKind::GroupFooter || owner.kind == BandKind::PageFooter)
+        if (ownsAggregates(owner))
             m_owners[&owner] << aggregate;
     }
 
@@ -664,6 +670,8 @@ private:
 
     void resetOwned(const Band &band)
     {
+        if (!ownsAggregates(band))
+            return;   // no lookup for the other bands, most of those output
         const auto it = m_owners.constFind(&band);
         if (it != m_owners.constEnd())
             for (Aggregate *aggregate : it.value())
