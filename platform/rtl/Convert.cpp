@@ -298,6 +298,8 @@ QString VarToStr(const QVariant &value, const RegionalSettings &settings)
     case QMetaType::Double:
     case QMetaType::Float: return FloatToStr(value.toDouble(), settings);
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Int: return QString::number(*static_cast<const int *>(value.constData()));   // no conversion lookup
+    case QMetaType::LongLong: return QString::number(*static_cast<const qlonglong *>(value.constData()));
     case QMetaType::QDate: return DateToStr(value.toDate(), settings);
     case QMetaType::QTime: return TimeToStr(value.toTime(), settings);
     case QMetaType::QDateTime: return DateTimeToStr(value.toDateTime(), settings);

@@ -36,6 +36,9 @@ TEST(Convert, VarToStrOfKinds)
     EXPECT_EQ(VarToStr(QVariant()), QString());
     EXPECT_EQ(VarToStr(NullVariant()), QString());
     EXPECT_EQ(VarToStr(QVariant(42)), QStringLiteral("42"));
+    EXPECT_EQ(VarToStr(QVariant(std::numeric_limits<int>::min())), QStringLiteral("-2147483648"));
+    EXPECT_EQ(VarToStr(QVariant(std::numeric_limits<qlonglong>::min())), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(VarToStr(QVariant(QMetaType::fromType<int>())), QStringLiteral("0"));   // a typed null prints its zero
     EXPECT_EQ(VarToStr(QVariant(2.5)), QStringLiteral("2,5"));
     EXPECT_EQ(VarToStr(QVariant(1e20)), QStringLiteral("1E20"));
     EXPECT_EQ(VarToStr(QVariant(QStringLiteral("ąę"))), QStringLiteral("ąę"));

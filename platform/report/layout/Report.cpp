@@ -280,7 +280,9 @@ public:
         // Compared without a lower-case copy: [Line#] is read on every row.
         const auto is = [&name](QStringView other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
         const int sheet = int(m_out->sheets.size()) - 1;
-        if (is(u"page") || is(u"page#")) {
+        if (is(u"line#") || is(u"line")) {   // first: read on every row
+            value = m_frames.isEmpty() ? 0 : m_frames.last().line;
+        } else if (is(u"page") || is(u"page#")) {
             value = sheet + 1 - m_pageBase;
         } else if (is(u"totalpages") || is(u"totalpages#")) {
             m_askedTotals = true;
@@ -289,8 +291,6 @@ public:
             value = m_report.m_now.date();
         } else if (is(u"time")) {
             value = m_report.m_now.time();
-        } else if (is(u"line") || is(u"line#")) {
-            value = m_frames.isEmpty() ? 0 : m_frames.last().line;
         } else if (!m_frames.isEmpty() && m_frames.last().data && m_frames.last().data->hasField(name)) {
             value = m_frames.last().data->value(name);
         } else if (m_report.m_values && m_report.m_values(name, value)) {
@@ -404,6 +404,12 @@ private:
         }
     }
 
+    // The bands whose output resets their aggregates: the footers.
+    static bool ownsAggregates(const Band &band)
+    {
+        return band.kind == BandKind::Footer || band.kind == BandKind::GroupFooter || band.kind == BandKind::PageFooter;
+    }
+
     // The data band an aggregate counts the rows of, and the band that resets it.
     void attach(const Page &page, const Band &owner, Aggregate *aggregate)
     {
@@ -437,7 +443,7 @@ private:
             same->aggregates.push_back(aggregate);
         else
             feeds.push_back(Feed{{aggregate}});
-        if (owner.kind == BandKind::Footer || owner.kind == BandKind::GroupFooter || owner.kind == BandKind::PageFooter)
+        if (ownsAggregates(owner))
             m_owners[&owner] << aggregate;
     }
 
@@ -519,15 +525,18 @@ private:
             sorted([&band](const Band &b) { return b.kind == BandKind::GroupHeader && b.headerOf == band.name; });
         const QList<const Band *> details = children(band);
         QList<const Band *> footers;   // a group's footer or null, found once for every group it closes
-        for (const Band *group : groups)
+        QList<const Expression *> conditions;   // a group's key, null for none
+        for (const Band *group : groups) {
             footers << linked(BandKind::GroupFooter, group->name, true);
+            conditions << expressionOf(*group, true);
+        }
         m_frames << Frame{data, 0};
         openBlock(linked(BandKind::Header, band.name), band, data);
         QList<QVariant> keys(groups.size());
         int opened = 0;
         do {
             ++m_frames.last().line;
-            const int changed = opened == 0 ? 0 : firstChange(groups, keys);
+            const int changed = opened == 0 ? 0 : firstChange(conditions, keys);
             if (changed < opened) {
                 // The footers show the last row of their group.
                 data->prior();
@@ -536,7 +545,7 @@ private:
                 opened = changed;
             }
             for (int g = opened; g < groups.size(); ++g)
-                openGroup(*groups.at(g), data, keys[g]);
+                openGroup(*groups.at(g), conditions.at(g), data, keys[g]);
             opened = int(groups.size());
             if (m_collapsed == 0 && (band.printIfDetailEmpty || details.isEmpty() || anyRows(details))) {
                 beginKeep(band.keepTogether);
@@ -599,27 +608,26 @@ private:
     // The band's condition (isCondition) or outline expression; null when it has none.
     const Expression *expressionOf(const Band &band, bool isCondition) const
     {
+        if ((isCondition ? band.condition : band.outlineText).isEmpty())
+            return nullptr;   // no lookup for the bands of no outline, nearly all
         const auto it = m_expressions.constFind(qMakePair(&band, isCondition));
         return it == m_expressions.constEnd() ? nullptr : it.value().get();
     }
 
-    QVariant groupKey(const Band &group)
-    {
-        const Expression *expression = expressionOf(group, true);
-        return expression ? expression->evaluate(*this) : QVariant();
-    }
+    // A group's key in the current row, by its condition (found once for the run of its data).
+    QVariant groupKey(const Expression *condition) { return condition ? condition->evaluate(*this) : QVariant(); }
 
-    int firstChange(const QList<const Band *> &groups, QList<QVariant> &keys)
+    int firstChange(const QList<const Expression *> &conditions, QList<QVariant> &keys)
     {
-        for (int g = 0; g < groups.size(); ++g)
-            if (groupKey(*groups.at(g)) != keys.at(g))
+        for (int g = 0; g < conditions.size(); ++g)
+            if (groupKey(conditions.at(g)) != keys.at(g))
                 return g;
-        return int(groups.size());
+        return int(conditions.size());
     }
 
-    void openGroup(const Band &group, ReportData *data, QVariant &key)
+    void openGroup(const Band &group, const Expression *condition, ReportData *data, QVariant &key)
     {
-        key = groupKey(group);
+        key = groupKey(condition);
         beginKeep(group.keepTogether);
         if (m_collapsed == 0)
             openBlock(&group, group, data);
@@ -662,6 +670,8 @@ private:
 
     void resetOwned(const Band &band)
     {
+        if (!ownsAggregates(band))
+            return;   // no lookup for the other bands, most of those output
         const auto it = m_owners.constFind(&band);
         if (it != m_owners.constEnd())
             for (Aggregate *aggregate : it.value())

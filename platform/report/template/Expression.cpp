@@ -741,15 +741,17 @@ bool Expression::parse(const QString &text, QString &error)
     if (!m_root)
         m_aggregates.clear();
     else if (m_root->items.size() == 1 && m_root->items.front().kind == Sequence::Item::Operand
-             && m_root->items.front().node->kind == Node::Field)
+             && (m_root->items.front().node->kind == Node::Field
+                 || m_root->items.front().node->kind == Node::AggregateCall))
         m_field = m_root->items.front().node.get();
     return m_root != nullptr;
 }
 
 QVariant Expression::evaluate(Scope &scope) const
 {
-    if (m_field)   // a field alone, as most inserts are: no sequence to work out, no problem to quote
-        return fieldValue(*m_field, scope);
+    // A field or an aggregate alone, as most inserts are: no sequence to work out, no problem to quote.
+    if (m_field)
+        return m_field->kind == Node::Field ? fieldValue(*m_field, scope) : m_field->aggregate->result();
     if (!m_root)
         return {};
     const QString *outer = t_expression;

@@ -92,7 +92,7 @@ public:
 private:
     QString m_text;
     std::shared_ptr<Sequence> m_root;
-    const Node *m_field = nullptr;   // the root's one operand when it is a field alone
+    const Node *m_field = nullptr;   // the root's one operand when it is a field or an aggregate alone
     QList<Aggregate *> m_aggregates;
 };
 
