@@ -1441,3 +1441,5 @@ void TfrMain::zamknijZakladki()
             delete cxPageControl1->currentWidget();
     }
 }
+
+#include "moc_ufrMain.cpp"

@@ -19,7 +19,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kPriorytet = QStringLiteral("PRIORYTET");
 const QString kCoIleOkresow = QStringLiteral("CO_ILE_OKRESOW");
 const QString kCoIleJednostek = QStringLiteral("CO_ILE_JEDNOSTEK");
@@ -92,7 +91,7 @@ int LogDzl::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     if (vynValue(wartosci, QStringLiteral("OPIS")).trimmed().isEmpty())
         return Blad(iBRAK_OPISU, QString(), vynKmn::kmnInformacja);
     const QString priorytet = vynValue(wartosci, kPriorytet);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != AppLog::kNull)
         return mch::Odmowa(*this, kPriorytet, iZLY_PRIORYTET, pole);
     const auto wlaczone = [&](const char *flaga) {
         return vynValue(wartosci, QLatin1String(flaga)) == QLatin1String("1");
