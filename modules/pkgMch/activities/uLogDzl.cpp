@@ -9,6 +9,7 @@
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
+#include "uvynDbTech.h"
 #include "uvynInterface.h"
 #include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
@@ -229,5 +230,11 @@ int LogDzl::polaczZObiektami(int id, QWidget *owner)
 int LogDzl::klonuj(int id, TAppMapa *wyjscie)
 {
     TAppMapa wejscie{{QStringLiteral("PI_DZL_ID"), QString::number(id)}};
-    return AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
+    const int wynik = AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
+    // A code the procedure answered is shown already; a refusal of the database (a key taken) is
+    // told in the back-end's words.
+    TvynStoredProc *procedura = AppIF ? AppIF->Procs.Val(IDX("SPI_P_DZL_KLONUJ")) : nullptr;
+    if (wynik < 1 && procedura && procedura->getDbT())
+        procedura->getDbT()->ReportLastProcFailure();
+    return wynik;
 }
