@@ -127,7 +127,7 @@ TEST_F(Views, CaptionsAndTypesAsTheRecordsGiveThem)
         {"MI_RPRPRDPRD", "DATA", "DATA"},
         {"MI_RPRPRDPRDBAZ", "DATA", "Data"},
         {"MI_RPRPRDPRD", "ZPRPZ", "Ilość"},
-        {"MI_RPRPRDPRDBAZ", "ZPRPZ", "ZPRPZ"},
+        {"MI_RPRPRDPRDBAZ", "ZPRPZ", "Liczba pozycji"},   // a list shows it: mended from its field name
         {"MI_TRMPRD", "EPR_ROZPOCZETO", "EPR_ROZPOCZETO"},
         {"MI_TRMEPR", "EPR_ROZPOCZETY", "EPR_ROZPOCZETY"},
     };
