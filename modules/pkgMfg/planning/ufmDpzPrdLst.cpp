@@ -34,11 +34,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-
-}   // namespace
-
 // The rows are always the serial numbers': the list's conditions name their columns, so an opener
 // passing its own identifier still gets them.
 TfmDpzPrdLst::TfmDpzPrdLst(int logIndex, int /*sqlIndex*/, TAppMapa *params, QWidget *owner)

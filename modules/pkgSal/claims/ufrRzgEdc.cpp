@@ -19,11 +19,6 @@ namespace w = vyn::widgets;
 using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
-namespace {
-
-
-}   // namespace
-
 TfrRzgEdc::TfrRzgEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrDokumentyEdc(indeks, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("RZG")),
                       IDX("MI_RZG"), owner)
