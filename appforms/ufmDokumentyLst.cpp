@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
 using vyn::okna::numer;
@@ -182,7 +181,8 @@ QString TfmDokumentyLst::WarunekMagazynow(bool wszystkie, bool czesci, bool tylk
     QString dopisek;
     if (tylkoCzesciUr) {
         TvynRecord wiersz;
-        const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), kJeden}, {QStringLiteral("SYSTEMOWY"), kJeden}};
+        const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), AppLog::kJeden},
+                                   {QStringLiteral("SYSTEMOWY"), AppLog::kJeden}};
         magazyny->SelectRecordWhere(&wiersz, magazyny->MakeWhere(&systemowy, QString()), true);
         warunki[QStringLiteral("ID")] = AppLog::vynValue(&wiersz, QStringLiteral("ID"));
     } else if (!wszystkie && !czesci) {
@@ -202,7 +202,7 @@ QString TfmDokumentyLst::WarunekMagazynow(bool wszystkie, bool czesci, bool tylk
 
 void TfmDokumentyLst::AfterCreate()
 {
-    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), kJeden);
+    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), AppLog::kJeden);
     if (!parametr(QStringLiteral("FK_MGZ")).isEmpty()) {
         paFilters->show();
         const QString grupa = QStringLiteral("UPRAWNIENIA_MODULY");
@@ -223,7 +223,7 @@ void TfmDokumentyLst::BeforeShow()
 {
     TxfmLista::BeforeShow();
     // An empty code in an open area: every user but a production system user.
-    sbWyslijPrzezEmail->setVisible(LogCommon::Uprawnienie(QString(), kJeden));
+    sbWyslijPrzezEmail->setVisible(LogCommon::Uprawnienie(QString(), AppLog::kJeden));
     filtrSygnatury();
 }
 
@@ -331,8 +331,8 @@ void TfmDokumentyLst::sbDrukujClick()
     operacja(opDrukuj,
              {{QStringLiteral("DKM_GRUPA"), QString::number(grupa)},
               {QStringLiteral("DKM_KIERUNEK"), parametr(QStringLiteral("DKM_KIERUNEK"))},
-              {QStringLiteral("DIALOG"), kJeden},
-              {QStringLiteral("TYLKO_WYDRUKI"), kJeden}},
+              {QStringLiteral("DIALOG"), AppLog::kJeden},
+              {QStringLiteral("TYLKO_WYDRUKI"), AppLog::kJeden}},
              id);
     if (grupa == 1)
         RefreshRecord(id, nullptr);
@@ -341,7 +341,7 @@ void TfmDokumentyLst::sbDrukujClick()
 void TfmDokumentyLst::mniDrukujduplikat1Click()
 {
     operacja(opDrukuj,
-             {{QStringLiteral("DUPLIKAT"), kJeden},
+             {{QStringLiteral("DUPLIKAT"), AppLog::kJeden},
               {QStringLiteral("DKM_GRUPA"), parametr(QStringLiteral("DKM_GRUPA"), kZero)},
               {QStringLiteral("DKM_KIERUNEK"), parametr(QStringLiteral("DKM_KIERUNEK"))}},
              rdMain->xIdRekordu());
@@ -382,7 +382,7 @@ void TfmDokumentyLst::sbKorektaClick()
     TvynTable *dokumenty = tabela("MI_DKM");
     QString rodzaj = kZero;
     if (!naglowki || naglowki->SelectFieldPk(rodzaj, QStringLiteral("FK_DKM"), QString::number(id)) < 1) {
-        AppIF->Blad(-105, kJeden, vynKmn::kmnInformacja);
+        AppIF->Blad(-105, AppLog::kJeden, vynKmn::kmnInformacja);
         Refresh(0);
         rodzaj = kZero;
     }
@@ -392,7 +392,7 @@ void TfmDokumentyLst::sbKorektaClick()
     std::map<int, QAction *> dozwolone;
     QAction *const pozycje[] = {mnKorektaIlosci, mnKorektaIlosciWydanie, mnKorektaWartosci, mnKorektaVat};
     for (std::size_t i = 0; i < std::size(kKorekty); ++i) {
-        const bool wolno = AppLog::vynValue(&wiersz, QString::fromLatin1(kKorekty[i].flaga)) == kJeden;
+        const bool wolno = AppLog::vynValue(&wiersz, QString::fromLatin1(kKorekty[i].flaga)) == AppLog::kJeden;
         pozycje[i]->setVisible(wolno);
         if (wolno)
             dozwolone[kKorekty[i].kod] = pozycje[i];
@@ -421,7 +421,7 @@ void TfmDokumentyLst::Korekta(TAppMapa *params)
     TLog *logika = AppIF ? AppIF->Logs.Val(numer("MI_DEW")) : nullptr;
     TAppMapa wyniki;
     const int r = logika ? logika->Operacja(opKorekta, params, this, BiezaceId(), &wyniki) : -1;
-    Refresh(r > 0 && parametr(QStringLiteral("DKM_GRUPA"), kZero) == kJeden ? r : 0);
+    Refresh(r > 0 && parametr(QStringLiteral("DKM_GRUPA"), kZero) == AppLog::kJeden ? r : 0);
 }
 
 void TfmDokumentyLst::sbEdytujUwagiClick()

@@ -375,3 +375,55 @@ function(tarvo_add_plugin_classes target)
     tarvo_export_all(${target} ${kind})
     tarvo_unity(${target})
 endfunction()
+
+# moc reads every header a class's header includes, for the macros in them; the compiler's own
+# folders (the standard library, /usr/include) hold none that changes its output, yet reading them
+# was most of its time. tarvo_quick_moc() (at the end of the top CMakeLists.txt) gives every AUTOMOC
+# target a moc that leaves those folders out: the output was the same for every class of the tree.
+# TARVO_QUICK_MOC=OFF runs moc as Qt installs it.
+option(TARVO_QUICK_MOC "Run moc without the compiler's own include folders" ON)
+
+function(tarvo_moc_targets out dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        tarvo_moc_targets(more ${sub})
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tarvo_quick_moc)
+    if(NOT TARVO_QUICK_MOC)
+        return()
+    endif()
+    get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+    if(NOT moc)
+        get_target_property(configs Qt6::moc IMPORTED_CONFIGURATIONS)
+        list(GET configs 0 config)
+        get_target_property(moc Qt6::moc IMPORTED_LOCATION_${config})
+    endif()
+    set(skip "")
+    foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+        string(APPEND skip "        \"-I${dir}\") ;;\n")
+    endforeach()
+    set(wrapper ${CMAKE_BINARY_DIR}/generated/tarvo-moc)
+    file(CONFIGURE OUTPUT ${wrapper} @ONLY CONTENT [[#!/bin/sh
+# Generated (TARVO_QUICK_MOC): moc without the compiler's own include folders.
+for a do
+    shift
+    case "$a" in
+@skip@        *) set -- "$@" "$a" ;;
+    esac
+done
+exec "@moc@" "$@"
+]])
+    file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    tarvo_moc_targets(targets ${CMAKE_SOURCE_DIR})
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+        endif()
+    endforeach()
+endfunction()

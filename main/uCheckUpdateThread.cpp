@@ -163,3 +163,5 @@ void TCheckUpdateThread::sprawdz()
     if (!wersja.isEmpty())
         Q_EMIT NowaWersja(wersja);
 }
+
+#include "moc_uCheckUpdateThread.cpp"

@@ -1445,3 +1445,5 @@ void TfrMain::zamknijZakladki()
             delete cxPageControl1->currentWidget();
     }
 }
+
+#include "moc_ufrMain.cpp"

@@ -280,4 +280,6 @@ QString &SzablonPomocy();
 // The temporary attachments folder, made private to the user (mode 0700), as a canonical path;
 // "" when it is not configured, cannot be made, is a link or belongs to another user.
 QString FolderTymczasowy();
+// A constant of the program (AppConst) by name; "" without the constants.
+QString StalaProgramu(const char *nazwa);
 }   // namespace tarvo

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString stala(const char *nazwa)
-{
-    return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QString::fromLatin1(nazwa)) : QString();
-}
-
 // Section [update] of the installation file (the writable base folder's, else the one beside the
 // program): server, database, account and password of the update-information service. The file is
 // readable by its owner only; none of the values is built in or logged.
@@ -61,9 +56,9 @@ UstawieniaAktualizacji TfrMain::UstawieniaSprawdzania() const
     if (AppDM && AppDM->AppDb)
         u.baza = AppDM->AppDb->params();
     u.serwis = serwisAktualizacji();
-    u.plikAdministracji = stala("SCIEZKA_PROGRAMU") + QStringLiteral("vynadmin.ini");
+    u.plikAdministracji = tarvo::StalaProgramu("SCIEZKA_PROGRAMU") + QStringLiteral("vynadmin.ini");
     u.plikUzytkownika = AppDM && AppDM->iniUserConfig ? AppDM->iniUserConfig->fileName() : QString();
-    u.wersjaProgramu = stala("PRN_WERSJA_PROGRAMU");
+    u.wersjaProgramu = tarvo::StalaProgramu("PRN_WERSJA_PROGRAMU");
     u.aliasBazy = NazwaBazy;
     return u;
 }

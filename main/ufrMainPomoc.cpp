@@ -60,12 +60,6 @@ TvynRecord konfiguracja()
     return wiersze.empty() ? TvynRecord() : wiersze.front();
 }
 
-QString pole(const TvynRecord &wiersz, const char *kolumna)
-{
-    const auto it = wiersz.find(QString::fromLatin1(kolumna));
-    return it == wiersz.end() ? QString() : it->second;
-}
-
 // The page address: a page name (URL-encoded), the maintenance manual's start page of "ZUNO", else
 // the login page.
 QString adresStrony(const QString &baza, const QString &strona)
@@ -114,12 +108,12 @@ QVariant TfrMain::PokazPomoc(TvynParametry *parametry)
     }
     QStringList linie = QString::fromUtf8(szablon.readAll()).split(u'\n');
     const QString strona = parametry ? vyn::rtl::VarToStr(parametry->Val(QStringLiteral("LINK"))) : QString();
-    zastap(linie, kLogin, pole(knf, "HOL_LOGIN"));
+    zastap(linie, kLogin, AppLog::vynValue(&knf, QStringLiteral("HOL_LOGIN")));
     // Stored enciphered, as the configuration editor writes it.
     zastap(linie, kHaslo,
-           AppLog::DecodePass(pole(knf, "HOL_HASLO"),
+           AppLog::DecodePass(AppLog::vynValue(&knf, QStringLiteral("HOL_HASLO")),
                               AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString()));
-    zastap(linie, kAdres, adresStrony(pole(knf, "HOL_WWW"), strona));
+    zastap(linie, kAdres, adresStrony(AppLog::vynValue(&knf, QStringLiteral("HOL_WWW")), strona));
     const QString folder = tarvo::FolderTymczasowy();
     if (folder.isEmpty())
         return QVariant();

@@ -42,20 +42,9 @@ int idx(const char *nazwa)
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
 
-QString stala(const char *nazwa)
-{
-    return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QString::fromLatin1(nazwa)) : QString();
-}
-
 TvynTable *tabela(const char *identyfikator)
 {
     return AppIF ? AppIF->Tables.Val(idx(identyfikator)) : nullptr;
-}
-
-QString pole(const TvynRecord &wiersz, const char *kolumna)
-{
-    const auto it = wiersz.find(QString::fromLatin1(kolumna));
-    return it == wiersz.end() ? QString() : it->second;
 }
 
 void log(const QString &tekst)
@@ -150,7 +139,8 @@ bool doWykonania(const QString &kod, const char *kolumna, const QString &znaczni
     if (!doWykonania(kod))
         return false;
     const Transakcja t;
-    if (pole(wlasnaFirma(t.dbt()), kolumna) != znacznik)
+    const TvynRecord firma = wlasnaFirma(t.dbt());
+    if (AppLog::vynValue(&firma, QLatin1String(kolumna)) != znacznik)
         return true;
     Transakcja zapis;
     if (zajmij(kod, zapis))
@@ -165,7 +155,7 @@ bool przekoduj(TvynTable *t, const QString &where, const QString &klucz, TvynDbT
     if (t->SelectRecordSet(&wiersze, where, QString(), true, dbt) < 0)
         return false;
     for (const TvynRecord &wiersz : wiersze) {
-        const QString zapisane = pole(wiersz, "SMTP_PASSWORD");
+        const QString zapisane = AppLog::vynValue(&wiersz, QStringLiteral("SMTP_PASSWORD"));
         if (zapisane.isEmpty())
             continue;
         const QString jawne = AppLog::DecodePass2(zapisane, klucz);
@@ -175,7 +165,7 @@ bool przekoduj(TvynTable *t, const QString &where, const QString &klucz, TvynDbT
         if (nowe.begin()->second.isEmpty())
             return false;
         QString blednePole;
-        if (t->UpdatePk(&nowe, blednePole, pole(wiersz, "ID"), false, false, dbt) <= 0)
+        if (t->UpdatePk(&nowe, blednePole, AppLog::vynValue(&wiersz, QStringLiteral("ID")), false, false, dbt) <= 0)
             return false;
     }
     return true;
@@ -186,7 +176,9 @@ QByteArray bajtyZalacznika(const TvynRecord &zalacznik)
 {
     if (!AppDM || !AppDM->AppDbBin || !AppDM->DbTBin || !AppDM->AppDbBin->isAttached())
         return QByteArray();
-    const auto liczba = [&zalacznik](const char *kolumna) { return pole(zalacznik, kolumna).toLongLong(); };
+    const auto liczba = [&zalacznik](const char *kolumna) {
+        return AppLog::vynValue(&zalacznik, QLatin1String(kolumna)).toLongLong();
+    };
     return AppDM->AppDbBin
         ->selectValue(AppDM->DbTBin->getTransaction(),
                       QStringLiteral("SELECT DANE FROM BINARIA WHERE ID = ? AND MI = ? AND ID_REKORDU = ?"),
@@ -218,9 +210,14 @@ QString kanoniczna(const QString &sciezka)
 
 }   // namespace
 
+QString tarvo::StalaProgramu(const char *nazwa)
+{
+    return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QString::fromLatin1(nazwa)) : QString();
+}
+
 QString tarvo::FolderTymczasowy()
 {
-    const QString folder = stala("KATALOG_TYMCZASOWY_ZALACZNIKOW");
+    const QString folder = tarvo::StalaProgramu("KATALOG_TYMCZASOWY_ZALACZNIKOW");
     if (folder.trimmed().isEmpty())
         return QString();
     // Tested without the trailing "/", which would follow a link to its target.
@@ -243,7 +240,7 @@ void TfrMain::PrzekodujHaslaSmtp()
 {
     if (!doWykonania(kPoprawkaSmtp, "HASLO", kZnacznikSmtp))
         return;
-    const QString klucz = stala("SMTP_PASS_KEY");
+    const QString klucz = tarvo::StalaProgramu("SMTP_PASS_KEY");
     if (AppLog::EncodePass(QStringLiteral("?"), klucz).isEmpty()) {
         log(QStringLiteral("Brak biblioteki szyfrującej; hasła SMTP nie zostały przekodowane."));
         return;
@@ -264,7 +261,7 @@ void TfrMain::SzyfrujHaslaSklepuIPomocy()
 {
     if (!doWykonania(kPoprawkaHasel))
         return;
-    const QString klucz = stala("SMTP_PASS_KEY");
+    const QString klucz = tarvo::StalaProgramu("SMTP_PASS_KEY");
     if (AppLog::EncodePass(QStringLiteral("?"), klucz).isEmpty()) {
         log(QStringLiteral("Brak biblioteki szyfrującej; hasła sklepu i pomocy nie zostały zaszyfrowane."));
         return;
@@ -279,12 +276,14 @@ void TfrMain::SzyfrujHaslaSklepuIPomocy()
     for (const TvynRecord &wiersz : wiersze) {
         TvynRecord nowe;
         for (const char *kolumna : kHaslaJawne)
-            if (const QString jawne = pole(wiersz, kolumna); !jawne.isEmpty())
+            if (const QString jawne = AppLog::vynValue(&wiersz, QLatin1String(kolumna)); !jawne.isEmpty())
                 nowe[QLatin1String(kolumna)] = AppLog::EncodePass(jawne, klucz);
         if (std::any_of(nowe.begin(), nowe.end(), [](const auto &w) { return w.second.isEmpty(); }))
             return;
         QString blednePole;
-        if (!nowe.empty() && knf->UpdatePk(&nowe, blednePole, pole(wiersz, "ID"), false, false, t.dbt()) <= 0)
+        if (!nowe.empty()
+            && knf->UpdatePk(&nowe, blednePole, AppLog::vynValue(&wiersz, QStringLiteral("ID")), false, false, t.dbt())
+                <= 0)
             return;
     }
     t.zatwierdz();
@@ -306,8 +305,9 @@ void TfrMain::PrzeniesPlikiIniAnaliz()
         const QByteArray bajty = bajtyZalacznika(wiersz);
         if (bajty.isEmpty())
             continue;
-        AppLog::UpdateBlobString(QStringLiteral("ZALACZNIKI"), QStringLiteral("PLIK_INI"), pole(wiersz, "ID"),
-                                 vyn::rtl::decodeText(bajty), &t.dbt()->getTransaction());
+        AppLog::UpdateBlobString(QStringLiteral("ZALACZNIKI"), QStringLiteral("PLIK_INI"),
+                                 AppLog::vynValue(&wiersz, QStringLiteral("ID")), vyn::rtl::decodeText(bajty),
+                                 &t.dbt()->getTransaction());
     }
     t.zatwierdz();
 }

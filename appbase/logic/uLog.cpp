@@ -33,7 +33,6 @@ const QString kKod = QStringLiteral("KOD");
 const QString kIdLog = QStringLiteral("ID");
 const QString kZmiany = QStringLiteral("ZMIANY");
 const QString kSystemowyLog = QStringLiteral("SYSTEMOWY");
-const QString kNullLog = QStringLiteral("_@NULL");
 
 // The condition "column IN (keys)", one key a line.
 TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
@@ -399,7 +398,7 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
     for (int i = 0; i < pola.size(); ++i) {
         const QString teraz = vyn::fb::regionalText(st, i);
         const QString &nowa = wartosci.at(pola[i]);
-        if (teraz != odczytane.at(pola[i]) && teraz != (nowa == kNullLog ? QString() : nowa)) {
+        if (teraz != odczytane.at(pola[i]) && teraz != (nowa == AppLog::kNull ? QString() : nowa)) {
             if (AppIF)
                 AppIF->Kom(RekordZmieniony, vynKmn::kmnInformacja, 0);
             return iREKORD_ZMIENIONY;

@@ -18,7 +18,6 @@ namespace {
 const QString kKodHistoria = QStringLiteral("KOD");
 const QString kOpis = QStringLiteral("OPIS");
 const QString kZmianyHistoria = QStringLiteral("ZMIANY");
-const QString kNullHistoria = QStringLiteral("_@NULL");
 
 // Widths of the text columns of HISTORIA.
 constexpr int kSzerokoscKodu = 35;
@@ -67,7 +66,7 @@ QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) con
         if (kolumna == QLatin1String("UZT_ID") || kolumna == QLatin1String("NOWY"))
             continue;
         // The engine's null marker is an empty value: neither a change of an empty field nor a text.
-        const QString wartosc = zapis == kNullHistoria ? QString() : zapis;
+        const QString wartosc = zapis == AppLog::kNull ? QString() : zapis;
         const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
         if (zmiana)
             tekst += m_tabela->getDescription(kolumna) + u'=' + (kolumnaTajna(kolumna) ? kUkryta : wartosc)

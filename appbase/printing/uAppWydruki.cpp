@@ -23,7 +23,6 @@ const QString kGrupa = QStringLiteral("_@WSC_GRUPA");
 const QString kId = QStringLiteral("_@WSC_ID");
 const QString kWybor = QStringLiteral("_@WYBOR_SZABLONU");
 const QString kSystemowy = QStringLiteral("SYSTEMOWY");
-const QString kJeden = QStringLiteral("1");
 
 TvynTable *tabelaAppWydruki(int identyfikator)
 {
@@ -43,9 +42,9 @@ int wybierzZListy(const AppWydruki::TWybor &wybor, QWidget *owner)
     TAppMapa parametry{{QStringLiteral("GRUPA"), QString::number(wybor.grupa)},
                        {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")},
                        {QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                       {QStringLiteral("_@FORCE_TABLE"), kJeden},
+                       {QStringLiteral("_@FORCE_TABLE"), AppLog::kJeden},
                        {QStringLiteral("_@LOCATE"), QString::number(wybor.schemat)},
-                       {QStringLiteral("_@HIDE_BUTTONS"), kJeden}};
+                       {QStringLiteral("_@HIDE_BUTTONS"), AppLog::kJeden}};
     return AppIF ? AppIF->fmLista(lista, true, lista, lista, &parametry, owner) : -1;
 }
 
@@ -73,7 +72,7 @@ void UzupelnijParametry(TAppMapa &parametry, int grupaFormularza)
 {
     AppLog::AddIf(&parametry, kGrupa, QString::number(grupaFormularza));
     if (!AppLog::vynValue(&parametry, QStringLiteral("_@EXPORT_FILE_NAME")).isEmpty())
-        AppLog::AddIf(&parametry, kWybor, kJeden);
+        AppLog::AddIf(&parametry, kWybor, AppLog::kJeden);
 }
 
 TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
@@ -94,7 +93,7 @@ TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
     // The first default row the database returns; the flag is not kept unique per group.
     wybor.schemat =
         std::max(0, schematy->SelectPkValue(warunekGrupy(wybor.grupa) + QStringLiteral(" AND DOMYSLNY = 1")));
-    if (AppLog::vynValue(&parametry, kWybor) != kJeden || wybor.liczbaSchematow <= 1)
+    if (AppLog::vynValue(&parametry, kWybor) != AppLog::kJeden || wybor.liczbaSchematow <= 1)
         return wybor;
 
     const int wybrany = wybierzZListy(wybor, owner);
@@ -116,7 +115,7 @@ TAppMapa Schemat(int id)
     TvynTable *schematy = tabelaAppWydruki(IDX("MI_WSC"));
     if (!schematy || schematy->SelectRecordPk(&wiersz, QString::number(id), true) < 1) {
         wiersz.clear();
-        wiersz[kSystemowy] = kJeden;
+        wiersz[kSystemowy] = AppLog::kJeden;
     }
     return wiersz;
 }
@@ -144,8 +143,9 @@ QString Szablon(const TAppMapa &schemat, const TAppMapa &wierszGrupy)
     QString zamien;
     if (xml.isEmpty() || !konfiguracja)
         return xml;
-    konfiguracja->SelectFieldPk(zamien, QStringLiteral("ZAMIEN_PROPDATA"), kJeden);
-    return zamien == kJeden ? ZamienPropData(xml, AppLog::vynValue(&wierszGrupy, QStringLiteral("PROPDATA"))) : xml;
+    konfiguracja->SelectFieldPk(zamien, QStringLiteral("ZAMIEN_PROPDATA"), AppLog::kJeden);
+    return zamien == AppLog::kJeden ? ZamienPropData(xml, AppLog::vynValue(&wierszGrupy, QStringLiteral("PROPDATA")))
+                                    : xml;
 }
 
 bool PrawoSzablonow()
@@ -155,9 +155,9 @@ bool PrawoSzablonow()
 
 TPolecenia Polecenia(const TWybor &wybor, const TAppMapa *zaladowany, bool prawo)
 {
-    const bool zarzadza = AppLog::vynValue(&wybor.wierszGrupy, QStringLiteral("DOSTEPNY")) == kJeden
+    const bool zarzadza = AppLog::vynValue(&wybor.wierszGrupy, QStringLiteral("DOSTEPNY")) == AppLog::kJeden
         && wybor.liczbaSchematow >= 1 && prawo;
-    const bool edycja = zarzadza && (!zaladowany || AppLog::vynValue(zaladowany, kSystemowy) != kJeden);
+    const bool edycja = zarzadza && (!zaladowany || AppLog::vynValue(zaladowany, kSystemowy) != AppLog::kJeden);
     TPolecenia p;
     p.szablony = wybor.liczbaSchematow > 1 || zarzadza;
     p.edytujSzablon = edycja;

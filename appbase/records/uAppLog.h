@@ -44,6 +44,11 @@ namespace AppLog {
 
 // ---- Record maps -------------------------------------------------------------------------------
 
+// The value that stores a column empty (the engine's null marker), and the value of a set flag or
+// option ("_@NO_DETAILS", "SYSTEMOWY"), as every map, parameter list and form of the program gives them.
+inline const QString kNull = QStringLiteral("_@NULL");
+inline const QString kJeden = QStringLiteral("1");
+
 // The value under exactly that key; the empty text for a null map, an empty key or no entry.
 // Never adds an entry.
 PKGAPPBASE_EXPORT QString vynValue(const TAppMapa *mapa, const QString &klucz);

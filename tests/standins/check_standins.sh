@@ -22,9 +22,6 @@ others='tests/modules/pkgOrd/collector/KolektorTestSupport.h|tests/modules/pkgWh
 allowed='
 tests/appbase_login/tst_login.cpp P_LGW_AKTYWNY
 tests/modules/pkgDic/DicTestSupport.h %1
-tests/modules/pkgIst/declarations/tst_deklaracje.cpp P_INTRASTAT_SPECYFIKACJA
-tests/modules/pkgIst/export/tst_eksport.cpp V_ISP_SZCZEGOLY
-tests/modules/pkgMch/activities/sql_dzl/010_notifications_clone_failure.sql P_PWD_GENERUJ
 '
 export ALLOWED=$allowed
 found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.sql' \) -print0 | sort -z \

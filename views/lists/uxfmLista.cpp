@@ -44,7 +44,6 @@ namespace {
 const QString kPokaz = QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]");
 const QString kUkryj = QStringLiteral("U K R Y J   S Z C Z E G Ó Ł Y   [ F8 ]");
 const QString kPobieram = QStringLiteral(" · POBIERAM DANE... · ");
-const QString kJeden = QStringLiteral("1");
 const QString kPodzial = QStringLiteral(":PODZIAL");
 
 QString wartoscStanu(const QString &klucz, const QString &domyslna = QString())
@@ -234,7 +233,7 @@ void TxfmLista::BeforeShow()
         tvMain->setFilterRowVisible(wartoscStanu(p + QStringLiteral("FILTER_ROW")).toInt() != 0);
     TxfmListaBazowa::BeforeShow();
     const int lokalizuj = parametrInt(QStringLiteral("_@LOCATE"), -1);
-    if (parametr(QStringLiteral("_@DONT_REFRESH")) != kJeden) {
+    if (parametr(QStringLiteral("_@DONT_REFRESH")) != AppLog::kJeden) {
         Refresh(lokalizuj);
         SetCheckedIdList(parametr(QStringLiteral("_@CHECK_IDS")), QStringLiteral("ID"));
     }
@@ -341,7 +340,7 @@ void TxfmLista::ShowDetails()
     RamkiZalezneStale(nullptr, nullptr);
     if (Zakladki)
         Zakladki->UstawPierwszaZakladke();
-    if (parametr(QStringLiteral("_@HIDE_DETAILS")) != kJeden)
+    if (parametr(QStringLiteral("_@HIDE_DETAILS")) != AppLog::kJeden)
         Szczegoly();
 }
 

@@ -58,7 +58,6 @@ QWidget *obszarSiatki(const vyn::widgets::GridTableView *view)
 }
 
 const QString kPustaLista = QStringLiteral("Brak danych. Kliknij 'Dodaj' aby wprowadzić nowy rekord.");
-const QString kJedenListaBazowa = QStringLiteral("1");
 
 struct PozycjaMenu
 {
@@ -609,10 +608,10 @@ void TxfmListaBazowa::AfterCreate()
     ShowTitle();
     // Multi-selection first: HideButtons shows "Zaznacz wszystkie" for a list that allows it.
     const QString multi = parametr(QStringLiteral("_@MULTISELECT"));
-    if (multi == u"0" || multi == kJedenListaBazowa)
-        tvMain->setMultiSelect(multi == kJedenListaBazowa);
+    if (multi == u"0" || multi == AppLog::kJeden)
+        tvMain->setMultiSelect(multi == AppLog::kJeden);
     HideButtons();
-    if (parametr(QStringLiteral("_@TOUCH_BUTTONS")) == kJedenListaBazowa)
+    if (parametr(QStringLiteral("_@TOUCH_BUTTONS")) == AppLog::kJeden)
         vyn::views::tree::przyciskiDotykowe(paButtons);
     if (widoczneDrzewko()) {
         qFilter->open();
@@ -620,7 +619,7 @@ void TxfmListaBazowa::AfterCreate()
         if (!zaznaczone.empty())
             tlFilter->expand(zaznaczone.front(), true);
     }
-    GridMode(parametr(QStringLiteral("_@GRID_MODE")) == kJedenListaBazowa);
+    GridMode(parametr(QStringLiteral("_@GRID_MODE")) == AppLog::kJeden);
     DragDropId = parametr(QStringLiteral("_@DRAGDROPID"));
     if (!DragDropId.isEmpty())
         tvMain->setAutoDrag(true);
@@ -643,8 +642,8 @@ void TxfmListaBazowa::BeforeShow()
              TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     PrepareView();
     RejestrujKontrolkiWarunkowe();
-    if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != kJedenListaBazowa
-        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != kJedenListaBazowa)
+    if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != AppLog::kJeden
+        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != AppLog::kJeden)
         WczytajFiltry(true, QString());
     if (parametr(QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("0")) == u"0") {
         rdMain->Active = true;
@@ -654,7 +653,7 @@ void TxfmListaBazowa::BeforeShow()
         miKolor->setVisible(kolor);
         miKolor->setEnabled(kolor);
     }
-    if (parametr(QStringLiteral("_@CHECK")) == kJedenListaBazowa) {
+    if (parametr(QStringLiteral("_@CHECK")) == AppLog::kJeden) {
         const auto *widok = GetTableView();
         if (widok && widok->multiSelect())
             AddCheckColumn();
@@ -670,7 +669,7 @@ void TxfmListaBazowa::BeforeShow()
 void TxfmListaBazowa::PrepareView()
 {
     View = AppIF ? AppIF->Views.Val(SqlIndex) : nullptr;
-    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == kJedenListaBazowa) {
+    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == AppLog::kJeden) {
         if (TvynView *tabela = AppIF ? AppIF->Tables.Val(SqlIndex) : nullptr)
             View = tabela;
     }
@@ -690,7 +689,7 @@ void TxfmListaBazowa::PrepareView()
     }
     // A list inside a record's open transaction (its view moved onto that record's own back-end)
     // reads what that transaction wrote.
-    if (parametr(QStringLiteral("_@TRANSACTION")) == kJedenListaBazowa && (!AppDM || View->getDbT() != AppDM->DbT))
+    if (parametr(QStringLiteral("_@TRANSACTION")) == AppLog::kJeden && (!AppDM || View->getDbT() != AppDM->DbT))
         if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
             iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);
@@ -730,7 +729,7 @@ void TxfmListaBazowa::PrepareView()
 
 void TxfmListaBazowa::HideButtons()
 {
-    if (LogicIndex < 0 || parametr(QStringLiteral("_@DISABLE_EDITING")) == kJedenListaBazowa) {
+    if (LogicIndex < 0 || parametr(QStringLiteral("_@DISABLE_EDITING")) == AppLog::kJeden) {
         for (QWidget *w : {static_cast<QWidget *>(sbDodaj), static_cast<QWidget *>(sbEdytuj),
                            static_cast<QWidget *>(sbKlonuj), static_cast<QWidget *>(sbUsun), bvl1})
             w->hide();
@@ -738,7 +737,7 @@ void TxfmListaBazowa::HideButtons()
             a->setVisible(false);
     }
     paButtons->setVisible(parametr(QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("0")) == u"0");
-    if (parametr(QStringLiteral("_@DISABLE_FILTERS")) == kJedenListaBazowa)
+    if (parametr(QStringLiteral("_@DISABLE_FILTERS")) == AppLog::kJeden)
         paFilters->hide();
     if (widocznaSiatka()) {
         const bool tabela = cxgrMain->isLevelVisible(0) && tvMain->multiSelect();
@@ -750,7 +749,7 @@ void TxfmListaBazowa::HideButtons()
     }
     miHistoria->setVisible(
         MainIndex >= 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_HST"), QStringLiteral("UPRAWNIENIA_MODULY")));
-    if (parametr(QStringLiteral("_@IMMEDIATE_POST"), QStringLiteral("0")) == kJedenListaBazowa)
+    if (parametr(QStringLiteral("_@IMMEDIATE_POST"), QStringLiteral("0")) == AppLog::kJeden)
         tvMain->setProperty("immediatePost", true);
 }
 
@@ -801,14 +800,14 @@ void TxfmListaBazowa::BeforeDestroy()
 // Non-virtual: the destructor runs it too.
 void TxfmListaBazowa::zapiszUstawienia()
 {
-    if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != kJedenListaBazowa
-        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != kJedenListaBazowa
-        && parametr(QStringLiteral("_@DONT_SAVE_FILTERS")) != kJedenListaBazowa)
+    if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != AppLog::kJeden
+        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != AppLog::kJeden
+        && parametr(QStringLiteral("_@DONT_SAVE_FILTERS")) != AppLog::kJeden)
         ZapiszFiltry(true, QString());
     if (widocznaSiatka() && AppData) {
         const QString k = QStringLiteral("_@") + parametr(QStringLiteral("_@MAIN_INDEX")) + u'_';
         AppData->Wartosci()[k + QStringLiteral("FILTER_ROW")] =
-            tvMain->isFilterRowVisible() ? kJedenListaBazowa : QStringLiteral("0");
+            tvMain->isFilterRowVisible() ? AppLog::kJeden : QStringLiteral("0");
         AppData->Wartosci()[k + QStringLiteral("FILTER_ROW_ACTIVE_COLUMN")] = QString::number(tvMain->focusedColumn());
     }
     Zapamietaj();

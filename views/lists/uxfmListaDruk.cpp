@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kJedenListaDruk = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
 // The ORDER BY list of a view's sorted items in sorting order: text fields compared without case,
@@ -93,19 +92,19 @@ int TxfmLista::DrukujGrid()
 {
     const QString tytul = !paTitle->isHidden() ? stxTytul->text().trimmed() : QString();
     TAppMapa wartosci{
-        {QStringLiteral("DET"), kZero}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), kJedenListaDruk}};
+        {QStringLiteral("DET"), kZero}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), AppLog::kJeden}};
     const bool panel = Zakladki && !paDetails->isHidden();
-    TAppMapa parametry{{QStringLiteral("DETAILCHECKBOX"), panel && ListaAktywnejZakladki() ? kJedenListaDruk : kZero},
-                       {QStringLiteral("ROZCHECKBOX"), panel ? kJedenListaDruk : kZero},
-                       {QStringLiteral("PRINT_GRID_MODE"), tvMain->gridMode() ? kJedenListaDruk : kZero}};
+    TAppMapa parametry{{QStringLiteral("DETAILCHECKBOX"), panel && ListaAktywnejZakladki() ? AppLog::kJeden : kZero},
+                       {QStringLiteral("ROZCHECKBOX"), panel ? AppLog::kJeden : kZero},
+                       {QStringLiteral("PRINT_GRID_MODE"), tvMain->gridMode() ? AppLog::kJeden : kZero}};
     if (!cxgrMain->isLevelVisible(0))
-        parametry[QStringLiteral("TYLKO_WYDRUK_ROZSZERZONY")] = kJedenListaDruk;
+        parametry[QStringLiteral("TYLKO_WYDRUK_ROZSZERZONY")] = AppLog::kJeden;
     const TDialogOpener dialog =
         AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
     const int wynik = dialog ? dialog(&wartosci, &parametry, parentWidget()) : -1;
     if (wynik < 1)
         return wynik;
-    if (wartosci[QStringLiteral("ROZ")] == kJedenListaDruk)
+    if (wartosci[QStringLiteral("ROZ")] == AppLog::kJeden)
         drukRozszerzony(wartosci);
     else
         drukProsty(wartosci);
@@ -152,7 +151,7 @@ void TxfmLista::drukProsty(TAppMapa &wartosci)
     });
     rdMain->GridOrderFields = kolejnoscWidoku(tvMain, View);
     rdMain->DoRefresh(-1);
-    if (wartosci[QStringLiteral("DET")] == kJedenListaDruk && lista) {
+    if (wartosci[QStringLiteral("DET")] == AppLog::kJeden && lista) {
         szczegoly = lista->tvMain;
         lista->rdMain->GridOrderFields = kolejnoscWidoku(lista->tvMain, lista->View);
         lista->rdMain->DoRefresh(-1);

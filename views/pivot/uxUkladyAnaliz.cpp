@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kJedenUkladyAnaliz = QStringLiteral("1");
 
 void kom(const QString &tekst)
 {
@@ -63,7 +62,7 @@ void rowne(TvynConditions &warunki, const QString &pole, const QString &wartosc)
 TvynConditions warunkiAnalizy(const TxUkladyAnalizKlucz &k)
 {
     TvynConditions w;
-    rowne(w, QStringLiteral("ID_REKORDU"), kJedenUkladyAnaliz);
+    rowne(w, QStringLiteral("ID_REKORDU"), AppLog::kJeden);
     rowne(w, QStringLiteral("MI"), k.Mi);
     rowne(w, QStringLiteral("ZDJECIE_ASORTYMENTU"), QStringLiteral("0"));
     for (const auto &[pole, wartosc] : k.Dodatkowe)
@@ -188,7 +187,7 @@ void TxUkladyAnaliz::UkladyMenu()
     const TxUkladyAnalizKlucz k = m_klucz();
     TvynConditions w = warunkiAnalizy(k);
     if (k.MenuWszystkich)
-        rowne(w, QStringLiteral("NAJNOWSZY"), kJedenUkladyAnaliz);
+        rowne(w, QStringLiteral("NAJNOWSZY"), AppLog::kJeden);
     else
         rowne(w, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownikUkladyAnaliz());
     if (TAppPainter::FillPopupMenu(apmUklady, widok(), QStringLiteral("KOD"), QStringLiteral("ID"), &w, true) < 0) {
@@ -205,9 +204,9 @@ void TxUkladyAnaliz::ListaSchematow()
     const TxUkladyAnalizKlucz k = m_klucz();
     TAppMapa p{{QStringLiteral("MI"), k.Mi},
                {QStringLiteral("_@FK_FIELD"), QStringLiteral("ID_REKORDU")},
-               {QStringLiteral("_@FK_VALUE"), kJedenUkladyAnaliz},
+               {QStringLiteral("_@FK_VALUE"), AppLog::kJeden},
                {QStringLiteral("_@SIZE"), QStringLiteral("M")},
-               {QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz}};
+               {QStringLiteral("ANALIZY_UKLADY"), AppLog::kJeden}};
     for (const auto &[pole, wartosc] : k.Dodatkowe)
         p[pole] = wartosc;
     const int zlc = IDX("MI_ZLC");
@@ -250,8 +249,8 @@ void TxUkladyAnaliz::WczytajUkladDomyslny()
         return;
     const TxUkladyAnalizKlucz k = m_klucz();
     TvynConditions w = warunkiAnalizy(k);
-    rowne(w, QStringLiteral("STATUS"), kJedenUkladyAnaliz);
-    rowne(w, QStringLiteral("NAJNOWSZY"), kJedenUkladyAnaliz);
+    rowne(w, QStringLiteral("STATUS"), AppLog::kJeden);
+    rowne(w, QStringLiteral("NAJNOWSZY"), AppLog::kJeden);
     TvynConditions wlasne = w;
     rowne(wlasne, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), uzytkownikUkladyAnaliz());
     int id = v->SelectPkValue(v->MakeWhere(&wlasne, QString()));
@@ -282,7 +281,7 @@ void TxUkladyAnaliz::EdytujDefinicjeUkladu()
     if (!l)
         return;
     TAppMapa wartosci;
-    TAppMapa p{{QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz}};
+    TAppMapa p{{QStringLiteral("ANALIZY_UKLADY"), AppLog::kJeden}};
     if (l->Edytuj(IdUkladu, &p, &wartosci, m_frame) > 0)
         AktualizujTytul(IdUkladu);
 }
@@ -312,7 +311,7 @@ void TxUkladyAnaliz::ZapiszUklad()
     if (plik.isEmpty())
         return;
     if (TLog *l = logika()) {
-        TAppMapa p{{QStringLiteral("FILE_PATH"), plik}, {QStringLiteral("PLIK_INI"), kJedenUkladyAnaliz}};
+        TAppMapa p{{QStringLiteral("FILE_PATH"), plik}, {QStringLiteral("PLIK_INI"), AppLog::kJeden}};
         l->Operacja(3, &p, m_frame, IdUkladu, nullptr);
     }
     usun(plik);
@@ -325,11 +324,11 @@ void TxUkladyAnaliz::ZapiszUkladJako()
         return;
     const TxUkladyAnalizKlucz k = m_klucz();
     TAppMapa p{{QStringLiteral("MI"), k.Mi},
-               {QStringLiteral("ID_REKORDU"), kJedenUkladyAnaliz},
+               {QStringLiteral("ID_REKORDU"), AppLog::kJeden},
                {QStringLiteral("_FILE_NAME"), plik},
-               {QStringLiteral("ANALIZY_UKLADY"), kJedenUkladyAnaliz},
-               {QStringLiteral("NOWY_UKLAD"), kJedenUkladyAnaliz},
-               {QStringLiteral("PLIK_INI"), kJedenUkladyAnaliz}};
+               {QStringLiteral("ANALIZY_UKLADY"), AppLog::kJeden},
+               {QStringLiteral("NOWY_UKLAD"), AppLog::kJeden},
+               {QStringLiteral("PLIK_INI"), AppLog::kJeden}};
     for (const auto &[pole, wartosc] : k.Dodatkowe)
         p[pole] = wartosc;
     if (TLog *l = logika()) {

@@ -28,7 +28,6 @@ using namespace vyn::widgets;
 
 namespace {
 
-const QString kJedenDynPivot = QStringLiteral("1");
 
 QString tekstDynPivot(const TvynParametry &p, const QString &klucz)
 {
@@ -54,7 +53,7 @@ TxfmDynPivot::TxfmDynPivot(TvynMap<QString> params, TvynMap<QObject *> objects, 
     TvynParametry p;
     p.Obiekty.Ins(QStringLiteral("OWNER"), paGrid);
     p.Ins(QStringLiteral("FRAME_NAME"), parametr(QStringLiteral("FRAME_NAME")));
-    p.Ins(QStringLiteral("DONT_OPEN_QUERY"), kJedenDynPivot);
+    p.Ins(QStringLiteral("DONT_OPEN_QUERY"), AppLog::kJeden);
     if (IF && !PresentationName.isEmpty())
         IF->Exe(PresentationName, &p);
     // The entity this action registered: the generator writes a changed name back.
@@ -64,7 +63,7 @@ TxfmDynPivot::TxfmDynPivot(TvynMap<QString> params, TvynMap<QObject *> objects, 
     przejmijSiatke();
     if (!pvMain)
         return;
-    if (parametr(QStringLiteral("DONT_MOVE")) == kJedenDynPivot) {
+    if (parametr(QStringLiteral("DONT_MOVE")) == AppLog::kJeden) {
         pvMain->setFieldsMovable(false);
         pvMain->setHeaderMenuBuiltIn(false);
         sbKolumny->hide();
@@ -133,7 +132,7 @@ void TxfmDynPivot::BeforeShow()
     Trend();
     PrepareSortFields();
     ustawPrzyciski();
-    if (parametr(QStringLiteral("DONT_MOVE")) == kJedenDynPivot)
+    if (parametr(QStringLiteral("DONT_MOVE")) == AppLog::kJeden)
         sbKolumny->hide();
 }
 

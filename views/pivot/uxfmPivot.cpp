@@ -54,7 +54,6 @@ using namespace vyn::widgets;
 
 namespace {
 
-const QString kJedenPivot = QStringLiteral("1");
 const int kDomyslnyOkres = 2;   // the period row the pivots start on
 
 bool trybDebugPivot()
@@ -597,7 +596,7 @@ QString TxfmPivot::getTitle()
 void TxfmPivot::PrepareView()
 {
     View = AppIF ? AppIF->Views.Val(SqlIndex) : nullptr;
-    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == kJedenPivot) {
+    if (!View || parametr(QStringLiteral("_@FORCE_TABLE")) == AppLog::kJeden) {
         if (TvynView *tabela = AppIF ? AppIF->Tables.Val(SqlIndex) : nullptr)
             View = tabela;
     }
@@ -608,7 +607,7 @@ void TxfmPivot::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
-    if (parametr(QStringLiteral("_@TRANSACTION")) == kJedenPivot)
+    if (parametr(QStringLiteral("_@TRANSACTION")) == AppLog::kJeden)
         if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
             iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);

@@ -15,7 +15,6 @@ using vyn::widgets::LayoutItem;
 
 namespace {
 
-const QString kJedenPrintGridDlg = QStringLiteral("1");
 
 CheckBoxEdit *pole(const char *nazwa, const char *tytul)
 {
@@ -69,14 +68,14 @@ TfrPrintGridDlg::TfrPrintGridDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     lcMainGroupControls->addItem(lcgOpcje);
 
     const auto parametr = [this](const char *klucz) { return AppLog::vynValue(Params, QString::fromLatin1(klucz)); };
-    lciDetail->setVisible(parametr("DETAILCHECKBOX") == kJedenPrintGridDlg);
-    const bool rozszerzony = parametr("ROZCHECKBOX") == kJedenPrintGridDlg;
+    lciDetail->setVisible(parametr("DETAILCHECKBOX") == AppLog::kJeden);
+    const bool rozszerzony = parametr("ROZCHECKBOX") == AppLog::kJeden;
     lciRoz->setVisible(rozszerzony);
     if (rozszerzony && vyn::rtl::StrToIntDef(parametr("TYLKO_WYDRUK_ROZSZERZONY"), 0) == 1) {
         zaznacz(ckRoz, true);
         lciRoz->setEnabled(false);
     }
-    if (parametr("PRINT_GRID_MODE") == kJedenPrintGridDlg)
+    if (parametr("PRINT_GRID_MODE") == AppLog::kJeden)
         connect(ckDetail, &CheckBoxEdit::valueChanged, this, &TfrPrintGridDlg::ckDetailClick);
 }
 

@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString kJedenFRWydrukBazowyPrn = QStringLiteral("1");
 
 // The company's own data valid on :ADR_DATA_OD and the user :UZT_ID. An account prints only
 // when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account. While the
@@ -248,7 +247,7 @@ TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, c
     ustawOgraniczenia();
     iqFrm->setParam(QStringLiteral("UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0);
     if (!AppLog::vynValue(Parametry, QStringLiteral("_@EXPORT_FILE_NAME")).isEmpty())
-        AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), kJedenFRWydrukBazowyPrn);
+        AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), AppLog::kJeden);
 }
 
 TxfrFRWydrukBazowyPrn::~TxfrFRWydrukBazowyPrn()
@@ -364,7 +363,7 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
     TAppMapa wiersz;
     TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
     if (kontrahenci) {
-        const TAppMapa warunek{{QStringLiteral("FIRMA"), kJedenFRWydrukBazowyPrn}};
+        const TAppMapa warunek{{QStringLiteral("FIRMA"), AppLog::kJeden}};
         if (kontrahenci->SelectRecordWhere(&wiersz, kontrahenci->MakeWhere(&warunek, QString()), true) < 1)
             wiersz.clear();
     }
@@ -380,7 +379,7 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
 void TxfrFRWydrukBazowyPrn::ustawOgraniczenia()
 {
     Ograniczenia.reset();
-    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == kJedenFRWydrukBazowyPrn)
+    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == AppLog::kJeden)
         return;
     for (const int p : {ogUsuwanieStron, ogNoweStrony, ogNowyRaport, ogOtworzRaport, ogZapiszRaport, ogPodgladRaportu,
                         ogZmienne, ogOpcjeRaportu, ogDaneRaportu, ogOstatniePliki})
@@ -421,7 +420,7 @@ void TxfrFRWydrukBazowyPrn::UstawBandy()
     const std::pair<const char *, const char *> bandy[] = {{"_@NO_PAGE_FOOTER", "FooterBand"},
                                                            {"_@NO_TITLE", "TitleBand"}};
     for (const auto &[klucz, nazwa] : bandy) {
-        if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != kJedenFRWydrukBazowyPrn)
+        if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != AppLog::kJeden)
             continue;
         if (vyn::report::Band *b = frxReport1->design().band(QLatin1String(nazwa)))
             b->visible = false;

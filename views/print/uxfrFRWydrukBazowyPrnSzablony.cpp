@@ -32,11 +32,10 @@
 
 namespace {
 
-const QString kJedenFRWydrukBazowyPrnSzablony = QStringLiteral("1");
 
 bool uprzywilejowany()
 {
-    return AppData && AppData->Val(1, QStringLiteral("VYN")) == kJedenFRWydrukBazowyPrnSzablony;
+    return AppData && AppData->Val(1, QStringLiteral("VYN")) == AppLog::kJeden;
 }
 
 // The template-list parameters every opening of the MI_WSC list shares.
@@ -44,7 +43,7 @@ TAppMapa parametryListy(int grupa, int idSchematu)
 {
     return {{QStringLiteral("_@SIZE"), QStringLiteral("M")},
             {QStringLiteral("GRUPA"), QString::number(grupa)},
-            {QStringLiteral("_@FORCE_TABLE"), kJedenFRWydrukBazowyPrnSzablony},
+            {QStringLiteral("_@FORCE_TABLE"), AppLog::kJeden},
             {QStringLiteral("_@LOCATE"), QString::number(idSchematu)}};
 }
 
@@ -88,7 +87,7 @@ void TxfrFRWydrukBazowyPrn::ustawPoleceniaSchematu()
 {
     // A missing or empty flag counts as a system template.
     const QString flaga = AppLog::vynValue(&RekordSchematu, QStringLiteral("SYSTEMOWY"));
-    const bool systemowy = flaga.isEmpty() || flaga == kJedenFRWydrukBazowyPrnSzablony;
+    const bool systemowy = flaga.isEmpty() || flaga == AppLog::kJeden;
     const bool edycja = uprzywilejowany() || (AppWydruki::PrawoSzablonow() && !systemowy);
     miEdytujSzablon->setVisible(edycja);
     miZapiszSzablon->setVisible(edycja);

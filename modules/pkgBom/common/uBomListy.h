@@ -5,6 +5,7 @@
 // command shown or hidden with its menu item; a form's check box; a list window's parameters; a
 // parameter with its default; the recipes' right.
 
+#include "uAppLog.h"
 #include "uxfmKolumny.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ namespace bom {
 using TMapa = std::map<QString, QString>;
 
 inline const QString kZero = QStringLiteral("0");
-inline const QString kJeden = QStringLiteral("1");
+using AppLog::kJeden;
 // The parameters the lists and forms hand on to the recipe logic and the pages.
 inline const QString kBrakTransakcji = QStringLiteral("BRAK_TRANSAKCJI");
 inline const QString kTransakcja = QStringLiteral("_@TRANSACTION");

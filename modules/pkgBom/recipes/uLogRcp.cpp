@@ -35,7 +35,6 @@ QString tekst(const TAppMapa *mapa, const QString &klucz, const QString &domysln
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kFkPrd = QStringLiteral("FK_PRD");
 const QString kFkTpr = QStringLiteral("FK_TPR");
 const QString kFkGpr = QStringLiteral("FK_GPR");
@@ -108,7 +107,7 @@ int LogRcp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     const QString produkt = AppLog::vynValue(wartosci, kFkPrd);
     const TvynConditions warunek{
         {kFkPrd,
-         produkt == kNull || produkt.isEmpty()
+         produkt == AppLog::kNull || produkt.isEmpty()
              ? TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false)
              : TvynDbWhereConditions(vynSqlGlobal::woEqual, produkt, QString(), false, false)}};
     return vyn::views::SprawdzUnikalnosc(*this, kKod, wartosci, pk, iKOD_ISTNIEJE, pole,
@@ -219,7 +218,7 @@ int LogRcp::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *parametry = params ? params : &lokalne;
     return wTransakcji(parametry, [&](int &nowy) {
         TAppMapa we{{QStringLiteral("PI_RCP_ID"), QString::number(id)},
-                    {QStringLiteral("PI_PRD_ID"), tekst(wartosci, kFkPrd, kNull)},
+                    {QStringLiteral("PI_PRD_ID"), tekst(wartosci, kFkPrd, AppLog::kNull)},
                     {QStringLiteral("PI_UZT_ID"), AppData->Uzytkownik()[QStringLiteral("ID")]},
                     {QStringLiteral("PI_NOWY"), kJeden},
                     {QStringLiteral("PI_TPR_ID"), QString::number(technologia)}};

@@ -36,7 +36,6 @@ namespace {
 using vynSqlGlobal::vynWhereOperators;
 using namespace vynSqlGlobal;
 
-const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 
 // The columns of V_PRODUKTY in the grid's order.
@@ -246,13 +245,13 @@ QString TfmPrdLst::klucze(int identyfikator, const QString &kolumna, const TAppM
 void TfmPrdLst::AfterCreate()
 {
     if (Params && Params->count(QStringLiteral("_@NO_SYS_RECORDS")) == 0)
-        SetParam(QStringLiteral("_@NO_SYS_RECORDS"), kJeden);
+        SetParam(QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden);
 
     const auto niepusty = [](const char *klucz) {
         return [k = QLatin1String(klucz)](const TfmPrdLst &l) { return !l.parametr(k).isEmpty(); };
     };
     const auto jeden = [](const char *klucz) {
-        return [k = QLatin1String(klucz)](const TfmPrdLst &l) { return l.parametr(k) == kJeden; };
+        return [k = QLatin1String(klucz)](const TfmPrdLst &l) { return l.parametr(k) == AppLog::kJeden; };
     };
     const auto stala = [](const QString &w) { return [w](const TfmPrdLst &) { return w; }; };
     // A key parameter travels as a validated integer.
@@ -276,7 +275,7 @@ void TfmPrdLst::AfterCreate()
          stala(kZero),
          {}},
         {zamienniki, "USLUGA", woEqual, stala(kZero), {}},
-        {niepusty("OPAKOWANIE"), "OPAKOWANIE", woEqual, stala(kJeden), {}},
+        {niepusty("OPAKOWANIE"), "OPAKOWANIE", woEqual, stala(AppLog::kJeden), {}},
         {niepusty("FK_KPR"), "FK_KPR", woEqual, zParametru("FK_KPR"),
          [kluczParametru](TfmPrdLst &l) {
              QString symbol;
@@ -291,11 +290,11 @@ void TfmPrdLst::AfterCreate()
          woEqual,
          stala(kZero),
          {}},
-        {niepusty("CZESC"), "CZESC", woEqual, stala(kJeden), ukryjKomplet},
-        {niepusty("USLUGA"), "USLUGA", woEqual, stala(kJeden), ukryjKomplet},
+        {niepusty("CZESC"), "CZESC", woEqual, stala(AppLog::kJeden), ukryjKomplet},
+        {niepusty("USLUGA"), "USLUGA", woEqual, stala(AppLog::kJeden), ukryjKomplet},
         {[](const TfmPrdLst &) { return true; }, "PRD_POZIOM_CECHY", woEqual, stala(kZero), {}},
-        {jeden("TYLKO_KONCOWY"), "KONCOWY", woEqual, stala(kJeden), {}},
-        {jeden("TYLKO_DEFINIOWALNY_SZABLON"), "DEFINIOWALNY_SZABLON", woEqual, stala(kJeden), {}},
+        {jeden("TYLKO_KONCOWY"), "KONCOWY", woEqual, stala(AppLog::kJeden), {}},
+        {jeden("TYLKO_DEFINIOWALNY_SZABLON"), "DEFINIOWALNY_SZABLON", woEqual, stala(AppLog::kJeden), {}},
         {jeden("TYLKO_NIEKONCOWY"), "KONCOWY", woEqual, stala(kZero), {}},
         {jeden("TYLKO_NIEUSLUGI"), "USLUGA", woEqual, stala(kZero), {}},
         {jeden("TYLKO_NIESTANOWY"), "KONTROLUJ_STAN", woEqual, stala(kZero), ukryjKomplet},
@@ -308,7 +307,7 @@ void TfmPrdLst::AfterCreate()
              l.ckAktywne->setChecked(true);
              l.ckAktywne->setEnabled(false);
          }},
-        {jeden("TYLKO_USLUGA"), "USLUGA", woEqual, stala(kJeden), ukryjKomplet},
+        {jeden("TYLKO_USLUGA"), "USLUGA", woEqual, stala(AppLog::kJeden), ukryjKomplet},
         {niepusty("FK_GPR"), "FK_GPR", woEqual, zParametru("FK_GPR"), {}},
         {niepusty("FK_CGR"), "ID", woIn,
          [](const TfmPrdLst &l) {
@@ -346,7 +345,7 @@ void TfmPrdLst::AfterCreate()
     if (parametr(QStringLiteral("_@TITLE")).trimmed().isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · ASORTYMENT · "));
     Ustawienia();
-    warunekStaly(QStringLiteral("BAZOWY"), woEqual, kJeden);
+    warunekStaly(QStringLiteral("BAZOWY"), woEqual, AppLog::kJeden);
     TxfmLista::AfterCreate();
     sbPodepnij->show();
     UstawieniaDodawaniaJednymOknem();
@@ -366,7 +365,7 @@ void TfmPrdLst::Ustawienia()
 
 void TfmPrdLst::UstawieniaDodawaniaJednymOknem()
 {
-    const bool jednoOkno = parametr(QStringLiteral("OPERACJE_JEDNYM_OKNEM"), kZero) == kJeden;
+    const bool jednoOkno = parametr(QStringLiteral("OPERACJE_JEDNYM_OKNEM"), kZero) == AppLog::kJeden;
     sbDodajJednymOknem->setVisible(jednoOkno);
     sbKlonujJednymOknem->setVisible(jednoOkno);
     if (jednoOkno) {
@@ -386,22 +385,22 @@ void TfmPrdLst::DodajWarunki()
 
 int TfmPrdLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
-    if (parametr(QStringLiteral("CZESC"), kZero) == kJeden)
-        (*values)[QStringLiteral("CZESC")] = kJeden;
+    if (parametr(QStringLiteral("CZESC"), kZero) == AppLog::kJeden)
+        (*values)[QStringLiteral("CZESC")] = AppLog::kJeden;
     return LogicObject ? LogicObject->Dodaj(params, values, this) : 0;
 }
 
 int TfmPrdLst::KlonujRekord(TAppMapa *values, TAppMapa *params)
 {
-    if (parametr(QStringLiteral("CZESC"), kZero) == kJeden)
-        (*values)[QStringLiteral("CZESC")] = kJeden;
+    if (parametr(QStringLiteral("CZESC"), kZero) == AppLog::kJeden)
+        (*values)[QStringLiteral("CZESC")] = AppLog::kJeden;
     return LogicObject ? LogicObject->Klonuj(BiezaceId(), params, values, this) : 0;
 }
 
 int TfmPrdLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 {
-    if (parametr(QStringLiteral("CZESC"), kZero) == kJeden)
-        (*params)[QStringLiteral("CZESC")] = kJeden;
+    if (parametr(QStringLiteral("CZESC"), kZero) == AppLog::kJeden)
+        (*params)[QStringLiteral("CZESC")] = AppLog::kJeden;
     if (!LogicObject)
         return 0;
     if (MultiId(params) > 1)
@@ -475,14 +474,14 @@ void TfmPrdLst::sbDodajJednymOknemClick()
     TAppMapa wartosci;
     if (parametr(QStringLiteral("FK_KPR")).toInt() > 0)
         wartosci[QStringLiteral("FK_KPR")] = QString::number(parametr(QStringLiteral("FK_KPR")).toInt());
-    TAppMapa parametry{{QStringLiteral("OPERACJE_JEDNYM_OKNEM"), kJeden}};
+    TAppMapa parametry{{QStringLiteral("OPERACJE_JEDNYM_OKNEM"), AppLog::kJeden}};
     odswiezNa(LogicObject ? LogicObject->Dodaj(&parametry, &wartosci, this) : 0);
 }
 
 void TfmPrdLst::sbKlonujJednymOknemClick()
 {
     TAppMapa wartosci;
-    TAppMapa parametry{{QStringLiteral("OPERACJE_JEDNYM_OKNEM"), kJeden}};
+    TAppMapa parametry{{QStringLiteral("OPERACJE_JEDNYM_OKNEM"), AppLog::kJeden}};
     odswiezNa(LogicObject && SaRekordy() ? LogicObject->Klonuj(BiezaceId(), &parametry, &wartosci, this) : 0);
 }
 

@@ -32,7 +32,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNullPrdEdc = QStringLiteral("_@NULL");
 const QString kOpisPrdEdc = QStringLiteral("opis...");
 
 using K_PRDEDC = cat::Rodzaj;
@@ -1044,8 +1043,8 @@ void TfrPrdEdc::WczytajWartosci(TMapa *wartosci)
         m.erase(QStringLiteral("GCNAS_ZABLOKUJ"));
     }
     if (TvynComboBoxId2 *kcn = Lista(QStringLiteral("FK_KCN")); kcn && kcn->GetId() <= 0)
-        m[QStringLiteral("FK_KCN")] = kNullPrdEdc;
+        m[QStringLiteral("FK_KCN")] = AppLog::kNull;
     if (m[QStringLiteral("FK_WKG")] == u'0')
-        m[QStringLiteral("FK_WKG")] = kNullPrdEdc;
+        m[QStringLiteral("FK_WKG")] = AppLog::kNull;
     *wartosci = m;
 }

@@ -30,7 +30,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kOpisPrdNowyEdc = QStringLiteral("opis...");
 
 using K = cat::Rodzaj;
@@ -674,7 +673,7 @@ void TfrPrdNowyEdc::WczytajWartosci(TMapa *wartosci)
     }
     m.try_emplace(QStringLiteral("NAZWA_FISKALNA"), m[QStringLiteral("NAZWA")].left(40));
     if (!cat::Zaznaczony(m_edytory->ckCechy))
-        m[QStringLiteral("FK_CGR")] = kNull;
+        m[QStringLiteral("FK_CGR")] = AppLog::kNull;
     m[QStringLiteral("PARTIE_MAGAZYNOWE")] = produkt() ? QStringLiteral("1") : QStringLiteral("0");
     if (produkt())
         m[QStringLiteral("FK_MGZ")] = QString::number(AppLog::System(QStringLiteral("MGZ_PRODUKCYJNY")));

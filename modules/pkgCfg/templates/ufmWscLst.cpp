@@ -19,7 +19,6 @@
 namespace {
 
 const QString kGrupaListyWsc = QStringLiteral("GRUPA");
-const QString kJedenWsc = QStringLiteral("1");
 
 // The data sets of the print, handed from the list to the editor.
 const char *const kZbioryWsc[] = {"FIELD_ALIASES",         "DS_NAME",        "DETAIL_FIELD_ALIASES", "DETAIL_DS_NAME",
@@ -65,9 +64,9 @@ void TfmWscLst::zbuduj()
 void TfmWscLst::AfterCreate()
 {
     if (Params) {
-        (*Params)[QStringLiteral("_@FORCE_TABLE")] = kJedenWsc;
+        (*Params)[QStringLiteral("_@FORCE_TABLE")] = AppLog::kJeden;
         if (!LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_WSC"), QStringLiteral("UPRAWNIENIA_MODULY")))
-            (*Params)[QStringLiteral("_@DISABLE_EDITING")] = kJedenWsc;
+            (*Params)[QStringLiteral("_@DISABLE_EDITING")] = AppLog::kJeden;
     }
     cfg::WarunekLiczby(rdMain->Conditions, kGrupaListyWsc, AppLog::vynValue(Params, kGrupaListyWsc), "TfmWscLst");
     if (!AppLog::vynValue(Params, QStringLiteral("NIEAKTYWNY")).isEmpty())
@@ -100,7 +99,7 @@ int TfmWscLst::UsunRekord(int id, TAppMapa *params)
     QString systemowy;
     if (TvynTable *szablony = AppIF ? AppIF->Tables.Val(IDX("MI_WSC")) : nullptr)
         szablony->SelectFieldPk(systemowy, QStringLiteral("SYSTEMOWY"), QString::number(id));
-    if (systemowy.trimmed() == kJedenWsc) {
+    if (systemowy.trimmed() == AppLog::kJeden) {
         AppIF->Kom(QStringLiteral("Szablonu systemowego nie można usunąć. Można go wyłączyć, zaznaczając "
                                   "„Nieaktywny” w definicji szablonu."),
                    vynKmn::kmnInformacja, 0);

@@ -30,7 +30,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kOpis = QStringLiteral("opis...");
 const QString kPoleOsoby = QStringLiteral("FK_OKN");
 const char *const kRodzaje[] = {"telefon", "email", "list", "spotkanie", "komunikator"};
@@ -76,7 +75,7 @@ void pokazOcene(const w::TextEdit *tekst, QCheckBox *pole, QSlider *suwak)
 
 QString ocena(const QCheckBox *pole, const QSlider *suwak)
 {
-    return pole->isChecked() ? QString::number(suwak->value()) : kNull;
+    return pole->isChecked() ? QString::number(suwak->value()) : AppLog::kNull;
 }
 
 }   // namespace
@@ -206,8 +205,10 @@ void TfrAktEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_PRJ")] = {Projekt, QStringLiteral("Projekt"), 10, true};
     m[QStringLiteral("KOSZT")] = {new TvynDbControl2(edKoszt, QStringLiteral("0"), 0), QStringLiteral("Koszt"), 18,
                                   true};
-    m[QStringLiteral("DATA_KONTAKTU")] = {new TvynDbControl2(dtData_Kontaktu, kNull), QStringLiteral("Data"), 0, true};
-    m[QStringLiteral("CZAS_KONTAKTU")] = {new TvynDbControl2(dtCzas_Kontaktu, kNull), QStringLiteral("Czas"), 0, true};
+    m[QStringLiteral("DATA_KONTAKTU")] = {new TvynDbControl2(dtData_Kontaktu, AppLog::kNull), QStringLiteral("Data"), 0,
+                                          true};
+    m[QStringLiteral("CZAS_KONTAKTU")] = {new TvynDbControl2(dtCzas_Kontaktu, AppLog::kNull), QStringLiteral("Czas"), 0,
+                                          true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Opis"), 500, true};
     m[QStringLiteral("KIERUNEK")] = {new TvynDbControl2(rgKierunek, kWychodzacy), kOpis, 10, true};
     m[QStringLiteral("FK_UZT")] = {Uzytkownik, kOpis, 10, true};
@@ -290,13 +291,13 @@ void TfrAktEdc::WczytajWartosci(TMapa *wartosci)
     TMapa zebrane;
     TxfrEdycja::WczytajWartosci(&zebrane);
     if (AppLog::vynValue(&zebrane, QStringLiteral("FK_PRJ")) == u"0")
-        zebrane[QStringLiteral("FK_PRJ")] = kNull;
+        zebrane[QStringLiteral("FK_PRJ")] = AppLog::kNull;
     zebrane[QStringLiteral("KIERUNEK")] = QString::number(rbWychodzacy->isChecked() ? kWychodzacy : kPrzychodzacy);
     zebrane[QStringLiteral("NOWY")] = QStringLiteral("0");
     zebrane[QStringLiteral("SZANSE_SPRZEDAZY")] = ocena(ckSzanseSprzedazy, tbSzanseSprzedazy);
     zebrane[QStringLiteral("POZIOM_ZADOWOLENIA")] = ocena(ckPoziomZadowolenia, tbPoziomZadowolenia);
     if (Zdarzenie->GetId() == 0)
-        zebrane[QStringLiteral("FK_AKT_KLN")] = kNull;
+        zebrane[QStringLiteral("FK_AKT_KLN")] = AppLog::kNull;
     if (Params) {
         (*Params)[QStringLiteral("ZAPLANUJ_KONTAKT")] =
             ckZaplanuj->isChecked() ? QStringLiteral("1") : QStringLiteral("0");

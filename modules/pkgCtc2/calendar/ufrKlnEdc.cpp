@@ -28,9 +28,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kOpis = QStringLiteral("opis...");
-const QString kJeden = QStringLiteral("1");
 constexpr int kCalodniowe = 1;
 constexpr int kPrzypomnienie = 4;
 constexpr int kSzerokosc = 542;
@@ -206,18 +204,18 @@ void TfrKlnEdc::PrzypiszKontrolki()
     const QDateTime teraz = kln::Teraz();
     TvynDbControlLinks2 m;
     m[QStringLiteral("DATA_ROZPOCZECIA")] = {
-        new TvynDbControl2(dtData_Rozpoczecia, dtGodzina_Rozpoczecia, kNull, teraz), QStringLiteral("Data rozpoczęcia"),
-        -1, true};
+        new TvynDbControl2(dtData_Rozpoczecia, dtGodzina_Rozpoczecia, AppLog::kNull, teraz),
+        QStringLiteral("Data rozpoczęcia"), -1, true};
     m[QStringLiteral("DATA_ZAKONCZENIA")] = {
-        new TvynDbControl2(dtData_Zakonczenia, dtGodzina_Zakonczenia, kNull, teraz), QStringLiteral("Data zakoczenia"),
-        -1, true};
+        new TvynDbControl2(dtData_Zakonczenia, dtGodzina_Zakonczenia, AppLog::kNull, teraz),
+        QStringLiteral("Data zakoczenia"), -1, true};
     m[QStringLiteral("TEMAT")] = {new TvynDbControl2(edTemat, QString(), 0), QStringLiteral("Temat"), 255, true};
     m[QStringLiteral("TRESC")] = {new TvynDbControl2(meTresc, QString(), 0), QStringLiteral("Treść"), 255, true};
     m[QStringLiteral("OPCJE")] = {new TvynDbControl2(laOpcje, QStringLiteral("0")), kOpis, 10, true};
     m[QStringLiteral("LOKALIZACJA")] = {new TvynDbControl2(cbLokalizacja, QString(), true),
                                         QStringLiteral("Lokalizacja"), 100, true};
     m[QStringLiteral("DATA_PRZYPOMNIENIA")] = {
-        new TvynDbControl2(dtData_Przypomnienia, dtGodzina_Przypomnienia, kNull, teraz),
+        new TvynDbControl2(dtData_Przypomnienia, dtGodzina_Przypomnienia, AppLog::kNull, teraz),
         QStringLiteral("Data przypomnienia"), -1, true};
     m[QStringLiteral("KLN_PRYWATNY")] = {new TvynDbControl2(ckKln_Prywatny, TAppInterface::CheckBoxStd, false), kOpis,
                                          10, true};
@@ -361,7 +359,8 @@ void TfrKlnEdc::cxButtonEdit1PropertiesButtonClick(int przycisk)
         m_kontrahent->SetNullId(QString());
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("_@NO_SYS_RECORDS"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                    {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden}};
     const int id = vyn::views::Wybierz(IDX("MI_KNT"), params, this);
     if (id > 0)
         m_kontrahent->ChangeId(id);
@@ -375,7 +374,7 @@ void TfrKlnEdc::edFk_OknPropertiesButtonClick(int przycisk)
         ControlsDep(5);
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden}};
     if (m_kontrahent->GetId() > 0)
         params[QStringLiteral("FK_KNT")] = QString::number(m_kontrahent->GetId());
     const int id = vyn::views::Wybierz(IDX("MI_OKN"), params, this);
@@ -399,17 +398,17 @@ void TfrKlnEdc::WczytajWartosci(TMapa *wartosci)
         dtGodzina_Zakonczenia->setValue(QTime(0, 0));
     }
     w[QStringLiteral("OPCJE")] = QString::number((calodniowe ? kCalodniowe : 0) | (przypomnienie ? kPrzypomnienie : 0));
-    const auto tekst = [](const QDateTime &d) { return d.isValid() ? vyn::rtl::DateTimeToStr(d) : kNull; };
+    const auto tekst = [](const QDateTime &d) { return d.isValid() ? vyn::rtl::DateTimeToStr(d) : AppLog::kNull; };
     w[QStringLiteral("DATA_ROZPOCZECIA")] = tekst(chwila(dtData_Rozpoczecia, dtGodzina_Rozpoczecia));
     w[QStringLiteral("DATA_ZAKONCZENIA")] = tekst(chwila(dtData_Zakonczenia, dtGodzina_Zakonczenia));
     w[QStringLiteral("DATA_PRZYPOMNIENIA")] =
-        przypomnienie ? tekst(chwila(dtData_Przypomnienia, dtGodzina_Przypomnienia)) : kNull;
+        przypomnienie ? tekst(chwila(dtData_Przypomnienia, dtGodzina_Przypomnienia)) : AppLog::kNull;
     if (AppData)
         w[QStringLiteral("FK_KLN_UZT_WLASCICIEL")] = AppData->Uzytkownik()[QStringLiteral("ID")];
-    w[QStringLiteral("KLN_PRYWATNY")] = vyn::views::Zaznaczony(ckKln_Prywatny) ? kJeden : QStringLiteral("0");
+    w[QStringLiteral("KLN_PRYWATNY")] = vyn::views::Zaznaczony(ckKln_Prywatny) ? AppLog::kJeden : QStringLiteral("0");
     for (TvynEditId2 *p : {m_kontrahent, m_osoba}) {
         const QString kolumna = p == m_kontrahent ? QStringLiteral("FK_KLN_KNT") : QStringLiteral("FK_KLN_OKN");
-        w[kolumna] = p->GetId() > 0 ? QString::number(p->GetId()) : kNull;
+        w[kolumna] = p->GetId() > 0 ? QString::number(p->GetId()) : AppLog::kNull;
     }
     w[QStringLiteral("TYP")] = QStringLiteral("0");
     const QVariant kolor = cbEtykieta->currentData();

@@ -20,7 +20,6 @@ const QString kNip = QStringLiteral("NIP");
 const QString kNipKraj = QStringLiteral("NIP_KRAJ");
 const QString kRabat = QStringLiteral("RABAT");
 const QString kHaslo = QStringLiteral("HASLO");
-const QString kJeden = QStringLiteral("1");
 constexpr int iBEZ_PRZEDROSTKA = -901;
 constexpr int iNIE_EDYTOWAC = -902;
 constexpr int iKOD_ISTNIEJE = -903;
@@ -148,7 +147,7 @@ bool LogKnt::skrotHasla(const QString &pk, TAppMapa *wartosci) const
 
 int LogKnt::WstawNowyRekord()
 {
-    TAppMapa wartosci{{QStringLiteral("ILOSC_KOPII_DOKUMENTOW"), kJeden}};
+    TAppMapa wartosci{{QStringLiteral("ILOSC_KOPII_DOKUMENTOW"), AppLog::kJeden}};
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false);
 }
@@ -179,10 +178,10 @@ int LogKnt::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
         return prawo;
     // A row that is gone reads as a system one.
-    QString systemowy = kJeden;
+    QString systemowy = AppLog::kJeden;
     if (Tabela())
         Tabela()->SelectFieldPk(systemowy, QStringLiteral("SYSTEMOWY"), QString::number(id));
-    if (systemowy == kJeden)
+    if (systemowy == AppLog::kJeden)
         return Blad(iNIE_EDYTOWAC, QString(), vynKmn::kmnInformacja);
     return vyn::views::WTransakcji(*this, [&] { return formularz(id, QString::number(id), params, wartosci, owner); });
 }
@@ -220,7 +219,7 @@ int LogKnt::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
                 AppLog::MultiInsert(QStringLiteral("MI_K2K"), QStringLiteral("FK_K2K_KNT"), QString::number(nowy),
                                     QStringLiteral("FK_K2K_KGR"), grupy.texts().join(u','));
         }
-        (*w)[QStringLiteral("NOWY")] = kJeden;
+        (*w)[QStringLiteral("NOWY")] = AppLog::kJeden;
         (*p)[QStringLiteral("_@PK_VALUE")] = QString::number(nowy);
         return formularz(nowy, QString::number(id), p, w, owner);
     });

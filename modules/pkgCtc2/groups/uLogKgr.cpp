@@ -10,7 +10,6 @@ namespace {
 
 const QString kKodGrupy = QStringLiteral("KOD");
 const QString kRodzicGrupy = QStringLiteral("FK_KGR_KGR");
-const QString kBrakRodzica = QStringLiteral("_@NULL");
 constexpr int iZLY_RODZIC = -202;
 constexpr int iGRUPA_ISTNIEJE = -203;
 
@@ -45,7 +44,7 @@ int LogKgr::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     // The code is unique among the siblings: the groups of the same parent, or the top-level ones.
     const TvynConditions warunek{
         {kRodzicGrupy,
-         rodzic == kBrakRodzica || rodzic.isEmpty()
+         rodzic == AppLog::kNull || rodzic.isEmpty()
              ? TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false)
              : TvynDbWhereConditions(vynSqlGlobal::woEqual, rodzic, QString(), false, false)}};
     const QString where = Tabela()->MakeWhere(&warunek, QString());

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uKlnZegar.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -22,7 +23,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kBrakWartosci = QStringLiteral("_@NULL");
 const QString kOpisPola = QStringLiteral("opis...");
 
 // The types stored in any project, once each, and one empty entry.
@@ -87,9 +87,9 @@ void TfrPrjEdc::PrzypiszKontrolki()
     m[QStringLiteral("NAZWA")] = {new TvynDbControl2(edNazwa, QString(), 0), QStringLiteral("Nazwa"), 100, true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Opis"), 1000, true};
     m[QStringLiteral("DATA_ROZPOCZECIA_PLANOWANA")] = {
-        new TvynDbControl2(dtData_Rozpoczecia_Planowana, kBrakWartosci, dzis), kOpisPola, 0, true};
+        new TvynDbControl2(dtData_Rozpoczecia_Planowana, AppLog::kNull, dzis), kOpisPola, 0, true};
     m[QStringLiteral("DATA_ZAKONCZENIA_PLANOWANA")] = {
-        new TvynDbControl2(dtData_Zakonczenia_Planowana, kBrakWartosci, dzis), kOpisPola, 0, true};
+        new TvynDbControl2(dtData_Zakonczenia_Planowana, AppLog::kNull, dzis), kOpisPola, 0, true};
     m[QStringLiteral("TYP_PROJEKTU")] = {new TvynDbControl2(cbTyp_Projektu, QString(), true), kOpisPola, 20, true};
     m[QStringLiteral("BUDZET")] = {new TvynDbControl2(meBudzet, QStringLiteral("0"), 0), kOpisPola, 12, true};
     RejestrujKontrolki(&m);

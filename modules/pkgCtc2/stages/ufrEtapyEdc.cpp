@@ -20,7 +20,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kBrak = QStringLiteral("_@NULL");
 const QString kOpisEtapu = QStringLiteral("opis...");
 
 const TOpisEtapu kEtap{"KOD",           "Kod etapu",       "FK_PET_PRJ",        "FK_PET_PET", "Etap nadrzędny",
@@ -96,8 +95,10 @@ void TfrEtapEdc::PrzypiszKontrolki()
     m[QLatin1String(m_opis.etap)] = {Etap, kOpisEtapu, 10, true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpisEtapu, 500, true};
     m[QStringLiteral("BUDZET")] = {new TvynDbControl2(edBudzet, QStringLiteral("0"), 0), kOpisEtapu, 12, true};
-    m[QStringLiteral("DATA_ROZPOCZECIA")] = {new TvynDbControl2(dtData_Rozpoczecia, kBrak, dzis), kOpisEtapu, 0, true};
-    m[QStringLiteral("DATA_ZAKONCZENIA")] = {new TvynDbControl2(dtData_Zakonczenia, kBrak, dzis), kOpisEtapu, 0, true};
+    m[QStringLiteral("DATA_ROZPOCZECIA")] = {new TvynDbControl2(dtData_Rozpoczecia, AppLog::kNull, dzis), kOpisEtapu, 0,
+                                             true};
+    m[QStringLiteral("DATA_ZAKONCZENIA")] = {new TvynDbControl2(dtData_Zakonczenia, AppLog::kNull, dzis), kOpisEtapu, 0,
+                                             true};
     if (ckKamien_Milowy)
         m[QLatin1String(m_opis.kamien)] = {new TvynDbControl2(ckKamien_Milowy, &TAppInterface::CheckBoxStd, false),
                                            kOpisEtapu, 10, true};
@@ -115,7 +116,7 @@ void TfrEtapEdc::WczytajWartosci(TMapa *wartosci)
     // required check instead of by the database.
     for (const char *klucz : {m_opis.etap, m_opis.projekt})
         if (AppLog::vynValue(wartosci, QLatin1String(klucz)) == u"0")
-            (*wartosci)[QLatin1String(klucz)] = kBrak;
+            (*wartosci)[QLatin1String(klucz)] = AppLog::kNull;
 }
 
 void TfrEtapEdc::BeforeShow()

@@ -3,6 +3,8 @@
 // What the plug-in's edit forms share: the label their bindings give in field messages, a captioned
 // control followed by its unit label, and the null marker the database takes for an empty value.
 
+#include "uAppLog.h"
+
 #include <QString>
 
 class QLabel;
@@ -15,7 +17,7 @@ class LayoutGroup;
 namespace dic {
 
 inline const QString kOpis = QStringLiteral("opis...");
-inline const QString kNull = QStringLiteral("_@NULL");
+using AppLog::kNull;
 
 // The group's row "lcg" + nazwa: the control captioned (item "lci" + nazwa), then the unit label
 // (item "lci" + nazwa + "Jm", no caption). The label.

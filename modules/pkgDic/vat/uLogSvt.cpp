@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
 
 // A back-end of its own with a transaction started, rolled back unless committed.
 class TTransakcja
@@ -102,9 +101,9 @@ int LogSvt::Warianty(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 {
     TvynRecord warunki;
     if (vyn::rtl::StrToIntDef(AppLog::Konfiguracja(QStringLiteral("SVT_POKAZUJ_NIEOBOWIAZUJACE")), 1) == 0)
-        warunki[QStringLiteral("OBOWIAZUJE")] = kJeden;
+        warunki[QStringLiteral("OBOWIAZUJE")] = AppLog::kJeden;
     if (AppLog::vynValue(params, QStringLiteral("WARIANT")) == u"EXPORT")
-        warunki[QStringLiteral("EXPORT")] = kJeden;
+        warunki[QStringLiteral("EXPORT")] = AppLog::kJeden;
     TvynView *widok = AppIF ? AppIF->Views.Val(Identyfikator()) : nullptr;
     if (wynik)
         (*wynik)[QStringLiteral("WHERE")] = widok ? widok->MakeWhere(&warunki, QString()) : QString();

@@ -26,7 +26,6 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Procedura, IDX("SPI_P_DPZ_ZAMOWIENIE_DO_DOSTAWCY")},
 };
 
-const QString kJeden = QStringLiteral("1");
 
 // The header form of the document register adding a supplier order for the supplier.
 int nowyNaglowek(const QString &dostawca, QWidget *owner)
@@ -48,10 +47,10 @@ int nowyNaglowek(const QString &dostawca, QWidget *owner)
 int potwierdzPozycje(int dokument, QWidget *owner)
 {
     constexpr int pbf = IDX("MI_PBF");
-    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), kJeden},
+    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
                {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
                {QStringLiteral("_@FK_VALUE"), QString::number(dokument)},
-               {QStringLiteral("ILOSC_ZEROWA"), kJeden}};
+               {QStringLiteral("ILOSC_ZEROWA"), AppLog::kJeden}};
     return AppIF->fmLista(pbf, true, pbf, pbf, &p, owner);
 }
 

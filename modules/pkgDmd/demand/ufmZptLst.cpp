@@ -48,7 +48,6 @@ using namespace vynSqlGlobal;
 
 const QString kTak = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
-const QString kNull = QStringLiteral("_@NULL");
 const QString kMyslnik = QStringLiteral("-");
 const QString kWszystkie = QStringLiteral("WSZYSTKIE");
 const QString kModuly = QStringLiteral("UPRAWNIENIA_MODULY");
@@ -603,7 +602,7 @@ TAppMapa TfmZptLst::WejscieGenerowania() const
 {
     const bool zamawianie = TrybZamawiania();
     const auto flaga = [](bool on) { return on ? kTak : kZero; };
-    const auto klucz = [](int id) { return id >= 1 ? QString::number(id) : kNull; };
+    const auto klucz = [](int id) { return id >= 1 ? QString::number(id) : AppLog::kNull; };
     const bool generowanie = !zamawianie;
     const int zlecenie = Zlecenia ? Zlecenia->GetId() : 0;
     const QString tydz = tydzien();
@@ -616,8 +615,8 @@ TAppMapa TfmZptLst::WejscieGenerowania() const
         {QStringLiteral("PI_ZPT_ZPRPZ_ZAPLANOWANA"),
          flaga(generowanie && zaznaczony(clbZprpz_Status, ZprpzZaplanowana))},
         {QStringLiteral("PI_ZPT_ZPRPZ_ROZPOCZETA"), flaga(generowanie && zaznaczony(clbZprpz_Status, ZprpzRozpoczeta))},
-        {QStringLiteral("PI_FK_ZPR"), zamawianie ? kNull : klucz(zlecenie)},
-        {QStringLiteral("PI_DEW_TYDZIEN_PRODUKCYJNY"), zamawianie || tydz == kMyslnik ? kNull : tydz},
+        {QStringLiteral("PI_FK_ZPR"), zamawianie ? AppLog::kNull : klucz(zlecenie)},
+        {QStringLiteral("PI_DEW_TYDZIEN_PRODUKCYJNY"), zamawianie || tydz == kMyslnik ? AppLog::kNull : tydz},
         {QStringLiteral("PI_MGZ_ID"), QString::number(Magazyn())}};
 }
 

@@ -29,7 +29,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJedenDewZatwierdz = QStringLiteral("1");
 const QString kZeroDewZatwierdz = QStringLiteral("0");
 const QString kPiDewId = QStringLiteral("PI_DEW_ID");
 const QString kPiKljId = QStringLiteral("PI_KLJ_ID");
@@ -92,7 +91,7 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
     if (z.dokument.empty())
         return -105;
     const TvynRecord &d = z.dokument;
-    if (vynValue(&d, QStringLiteral("STATUS")) != kJedenDewZatwierdz)
+    if (vynValue(&d, QStringLiteral("STATUS")) != AppLog::kJeden)
         return Blad(-205, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&d, QStringLiteral("KOREKTA"), 0) == 0
         && AppLog::vynStrToDouble(vynValue(&d, QStringLiteral("WARTOSC")), -1) < 0)
@@ -129,17 +128,17 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
             return 0;
     }
     const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
-    if (kierunek == kJedenDewZatwierdz) {
+    if (kierunek == AppLog::kJeden) {
         TAppMapa wy;
         if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
             || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
                 <= 0)
             return 0;
-        if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJedenDewZatwierdz && !tak(kPytanieZakupu))
+        if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == AppLog::kJeden && !tak(kPytanieZakupu))
             return 0;
     }
     if (z.grupa == 1 && vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0) == -1
-        && AppLog::Konfiguracja(QStringLiteral("PLJ_AKTYWNY")) == kJedenDewZatwierdz)
+        && AppLog::Konfiguracja(QStringLiteral("PLJ_AKTYWNY")) == AppLog::kJeden)
         kartaLojalnosciowa(z, owner, id);
     return dialogZatwierdzenia(z, params, owner, id);
 }
@@ -147,7 +146,7 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
 void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
 {
     const TvynRecord &d = z.dokument;
-    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == kJedenDewZatwierdz;
+    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == AppLog::kJeden;
     TAppMapa params{
         {QStringLiteral("DEW_KOD"), vynValue(&d, QStringLiteral("KOD"))},
         {QStringLiteral("DEW_WARTOSC"),
@@ -157,8 +156,8 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
     if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
-    z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == kJedenDewZatwierdz;
-    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZeroDewZatwierdz) == kJedenDewZatwierdz
+    z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == AppLog::kJeden;
+    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZeroDewZatwierdz) == AppLog::kJeden
         && !brakProcedury(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT"))
         AppLog::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
                           Tabela()->getDbT());
@@ -168,7 +167,7 @@ int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidge
 {
     const TvynRecord &d = z.dokument;
     z.wartosci = {{kFkDew, QString::number(id)}};
-    if (vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZeroDewZatwierdz) == kJedenDewZatwierdz) {
+    if (vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZeroDewZatwierdz) == AppLog::kJeden) {
         z.wartosci[kDataWyst] = vynValue(&d, kDataWyst);
         z.wartosci[kDataZatw] = vynValue(&d, kDataEwid);
         return 1;
@@ -228,7 +227,7 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
     const TvynRecord &d = z.dokument;
     const QString klucz = QString::number(id);
     int kierunek = vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0);
-    if (vynValue(&d, QStringLiteral("KOREKTA"), kZeroDewZatwierdz) == kJedenDewZatwierdz)
+    if (vynValue(&d, QStringLiteral("KOREKTA"), kZeroDewZatwierdz) == AppLog::kJeden)
         kierunek = -kierunek;
     if (kierunek == 1 && vynValue(&d, QStringLiteral("REJESTR_VAT"), kZeroDewZatwierdz) != kZeroDewZatwierdz
         && vynValue(&d, QStringLiteral("CENY_ZEROWE")) == kZeroDewZatwierdz) {

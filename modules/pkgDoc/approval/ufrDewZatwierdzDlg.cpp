@@ -34,7 +34,6 @@ using vyn::views::Pozycja;
 namespace {
 
 const QString kZeroDewZatwierdzDlg = QStringLiteral("0");
-const QString kJedenDewZatwierdzDlg = QStringLiteral("1");
 const QString kOpisDewZatwierdzDlg = QStringLiteral("opis...");
 const QString kBladUstawienia =
     QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych dokumentu.");
@@ -364,7 +363,7 @@ void TfrDewZatwierdzDlg::ustawDokument()
     zablokowana->setFocusPolicy(Qt::NoFocus);
 
     const bool magazynowy = rodzaju("GRUPA") == kZeroDewZatwierdzDlg;
-    const bool przychod = rodzaju("KIERUNEK") == kJedenDewZatwierdzDlg;
+    const bool przychod = rodzaju("KIERUNEK") == AppLog::kJeden;
     for (const Podpis &p : kPodpisy)
         if (p.magazynowy == magazynowy && p.przychod == przychod)
             m_dataSprzedazy->setCaption(QString::fromUtf8(p.tekst));
@@ -407,7 +406,7 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
     if (!detal)
         m_rejestr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("NIE REJESTRUJ WPŁATY"));
     TvynTable *rejestry = AppIF ? AppIF->Tables.Val(IDX("MI_RBN")) : nullptr;
-    TvynRecord rowne{{QStringLiteral("REJESTR"), kJedenDewZatwierdzDlg},
+    TvynRecord rowne{{QStringLiteral("REJESTR"), AppLog::kJeden},
                      {QStringLiteral("FK_KNT"), QString::number(AppLog::System(QStringLiteral("KNT_FIRMA")))},
                      {QStringLiteral("FK_WLT"), dokumentu("FK_WLT")}};
     if (detal)
@@ -441,8 +440,8 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
 QDate TfrDewZatwierdzDlg::DataWyst() const
 {
     const bool obcy = w::LayoutGroup::isItemVisible(this, QStringLiteral("lciDokument_Data_Wystawienia"));
-    return dataEdytora(rodzaju("KIERUNEK") == kJedenDewZatwierdzDlg && obcy ? dtDokument_Data_Wystawienia
-                                                                            : dtData_Wystawienia);
+    return dataEdytora(rodzaju("KIERUNEK") == AppLog::kJeden && obcy ? dtDokument_Data_Wystawienia
+                                                                     : dtData_Wystawienia);
 }
 
 // Selects the register when the list holds it.
@@ -481,7 +480,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
         cbFk_Rbn->setEnabled(true);
         const int wlasny = vyn::rtl::StrToIntDef(metody("FK_RBN"), 0);
         if (wlasny > 0 && wybierzRejestr(wlasny)) {
-            cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == kJedenDewZatwierdzDlg);
+            cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == AppLog::kJeden);
             break;
         }
         const int stanowiska = AppData ? vyn::rtl::StrToIntDef(AppData->Val(4, QStringLiteral("FK_RBN")), 0) : 0;
@@ -517,7 +516,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciRbnLst"), alert);
         const auto *sposoby = qobject_cast<QComboBox *>(cbFk_Szp->inputWidget());
         const bool brakSposobu = m_platnosc && (!sposoby || sposoby->count() == 0);
-        btZatwierdz->setEnabled(rodzaju("FINANSE") == kJedenDewZatwierdzDlg ? !alert && !brakSposobu : !brakSposobu);
+        btZatwierdz->setEnabled(rodzaju("FINANSE") == AppLog::kJeden ? !alert && !brakSposobu : !brakSposobu);
         break;
     }
     default: break;

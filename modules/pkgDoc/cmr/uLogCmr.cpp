@@ -17,7 +17,6 @@ constexpr vyn::views::TPrzeniesienie kRekordyCmr[] = {
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_CMRDOK")},
 };
 
-const QString kJedenCmr = QStringLiteral("1");
 
 QString parametr(const TAppMapa &mapa, const char *klucz)
 {
@@ -119,13 +118,13 @@ int LogCmrdok::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa pusteWartosci;
     TAppMapa &p = params ? *params : pusteParams;
     TAppMapa &w = wartosci ? *wartosci : pusteWartosci;
-    p.try_emplace(QStringLiteral("_@NO_DETAILS"), kJedenCmr);
+    p.try_emplace(QStringLiteral("_@NO_DETAILS"), AppLog::kJeden);
     p.try_emplace(QStringLiteral("_@DISABLE_FILTERS"), QStringLiteral("0"));
     int lista = 0;
-    if (parametr(p, "SELECT_SPR") == kJedenCmr) {
+    if (parametr(p, "SELECT_SPR") == AppLog::kJeden) {
         lista = IDX("MI_DEWSPR");
-        p.try_emplace(QStringLiteral("CMR_DOK"), kJedenCmr);
-    } else if (parametr(p, "SELECT_WZ") == kJedenCmr) {
+        p.try_emplace(QStringLiteral("CMR_DOK"), AppLog::kJeden);
+    } else if (parametr(p, "SELECT_WZ") == AppLog::kJeden) {
         lista = IDX("MI_DEWMGZWD");
         p.try_emplace(QStringLiteral("FK_DKM"), rodzajWz());
     }

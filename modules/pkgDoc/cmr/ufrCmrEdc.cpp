@@ -7,6 +7,7 @@
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
 #include "uvynFormularz.h"
@@ -26,7 +27,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kJedenCmrEdc = QStringLiteral("1");
 const QString kNowy = QStringLiteral(" · NOWY LIST PRZEWOZOWY CMR · ");
 const QString kEdycja = QStringLiteral(" · EDYCJA LISTU PRZEWOZOWEGO CMR · ");
 // The width of the note's DOKUMENTY column.
@@ -200,7 +200,7 @@ void TfrCmrEdc::RamkiZalezne()
         return;
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_CMR")},
                     {QStringLiteral("_@FK_VALUE"), PkValue},
-                    {QStringLiteral("_@TRANSACTION"), kJedenCmrEdc},
+                    {QStringLiteral("_@TRANSACTION"), AppLog::kJeden},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · DOKUMENTY · ")}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->ListFrames.Val(n)(n, n, &params, this)))
         Zakladki->Rejestruj(lista, element);

@@ -24,7 +24,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kKorektaJeden = QStringLiteral("1");
 const QString kKorektaDew = QStringLiteral("PI_DEW_ID");
 const QString kKorektaUzt = QStringLiteral("PI_UZT_ID");
 const QString kRodzajKorekty = QStringLiteral("PI_RODZAJ_KOREKTY");
@@ -116,17 +115,17 @@ int rodzajKorekty(LogDew &log, int id, const QString &rodzaj, TAppMapa &we, Rodz
 {
     const TAppMapa dokument = dew_wprowadzanie::Naglowek(id);
     const QString grupa =
-        dokument.count(QStringLiteral("DKM_GRUPA")) ? vynValue(&dokument, QStringLiteral("DKM_GRUPA")) : kKorektaJeden;
-    if (grupa != kKorektaJeden)
+        dokument.count(QStringLiteral("DKM_GRUPA")) ? vynValue(&dokument, QStringLiteral("DKM_GRUPA")) : AppLog::kJeden;
+    if (grupa != AppLog::kJeden)
         return 1;
     const QString kierunek = vynValue(&dokument, QStringLiteral("DKM_KIERUNEK"), QStringLiteral("0"));
-    if ((rodzaj == kKorektaJeden || rodzaj == QLatin1String("4")) && kierunek == QLatin1String("-1")) {
+    if ((rodzaj == AppLog::kJeden || rodzaj == QLatin1String("4")) && kierunek == QLatin1String("-1")) {
         const QString wydanie = zPowiazania("FK_DEW", "FK_DEW_POWIAZANY", id, 1);
         // A trade document made from no issue has nothing to return to.
         if (vyn::rtl::StrToIntDef(wydanie, 0) <= 0)
             return log.Blad(-237, QString(), vynKmn::kmnInformacja);
         we[kKorektaDew] = wydanie;
-        r.plus = rodzaj == kKorektaJeden;
+        r.plus = rodzaj == AppLog::kJeden;
         r.minus = !r.plus;
         if (r.plus && jestKorektaNaPlus(id)) {
             informacjaKorekty(
@@ -148,11 +147,11 @@ int rodzajKorekty(LogDew &log, int id, const QString &rodzaj, TAppMapa &we, Rodz
 TAppMapa parametryEdycji(const RodzajKorekty &r, const QString &rodzaj)
 {
     if (r.ilosciowa())
-        return {{QStringLiteral("BEZ_BRUDNOPISU"), kKorektaJeden},
-                {QStringLiteral("BEZ_POTWIERDZENIA"), kKorektaJeden},
+        return {{QStringLiteral("BEZ_BRUDNOPISU"), AppLog::kJeden},
+                {QStringLiteral("BEZ_POTWIERDZENIA"), AppLog::kJeden},
                 {kRodzajKorekty, rodzaj}};
     if (r.zaliczka || r.kontrola)
-        return {{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden}};
+        return {{QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     return {};
 }
 
@@ -170,15 +169,15 @@ int poEdycji(LogDew &log, const RodzajKorekty &r, int nowy, QWidget *owner)
     if (r.ilosciowa()) {
         const int handlowa = vyn::rtl::StrToIntDef(zPowiazania("FK_DEW_POWIAZANY", "FK_DEW", nowy, 8), 0);
         if (handlowa > 0) {
-            TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden},
-                              {QStringLiteral("POMIN_OSTRZEZENIE"), kKorektaJeden}};
+            TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden},
+                              {QStringLiteral("POMIN_OSTRZEZENIE"), AppLog::kJeden}};
             TAppMapa w;
             log.Edytuj(handlowa, &naglowek, &w, owner);
         }
         return qMax(0, handlowa);
     }
     if (r.zaliczka) {
-        TAppMapa p{{QStringLiteral("KOREKTA_ZALICZKI"), kKorektaJeden}};
+        TAppMapa p{{QStringLiteral("KOREKTA_ZALICZKI"), AppLog::kJeden}};
         TAppMapa w;
         if (log.ZatwierdzDokument(&p, owner, nowy, &w) <= 0)
             return porzuc(log, nowy);

@@ -23,7 +23,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJedenDewPoZatwierdzeniu = QStringLiteral("1");
 const QString kPiDewIdDewPoZatwierdzeniu = QStringLiteral("PI_DEW_ID");
 const QString kFkDewDewPoZatwierdzeniu = QStringLiteral("FK_DEW");
 const QString kFkDkm = QStringLiteral("FK_DKM");
@@ -53,9 +52,9 @@ int LogDew::AkcjaPoZatwierdzeniu(TAppMapa *, QWidget *owner, int id, TAppMapa *)
         return 0;
     const TAppMapa d = dew_wprowadzanie::Naglowek(id);
     int wynik = 0;
-    if (vynValue(&d, QStringLiteral("DKM_GRUPA")) == kJedenDewPoZatwierdzeniu
+    if (vynValue(&d, QStringLiteral("DKM_GRUPA")) == AppLog::kJeden
         && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == u"-1") {
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJedenDewPoZatwierdzeniu;
+        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
         if (!(kasa && rodzajSystemowy(d, "PA") > 0)) {
             TAppMapa wartosci{{kFkDewDewPoZatwierdzeniu, QString::number(id)}};
             TAppMapa params;
@@ -63,8 +62,7 @@ int LogDew::AkcjaPoZatwierdzeniu(TAppMapa *, QWidget *owner, int id, TAppMapa *)
         }
     }
     const bool wz = rodzajSystemowy(d, "WZ") > 0;
-    if (AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) != kJedenDewPoZatwierdzeniu
-        || !(wz || rodzajSystemowy(d, "PZ") > 0))
+    if (AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) != AppLog::kJeden || !(wz || rodzajSystemowy(d, "PZ") > 0))
         return wynik;
     TAppMapa we{{kPiDewIdDewPoZatwierdzeniu, QString::number(id)}};
     TAppMapa wy;
@@ -145,7 +143,7 @@ int LogDew::OpakowaniaPlanuj(TAppMapa *, QWidget *owner, int id, TAppMapa *)
         return 0;
     TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(true);
     p[kFkDewDewPoZatwierdzeniu] = QString::number(id);
-    p[QStringLiteral("_@NO_FOCUS")] = kJedenDewPoZatwierdzeniu;
+    p[QStringLiteral("_@NO_FOCUS")] = AppLog::kJeden;
     const int wynik = AppIF->fmLista(IDX("MI_DPZOP"), true, IDX("MI_DPZOP"), IDX("MI_DPZWD"), &p, owner);
     return wynik == 1 || wynik == 2 ? wynik : 0;
 }
@@ -154,7 +152,7 @@ int LogDew::DokumentyKompletacjaDekompletacja(QString &kod, QString &rodzaj, con
 {
     rodzaj.clear();
     const QString kierunek = vynValue(&wiersz, QStringLiteral("DKM_KIERUNEK"));
-    const bool przychod = kierunek == kJedenDewPoZatwierdzeniu;
+    const bool przychod = kierunek == AppLog::kJeden;
     TvynTable *linki = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr;
     if (!(przychod || kierunek == u"-1") || !linki)
         return 0;
@@ -196,15 +194,15 @@ int LogDew::WybierzTypDokumentu(TAppMapa *params, QWidget *owner)
         return vyn::rtl::StrToIntDef(klucz, 0);
     }
     TAppMapa lista{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {QStringLiteral("_@DISABLE_LOGIC"), kJedenDewPoZatwierdzeniu},
+                   {QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
                    {QStringLiteral("_@LOCATE"), vynValue(&p, QStringLiteral("DKM_ID"), QStringLiteral("0"))},
                    {QStringLiteral("GRUPA"), grupa},
                    {QStringLiteral("KIERUNEK"), kierunek},
                    {QStringLiteral("KOREKTA"), QStringLiteral("0")},
-                   {QStringLiteral("WYBOR"), kJedenDewPoZatwierdzeniu}};
-    if (vynValue(&p, QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenDewPoZatwierdzeniu)
-        lista[QStringLiteral("MAGAZYN_CZESCI_UR")] = kJedenDewPoZatwierdzeniu;
+                   {QStringLiteral("WYBOR"), AppLog::kJeden}};
+    if (vynValue(&p, QStringLiteral("MAGAZYN_CZESCI_UR")) == AppLog::kJeden)
+        lista[QStringLiteral("MAGAZYN_CZESCI_UR")] = AppLog::kJeden;
     constexpr int dkm = IDX("MI_DKM");
     return qMax(0, AppIF->fmLista(dkm, true, dkm, dkm, &lista, owner));
 }

@@ -24,7 +24,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJedenDewWprowadzanie = QStringLiteral("1");
 const QString kZeroDewWprowadzanie = QStringLiteral("0");
 const QString kFkDkmDewWprowadzanie = QStringLiteral("FK_DKM");
 const QString kPiDewIdDewWprowadzanie = QStringLiteral("PI_DEW_ID");
@@ -76,13 +75,13 @@ int pozycjeNowego(int id, const TAppMapa &params, QWidget *owner)
     TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(true);
     p.insert({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
               {QStringLiteral("_@FK_VALUE"), QString::number(id)},
-              {QStringLiteral("_@AUTOINSERT"), kJedenDewWprowadzanie},
-              {QStringLiteral("_@DODAJ"), kJedenDewWprowadzanie},
+              {QStringLiteral("_@AUTOINSERT"), AppLog::kJeden},
+              {QStringLiteral("_@DODAJ"), AppLog::kJeden},
               {QStringLiteral("_@POSITION"), QStringLiteral("LT")}});
-    if (vynValue(&params, kCzesciDewWprowadzanie) == kJedenDewWprowadzanie)
-        p[kCzesciDewWprowadzanie] = kJedenDewWprowadzanie;
+    if (vynValue(&params, kCzesciDewWprowadzanie) == AppLog::kJeden)
+        p[kCzesciDewWprowadzanie] = AppLog::kJeden;
     if (lista == IDX("MI_RBF"))
-        p[QStringLiteral("_@MULTISELECT")] = kJedenDewWprowadzanie;
+        p[QStringLiteral("_@MULTISELECT")] = AppLog::kJeden;
     if (const int kontrahent = dew_wprowadzanie::KontrahentPozycji(naglowek); kontrahent > 0)
         p[kOdbiorca] = QString::number(kontrahent);
     return oknoPozycji(lista, p, owner);
@@ -94,13 +93,13 @@ int pozycjeEdytowanego(int id, const TAppMapa &params, QWidget *owner)
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     const int lista = dew_wprowadzanie::ListaPozycji(false, naglowek);
     TAppMapa p = dew_wprowadzanie::ParametryPrzyciskow(
-        vynValue(&params, QStringLiteral("BEZ_BRUDNOPISU"), kZeroDewWprowadzanie) != kJedenDewWprowadzanie);
+        vynValue(&params, QStringLiteral("BEZ_BRUDNOPISU"), kZeroDewWprowadzanie) != AppLog::kJeden);
     p.insert({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
               {QStringLiteral("_@FK_VALUE"), QString::number(id)},
               {QStringLiteral("PI_RODZAJ_KOREKTY"), vynValue(&params, QStringLiteral("PI_RODZAJ_KOREKTY"))}});
     for (const QString &klucz : {QStringLiteral("_@AUTOINSERT"), QStringLiteral("_@DODAJ"), kCzesciDewWprowadzanie})
-        if (vynValue(&params, klucz) == kJedenDewWprowadzanie)
-            p[klucz] = kJedenDewWprowadzanie;
+        if (vynValue(&params, klucz) == AppLog::kJeden)
+            p[klucz] = AppLog::kJeden;
     if (const int kontrahent = dew_wprowadzanie::KontrahentPozycji(naglowek); kontrahent > 0 && lista == IDX("MI_RBF"))
         p[kOdbiorca] = QString::number(kontrahent);
     return oknoPozycji(lista, p, owner);
@@ -150,7 +149,7 @@ TAppMapa Naglowek(int id)
 
 int ListaPozycji(bool nowy, const TAppMapa &naglowek)
 {
-    const bool przychod = nowy ? vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK")) == kJedenDewWprowadzanie
+    const bool przychod = nowy ? vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK")) == AppLog::kJeden
                                : vynIntValue(&naglowek, QStringLiteral("DKM_KIERUNEK"), 1) == 1;
     if (nowy || vynValue(&naglowek, QStringLiteral("KOREKTA")) == kZeroDewWprowadzanie)
         return przychod ? IDX("MI_PBF") : IDX("MI_RBF");
@@ -171,7 +170,7 @@ int KontrahentPozycji(const TAppMapa &naglowek)
 
 TAppMapa ParametryPrzyciskow(bool brudnopis)
 {
-    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), kJedenDewWprowadzanie},
+    TAppMapa p{{QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
                {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
                {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")}};
     if (brudnopis) {
@@ -232,7 +231,7 @@ bool rodzajIstnieje(const TAppMapa &wartosci)
 
 int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
-    if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), kJedenDewWprowadzanie) == kJedenDewWprowadzanie) {
+    if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), AppLog::kJeden) == AppLog::kJeden) {
         TAppMapa rodzaj;
         if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM"));
             rodzaje && vynIntValue(&wartosci, kFkDkmDewWprowadzanie, 0) > 0)
@@ -242,7 +241,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
             return 0;
         }
         const QString grupa = vynValue(&rodzaj, QStringLiteral("GRUPA"));
-        if (grupa == kZeroDewWprowadzanie || grupa == kJedenDewWprowadzanie) {
+        if (grupa == kZeroDewWprowadzanie || grupa == AppLog::kJeden) {
             TAppMapa wybor{{QStringLiteral("DKM_ID"), vynValue(&wartosci, kFkDkmDewWprowadzanie)},
                            {QStringLiteral("KIERUNEK"), vynValue(&rodzaj, QStringLiteral("KIERUNEK"))},
                            {QStringLiteral("GRUPA"), grupa},
@@ -258,7 +257,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
         TAppMapa p{{QStringLiteral("_FK_DKM"), vynValue(&wartosci, kFkDkmDewWprowadzanie)}};
         TAppMapa wynik;
         if (const int szkic = log.Operacja(kDokumentKasjera, &p, owner, 0, &wynik); szkic > 0) {
-            params[kTylkoPozycje] = kJedenDewWprowadzanie;
+            params[kTylkoPozycje] = AppLog::kJeden;
             TAppMapa puste;
             return log.Edytuj(szkic, &params, &puste, nullptr);
         }
@@ -272,7 +271,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
         AppLog::AddIf(&wartosci, QStringLiteral("FK_KSJ"), kasjer);
 
     int id = 0;
-    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != kJedenDewWprowadzanie) {
+    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != AppLog::kJeden) {
         id = formularzNaglowka(false, kZeroDewWprowadzanie, &params, &wartosci, owner);
     } else {
         // Without the form the header takes the date the form proposes: the application's day.
@@ -299,7 +298,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
         }
         // A document chosen for approval that stays a draft is a draft for the caller too.
         if (!porzucony && !zatwierdzony)
-            params[kBrudnopis] = kJedenDewWprowadzanie;
+            params[kBrudnopis] = AppLog::kJeden;
         else
             params.erase(kBrudnopis);
     }
@@ -326,8 +325,7 @@ int LogDew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa &nowe = wartosci ? *wartosci : w;
     // A caller that names no kind the database holds gets that refusal (dodajDokument makes nothing
     // then); every kind it names is asked its right first.
-    const bool bezRodzaju =
-        vynValue(&parametry, QStringLiteral("WYBOR_DOKUMENTU"), kJedenDewWprowadzanie) == kJedenDewWprowadzanie
+    const bool bezRodzaju = vynValue(&parametry, QStringLiteral("WYBOR_DOKUMENTU"), AppLog::kJeden) == AppLog::kJeden
         && !rodzajIstnieje(nowe);
     if (!bezRodzaju)
         if (const int prawo = Prawo(Polecenie::Dodaj, kZeroDewWprowadzanie, &nowe); prawo <= 0)
@@ -352,7 +350,7 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
 {
     const int id = e.id;
     if (vynIntValue(&naglowek, kFkDkmDewWprowadzanie, 0) == LogCommon::DokumentSystemowy(QStringLiteral("MM+"))
-        && vynValue(&naglowek, QStringLiteral("STATUS")) == kJedenDewWprowadzanie
+        && vynValue(&naglowek, QStringLiteral("STATUS")) == AppLog::kJeden
         && vyn::rtl::StrToIntDef(AppLog::Konfiguracja(QStringLiteral("MGZ_STATUS_MM")), 0) > 0) {
         TvynTable *linki = AppIF->Tables.Val(IDX("MI_DPW"));
         const TAppMapa warunki{{QStringLiteral("FK_DEW_POWIAZANY"), QString::number(id)},
@@ -365,8 +363,8 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
     if (grupa == 1 && kierunek == 1) {
         if (!LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_ZKP_EDC"), QStringLiteral("UPRAWNIENIA_MODULY")))
             return log.Blad(-220, QString(), vynKmn::kmnInformacja);
-        if (vynValue(&naglowek, QStringLiteral("KOREKTA")) == kJedenDewWprowadzanie)
-            AppLog::AddIf(&params, kTylkoNaglowek, kJedenDewWprowadzanie);
+        if (vynValue(&naglowek, QStringLiteral("KOREKTA")) == AppLog::kJeden)
+            AppLog::AddIf(&params, kTylkoNaglowek, AppLog::kJeden);
     }
     e.zatwierdzony = vynIntValue(&naglowek, QStringLiteral("STATUS"), 1) == 2;
     if (!e.zatwierdzony && vynIntValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS"), 0) == 1
@@ -374,7 +372,7 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
         return 0;
     if (!e.zatwierdzony)
         return 1;
-    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewWprowadzanie) == kJedenDewWprowadzanie)
+    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewWprowadzanie) == AppLog::kJeden)
         return log.Blad(-231, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&params, kPomin, 0) != 1) {
         QString slowo;
@@ -387,7 +385,7 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
                                  "kontynuować?")))
             return 0;
     }
-    AppLog::AddIf(&params, QStringLiteral("ZATWIERDZONY"), kJedenDewWprowadzanie);
+    AppLog::AddIf(&params, QStringLiteral("ZATWIERDZONY"), AppLog::kJeden);
     return 1;
 }
 
@@ -395,7 +393,7 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
 {
     const int id = e.id;
     bool nieudana = true;
-    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != kJedenDewWprowadzanie)
+    if (vynValue(&params, kTylkoPozycje, kZeroDewWprowadzanie) != AppLog::kJeden)
         e.wynik = formularzNaglowka(true, QString::number(id), &params, wartosci, owner);
     bool bezZatwierdzenia = true;
     if (e.wynik > 0) {
@@ -408,7 +406,7 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
                 if (okno > 0) {
                     nieudana = false;
                     bezZatwierdzenia = okno == 2;
-                    params[kBrudnopis] = okno == 2 ? kJedenDewWprowadzanie : kZeroDewWprowadzanie;
+                    params[kBrudnopis] = okno == 2 ? AppLog::kJeden : kZeroDewWprowadzanie;
                 }
             }
         }

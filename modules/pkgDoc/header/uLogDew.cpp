@@ -36,7 +36,6 @@ const QString kDokumentKod = QStringLiteral("DOKUMENT_KOD");
 const QString kNumer = QStringLiteral("NUMER");
 const QString kKod = QStringLiteral("KOD");
 const QString kId = QStringLiteral("ID");
-const QString kJedenDew = QStringLiteral("1");
 
 // ---- the slots ----
 
@@ -255,7 +254,7 @@ int LogDew::sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, con
     const QString numer = vynValue(&wartosci, kDokumentKod);
     const int dkm = vynIntValue(&wartosci, kFkDkmDew, 0);
     if (numer.isEmpty()) {
-        const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == kJedenDew;
+        const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == AppLog::kJeden;
         if (zeroweCeny && dkm == LogCommon::DokumentSystemowy(QStringLiteral("PZ")))
             return pytanie(QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować?")) ? 1 : 0;
         pole = kDokumentKod;
@@ -432,7 +431,7 @@ int LogDew::WyborKontrahenta(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     TAppMapa filtr;
     TAppMapa filtrParams;
     TAppMapa lista{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ KONTRAHENTA · ")},
-                   {QStringLiteral("_@HIDE_DETAILS"), kJedenDew}};
+                   {QStringLiteral("_@HIDE_DETAILS"), AppLog::kJeden}};
     if (AppIF->Dialog(IDX("DI_KNT_FILTR"), &filtr, &filtrParams, owner) > 0) {
         lista[QStringLiteral("_@KOD_NAZWA_FILTER")] = vynValue(&filtr, QStringLiteral("KOD_NAZWA"));
         lista[QStringLiteral("NIP_FILTER")] = vynValue(&filtr, QStringLiteral("NIP"));
@@ -459,15 +458,15 @@ void LogDew::wybierzAdres(TAppMapa *params, const TAppMapa &grupa, int kontrahen
     if (!(jest(dpd1) || jest(dpd2)) || !adresy)
         return;
     TAppMapa warunki{{QStringLiteral("FK_ADR_KNT"), QString::number(kontrahent)},
-                     {QStringLiteral("DOSTAWA"), kJedenDew},
-                     {QStringLiteral("AKTYWNY"), kJedenDew}};
+                     {QStringLiteral("DOSTAWA"), AppLog::kJeden},
+                     {QStringLiteral("AKTYWNY"), AppLog::kJeden}};
     TAppMapa adres;
     const int ile = adresy->SelectRecordWhere(&adres, adresy->MakeWhere(&warunki, QString()), true);
     if (ile <= 0)
         return;
     QString preferowany = vynValue(&adres, kId);
     if (ile > 1) {
-        warunki[QStringLiteral("DOMYSLNY")] = kJedenDew;
+        warunki[QStringLiteral("DOMYSLNY")] = AppLog::kJeden;
         TAppMapa domyslny;
         if (adresy->SelectRecordWhere(&domyslny, adresy->MakeWhere(&warunki, QString()), true) > 0)
             preferowany = vynValue(&domyslny, kId);
@@ -477,8 +476,8 @@ void LogDew::wybierzAdres(TAppMapa *params, const TAppMapa &grupa, int kontrahen
                    {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
                    {QStringLiteral("_@FK_VALUE"), QString::number(kontrahent)},
-                   {QStringLiteral("AKTYWNY"), kJedenDew},
-                   {QStringLiteral("DOSTAWA"), kJedenDew}};
+                   {QStringLiteral("AKTYWNY"), AppLog::kJeden},
+                   {QStringLiteral("DOSTAWA"), AppLog::kJeden}};
     constexpr int adr = IDX("MI_ADR");
     const int wybrany = AppIF->fmLista(adr, true, adr, adr, &lista, owner);
     if (wybrany > 0)

@@ -46,7 +46,6 @@ using vyn::views::Pozycja;
 namespace {
 
 const QString kZeroDewEdc = QStringLiteral("0");
-const QString kJedenDewEdc = QStringLiteral("1");
 const QString kOpisDewEdc = QStringLiteral("opis...");
 
 enum class Typ { Etykieta, Data, Tekst, Wybor, Lista, Kalkulator, Ck, PrzyciskTekst, Wartosc };
@@ -429,7 +428,7 @@ void TfrDewEdc::PrzypiszKontrolki()
         case Typ::Kalkulator: c = new TvynDbControl2(static_cast<w::CalcEdit *>(k), d, 0); break;
         case Typ::Wartosc: c = new TvynDbControl2(static_cast<w::ComboBoxEdit *>(k), d, true); break;
         case Typ::Ck:
-            c = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == kJedenDewEdc);
+            c = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == AppLog::kJeden);
             break;
         case Typ::Wybor: {
             auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(k), d);
@@ -477,7 +476,7 @@ QString TfrDewEdc::filtrCennikow() const
     const bool prawo = LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString());
     TvynRecord warunki;
     if (prawo && s == u"2")
-        warunki[QStringLiteral("BRUTTO")] = kJedenDewEdc;
+        warunki[QStringLiteral("BRUTTO")] = AppLog::kJeden;
     if (!prawo)
         warunki[QStringLiteral("BRUTTO")] = QStringLiteral("-1");
     warunki[QStringLiteral("NIEAKTYWNY")] = kZeroDewEdc;
@@ -560,7 +559,7 @@ void TfrDewEdc::RamkiZalezne()
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
                     {QStringLiteral("_@FK_VALUE"), QString::number(kontrahent ? kontrahent->GetId() : 0)},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · SZCZEGÓŁY · ")},
-                    {QStringLiteral("_@DISABLE_EDITING"), kJedenDewEdc},
+                    {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
                     {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_DEW"))}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(
             AppIF->ListFrames.Val(rozrachunki)(rozrachunki, rozrachunki, &params, this)))
@@ -620,7 +619,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
     }
     n1 = u' ' + n1 + u' ';
     n2 = u' ' + n2 + u' ';
-    if (r == kJedenDewEdc) {
+    if (r == AppLog::kJeden) {
         std::swap(n1, n2);
         std::swap(d1, d2);
     }
@@ -672,15 +671,15 @@ void TfrDewEdc::UstawKontrolki()
 {
     const auto k = [this](const char *kolumna) { return rodzaj(QLatin1String(kolumna)); };
     const QString kod = k("KOD");
-    const bool blokada = kod == u"FZA" || AppLog::vynValue(Params, QStringLiteral("FAKTURA_FINALNA")) == kJedenDewEdc;
+    const bool blokada = kod == u"FZA" || AppLog::vynValue(Params, QStringLiteral("FAKTURA_FINALNA")) == AppLog::kJeden;
     const auto ck = [this](const char *nazwa, bool on) {
         static_cast<w::CheckBoxEdit *>(Kontrolka(QLatin1String(nazwa)))->setValue(on);
     };
-    if (k("REZERWACJA_CZESCIOWA") == kJedenDewEdc && Nowy) {
+    if (k("REZERWACJA_CZESCIOWA") == AppLog::kJeden && Nowy) {
         Pokaz(QStringLiteral("lciRezerwacja"), true);
-        ck("ckDkm_Rezerwacja_Automatyczna", k("REZERWACJA_AUTOMATYCZNA") == kJedenDewEdc);
+        ck("ckDkm_Rezerwacja_Automatyczna", k("REZERWACJA_AUTOMATYCZNA") == AppLog::kJeden);
     }
-    if (k("AKTUALIZACJA_CEN_ZAKUPU") == kJedenDewEdc) {
+    if (k("AKTUALIZACJA_CEN_ZAKUPU") == AppLog::kJeden) {
         Pokaz(QStringLiteral("lcgCeny_Zakupu"), true);
         if (Nowy)
             ck("ckDkm_Aktualizacja_Cen_Zakupu", true);
@@ -694,16 +693,16 @@ void TfrDewEdc::UstawKontrolki()
     Pokaz(QStringLiteral("lcgCennik"), cennik);
     if (cennik && blokada)
         Kontrolka(QStringLiteral("cbFk_Cnn_"))->setEnabled(false);
-    const bool waluta = k("DOKUMENT_WALUTOWY") == kJedenDewEdc && k("KIERUNEK") == kJedenDewEdc;
+    const bool waluta = k("DOKUMENT_WALUTOWY") == AppLog::kJeden && k("KIERUNEK") == AppLog::kJeden;
     Pokaz(QStringLiteral("lcgWaluta"), waluta);
     if (waluta) {
         ckWaluta->setEnabled(!TrybEdycji);
         Kontrolka(QStringLiteral("cbFk_Wlt"))->setEnabled(!TrybEdycji);
     }
     Pokaz(QStringLiteral("lcgKurs"), cennik || waluta);
-    Pokaz(QStringLiteral("lcgPlatnosc"), k("ROZRACHUNKI") == kJedenDewEdc || k("GRUPA") == u"9");
+    Pokaz(QStringLiteral("lcgPlatnosc"), k("ROZRACHUNKI") == AppLog::kJeden || k("GRUPA") == u"9");
     const int kierunek = vyn::rtl::StrToIntDef(k("KIERUNEK"), 1);
-    const bool magazyn = k("MAGAZYN") == kJedenDewEdc && kierunek == -1;
+    const bool magazyn = k("MAGAZYN") == AppLog::kJeden && kierunek == -1;
     Pokaz(QStringLiteral("lcgMagazyn"), magazyn);
     if (magazyn && !TrybEdycji) {
         QString mm;
@@ -712,9 +711,9 @@ void TfrDewEdc::UstawKontrolki()
         if (TvynComboBoxId2 *cel = Lista(QStringLiteral("cbFk_Mgz")))
             cel->ChangeId(vyn::rtl::StrToIntDef(mm, 0));
     }
-    Pokaz(QStringLiteral("lcgDokument_Korygowany"), k("KOREKTA") == kJedenDewEdc);
+    Pokaz(QStringLiteral("lcgDokument_Korygowany"), k("KOREKTA") == AppLog::kJeden);
     Pokaz(QStringLiteral("lcgOpakowania"), kod == u"WKA" || kod == u"PKA");
-    const bool termin = k("TERMIN_REALIZACJI") == kJedenDewEdc, tydzien = k("TYDZIEN_PRODUKCYJNY") == kJedenDewEdc;
+    const bool termin = k("TERMIN_REALIZACJI") == AppLog::kJeden, tydzien = k("TYDZIEN_PRODUKCYJNY") == AppLog::kJeden;
     Pokaz(QStringLiteral("lcgTermin_Realizacji"), termin || tydzien);
     if (termin || tydzien) {
         Tytul(QStringLiteral("lcgTermin_Realizacji"), u' ' + k("TERMIN_REALIZACJI_NAZWA") + u' ');
@@ -723,10 +722,10 @@ void TfrDewEdc::UstawKontrolki()
         if (kod == u"ZD")
             Tytul(QStringLiteral("lciTydzien_Produkcyjny"), QStringLiteral("Tydzień dostawy "));
     }
-    Pokaz(QStringLiteral("lcgTransport"), k("TRANSPORT") == kJedenDewEdc);
+    Pokaz(QStringLiteral("lcgTransport"), k("TRANSPORT") == AppLog::kJeden);
     ustawDrugaDate(kod, k("GRUPA"), k("KIERUNEK"));
     if (!Nowy) {
-        QString fiskalizacja = kJedenDewEdc;
+        QString fiskalizacja = AppLog::kJeden;
         if (Naglowki)
             Naglowki->SelectFieldPk(fiskalizacja, QStringLiteral("FISKALIZACJA"), IdRekordu);
         const bool daty = fiskalizacja == kZeroDewEdc;
@@ -738,14 +737,14 @@ void TfrDewEdc::UstawKontrolki()
 
 void TfrDewEdc::ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek)
 {
-    const bool przyjecie = kierunek == kJedenDewEdc, wydanie = kierunek == u"-1";
-    Pokaz(QStringLiteral("lciData_Ewidencji"), grupa == kJedenDewEdc && (przyjecie || wydanie));
+    const bool przyjecie = kierunek == AppLog::kJeden, wydanie = kierunek == u"-1";
+    Pokaz(QStringLiteral("lciData_Ewidencji"), grupa == AppLog::kJeden && (przyjecie || wydanie));
     QString tytul;
     if (grupa == kZeroDewEdc)
         tytul = przyjecie ? QStringLiteral("Data przyjęcia ") : QStringLiteral("Data wydania ");
-    else if (grupa == kJedenDewEdc && przyjecie)
+    else if (grupa == AppLog::kJeden && przyjecie)
         tytul = QStringLiteral("Data zakupu ");
-    else if (grupa == kJedenDewEdc && wydanie)
+    else if (grupa == AppLog::kJeden && wydanie)
         tytul = kod == u"FZA" ? QStringLiteral("Data zaliczki ") : QStringLiteral("Data sprzed. ");
     if (!tytul.isEmpty())
         Tytul(QStringLiteral("lciData_Ewidencji"), tytul);
@@ -948,7 +947,7 @@ void TfrDewEdc::krokListaWalut()
     TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr;
     if (!waluty || !m_waluta)
         return;
-    const TvynRecord warunek{{QStringLiteral("PODSTAWOWA"), ckWaluta->value().toBool() ? kZeroDewEdc : kJedenDewEdc}};
+    const TvynRecord warunek{{QStringLiteral("PODSTAWOWA"), ckWaluta->value().toBool() ? kZeroDewEdc : AppLog::kJeden}};
     m_waluta->ChangeWhere(waluty->MakeWhere(&warunek, QString()));
 }
 
@@ -965,7 +964,7 @@ void TfrDewEdc::krokSposobZaplaty()
 
 void TfrDewEdc::krokKursEdytowalny()
 {
-    const bool zatwierdzony = AppLog::vynValue(Params, QStringLiteral("ZATWIERDZONY"), kZeroDewEdc) == kJedenDewEdc;
+    const bool zatwierdzony = AppLog::vynValue(Params, QStringLiteral("ZATWIERDZONY"), kZeroDewEdc) == AppLog::kJeden;
     const int podstawowa = AppLog::System(QStringLiteral("WLT_PODSTAWOWA"));
     if (Widoczny(QStringLiteral("lcgCennik"))) {
         const int wlt = Wybor(QStringLiteral("edFk_Wlt"))->GetId();
@@ -1036,7 +1035,7 @@ void TfrDewEdc::krokKursEuro()
 
 void TfrDewEdc::krokNieaktywny()
 {
-    const bool nieaktywny = Kontrahent("NIEAKTYWNY") == kJedenDewEdc;
+    const bool nieaktywny = Kontrahent("NIEAKTYWNY") == AppLog::kJeden;
     QWidget *pole = Kontrolka(QStringLiteral("edFk_Knt"));
     QWidget *wejscie = static_cast<w::EditorWidget *>(pole)->inputWidget();
     QPalette paleta = wejscie->palette();
@@ -1091,7 +1090,7 @@ void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
     WczytajWartosciWspolne(*wartosci);
     TMapa &m = *wartosci;
     m[QStringLiteral("UWAGI")] = meUwagi2->value().toString();
-    m[QStringLiteral("EDYCJA")] = kJedenDewEdc;
+    m[QStringLiteral("EDYCJA")] = AppLog::kJeden;
     TvynEditId2 *knt2 = Wybor(QStringLiteral("edFk_Knt2"));
     m.emplace(QStringLiteral("KNT2_KOD"), knt2 ? knt2->GetValue(QStringLiteral("KOD")) : QString());
     if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
@@ -1103,13 +1102,13 @@ void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
     const TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_"));
     if (cennik && cennik->GetId() != 0) {
         if (laFk_Dkm->value().toString() == QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FZA"))))
-            m.emplace(QStringLiteral("DEW_CENY_BRUTTO"), kJedenDewEdc);
+            m.emplace(QStringLiteral("DEW_CENY_BRUTTO"), AppLog::kJeden);
     } else {
         m.erase(QStringLiteral("FK_CNN_"));
     }
     const auto krajowy = [this](const char *pole) {
         const TvynEditId2 *k = Wybor(QLatin1String(pole));
-        return k && k->GetValue(QStringLiteral("KRAJ_STATUS")) == kJedenDewEdc;
+        return k && k->GetValue(QStringLiteral("KRAJ_STATUS")) == AppLog::kJeden;
     };
     m[QStringLiteral("NIP_KRAJ")] = krajowy("edFk_Knt") || krajowy("edFk_Knt2") ? QStringLiteral("PL") : QString();
     if (auto i = m.find(QStringLiteral("FK_KSJ")); i != m.end() && (i->second.isEmpty() || i->second == kZeroDewEdc))
@@ -1178,8 +1177,8 @@ void TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick(int przycisk)
                     {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                     {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
                     {QStringLiteral("_@FK_VALUE"), QString::number(wlasciciel)},
-                    {QStringLiteral("AKTYWNY"), kJedenDewEdc},
-                    {QStringLiteral("DOSTAWA"), kJedenDewEdc}};
+                    {QStringLiteral("AKTYWNY"), AppLog::kJeden},
+                    {QStringLiteral("DOSTAWA"), AppLog::kJeden}};
     if (const int id = vyn::views::Wybierz(IDX("MI_ADR"), params, this); id > 0)
         adres->ChangeId(id);
 }
@@ -1191,14 +1190,15 @@ void TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick(int przycisk)
         pracownik->SetNullId(QString());
     if (przycisk != 0)
         return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenDewEdc}, {QStringLiteral("TYLKO_AKTYWNI"), kJedenDewEdc}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                    {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden}};
     const int id = vyn::views::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;
     QString nieaktywny;
     if (TvynTable *pracownicy = AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr)
         pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(id));
-    if (nieaktywny != kJedenDewEdc)
+    if (nieaktywny != AppLog::kJeden)
         pracownik->ChangeId(id);
     else if (AppIF)
         AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
@@ -1325,7 +1325,7 @@ QString TfrDewEdc::walutaKursu() const
 QDate TfrDewEdc::dataDokumentu() const
 {
     const bool obcy =
-        rodzaj(QStringLiteral("KIERUNEK")) == kJedenDewEdc && Widoczny(QStringLiteral("lcgDokument_Obcy"));
+        rodzaj(QStringLiteral("KIERUNEK")) == AppLog::kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy"));
     return Data(obcy ? QStringLiteral("dtDokument_Data_Wystawienia") : QStringLiteral("dtData_Wystawienia"))
         ->value()
         .toDate();
@@ -1446,7 +1446,7 @@ void TfrDewEdc::btPokazKursyClick()
 {
     const QString kierunek = rodzaj(QStringLiteral("KIERUNEK"));
     QString waluta = kZeroDewEdc;
-    if (kierunek == kJedenDewEdc && Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+    if (kierunek == AppLog::kJeden && Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
         waluta = QString::number(m_waluta->GetId());
     else if (kierunek == u"-1" && Widoczny(QStringLiteral("lcgCennik")))
         waluta = QString::number(Wybor(QStringLiteral("edFk_Wlt"))->GetId());
@@ -1478,7 +1478,7 @@ void TfrDewEdc::dtData_WystawieniaPropertiesEditValueChanged()
 
 void TfrDewEdc::dtDokument_Data_WystawieniaPropertiesEditValueChanged()
 {
-    if (rodzaj(QStringLiteral("KIERUNEK")) == kJedenDewEdc && Widoczny(QStringLiteral("lcgDokument_Obcy")))
+    if (rodzaj(QStringLiteral("KIERUNEK")) == AppLog::kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy")))
         UstawKurs(false);
     ControlsDep(15);
 }
@@ -1505,7 +1505,7 @@ bool TfrDewEdc::wybierzKontrahenta(int przycisk, const QString &pole)
     if (przycisk != 0)
         return false;
     TvynEditId2 *kontrahent = Wybor(pole);
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenDewEdc}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden}};
     const int id = vyn::views::Wybierz(IDX("MI_KNT"), params, this);
     if (id <= 0 || id == kontrahent->GetId())
         return false;
@@ -1530,7 +1530,7 @@ void TfrDewEdc::edFk_KntPropertiesChange()
     ControlsDep(13);
     const int grupa = vyn::rtl::StrToIntDef(rodzaj(QStringLiteral("GRUPA")), 3);
     const bool intrastat =
-        Kontrahent("KRAJ_STATUS") == kJedenDewEdc && grupa < 2 && rodzaj(QStringLiteral("KOD")) != u"FZA";
+        Kontrahent("KRAJ_STATUS") == AppLog::kJeden && grupa < 2 && rodzaj(QStringLiteral("KOD")) != u"FZA";
     Pokaz(QStringLiteral("lcgIntrastat"), intrastat);
     if (intrastat)
         Tytul(QStringLiteral("lciIew_DataWywozu"),
@@ -1596,7 +1596,7 @@ void TfrDewEdc::krokRozrachunki()
     if (TvynView *rozrachunki = AppIF ? AppIF->Views.Val(IDX("MI_RZR")) : nullptr) {
         const TvynRecord warunek{{QStringLiteral("FK_KNT"), QString::number(knt)},
                                  {QStringLiteral("STATUS"), kZeroDewEdc},
-                                 {QStringLiteral("KIERUNEK"), kJedenDewEdc}};
+                                 {QStringLiteral("KIERUNEK"), AppLog::kJeden}};
         rozrachunki->SelectFieldWhere(otwarta, QStringLiteral("DISTINCT FK_WLT"),
                                       rozrachunki->MakeWhere(&warunek, QString()));
     }

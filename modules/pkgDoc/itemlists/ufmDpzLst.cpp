@@ -31,7 +31,6 @@ namespace w = vyn::widgets;
 // The lists' shared pieces, named apart from their neighbours in the unity batch.
 namespace dpz_listy {
 
-const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 const QString kListaKluczy = QStringLiteral("_@PK_LIST");
 const QString kCennik = QStringLiteral("FK_CNN");
@@ -187,7 +186,7 @@ void TfmDpzDsLstZal::AfterCreate()
     TxfmListaZalezna::AfterCreate();
     for (QToolButton *b : {sbDodaj, sbKlonuj})
         b->hide();
-    sbEdytuj->setVisible(parametr(QStringLiteral("EDYCJA_SPECYFIKACJI"), dpz_listy::kZero) == dpz_listy::kJeden);
+    sbEdytuj->setVisible(parametr(QStringLiteral("EDYCJA_SPECYFIKACJI"), dpz_listy::kZero) == AppLog::kJeden);
 }
 
 void TfmDpzDsLstZal::BeforeShow()

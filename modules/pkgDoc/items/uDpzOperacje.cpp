@@ -12,7 +12,6 @@
 namespace dpz::op {
 
 const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 
 QString pole(const TAppMapa &wiersz, const char *kolumna, const QString &domyslna)
 {

@@ -3,6 +3,8 @@
 // What the item operations share: rows read by key or by equal columns through the dictionary
 // records of an identifier, messages, and the procedure calls of their own back-end.
 
+#include "uAppLog.h"
+
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -14,14 +16,12 @@ class TLog;
 class TvynDbTech;
 class TvynView;
 
-using TAppMapa = std::map<QString, QString>;
-
 namespace dpz::op {
 
 using TRowne = std::initializer_list<std::pair<const char *, QString>>;
 
 extern const QString kZero;
-extern const QString kJeden;
+using AppLog::kJeden;
 
 // The column of a row read; the default when it is empty or missing.
 QString pole(const TAppMapa &wiersz, const char *kolumna, const QString &domyslna = QString());

@@ -59,7 +59,6 @@ constexpr vyn::views::TPrzeniesienie kRekordy[] = {
     {vyn::views::TPrzeniesienie::Widok, IDX("MI_RRBSM")},
 };
 
-const QString kJedenDpz = QStringLiteral("1");
 
 // The text as a number ("," or "." as the decimal point); nullopt when it is none.
 std::optional<double> liczba(const QString &tekst)
@@ -143,7 +142,7 @@ int LogDpz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     const std::optional<double> rabat = liczba(vynValue(wartosci, QStringLiteral("RABAT"), QStringLiteral("0")));
     if (!rabat || *rabat <= -100)
         return odmowa("RABAT", iRABAT);
-    const std::optional<double> ilosc = liczba(vynValue(wartosci, QStringLiteral("ILOSC"), kJedenDpz));
+    const std::optional<double> ilosc = liczba(vynValue(wartosci, QStringLiteral("ILOSC"), AppLog::kJeden));
     if (!ilosc || *ilosc <= 0)
         return odmowa("ILOSC", iILOSC);
     if (const int cena = sprawdzCene(wartosci, pole); cena <= 0)
@@ -179,11 +178,11 @@ bool LogDpz::zatwierdzony(const QString &pk, const TAppMapa *wartosci, bool edyc
 int LogDpz::sprawdzUsuniecie(const TAppMapa *wartosci)
 {
     const TvynRecord naglowek = rekord(AppIF->Tables.Val(IDX("MI_DEW")), vynValue(wartosci, QStringLiteral("FK_DEW")));
-    if (vynValue(&naglowek, QStringLiteral("STATUS")) != kJedenDpz)
+    if (vynValue(&naglowek, QStringLiteral("STATUS")) != AppLog::kJeden)
         return Blad(iDOKUMENT_NIE_DRAFT, QString(), vynKmn::kmnInformacja);
     const TvynRecord rodzaj = rekord(AppIF->Tables.Val(IDX("MI_DKM")), vynValue(&naglowek, QStringLiteral("FK_DKM")));
     for (const char *kolumna : {"GRUPA", "KIERUNEK", "KOREKTA"})
-        if (vynValue(&rodzaj, QLatin1String(kolumna)) != kJedenDpz)
+        if (vynValue(&rodzaj, QLatin1String(kolumna)) != AppLog::kJeden)
             return 1;
     return Blad(iKOREKTA, QString(), vynKmn::kmnInformacja);
 }
@@ -191,7 +190,7 @@ int LogDpz::sprawdzUsuniecie(const TAppMapa *wartosci)
 int LogDpz::sprawdzCene(const TAppMapa *wartosci, QString &pole)
 {
     // A price that is no number counts as 0.
-    if (liczba(vynValue(wartosci, QStringLiteral("CENA_WALUTA"), kJedenDpz)).value_or(0) > 0)
+    if (liczba(vynValue(wartosci, QStringLiteral("CENA_WALUTA"), AppLog::kJeden)).value_or(0) > 0)
         return 1;
     const TvynRecord naglowek = rekord(AppIF->Views.Val(IDX("MI_DEW")), vynValue(wartosci, QStringLiteral("FK_DEW")));
     // A header without a price list (0, or none at all) asks for no price; the form shows none then.
@@ -226,7 +225,7 @@ int LogDpz::sprawdzRezerwacje(const QString &pk, const TAppMapa *wartosci)
     if (ilosc >= zarezerwowano)
         return 1;
     if (wiersze > 1)
-        return zarezerwowanaLinia == kJedenDpz ? Blad(iZWOLNIJ_REZERWACJE, QString(), vynKmn::kmnInformacja) : 1;
+        return zarezerwowanaLinia == AppLog::kJeden ? Blad(iZWOLNIJ_REZERWACJE, QString(), vynKmn::kmnInformacja) : 1;
     // One row: it follows the lowered quantity, so the line never holds more than it needs.
     if (wiersze == 1) {
         QString partia;
@@ -243,7 +242,7 @@ int LogDpz::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
-    p->emplace(QStringLiteral("KLONUJ"), kJedenDpz);
+    p->emplace(QStringLiteral("KLONUJ"), AppLog::kJeden);
     return TLog::Klonuj(id, p, wartosci, owner);
 }
 

@@ -36,9 +36,7 @@ using dpz::Napis;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 
-const QString kJedenDpzEdc = QStringLiteral("1");
 const QString kZeroDpzEdc = QStringLiteral("0");
-const QString kNullDpzEdc = QStringLiteral("_@NULL");
 const QString kOpisDpzEdc = QStringLiteral("opis...");
 constexpr int kKlawiszPlus = 107;   // the numeric keypad's plus
 
@@ -261,7 +259,8 @@ void TfrDpzEdc::PrzypiszKontrolki()
     m_dokument = new TvynEditId2(edFk_Dew, kZeroDpzEdc);
     m_produkt = new TvynEditId2(edFk_Prd, kZeroDpzEdc);
     m_stawka = new TvynComboBoxId2(cbFk_Svt, kZeroDpzEdc, false);
-    auto *realizacja = new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, kNullDpzEdc, QDateTime::currentDateTime());
+    auto *realizacja =
+        new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, AppLog::kNull, QDateTime::currentDateTime());
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisDpzEdc, 10, true};
     m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisDpzEdc, 10, true};
@@ -305,7 +304,7 @@ void TfrDpzEdc::PrzypiszKontrolki()
             QStringLiteral("FK_PRD"),
             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(IdProduktu()), QString(), false, false));
         warunki.emplace(QStringLiteral("ROZCHODOWA"),
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJedenDpzEdc, QString(), false, false));
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, AppLog::kJeden, QString(), false, false));
         where = jednostki->MakeWhere(&warunki, QString());
     }
     m_jednostka->SetView(jednostki, QStringLiteral("SYMBOL"), where, QStringLiteral("BAZOWA DESC, SYMBOL"));
@@ -365,8 +364,8 @@ bool TfrDpzEdc::przyciskIlosciWidoczny() const
 
 void TfrDpzEdc::Controls()
 {
-    ckKontroluj_Stan = produkt("KONTROLUJ_STAN") == kJedenDpzEdc;
-    ckUsluga = !ckKontroluj_Stan && produkt("USLUGA") == kJedenDpzEdc;
+    ckKontroluj_Stan = produkt("KONTROLUJ_STAN") == AppLog::kJeden;
+    ckUsluga = !ckKontroluj_Stan && produkt("USLUGA") == AppLog::kJeden;
 }
 
 void TfrDpzEdc::AfterCreate()
@@ -383,7 +382,7 @@ void TfrDpzEdc::AfterCreate()
             QStringLiteral("FK_PRD"),
             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(IdProduktu()), QString(), false, false));
         warunki.emplace(QStringLiteral("DOMYSLNA_ROZCHOD"),
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, kJedenDpzEdc, QString(), false, false));
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, AppLog::kJeden, QString(), false, false));
         QString symbol;
         jednostki->SelectFieldWhere(symbol, QStringLiteral("SYMBOL"), jednostki->MakeWhere(&warunki, QString()));
         m_jednostka->ChangeId(symbol);
@@ -416,7 +415,7 @@ void TfrDpzEdc::BeforeShow()
 
 void TfrDpzEdc::Refresh()
 {
-    if (produkt("USLUGA") == kJedenDpzEdc)
+    if (produkt("USLUGA") == AppLog::kJeden)
         meStan->setValue(QStringLiteral("usługa"));
     else if (produkt("KONTROLUJ_STAN") == kZeroDpzEdc)
         meStan->setValue(QStringLiteral("niestanowy"));
@@ -461,7 +460,7 @@ void TfrDpzEdc::UstawKontrolki()
         lcgCenaSprzedazyBrutto->setCaption(netto);
         setUpdatesEnabled(true);
     }
-    if (Nowy && AppLog::vynValue(Params, QStringLiteral("KLONUJ")) != kJedenDpzEdc) {
+    if (Nowy && AppLog::vynValue(Params, QStringLiteral("KLONUJ")) != AppLog::kJeden) {
         ustaw(meIlosc_Jm, liczbaDpzEdc(produkt("SPRZEDAWAC_PO")));
         if (cnn > 0) {
             QString cena = kZeroDpzEdc;
@@ -489,7 +488,7 @@ void TfrDpzEdc::UstawKontrolki()
     }
     cbFk_Svt->setEnabled(false);
     edPrd_Nazwa->setEnabled(false);
-    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJedenDpzEdc) {
+    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == AppLog::kJeden) {
         meIlosc_Jm->setEnabled(false);
         cbFk_Jm->setEnabled(false);
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lcibtIlosc"), false);
@@ -519,7 +518,7 @@ void TfrDpzEdc::ControlsDep(int sekcja)
         break;
     }
     case 2: {
-        zaznacz(ckCena_Brutto, IdCennika() >= 1 && cennik("BRUTTO") == kJedenDpzEdc);
+        zaznacz(ckCena_Brutto, IdCennika() >= 1 && cennik("BRUTTO") == AppLog::kJeden);
         const QString waluta = cennik("WLT_KOD");
         lliWaluta2->setText(waluta);
         lliWaluta->setText(waluta + QStringLiteral(" / ") + tekstListy(cbFk_Jm));
@@ -587,14 +586,14 @@ void TfrDpzEdc::WczytajWartosci(TMapa *wartosci)
     w[QStringLiteral("CENA_ZAKUPU")] = produkt("BAZOWA_CENA_ZAKUPU");
     w[QStringLiteral("PRD_KOD")] = produkt("KOD");
     w[QStringLiteral("PRD_OPIS")] = produkt("OPIS");
-    w[QStringLiteral("LP")] = kNullDpzEdc;
+    w[QStringLiteral("LP")] = AppLog::kNull;
     w[QStringLiteral("CENA_BRUTTO")] = IdCennika() >= 1 ? cennik("BRUTTO") : kZeroDpzEdc;
     w[QStringLiteral("RABAT")] = vyn::rtl::FloatToStr(-wartosc(meRabat));
     if (!Nowy) {
         w.erase(QStringLiteral("FK_NSR"));
         w.erase(QStringLiteral("LP"));
     }
-    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == kJedenDpzEdc) {
+    if (AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ")) == AppLog::kJeden) {
         w.erase(QStringLiteral("ILOSC_JM"));
         w.erase(QStringLiteral("JM_KOD"));
     }
@@ -604,7 +603,7 @@ void TfrDpzEdc::WczytajWartosci(TMapa *wartosci)
 int TfrDpzEdc::Zatwierdz()
 {
     const bool sprawdzStan = Calkowita(AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ"))) == 0
-        && produkt("KONTROLUJ_STAN") == kJedenDpzEdc && dokument("DKM_REZERWACJA_CZESCIOWA") == kZeroDpzEdc;
+        && produkt("KONTROLUJ_STAN") == AppLog::kJeden && dokument("DKM_REZERWACJA_CZESCIOWA") == kZeroDpzEdc;
     if (sprawdzStan) {
         QString zarezerwowano = kZeroDpzEdc;
         if (TrybEdycji)
@@ -635,7 +634,7 @@ int TfrDpzEdc::Zatwierdz()
         AppDM->DeleteDbT(t);
     if (wynik <= 0)
         return wynik;
-    if (AppLog::vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroDpzEdc) == kJedenDpzEdc)
+    if (AppLog::vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroDpzEdc) == AppLog::kJeden)
         if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_DPZZO")))
             lista->Refresh(0);
     return wynik;

@@ -18,7 +18,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kJedenDkmLst = QStringLiteral("1");
 // Every group but goods in consignment (6) and those not in use.
 const QString kGrupy = QStringLiteral("0,1,2,3,4,5,7,8,9,10,12,13");
 
@@ -99,7 +98,7 @@ QString TfmDkmLst::pole(const char *nazwa) const
 
 bool TfmDkmLst::RekordKlonowalny() const
 {
-    return pole("GRUPA") == kJedenDkmLst && pole("TYLKO_AUTOMAT") == QLatin1String("0")
+    return pole("GRUPA") == AppLog::kJeden && pole("TYLKO_AUTOMAT") == QLatin1String("0")
         && pole("KOD") != QLatin1String("PA");
 }
 
@@ -126,17 +125,17 @@ void TfmDkmLst::AfterCreate()
     doc::WarunekLiczbowy(*this, QStringLiteral("GRUPA"), grupy, true);
     const QString kierunek = parametr("KIERUNEK");
     if (!kierunek.isEmpty() && doc::WarunekLiczbowy(*this, QStringLiteral("KIERUNEK"), kierunek, false)
-        && parametr("MAGAZYN_CZESCI_UR", "0") == kJedenDkmLst) {
+        && parametr("MAGAZYN_CZESCI_UR", "0") == AppLog::kJeden) {
         if (kierunek == QLatin1String("-1"))
             doc::Warunek(*this, QStringLiteral("ID"), woIn, kluczRodzaju("RW") + u'\n' + kluczRodzaju("WZ"));
-        else if (kierunek == kJedenDkmLst)
+        else if (kierunek == AppLog::kJeden)
             doc::Warunek(*this, QStringLiteral("ID"), woIn, kluczRodzaju("PZ") + u'\n' + kluczRodzaju("PW"));
     }
     if (const QString korekta = parametr("KOREKTA"); !korekta.isEmpty())
         doc::WarunekLiczbowy(*this, QStringLiteral("KOREKTA"), korekta, false);
     if (const QString ceny = parametr("CENY_SPRZEDAZY"); !ceny.isEmpty())
         doc::WarunekLiczbowy(*this, QStringLiteral("CENY_SPRZEDAZY"), ceny, true);
-    if (parametr("WYBOR", "0") == kJedenDkmLst)
+    if (parametr("WYBOR", "0") == AppLog::kJeden)
         doc::Warunek(*this, QStringLiteral("TYLKO_AUTOMAT"), woEqual, QStringLiteral("0"));
     doc::EdycjaTylkoAdministratora(*this);
     TxfmLista::AfterCreate();

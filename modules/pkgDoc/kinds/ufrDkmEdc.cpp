@@ -27,8 +27,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kNullDkmEdc = QStringLiteral("_@NULL");
-const QString kJedenDkmEdc = QStringLiteral("1");
 
 w::CheckBoxEdit *pole(const char *nazwa, const char *etykieta)
 {
@@ -352,7 +350,7 @@ void TfrDkmEdc::WczytajKorektyDoComba()
     const QString g = rekord[QStringLiteral("GRUPA")];
     const QString k = rekord[QStringLiteral("KIERUNEK")];
     const TvynRecord warunki{{QStringLiteral("GRUPA"), g.isEmpty() ? QStringLiteral("-1") : g},
-                             {QStringLiteral("KOREKTA"), kJedenDkmEdc},
+                             {QStringLiteral("KOREKTA"), AppLog::kJeden},
                              {QStringLiteral("KIERUNEK"), k.isEmpty() ? QStringLiteral("0") : k}};
     m_korekta->SetView(rodzaje, QStringLiteral("SYGNATURA"), rodzaje->MakeWhere(&warunki, QString()), QString());
 }
@@ -376,8 +374,8 @@ void TfrDkmEdc::UstawGrupeKsiegowanie(bool ksiegowy)
     TvynRecord rekord;
     if (rodzaje)
         rodzaje->SelectRecordPk(&rekord, klucz(), true);
-    if (rekord[QStringLiteral("GRUPA")] == kJedenDkmEdc) {
-        if (rekord[QStringLiteral("TYLKO_AUTOMAT")] == kJedenDkmEdc)
+    if (rekord[QStringLiteral("GRUPA")] == AppLog::kJeden) {
+        if (rekord[QStringLiteral("TYLKO_AUTOMAT")] == AppLog::kJeden)
             pokaz("lciRejestr", false);
         else
             wlacz("lciRejestr", ksiegowy);
@@ -497,7 +495,7 @@ void TfrDkmEdc::WczytajWartosci(TMapa *wartosci)
     if (tekst("CZAS_TRWANIA_REZERWACJI").isEmpty())
         tekst("CZAS_TRWANIA_REZERWACJI") = QStringLiteral("0");
     if (!CzyMoznaEdytowacKorekte())
-        tekst("FK_DKM_DKM") = kNullDkmEdc;
+        tekst("FK_DKM_DKM") = AppLog::kNull;
     if (tekst("KOD").isEmpty())
         tekst("KOD") = tekst("SYGNATURA");
     if (Wartosci)
@@ -512,12 +510,12 @@ void TfrDkmEdc::WczytajWartosci(TMapa *wartosci)
             tekst("CENY_SPRZEDAZY") = AppLog::vynValue(Wartosci, QStringLiteral("CENY_SPRZEDAZY"));
     }
     if (m_rejestr->GetId() < 1)
-        tekst("FK_RVT") = kNullDkmEdc;
+        tekst("FK_RVT") = AppLog::kNull;
     if (!zaznaczonyDkmEdc(ckDokumentKsiegowy)) {
         const QString kod = tekst("KOD");
         if (kod != QLatin1String("FWZ") && kod != QLatin1String("KFW"))
-            tekst("FK_RVT") = kNullDkmEdc;
-        if (tekst("GRUPA") == kJedenDkmEdc)
+            tekst("FK_RVT") = AppLog::kNull;
+        if (tekst("GRUPA") == AppLog::kJeden)
             tekst("DKM_KSIEGOWOSC") = QString();
     }
     *wartosci = std::move(v);

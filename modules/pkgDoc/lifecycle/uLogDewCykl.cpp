@@ -31,7 +31,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJedenDewCykl = QStringLiteral("1");
 const QString kZeroDewCykl = QStringLiteral("0");
 const QString kPiDewIdDewCykl = QStringLiteral("PI_DEW_ID");
 const QString kBezPytan = QStringLiteral("_NO_QUESTION");
@@ -89,7 +88,7 @@ int LogDew::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return p;
     return WTransakcji(*this, [&] {
         TAppMapa we{{kPiDewIdDewCykl, QString::number(id)},
-                    {QStringLiteral("PI_ZRODLO_CEN"), kJedenDewCykl},
+                    {QStringLiteral("PI_ZRODLO_CEN"), AppLog::kJeden},
                     {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()},
                     {QStringLiteral("PI_DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date())}};
         TAppMapa wy;
@@ -122,7 +121,7 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
                            + QStringLiteral(", który jest z nim powiązany. Czy chcesz kontynuować?")))
             return 0;
     }
-    if (vynValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJedenDewCykl) {
+    if (vynValue(&naglowek, QStringLiteral("DEW_KOLEKTOR_STATUS")) == AppLog::kJeden) {
         informacja(QStringLiteral("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. "
                                   "Przed usunięciem należy wycofać dokument z kolektora."));
         return 0;
@@ -140,10 +139,10 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
     int wynik = 0;
     if (vynIntValue(&naglowek, QStringLiteral("STATUS"), 0) == 2) {
         const auto jednostka = [&] {
-            TAppMapa p{{kBezPytan, kJedenDewCykl},
-                       {kBezHistorii, kJedenDewCykl},
-                       {kUsuwanie, kJedenDewCykl},
-                       {kBezPowiazan, kJedenDewCykl}};
+            TAppMapa p{{kBezPytan, AppLog::kJeden},
+                       {kBezHistorii, AppLog::kJeden},
+                       {kUsuwanie, AppLog::kJeden},
+                       {kBezPowiazan, AppLog::kJeden}};
             if (Brudnopis(&p, nullptr, id, nullptr) <= 0)
                 return 0;
             return AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
@@ -186,7 +185,7 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
         informacja(QStringLiteral("Nie można przywrócić do brudnopisu tego dokumentu - nieodpowiedni status."));
         return 0;
     }
-    const bool pytaj = vynValue(&params, kBezPytan, kZeroDewCykl) != kJedenDewCykl;
+    const bool pytaj = vynValue(&params, kBezPytan, kZeroDewCykl) != AppLog::kJeden;
     const TAppMapa rozchod{{QStringLiteral("FK_DEW_ROZCHOD"), QString::number(id)}};
     struct Ostrzezenie
     {
@@ -228,7 +227,7 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
         linki->SelectRecordWhere(&link, linki->MakeWhere(&opakowanie, QString()), true);
         opakowania = vynIntValue(&link, QStringLiteral("FK_DEW"), 0);
     }
-    AppLog::AddIf(&params, kBezPytan, kJedenDewCykl);
+    AppLog::AddIf(&params, kBezPytan, AppLog::kJeden);
     return 1;
 }
 
@@ -250,7 +249,7 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     if (naglowek.empty())
         return 0;
-    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewCykl) == kJedenDewCykl)
+    if (vynValue(&naglowek, QStringLiteral("DEW_EXPORT"), kZeroDewCykl) == AppLog::kJeden)
         return Blad(-231, QString(), vynKmn::kmnInformacja);
     const QString grupa = vynValue(&naglowek, QStringLiteral("DKM_GRUPA"));
     const QString kierunek = vynValue(&naglowek, QStringLiteral("DKM_KIERUNEK"));
@@ -266,12 +265,12 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
         return 0;
     }
     if (vynIntValue(&naglowek, QStringLiteral("DKM_TYLKO_AUTOMAT"), 1) == 1
-        && vynValue(&p, kUsuwanie, kZeroDewCykl) != kJedenDewCykl) {
+        && vynValue(&p, kUsuwanie, kZeroDewCykl) != AppLog::kJeden) {
         informacja(QStringLiteral("Nie można przywrócić do brudnopisu dokumentu pochodnego. Należy go usunąć, poddać "
                                   "edycji dokument źródłowy, a następnie ponownie wygenerować."));
         return 0;
     }
-    if (grupa == kJedenDewCykl && !prawo(kierunek == kJedenDewCykl ? "UPR_MGZ_ZKP_BRD" : "UPR_SPR_DKM_BRD"))
+    if (grupa == AppLog::kJeden && !prawo(kierunek == AppLog::kJeden ? "UPR_MGZ_ZKP_BRD" : "UPR_SPR_DKM_BRD"))
         return Blad(-220, QString(), vynKmn::kmnInformacja);
     if (vynValue(&p, kBezPowiazan, kZeroDewCykl) == kZeroDewCykl && grupa == kZeroDewCykl) {
         QString kod;
@@ -283,11 +282,11 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
                 + QStringLiteral(" i jest powiązany z dokumentem ") + kod + QStringLiteral(". Czy kontynuować ? ")))
             return 0;
     }
-    if (vynValue(&p, kBezPytan, kZeroDewCykl) != kJedenDewCykl
+    if (vynValue(&p, kBezPytan, kZeroDewCykl) != AppLog::kJeden
         && !takDewCykl(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?")))
         return 0;
 
-    const bool historia = vynValue(&p, kBezHistorii, kZeroDewCykl) != kJedenDewCykl;
+    const bool historia = vynValue(&p, kBezHistorii, kZeroDewCykl) != AppLog::kJeden;
     const auto jednostka = [&] {
         TvynDbTech *dbt = Tabela()->getDbT();
         if (opakowania > 0) {
@@ -320,6 +319,6 @@ int LogDew::DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *, int, TAppM
     const TAppMapa warunki{{QStringLiteral("FK_DKM"), rodzaj},
                            {QStringLiteral("FK_KSJ"), kasjer},
                            {QStringLiteral("UZT_ID"), AppData->Val(1, QStringLiteral("ID"))},
-                           {QStringLiteral("STATUS"), kJedenDewCykl}};
+                           {QStringLiteral("STATUS"), AppLog::kJeden}};
     return Tabela()->SelectPkValue(Tabela()->MakeWhere(&warunki, QString()));
 }

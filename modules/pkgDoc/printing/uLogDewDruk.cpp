@@ -29,7 +29,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kJedenDewDruk = QStringLiteral("1");
 const QString kZeroDewDruk = QStringLiteral("0");
 const QString kDkmGrupa = QStringLiteral("DKM_GRUPA");
 const QString kDkmKierunek = QStringLiteral("DKM_KIERUNEK");
@@ -99,7 +98,7 @@ bool spelnia(Warunek w, const TAppMapa &rodzaj, int id)
     const QString kod = vynValue(&rodzaj, kKodDewDruk);
     switch (w) {
     case Warunek::Zawsze: return true;
-    case Warunek::Korekta: return vynValue(&rodzaj, QStringLiteral("KOREKTA")) == kJedenDewDruk;
+    case Warunek::Korekta: return vynValue(&rodzaj, QStringLiteral("KOREKTA")) == AppLog::kJeden;
     case Warunek::KodFza: return kod == u"FZA";
     case Warunek::KodPaDet: return kod == u"PA" || kod == u"DET";
     case Warunek::FakturaFinalna: return fakturaFinalna(id);
@@ -181,18 +180,18 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
     const TAppMapa dokument = wierszDewDruk(IDX("MI_DEW"), QString::number(id));
     const TAppMapa rodzaj =
         wierszDewDruk(IDX("MI_DKM"), QString::number(vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)));
-    const bool brudnopis = vynValue(&dokument, QStringLiteral("STATUS")) == kJedenDewDruk;
-    const bool wydrukowany = vynValue(&dokument, QStringLiteral("STATUS_WYDRUKU")) == kJedenDewDruk;
-    const bool duplikat = vynValue(&p, QStringLiteral("DUPLIKAT")) == kJedenDewDruk;
-    const bool znacz = vynValue(&p, QStringLiteral("WYDRUKOWANY"), kJedenDewDruk) == kJedenDewDruk;
+    const bool brudnopis = vynValue(&dokument, QStringLiteral("STATUS")) == AppLog::kJeden;
+    const bool wydrukowany = vynValue(&dokument, QStringLiteral("STATUS_WYDRUKU")) == AppLog::kJeden;
+    const bool duplikat = vynValue(&p, QStringLiteral("DUPLIKAT")) == AppLog::kJeden;
+    const bool znacz = vynValue(&p, QStringLiteral("WYDRUKOWANY"), AppLog::kJeden) == AppLog::kJeden;
 
     if (vynIntValue(&p, QStringLiteral("DIALOG"), 0) == 1 && !duplikat && vynValue(&rodzaj, kKierunek) == u"-1"
-        && vynValue(&rodzaj, kGrupaDewDruk) == kJedenDewDruk) {
+        && vynValue(&rodzaj, kGrupaDewDruk) == AppLog::kJeden) {
         if (brudnopis && !pytanieDewDruk(kDrukowac))
             return 0;
         if (wydrukowany && !pytanieDewDruk(kDrukowany))
             return 0;
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == kJedenDewDruk;
+        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
         if (!kasa || vynValue(&rodzaj, kKodDewDruk) != u"PA") {
             TAppMapa wartosci{{kFkDewDewDruk, QString::number(id)}};
             TAppMapa dp{{QStringLiteral("TYLKO_WYDRUKI"), vynValue(&p, QStringLiteral("TYLKO_WYDRUKI"), kZeroDewDruk)}};
@@ -253,14 +252,14 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
     }
     int wynikDruku = druk(id, IDX("MI_DEWWDR"), vynValue(&dokument, kKodDewDruk), owner, &p, nullptr);
     // A cancelled choice of the template answers the default one: nothing was printed.
-    if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == kJedenDewDruk)
+    if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == AppLog::kJeden)
         return 0;
     if (w->szablonDoWyniku && wynik)
         (*wynik)[kWscId] = QString::number(wynikDruku);
     // Only a print that reached a printer marks the document printed, not a preview closed unprinted.
-    const bool naDrukarce = vynValue(&p, QLatin1String(kWydrukowano)) == kJedenDewDruk;
+    const bool naDrukarce = vynValue(&p, QLatin1String(kWydrukowano)) == AppLog::kJeden;
     if (wynikDruku > 0 && naDrukarce && !eksport && !brudnopis && !wydrukowany) {
-        TAppMapa znak{{QStringLiteral("STATUS_WYDRUKU"), kJedenDewDruk}};
+        TAppMapa znak{{QStringLiteral("STATUS_WYDRUKU"), AppLog::kJeden}};
         QString pole;
         wynikDruku = Zapisz(true, QString::number(id), pole, &znak, false, true);
     }
@@ -301,7 +300,7 @@ void LogDew::numerujZrodloProFormy(int id)
     QString zrodlo;
     if (TvynTable *linki = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr)
         linki->SelectFieldWhere(zrodlo, kFkDewDewDruk, warunekLinku(QStringLiteral("FK_DEW_POWIAZANY"), id));
-    TAppMapa we{{QStringLiteral("PI_DEW_ID"), zrodlo}, {QStringLiteral("PI_OD_LP"), kJedenDewDruk}};
+    TAppMapa we{{QStringLiteral("PI_DEW_ID"), zrodlo}, {QStringLiteral("PI_OD_LP"), AppLog::kJeden}};
     AppLog::SPExecute(IDX("SPI_P_DPZ_USTAW_LP2"), &we);
 }
 
@@ -409,7 +408,7 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
     }
     const int wyslano = eml->Dodaj(&poczta, &wartosci, owner);
     if (wyslano > 0 && Tabela()) {
-        TAppMapa znak{{QStringLiteral("WYSLANY"), kJedenDewDruk}};
+        TAppMapa znak{{QStringLiteral("WYSLANY"), AppLog::kJeden}};
         QString pole;
         Tabela()->UpdatePk(&znak, pole, QString::number(id), false, false);
     }
@@ -428,12 +427,12 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
         return 0;
     const TAppMapa p = params ? *params : TAppMapa();
     TAppMapa lista{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {QStringLiteral("_@DISABLE_LOGIC"), kJedenDewDruk},
+                   {QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
                    {kKierunek, QStringLiteral("-1")},
                    {kGrupaDewDruk, vynValue(&p, kGrupaDewDruk)},
                    {QStringLiteral("KOREKTA"), kZeroDewDruk},
-                   {QStringLiteral("WYBOR"), kJedenDewDruk}};
+                   {QStringLiteral("WYBOR"), AppLog::kJeden}};
     const int dkm = AppIF->fmLista(IDX("MI_DKM"), true, IDX("MI_DKM"), IDX("MI_DKM"), &lista, owner);
     if (dkm <= 0)
         return 0;
@@ -441,7 +440,7 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     TAppMapa wartosci{
         {QStringLiteral("FK_DKM"), QString::number(dkm)},
         {QStringLiteral("FK_MGZ"), mgz.isEmpty() && AppData ? AppData->Val(3, QStringLiteral("ID")) : mgz}};
-    TAppMapa dp{{QStringLiteral("WYBOR_DOKUMENTU"), kZeroDewDruk}, {QStringLiteral("TYLKO_NAGLOWEK"), kJedenDewDruk}};
+    TAppMapa dp{{QStringLiteral("WYBOR_DOKUMENTU"), kZeroDewDruk}, {QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     const int nowy = Dodaj(&dp, &wartosci, owner);
     if (nowy <= 0)
         return 0;

@@ -28,7 +28,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kZakupJeden = QStringLiteral("1");
 const QString kZakupZero = QStringLiteral("0");
 const QString kZakupDkm = QStringLiteral("FK_DKM");
 const QString kZakupDew = QStringLiteral("PI_DEW_ID");
@@ -87,7 +86,7 @@ int przeniesLinie(int zrodlo, int cel, bool przyjecieDoFaktury)
         IDX("SPI_P_DEW_FAKTURA_ZAKUPU"),
         {{QStringLiteral("PI_DEW_ZRODLO"), QString::number(zrodlo)},
          {QStringLiteral("PI_DEW_CEL"), QString::number(cel)},
-         {QStringLiteral("PI_PRZYJECIE_DO_FAKTURY"), przyjecieDoFaktury ? kZakupJeden : kZakupZero}});
+         {QStringLiteral("PI_PRZYJECIE_DO_FAKTURY"), przyjecieDoFaktury ? AppLog::kJeden : kZakupZero}});
 }
 
 }   // namespace
@@ -109,10 +108,10 @@ struct Zakup
 // An existing draft chosen from the list for the source; a refusal of the choice shown.
 int istniejacyCel(LogDew &log, bool doFaktury, int rodzajPz, QWidget *owner)
 {
-    TAppMapa p{{kZakupBezSzczegolow, kZakupJeden},
-               {QStringLiteral("_@DISABLE_EDITING"), kZakupJeden},
-               {QStringLiteral("_@HIDE_BUTTONS"), kZakupJeden},
-               {QStringLiteral("TYLKO_BRUDNOPIS"), kZakupJeden}};
+    TAppMapa p{{kZakupBezSzczegolow, AppLog::kJeden},
+               {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
+               {QStringLiteral("_@HIDE_BUTTONS"), AppLog::kJeden},
+               {QStringLiteral("TYLKO_BRUDNOPIS"), AppLog::kJeden}};
     if (doFaktury)
         p[QStringLiteral("KOREKTA")] = kZakupZero;
     else
@@ -125,8 +124,8 @@ int istniejacyCel(LogDew &log, bool doFaktury, int rodzajPz, QWidget *owner)
         widok->SelectRecordPk(&wybrany, QString::number(cel), true);
     if (vynIntValue(&wybrany, QStringLiteral("KOREKTA"), 0) > 0)
         return log.Blad(-233, QString(), vynKmn::kmnInformacja);
-    const bool pasuje = doFaktury ? vynValue(&wybrany, QStringLiteral("DKM_KIERUNEK")) == kZakupJeden
-            && vynValue(&wybrany, QStringLiteral("DKM_GRUPA")) == kZakupJeden
+    const bool pasuje = doFaktury ? vynValue(&wybrany, QStringLiteral("DKM_KIERUNEK")) == AppLog::kJeden
+            && vynValue(&wybrany, QStringLiteral("DKM_GRUPA")) == AppLog::kJeden
                                   : vynIntValue(&wybrany, kZakupDkm, 0) == rodzajPz;
     return pasuje ? cel : log.Blad(-230, QString(), vynKmn::kmnInformacja);
 }
@@ -141,7 +140,7 @@ int nowyCel(LogDew &log, const TAppMapa &zrodlo, int rodzaj, bool doFaktury, QWi
     if (!doFaktury) {
         constexpr int mgz = IDX("MI_MGZ");
         TAppMapa p{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {kZakupBezSzczegolow, kZakupJeden},
+                   {kZakupBezSzczegolow, AppLog::kJeden},
                    {QStringLiteral("_@LOCATE"), AppData ? AppData->Val(3, QStringLiteral("ID")) : QString()},
                    {kZakupTytul, QStringLiteral(" · WSKAŻ MAGAZYN PRZYJĘCIA · ")}};
         const int magazyn = listaZakupu(mgz, mgz, p, owner);
@@ -179,19 +178,20 @@ int LogDew::FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     z.rodzajPz = LogCommon::DokumentSystemowy(QStringLiteral("PZ"));
     z.doFaktury = vynIntValue(&rodzaj, QStringLiteral("ID"), 0) == z.rodzajPz;
     if (!z.doFaktury
-        && (vynValue(&rodzaj, QStringLiteral("GRUPA")) != kZakupJeden
-            || vynValue(&rodzaj, QStringLiteral("KIERUNEK")) != kZakupJeden))
+        && (vynValue(&rodzaj, QStringLiteral("GRUPA")) != AppLog::kJeden
+            || vynValue(&rodzaj, QStringLiteral("KIERUNEK")) != AppLog::kJeden))
         return Blad(-229, QString(), vynKmn::kmnInformacja);
     if (vynValue(&z.zrodlo, QStringLiteral("STATUS")) != QLatin1String("2"))
         return Blad(-228, QString(), vynKmn::kmnInformacja);
-    z.dodaj = params && vynValue(params, QStringLiteral("DODAJ_DO_ISTNIEJACEGO_DOKUMENTU"), kZakupZero) == kZakupJeden;
+    z.dodaj =
+        params && vynValue(params, QStringLiteral("DODAJ_DO_ISTNIEJACEGO_DOKUMENTU"), kZakupZero) == AppLog::kJeden;
     if (!z.dodaj) {
         if (z.doFaktury) {
             if (!LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_ZKP_DDW"), QStringLiteral("UPRAWNIENIA_MODULY")))
                 return Blad(-220, QString(), vynKmn::kmnInformacja);
             TAppMapa wybor{{QStringLiteral("DKM_ID"), vynValue(&rodzaj, QStringLiteral("ID"), kZakupZero)},
-                           {QStringLiteral("KIERUNEK"), kZakupJeden},
-                           {QStringLiteral("GRUPA"), kZakupJeden}};
+                           {QStringLiteral("KIERUNEK"), AppLog::kJeden},
+                           {QStringLiteral("GRUPA"), AppLog::kJeden}};
             z.nowyRodzaj = WybierzTypDokumentu(&wybor, owner);
             if (z.nowyRodzaj < 1)
                 return 0;
@@ -209,7 +209,7 @@ int LogDew::FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
             return przeniesione;
         if (z.dodaj)
             AppLog::Procedura(IDX("SPI_P_DPZ_USTAW_LP2"),
-                              {{kZakupDew, QString::number(cel)}, {QStringLiteral("PI_OD_LP"), kZakupJeden}});
+                              {{kZakupDew, QString::number(cel)}, {QStringLiteral("PI_OD_LP"), AppLog::kJeden}});
         return cel;
     });
 }
@@ -218,16 +218,17 @@ int LogDew::FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 
 int LogDew::FakturaZakupuZWieluPrzyjec(TAppMapa *, QWidget *owner, int, TAppMapa *)
 {
-    TAppMapa wybor{{QStringLiteral("KIERUNEK"), kZakupJeden}, {QStringLiteral("GRUPA"), kZakupJeden}};
+    TAppMapa wybor{{QStringLiteral("KIERUNEK"), AppLog::kJeden}, {QStringLiteral("GRUPA"), AppLog::kJeden}};
     const int rodzaj = WybierzTypDokumentu(&wybor, owner);
     if (rodzaj < 1)
         return 0;
-    TAppMapa params{{QStringLiteral("WYBOR_DOKUMENTU"), kZakupZero}, {QStringLiteral("TYLKO_NAGLOWEK"), kZakupJeden}};
+    TAppMapa params{{QStringLiteral("WYBOR_DOKUMENTU"), kZakupZero},
+                    {QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     TAppMapa wartosci{{kZakupDkm, QString::number(rodzaj)}};
     const int faktura = Dodaj(&params, &wartosci, owner);
     if (faktura <= 0)
         return 0;
-    params = {{kZakupBezSzczegolow, kZakupJeden},
+    params = {{kZakupBezSzczegolow, AppLog::kJeden},
               {kZakupTytul, QStringLiteral(" · WSKAŻ DOKUMENTY PRZYJĘĆ MAGAZYNOWYCH · ")},
               {QStringLiteral("_@CANCEL_BUTTON_CAPTION"), QStringLiteral("Zakończ")}};
     int dolaczone = 0;
@@ -281,7 +282,7 @@ bool LogDew::KontrahentUnijny(const int &id)
     QString status;
     if (TvynTable *k = tabelaZakupu(IDX("MI_KNT")); k && vyn::rtl::StrToIntDef(kontrahent, 0) > 0)
         k->SelectFieldPk(status, QStringLiteral("KRAJ_STATUS"), QString::number(vyn::rtl::StrToIntDef(kontrahent, 0)));
-    return status.trimmed() == kZakupJeden;
+    return status.trimmed() == AppLog::kJeden;
 }
 
 namespace {
@@ -327,8 +328,8 @@ bool LogDew::CzyMozliweWystawienieFakturyWew(const int &id)
     if (TvynTable *rodzaje = tabelaZakupu(IDX("MI_DKM"))) {
         TvynConditions warunki;
         warunki.emplace(QStringLiteral("ID"), rowne(QString::number(vynIntValue(&dokument, kZakupDkm, 0))));
-        warunki.emplace(QStringLiteral("KIERUNEK"), rowne(kZakupJeden));
-        warunki.emplace(QStringLiteral("GRUPA"), rowne(kZakupJeden));
+        warunki.emplace(QStringLiteral("KIERUNEK"), rowne(AppLog::kJeden));
+        warunki.emplace(QStringLiteral("GRUPA"), rowne(AppLog::kJeden));
         warunki.emplace(QStringLiteral("KOREKTA"), rowne(kZakupZero));
         warunki.emplace(QStringLiteral("KOD"), rowne(QStringLiteral("FWZ"), vynSqlGlobal::woNotEqual));
         mozliwe = rodzaje->RecExists(rodzaje->MakeWhere(&warunki, QString()));
@@ -355,7 +356,7 @@ QVariant LogDew::Dew_Dokument_Wewnetrzny(TvynParametry *parametry)
                                           {{QStringLiteral("PI_DEW_ID_ZRODLO"), QString::number(id)}});
     if (faktura <= 0)
         return faktura;
-    TAppMapa params{{QStringLiteral("TYLKO_NAGLOWEK"), kZakupJeden}};
+    TAppMapa params{{QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     TAppMapa wartosci;
     const int edycja = Edytuj(faktura, &params, &wartosci, QApplication::activeWindow());
     if (edycja < 1) {

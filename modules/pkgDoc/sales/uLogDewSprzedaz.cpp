@@ -30,7 +30,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kSprJeden = QStringLiteral("1");
 const QString kSprZero = QStringLiteral("0");
 const QString kSprUzytkownik = QStringLiteral("PI_UZT_ID");
 
@@ -114,11 +113,11 @@ QString rodzajeSprzedazy()
 {
     vyn::data::StringList klucze;
     if (TvynTable *t = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr) {
-        const TAppMapa warunki{{QStringLiteral("GRUPA"), kSprJeden},
+        const TAppMapa warunki{{QStringLiteral("GRUPA"), AppLog::kJeden},
                                {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
                                {QStringLiteral("KOREKTA"), kSprZero},
                                {QStringLiteral("TYLKO_AUTOMAT"), kSprZero},
-                               {QStringLiteral("CENY_SPRZEDAZY"), kSprJeden}};
+                               {QStringLiteral("CENY_SPRZEDAZY"), AppLog::kJeden}};
         t->SelectListWhere(&klucze, QStringLiteral("ID"), t->MakeWhere(&warunki, QString()), false, false, false);
     }
     QStringList tekst;
@@ -166,14 +165,14 @@ int przegladPozycji(int cel, QWidget *owner)
 {
     constexpr int pozycje = IDX("MI_DPZSPR");
     return listaSprzedazy(pozycje, pozycje,
-                          {{QStringLiteral("_@LISTA_ZATWIERDZ"), kSprJeden},
+                          {{QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
                            {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
                            {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")},
                            {QStringLiteral("_@SECOND_BUTTON"), QStringLiteral("Zapisz do brudnopisu")},
                            {QStringLiteral("_@SECOND_BUTTON_IMG"), QStringLiteral("2")},
                            {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
                            {QStringLiteral("_@FK_VALUE"), QString::number(cel)},
-                           {QStringLiteral("_@TRANSACTION"), kSprJeden}},
+                           {QStringLiteral("_@TRANSACTION"), AppLog::kJeden}},
                           owner);
 }
 
@@ -192,7 +191,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
         return Blad(-211, QString(), vynKmn::kmnInformacja);
     const QString klucz = QString::number(id);
     if (istniejeWiersz(IDX("MI_DPW"),
-                       {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("RODZAJ_POWIAZANIA"), kSprJeden}}))
+                       {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("RODZAJ_POWIAZANIA"), AppLog::kJeden}}))
         return Blad(-215, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&wydanie, QStringLiteral("FK_CNN_"), 0) > 0
         && istniejeWiersz(IDX("MI_DPZ"), {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("CENA_WALUTA"), kSprZero}})
@@ -208,11 +207,11 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
     int rodzajSprzedazy = 0;
     if (dodaj) {
         cel = listaSprzedazy(IDX("MI_DEWSPR"), -1,
-                             {{QStringLiteral("_@NO_DETAILS"), kSprJeden},
-                              {QStringLiteral("_@HIDE_BUTTONS"), kSprJeden},
+                             {{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                              {QStringLiteral("_@HIDE_BUTTONS"), AppLog::kJeden},
                               {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                               {QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ DOKUMENT SPRZEDAŻY · ")},
-                              {QStringLiteral("TYLKO_BRUDNOPIS"), kSprJeden},
+                              {QStringLiteral("TYLKO_BRUDNOPIS"), AppLog::kJeden},
                               {QStringLiteral("FK_DKM"), rodzajeSprzedazy()}},
                              owner);
         if (cel <= 0)
@@ -222,14 +221,14 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
         rodzajSprzedazy = listaSprzedazy(
             dkm, dkm,
             {{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-             {QStringLiteral("_@DISABLE_LOGIC"), kSprJeden},
+             {QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
              {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU SPRZEDAŻY · ")},
              {QStringLiteral("_@LOCATE"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FA")))},
-             {QStringLiteral("GRUPA"), kSprJeden},
+             {QStringLiteral("GRUPA"), AppLog::kJeden},
              {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
              {QStringLiteral("KOREKTA"), kSprZero},
-             {QStringLiteral("WYBOR"), kSprJeden},
-             {QStringLiteral("CENY_SPRZEDAZY"), kSprJeden}},
+             {QStringLiteral("WYBOR"), AppLog::kJeden},
+             {QStringLiteral("CENY_SPRZEDAZY"), AppLog::kJeden}},
             owner);
         if (rodzajSprzedazy <= 0)
             return 0;
@@ -252,7 +251,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
         TLog *linki = AppIF->Logs.Val(IDX("MI_DPW"));
         TAppMapa link{{QStringLiteral("FK_DEW"), klucz},
                       {QStringLiteral("FK_DEW_POWIAZANY"), QString::number(cel)},
-                      {QStringLiteral("RODZAJ_POWIAZANIA"), kSprJeden}};
+                      {QStringLiteral("RODZAJ_POWIAZANIA"), AppLog::kJeden}};
         QString pole;
         if (const int zapis = linki ? linki->Zapisz(false, kSprZero, pole, &link, false, true) : -1; zapis <= 0)
             return zapis;
@@ -335,7 +334,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
         constexpr int dkm = IDX("MI_DKM");
         rodzaj = listaSprzedazy(dkm, dkm,
                                 {{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                                 {QStringLiteral("_@DISABLE_LOGIC"), kSprJeden},
+                                 {QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
                                  {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
                                  {QStringLiteral("_@LOCATE"),
                                   QString::number(LogCommon::DokumentSystemowy(
@@ -343,7 +342,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
                                  {QStringLiteral("GRUPA"), grupa},
                                  {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
                                  {QStringLiteral("KOREKTA"), kSprZero},
-                                 {QStringLiteral("WYBOR"), kSprJeden}},
+                                 {QStringLiteral("WYBOR"), AppLog::kJeden}},
                                 owner);
         if (rodzaj < 1)
             return 0;
@@ -387,7 +386,7 @@ int LogDew::WprowadzCeny(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     if (wynik <= 0)
         return wynik;
     const TAppMapa rodzaj = wierszTabeli(IDX("MI_DKM"), vynIntValue(&przyjecie, QStringLiteral("FK_DKM"), 0));
-    if (vynValue(&przyjecie, QStringLiteral("WLT_PODSTAWOWA")) == kSprJeden
+    if (vynValue(&przyjecie, QStringLiteral("WLT_PODSTAWOWA")) == AppLog::kJeden
         && vynValue(&rodzaj, QStringLiteral("FK_RVT"), kSprZero) != kSprZero
         && vynValue(&przyjecie, QStringLiteral("CENY_ZEROWE")) == kSprZero) {
         constexpr int vat = IDX("MI_DVT");
@@ -448,7 +447,7 @@ int LogDew::FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *
     const int proforma = AppLog::SPExecute(procedura, &we, wynik ? wynik : &wy);
     if (proforma <= 0)
         return proforma;
-    TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), kSprJeden}};
+    TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     TAppMapa wartosci;
     const int edycja = Edytuj(proforma, &naglowek, &wartosci, owner);
     if (edycja > 0) {

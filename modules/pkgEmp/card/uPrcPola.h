@@ -4,6 +4,8 @@
 // control, kind, caption of messages, length, default, where the card shows it), the editors made
 // and placed from it, the bindings made over them, and the lists of used values.
 
+#include "uAppLog.h"
+
 #include <QDate>
 #include <QString>
 #include <span>
@@ -56,7 +58,7 @@ std::span<const Pole> Pola();
 // The row of a column (it is in the table).
 const Pole &PoleKolumny(const char *kolumna);
 
-inline const QString kNull = QStringLiteral("_@NULL");
+using AppLog::kNull;
 // The frame controller of the card's work-calendar tab.
 inline const QString kKontrolerKalendarza = QStringLiteral("MAIN_FROM_FRAME");
 

@@ -22,7 +22,6 @@ namespace {
 const QString kKod = QStringLiteral("KOD");
 const QString kNowy = QStringLiteral("NOWY");
 const QString kSzablon = QStringLiteral("FK_PRC_KPS");
-const QString kNull = QStringLiteral("_@NULL");
 
 // What the employee's transaction covers, in the order moved.
 constexpr TPrzeniesienie kRekordy[] = {
@@ -186,7 +185,7 @@ int LogPrc::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         p[kNowy] = QStringLiteral("1");
         p[QStringLiteral("_@PK_VALUE")] = QString::number(n);
         // The clone never shares the source's template.
-        w[kSzablon] = kNull;
+        w[kSzablon] = AppLog::kNull;
         return OtworzFormularzEdycji(*this, id, &p, &w, owner);
     });
 }

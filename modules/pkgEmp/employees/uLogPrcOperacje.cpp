@@ -24,7 +24,6 @@ const QString kDataDo = QStringLiteral("DATA_DO");
 const QString kPrc = QStringLiteral("FK_KDN_PRC");
 const QString kAgr = QStringLiteral("FK_KDN_AGR");
 // The engine's null marker: the column becomes null.
-const QString kBezWartosci = QStringLiteral("_@NULL");
 
 TvynDbWhereConditions jestNull()
 {
@@ -207,7 +206,7 @@ int LogPrc::UstawDzienWolny(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                            {QStringLiteral("STATUS"), kod},
                            {QStringLiteral("DZIEN"), vyn::rtl::DateToStr(d)},
                            {QStringLiteral("FK_KDN_PNB"),
-                            kod == u"1" ? vynValue(&wartosci, QStringLiteral("FK_KDN_PNB")) : kBezWartosci}};
+                            kod == u"1" ? vynValue(&wartosci, QStringLiteral("FK_KDN_PNB")) : AppLog::kNull}};
             TvynConditions szukaj;
             if (indeks == u"0") {
                 dzien[kPrc] = pracownik;
@@ -219,7 +218,7 @@ int LogPrc::UstawDzienWolny(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                 szukaj.emplace(kAgr, rowne(klucz));
                 szukaj.emplace(kPrc, rowne(pracownik));
             } else {
-                dzien[kPrc] = kBezWartosci;
+                dzien[kPrc] = AppLog::kNull;
                 szukaj.emplace(kPrc, jestNull());
             }
             szukaj.emplace(QStringLiteral("DZIEN"), rowne(vyn::rtl::DateToStr(d)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrcLst.h"
 
+#include "uAppLog.h"
 #include "uMfgSloty.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -30,7 +31,6 @@ namespace {
 
 using vynSqlGlobal::vynWhereOperators;
 
-const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 const QString kNieaktywny = QStringLiteral("NIEAKTYWNY");
 const QString kPrcUr = QStringLiteral("PRACOWNICY_UR");
@@ -159,12 +159,12 @@ void TfmPrcLst::AfterCreate()
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA PRACOWNIKÓW · "));
     TxfmLista::AfterCreate();
     using namespace vynSqlGlobal;
-    if (parametr(QStringLiteral("TYLKO_AKTYWNI")) == kJeden
+    if (parametr(QStringLiteral("TYLKO_AKTYWNI")) == AppLog::kJeden
         || parametr(QStringLiteral("_@DRAGDROPID")) == QLatin1String("DRAG_PRZYDZIELENIE_PRC")) {
         warunek(rdMain->Conditions, kNieaktywny, woEqual, kZero);
         paFilters->hide();
     }
-    if (parametr(QStringLiteral("NIE_SYSTEMOWY")) == kJeden)
+    if (parametr(QStringLiteral("NIE_SYSTEMOWY")) == AppLog::kJeden)
         warunek(rdMain->Conditions, QStringLiteral("SYSTEMOWY"), woEqual, kZero);
     const QString wybrani = parametr(QStringLiteral("PRC_IDS"));
     if (!wybrani.isEmpty()) {
@@ -184,14 +184,14 @@ void TfmPrcLst::AfterCreate()
 
 void TfmPrcLst::BeforeShow()
 {
-    if (parametr(kPrcUr) == kJeden) {
+    if (parametr(kPrcUr) == AppLog::kJeden) {
         sbZakoncz->hide();
         sbRozlicz->hide();
     } else {
         sbRozlicz->setVisible(LogCommon::Uprawnienie(emp::kPrawoRozliczenia, QString()));
         sbZakoncz->setVisible(LogCommon::Uprawnienie(emp::kPrawoZakonczeniaDnia, QString()));
         // The full list offers no detail panel; the objects show in the restricted one.
-        SetParam(QStringLiteral("_@NO_DETAILS"), kJeden);
+        SetParam(QStringLiteral("_@NO_DETAILS"), AppLog::kJeden);
     }
     TxfmLista::BeforeShow();
     sbDrukNsr->setVisible(LogCommon::Uprawnienie(emp::kPrawoIdentyfikatora, QString()));
@@ -217,8 +217,8 @@ void TfmPrcLst::ckAktywnePropertiesChange()
 
 void TfmPrcLst::przekazTrybUr(TAppMapa *params) const
 {
-    if (params && parametr(kPrcUr) == kJeden)
-        (*params)[kPrcUr] = kJeden;
+    if (params && parametr(kPrcUr) == AppLog::kJeden)
+        (*params)[kPrcUr] = AppLog::kJeden;
 }
 
 int TfmPrcLst::DodajRekord(TAppMapa *values, TAppMapa *params)
@@ -323,7 +323,7 @@ void TfmPrcLst::sbImportClick()
         return;
     TAppMapa wartosci;
     TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IMPORT PRACOWNIKÓW · ")},
-                       {QStringLiteral("_@ALLOW_MAXIMIZE"), kJeden},
+                       {QStringLiteral("_@ALLOW_MAXIMIZE"), AppLog::kJeden},
                        {QStringLiteral("TABELA"), QStringLiteral("PRACOWNICY")}};
     AppIF->Dialog(identyfikator("DI_IMPORT_EXCELL"), &wartosci, &parametry, nullptr);
     Refresh(0);

@@ -3,6 +3,7 @@
 // What the plug-in's lists and forms share: a list's columns over the data module's editors with
 // its footer and its sort on the code, and the description the forms give their bindings.
 
+#include "uAppLog.h"
 #include "uxfmKolumny.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ namespace grp {
 
 inline const QString kOpis = QStringLiteral("opis...");
 inline const QString kZero = QStringLiteral("0");
-inline const QString kJeden = QStringLiteral("1");
+using AppLog::kJeden;
 
 // The frame's component name, its columns over the data module's editors and the list's own ones,
 // the footer counting `licznik` and the grid sorted ascending on that column (the code).

@@ -49,9 +49,7 @@ using vyn::views::Kalkulator;
 using vyn::views::Pozycja;
 
 const QString kZeroRbfEdc = QStringLiteral("0");
-const QString kJedenRbfEdc = QStringLiteral("1");
 const QString kOpisRbfEdc = QStringLiteral("opis...");
-const QString kNullRbfEdc = QStringLiteral("_@NULL");
 
 w::LayoutGroup *grupaRbfEdc(const char *nazwa, w::LayoutGroup::Direction kierunek, const char *podpis = "")
 {
@@ -272,7 +270,7 @@ void TfrRbfEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisRbfEdc, 10, true};
     m[QStringLiteral("FK_PRD")] = {m_produkt, kOpisRbfEdc, 10, false};
-    m[QStringLiteral("ILOSC_JM")] = {liczbowa(meIlosc_Jm, kJedenRbfEdc), kOpisRbfEdc, 12, true};
+    m[QStringLiteral("ILOSC_JM")] = {liczbowa(meIlosc_Jm, AppLog::kJeden), kOpisRbfEdc, 12, true};
     m[QStringLiteral("CENA_WALUTA")] = {liczbowa(meCena_Sprzedazy, kZeroRbfEdc), kOpisRbfEdc, 12, true};
     m[QStringLiteral("CENA_BRUTTO")] = {znacznik(ckCena_Brutto, true), kOpisRbfEdc, 10, true};
     m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpisRbfEdc, 35, true};
@@ -280,9 +278,9 @@ void TfrRbfEdc::PrzypiszKontrolki()
     m[QStringLiteral("RABAT")] = {liczbowa(meRabat, kZeroRbfEdc), kOpisRbfEdc, 12, true};
     m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), kOpisRbfEdc, 200, false};
     m[QStringLiteral("KAUCJA")] = {znacznik(ckKaucja, false), kOpisRbfEdc, 10, true};
-    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {liczbowa(meJm_Przelicznik_Licznik, kJedenRbfEdc), kOpisRbfEdc, 12,
+    m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {liczbowa(meJm_Przelicznik_Licznik, AppLog::kJeden), kOpisRbfEdc, 12,
                                                    true};
-    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {liczbowa(meJm_Przelicznik_Mianownik, kJedenRbfEdc), kOpisRbfEdc,
+    m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {liczbowa(meJm_Przelicznik_Mianownik, AppLog::kJeden), kOpisRbfEdc,
                                                      12, true};
     m[QStringLiteral("JM_BAZOWA_KOD")] = {new TvynDbControl2(laJm_Bazowa_Kod, kZeroRbfEdc), kOpisRbfEdc, 35, false};
     m[QStringLiteral("CENA_WALUTA_JM_BAZOWA")] = {new TvynDbControl2(laCena_Jm_Bazowa, kZeroRbfEdc), kOpisRbfEdc, 12,
@@ -346,8 +344,8 @@ int TfrRbfEdc::Zlecenie() const
 
 void TfrRbfEdc::Controls()
 {
-    m_kontrolujStan = produkt("KONTROLUJ_STAN") == kJedenRbfEdc;
-    m_usluga = !m_kontrolujStan && produkt("USLUGA") == kJedenRbfEdc;
+    m_kontrolujStan = produkt("KONTROLUJ_STAN") == AppLog::kJeden;
+    m_usluga = !m_kontrolujStan && produkt("USLUGA") == AppLog::kJeden;
 }
 
 void TfrRbfEdc::AfterCreate()
@@ -433,7 +431,7 @@ void TfrRbfEdc::UstawKontrolki()
         }
     }
     m_powiazany = false;
-    if (dokument("DKM_GRUPA") == kJedenRbfEdc) {
+    if (dokument("DKM_GRUPA") == AppLog::kJeden) {
         TAppMapa p;
         TAppMapa wynik;
         m_powiazany =
@@ -550,7 +548,7 @@ void TfrRbfEdc::ControlsDep(int sekcja)
         break;
     }
     case 2: {
-        ckCena_Brutto->setValue(Cennik() >= 1 && cennik("BRUTTO") == kJedenRbfEdc ? 1 : 0);
+        ckCena_Brutto->setValue(Cennik() >= 1 && cennik("BRUTTO") == AppLog::kJeden ? 1 : 0);
         const QString waluta = cennik("WLT_KOD");
         lclWaluta2->setText(waluta);
         lclWaluta->setText(waluta + QStringLiteral(" / ") + lin::tekstListy(cbFk_Jm));
@@ -639,7 +637,7 @@ void TfrRbfEdc::edFkSrwPropertiesButtonClick(int przycisk)
         ustawId(m_zlecenie, 0);
         return;
     }
-    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJedenRbfEdc}};
+    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden}};
     const int zlecenie = vyn::views::Wybierz(IDX("MI_SRW"), p, this);
     if (zlecenie <= 0)
         return;
@@ -655,7 +653,7 @@ void TfrRbfEdc::edFkMszPropertiesButtonClick(int przycisk)
         ustawId(m_zlecenie, 0);
         return;
     }
-    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), kJedenRbfEdc}};
+    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden}};
     const int maszyna = vyn::views::Wybierz(IDX("MI_MSZ"), p, this);
     if (maszyna <= 0)
         return;
@@ -668,9 +666,9 @@ void TfrRbfEdc::sbLicznikiClick()
     const TAppMapa naglowek = lin::rekord(lin::tabela("MI_DEW"), QString::number(m_dokument->GetId()));
     const TAppMapa kontrahent = lin::rekord(lin::tabela("MI_KNT"), vynValue(&naglowek, QStringLiteral("FK_KNT")));
     TAppMapa p{
-        {QStringLiteral("_@DISABLE_EDITING"), kJedenRbfEdc},
+        {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
         {QStringLiteral("_@TITLE"), QStringLiteral(" · Wpisy do liczników · ")},
-        {QStringLiteral("_@MULTISELECT"), kJedenRbfEdc},
+        {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
         {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_PRD")},
         {QStringLiteral("_@FK_VALUE"), QString::number(m_produkt->GetId())},
         {QStringLiteral("_@KOD_NAZWA_FILTER"), vynValue(&kontrahent, QStringLiteral("KOD"))},
@@ -704,7 +702,7 @@ int TfrRbfEdc::Zatwierdz()
         return 0;
     }
     const int wynik = TxfrEdycja::Zatwierdz();
-    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroRbfEdc) == kJedenRbfEdc)
+    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroRbfEdc) == AppLog::kJeden)
         for (const int lista : {IDX("MI_RBF"), IDX("MI_DPZZO")})
             if (TxfmListaBazowa *otwarta = AppIF->OpenLists.Val(lista))
                 otwarta->Refresh(0);
@@ -733,6 +731,6 @@ void TfrRbfEdc::WczytajWartosci(TMapa *wartosci)
     for (const char *pole : {"FK_RBF_MSZ", "FK_RBF_SRW"}) {
         const QString klucz = QLatin1String(pole);
         if (vynValue(&w, klucz, kZeroRbfEdc) == kZeroRbfEdc)
-            w[klucz] = kNullRbfEdc;
+            w[klucz] = AppLog::kNull;
     }
 }

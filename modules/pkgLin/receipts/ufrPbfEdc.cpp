@@ -36,9 +36,7 @@ using vyn::views::Pozycja;
 using namespace lin;
 
 const QString kZeroPbfEdc = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 const QString kOpis = QStringLiteral("opis...");
-const QString kNull = QStringLiteral("_@NULL");
 
 QString kodWalutyBazowej()
 {
@@ -152,7 +150,8 @@ void TfrPbfEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_SVT")] = {m_stawka, kOpis, 10, true};
     m[QStringLiteral("KAUCJA")] = {new TvynDbControl2(ckKaucja, TAppInterface::CheckBoxStd, false), kOpis, 10, true};
     m[QStringLiteral("TERMIN_REALIZACJI")] = {
-        new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, kNull, QDateTime::currentDateTime()), kOpis, 0, true};
+        new TvynDbControl2(ckRealizacja, dtTermin_Realizacji, AppLog::kNull, QDateTime::currentDateTime()), kOpis, 0,
+        true};
     RejestrujKontrolki(&m);
 
     TAppMapa params;
@@ -241,7 +240,7 @@ void TfrPbfEdc::AfterCreate()
         Przelicz();
     }
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciKaucja"), false);
-    if (dokument("DKM_KIERUNEK") == kJeden && dokument("DKM_GRUPA") == kJeden) {
+    if (dokument("DKM_KIERUNEK") == AppLog::kJeden && dokument("DKM_GRUPA") == AppLog::kJeden) {
         QString pozycja = kZeroPbfEdc;
         if (TvynTable *pbf = AppIF->Tables.Val(IDX("MI_PBF")); pbf && calkowita(IdRekordu) > 0)
             pbf->SelectFieldPk(pozycja, QStringLiteral("FK_DPZ_"), QString::number(calkowita(IdRekordu)));
@@ -319,7 +318,7 @@ double TfrPbfEdc::cenaOstatniegoZakupu() const
     const std::pair<const char *, QString> pola[] = {
         {"FK_PRD", QString::number(m_produkt->GetId())},
         {"DKM_GRUPA", kZeroPbfEdc},
-        {"DKM_KIERUNEK", kJeden},
+        {"DKM_KIERUNEK", AppLog::kJeden},
         {"STATUS", QStringLiteral("2")},
         {"WLT_KOD", dokument("WLT_KOD")},
         {"JM_KOD", jednostka("SYMBOL")},
@@ -359,7 +358,7 @@ void TfrPbfEdc::ControlsDep(int sekcja)
     case 3: {
         double cena = 0.0;
         bool ewidencyjna = false;
-        if (produkt("PRODUKT_KONCOWY") == kJeden && ZwrocDkmKod(dokument("FK_DKM")) == QLatin1String("PW")) {
+        if (produkt("PRODUKT_KONCOWY") == AppLog::kJeden && ZwrocDkmKod(dokument("FK_DKM")) == QLatin1String("PW")) {
             TAppMapa params{{QStringLiteral("DATA_WYSTAWIENIA"), dokument("DATA_WYSTAWIENIA")}};
             TAppMapa wynik;
             if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaEwidencyjna, &params, this,
@@ -417,7 +416,7 @@ void TfrPbfEdc::WczytajWartosci(TMapa *wartosci)
 int TfrPbfEdc::Zatwierdz()
 {
     const int wynik = TxfrEdycja::Zatwierdz();
-    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroPbfEdc) == kJeden)
+    if (wynik > 0 && vynValue(Params, QStringLiteral("BFLST_REFRESH"), kZeroPbfEdc) == AppLog::kJeden)
         if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_PBF")))
             lista->Refresh(0);
     return wynik;

@@ -14,7 +14,6 @@ namespace {
 
 const QString kKljNumer = QStringLiteral("NUMER");
 const QString kKljKontrahent = QStringLiteral("FK_KNT");
-const QString kKljJeden = QStringLiteral("1");
 
 constexpr int kKljZaDuzoKart = -201;
 constexpr int kKljBezKontrahenta = -202;
@@ -22,7 +21,7 @@ constexpr int kKljNumerZajety = -203;
 
 bool kontrahentWymagany()
 {
-    return AppLog::Konfiguracja(QStringLiteral("PLJ_KONTRAHENT_WYMAGANY")) == kKljJeden;
+    return AppLog::Konfiguracja(QStringLiteral("PLJ_KONTRAHENT_WYMAGANY")) == AppLog::kJeden;
 }
 
 // The configured card limit; none when the setting is empty or no integer.
@@ -83,7 +82,7 @@ int LogKlj::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     if (kontrahentWymagany()) {
         TAppMapa p{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ KONTRAHENTA · ")},
-                   {QStringLiteral("_@HIDE_DETAILS"), kKljJeden}};
+                   {QStringLiteral("_@HIDE_DETAILS"), AppLog::kJeden}};
         const int wybrany = vyn::views::Wybierz(IDX("MI_KNT"), p, owner);
         if (wybrany <= 0)
             return 0;
@@ -131,7 +130,7 @@ int LogKlj::SprawdzKarte(const QString &numer) const
     const TvynRecord karta = KartaONumerze(n);
     if (karta.empty())
         return -202;
-    if (AppLog::vynValue(&karta, QStringLiteral("STATUS")) == kKljJeden)
+    if (AppLog::vynValue(&karta, QStringLiteral("STATUS")) == AppLog::kJeden)
         return -203;
     return AppLog::vynIntValue(&karta, QStringLiteral("ID"), 0);
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kPljJeden = QStringLiteral("1");
 constexpr int kPljWykorzystane = -201;
 
 // The award rows of the document.
@@ -52,7 +51,7 @@ int LogPlj::NaliczPunkty(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     TvynRecord dokument;
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&dokument, QString::number(id), true);
-    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == kPljJeden;
+    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == AppLog::kJeden;
     TAppMapa wartosci{
         {QStringLiteral("DEW_KOD"), AppLog::vynValue(&dokument, QStringLiteral("KOD"))},
         {QStringLiteral("DEW_WARTOSC"),
@@ -62,7 +61,7 @@ int LogPlj::NaliczPunkty(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     TAppMapa wynik;
     if (OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kPobierzNumerKlj, &wartosci, owner, 0, &wynik) <= 0)
         return 0;
-    if (AppLog::vynValue(&wynik, QStringLiteral("NALICZ"), QStringLiteral("0")) != kPljJeden)
+    if (AppLog::vynValue(&wynik, QStringLiteral("NALICZ"), QStringLiteral("0")) != AppLog::kJeden)
         return 0;
     const int karta = AppLog::vynIntValue(&wynik, QStringLiteral("ID"), 0);
     return AppLog::Procedura(

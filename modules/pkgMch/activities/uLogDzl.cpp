@@ -9,6 +9,7 @@
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
+#include "uvynDbTech.h"
 #include "uvynInterface.h"
 #include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
@@ -19,7 +20,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kPriorytet = QStringLiteral("PRIORYTET");
 const QString kCoIleOkresow = QStringLiteral("CO_ILE_OKRESOW");
 const QString kCoIleJednostek = QStringLiteral("CO_ILE_JEDNOSTEK");
@@ -92,7 +92,7 @@ int LogDzl::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     if (vynValue(wartosci, QStringLiteral("OPIS")).trimmed().isEmpty())
         return Blad(iBRAK_OPISU, QString(), vynKmn::kmnInformacja);
     const QString priorytet = vynValue(wartosci, kPriorytet);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != AppLog::kNull)
         return mch::Odmowa(*this, kPriorytet, iZLY_PRIORYTET, pole);
     const auto wlaczone = [&](const char *flaga) {
         return vynValue(wartosci, QLatin1String(flaga)) == QLatin1String("1");
@@ -230,5 +230,11 @@ int LogDzl::polaczZObiektami(int id, QWidget *owner)
 int LogDzl::klonuj(int id, TAppMapa *wyjscie)
 {
     TAppMapa wejscie{{QStringLiteral("PI_DZL_ID"), QString::number(id)}};
-    return AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
+    const int wynik = AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
+    // A code the procedure answered is shown already; a refusal of the database (a key taken) is
+    // told in the back-end's words.
+    TvynStoredProc *procedura = AppIF ? AppIF->Procs.Val(IDX("SPI_P_DZL_KLONUJ")) : nullptr;
+    if (wynik < 1 && procedura && procedura->getDbT())
+        procedura->getDbT()->ReportLastProcFailure();
+    return wynik;
 }

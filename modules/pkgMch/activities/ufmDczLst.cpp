@@ -8,3 +8,5 @@ constexpr TKolumnaListy kKolumny[] = {{"PRD_KOD", 150}, {"PRD_NAZWA", 300}, {"IL
 }   // namespace
 
 const TOpisListy kOpisDczLst = {"fmDczLst", kKolumny, pbKlonuj};
+
+#include "moc_ufmDczLst.cpp"

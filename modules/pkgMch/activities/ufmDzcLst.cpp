@@ -9,3 +9,5 @@ constexpr TKolumnaListy kKolumnyDzcLst[] = {
 }   // namespace
 
 const TOpisListy kOpisDzcLst = {"fmDzcLst", kKolumnyDzcLst, pbKlonuj};
+
+#include "moc_ufmDzcLst.cpp"

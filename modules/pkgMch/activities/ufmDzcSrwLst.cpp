@@ -82,3 +82,5 @@ void TfmDzcSrwLst::sbGenerujSerwisClick()
     if (TLog *log = AppIF->Logs.Val(serwis))
         log->Dodaj(&parametry, &wartosci, this);
 }
+
+#include "moc_ufmDzcSrwLst.cpp"

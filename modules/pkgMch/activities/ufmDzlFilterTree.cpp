@@ -67,3 +67,5 @@ void TfmDzlFilterTree::treeMainDblClick()
     if (Lista)
         Lista->Refresh(0);
 }
+
+#include "moc_ufmDzlFilterTree.cpp"

@@ -32,7 +32,6 @@ namespace {
 using mch::TZakladka;
 using vynSqlGlobal::vynWhereOperators;
 
-const QString kJedenDzlLst = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 const QString kRodzajDzlLst = QStringLiteral("RODZAJ");
 
@@ -267,10 +266,12 @@ void TfmDzlLst::edFk_MszPropertiesButtonClick(int przycisk)
         UstawObiekt(0);
         return;
     }
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenDzlLst},
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")},
                    {QStringLiteral("_@LOCATE"), QString::number(Obiekt())}};
     const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, this);
     if (obiekt > 0)
         UstawObiekt(obiekt);
 }
+
+#include "moc_ufmDzlLst.cpp"

@@ -8,3 +8,5 @@ constexpr TKolumnaListy kKolumnyDzlMszLst[] = {{"DZL_KOD", 120}, {"DZL_OPIS", 40
 }   // namespace
 
 const TOpisListy kOpisDzlMszLst = {"fmDzlMszLst", kKolumnyDzlMszLst, pbEdytuj | pbKlonuj};
+
+#include "moc_ufmDzlMszLst.cpp"

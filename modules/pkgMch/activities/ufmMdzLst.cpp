@@ -16,3 +16,5 @@ constexpr TKolumnaListy kKolumnyMdzLst[] = {
 }   // namespace
 
 const TOpisListy kOpisMdzLst = {"fmMdzLst", kKolumnyMdzLst, pbEdytuj | pbKlonuj};
+
+#include "moc_ufmMdzLst.cpp"

@@ -5,3 +5,5 @@ TfrDczEdc::TfrDczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner, {{"ILOSC", "Ilosc", "Ilość", rpIlosc, 12}},
                        " · ILOŚĆ CZĘŚCI · ", " · ILOŚĆ CZĘŚCI · ")
 {}
+
+#include "moc_ufrDczEdc.cpp"

@@ -9,3 +9,5 @@ TfrDzcEdc::TfrDzcEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
          {"FK_DZC_DZL_POWIAZANA", "FkDzcDzlPowiazana", "FK_DZC_DZL_POWIAZANA", rpUkryte, 0, false}},
         "Wybierz jeśli wynik nadrzędnej czynności był: ", "Wybierz jeśli wynik nadrzędnej czynności był: ")
 {}
+
+#include "moc_ufrDzcEdc.cpp"

@@ -427,3 +427,5 @@ void TfrDzlEdc::btInstrukcjaClick()
                     {QStringLiteral("ALLOW_EDIT"), QStringLiteral("1")}};
     AppIF->Dialog(dialog, &wartosci, &params, this);
 }
+
+#include "moc_ufrDzlEdc.cpp"

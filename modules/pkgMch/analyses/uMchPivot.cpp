@@ -100,3 +100,5 @@ void TfmMszPv::DatyOkresu(int numer, QDate &od, QDate &do_) const
     if (!mch::DatyCalegoOkresu(numer, od, do_))
         TxfmPivot::DatyOkresu(numer, od, do_);
 }
+
+#include "moc_uMchPivot.cpp"

@@ -126,3 +126,5 @@ std::optional<QString> TfmMszAnalizyPv::pvMainWSP_AWARYJNOSCIGetDisplayText(cons
         return QString();
     return std::nullopt;
 }
+
+#include "moc_ufmMszAnalizyPv.cpp"

@@ -54,3 +54,5 @@ void TfmMszCzasyPv::AfterCreate()
                  {"PRC_NAZWA", nullptr, PivotArea::Filter, 20},
              });
 }
+
+#include "moc_ufmMszCzasyPv.cpp"

@@ -60,3 +60,5 @@ void TfmMszKosztyPv::AfterCreate()
                  {"PRD_NAZWA", nullptr, PivotArea::Filter, -1, 0, cpNaLiscie},
              });
 }
+
+#include "moc_ufmMszKosztyPv.cpp"

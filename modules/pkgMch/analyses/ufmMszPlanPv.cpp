@@ -92,3 +92,5 @@ void TfmMszPlanPv::sbEdytujClick()
 {
     vyn::rtl::showMessage(GetDetailsIds());
 }
+
+#include "moc_ufmMszPlanPv.cpp"

@@ -283,3 +283,5 @@ void TfmMszKln::schMainEventDragged(const SchedulerEventRef &event, const QDateT
     }
     Refresh();
 }
+
+#include "moc_ufmMszKln.cpp"

@@ -234,3 +234,5 @@ void TfmZlnKln::OnSaveViewSettings(vyn::rtl::IniFile *ini)
 {
     m_maszyny->Zapisz(ini);
 }
+
+#include "moc_ufmZlnKln.cpp"

@@ -137,3 +137,5 @@ void UkryjPrzyciskiListy(TxfmListaBazowa &lista, unsigned przyciski)
             p.pozycja->setVisible(false);
         }
 }
+
+#include "moc_uMchListaZalezna.cpp"

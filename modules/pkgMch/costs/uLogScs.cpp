@@ -15,15 +15,13 @@
 namespace {
 
 constexpr int kZlyOkres = -201;
-const QString kNullScs = QStringLiteral("_@NULL");
 const QString kOdScs = QStringLiteral("DATA_OD");
 const QString kDoScs = QStringLiteral("DATA_DO");
-const QString kJedenScs = QStringLiteral("1");
 
 bool podana(const TAppMapa *wartosci, const QString &kolumna)
 {
     const QString tekst = AppLog::vynValue(wartosci, kolumna);
-    return !tekst.isEmpty() && tekst != kNullScs;
+    return !tekst.isEmpty() && tekst != AppLog::kNull;
 }
 
 }   // namespace
@@ -71,10 +69,10 @@ int LogScs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SRW"), 0);
     int czynnosc = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SDZ"), 0);
 
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenScs},
-                   {QStringLiteral("_@NO_SYS_RECORDS"), kJedenScs},
-                   {QStringLiteral("PRACOWNICY_UR"), kJedenScs},
-                   {QStringLiteral("TYLKO_AKTYWNI"), kJedenScs}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                   {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                   {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden},
+                   {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden}};
     const int pracownik = mch::Wybierz(IDX("MI_PRC"), wybor, owner);
     if (pracownik < 1)
         return 0;
@@ -116,7 +114,7 @@ void LogScs::oznaczRealizacje(int idCzasu)
     TvynTable *czynnosci = AppIF->Tables.Val(IDX("MI_SRWDZL"));
     if (!czynnosci || vyn::rtl::StrToIntDef(czynnosc, 0) < 1)
         return;
-    TAppMapa realizacja{{QStringLiteral("REALIZACJA"), kJedenScs}};
+    TAppMapa realizacja{{QStringLiteral("REALIZACJA"), AppLog::kJeden}};
     QString pole;
     AppLog::Edytuj(czynnosci, czynnosc, pole, &realizacja, false);
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kPonadStan = -201;
 constexpr int kUjemnaIlosc = -203;
 constexpr int kBrakCzesci = -1681;
-const QString kJedenScz = QStringLiteral("1");
 const QString kWykonajScz = QStringLiteral("AKCJA_WYKONAJ");
 const QString kProduktScz = QStringLiteral("FK_SCZ_PRD");
 const QString kIloscScz = QStringLiteral("ILOSC");
@@ -57,7 +56,7 @@ int LogScz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 {
     if (pomin)
         return 1;
-    if (wartosci && AppLog::vynValue(wartosci, kWykonajScz) == kJedenScz) {
+    if (wartosci && AppLog::vynValue(wartosci, kWykonajScz) == AppLog::kJeden) {
         wartosci->erase(kWykonajScz);
         const int stan = sprawdzStan(wartosci, pole);
         if (stan < 1)
@@ -79,7 +78,7 @@ int LogScz::sprawdzStan(const TAppMapa *wartosci, QString &pole)
     QString kontroluj;
     if (TvynTable *produkty = AppIF->Tables.Val(IDX("MI_PRD")))
         produkty->SelectFieldPk(kontroluj, QStringLiteral("KONTROLUJ_STAN"), produkt);
-    if (kontroluj.trimmed() == kJedenScz && liczba(wartosci, kWykonana) > dostepne)
+    if (kontroluj.trimmed() == AppLog::kJeden && liczba(wartosci, kWykonana) > dostepne)
         return mch::Odmowa(*this, kWykonana, kPonadStan, pole);
     return 1;
 }
@@ -115,7 +114,8 @@ int LogScz::StanIlosc(const TAppMapa *params, TAppMapa *wynik) const
     TvynTable *stany = AppIF->Tables.Val(IDX("MI_STN"));
     QString magazyn, ilosc;
     if (magazyny) {
-        const TAppMapa czesci{{QStringLiteral("SYSTEMOWY"), kJedenScz}, {QStringLiteral("MAGAZYN_CZESCI"), kJedenScz}};
+        const TAppMapa czesci{{QStringLiteral("SYSTEMOWY"), AppLog::kJeden},
+                              {QStringLiteral("MAGAZYN_CZESCI"), AppLog::kJeden}};
         magazyny->SelectFieldWhere(magazyn, QStringLiteral("ID"), magazyny->MakeWhere(&czesci, QString()));
     }
     const bool jest = magazyn.toInt() > 0;

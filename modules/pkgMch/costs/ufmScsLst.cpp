@@ -58,3 +58,5 @@ int TfmScsLst::UsunRekord(int id, TAppMapa *params)
         odswiezCzynnosci(0);
     return wynik;
 }
+
+#include "moc_ufmScsLst.cpp"

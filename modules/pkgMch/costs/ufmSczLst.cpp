@@ -92,3 +92,5 @@ void TfmSczLst::sbKartaCzesciClick()
         produkty->Edytuj(produkt.toInt(), &params, &wartosci, this);
     }
 }
+
+#include "moc_ufmSczLst.cpp"

@@ -30,3 +30,5 @@ int TfmSpsLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     (*w)[kRzeczywistySpsLst] = AppLog::vynValue(Params, kRzeczywistySpsLst);
     return TfmMchListaOpisana::DodajRekord(w, params);
 }
+
+#include "moc_ufmSpsLst.cpp"

@@ -96,3 +96,5 @@ int TfmSszLst::UsunRekord(int id, TAppMapa *params)
         return TfmMchListaZalezna::UsunRekord(id, params);
     return LogicObject->UsunWiele(mch::TekstKluczy(klucze), params) > 0 ? id : 0;
 }
+
+#include "moc_ufmSszLst.cpp"

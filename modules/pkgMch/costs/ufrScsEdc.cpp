@@ -21,8 +21,6 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kNullScsEdc = QStringLiteral("_@NULL");
-const QString kJedenScsEdc = QStringLiteral("1");
 
 struct Okres
 {
@@ -138,9 +136,9 @@ void TfrScsEdc::PrzypiszKontrolki()
 
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, kNullScsEdc, minuta),
+    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, AppLog::kNull, minuta),
                                     QStringLiteral("Data od"), 0, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, kNullScsEdc, minuta),
+    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, AppLog::kNull, minuta),
                                     QStringLiteral("Data do"), 0, true};
     m[QStringLiteral("FK_SCS_SRW")] = {new TvynDbControl2(laFk_Scs_Srw, QStringLiteral("0")), opis, 10, true};
     m[QStringLiteral("FK_SCS_PRC")] = {m_pracownik, opis, 10, true};
@@ -174,10 +172,10 @@ void TfrScsEdc::edFk_Scs_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0)
         return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenScsEdc},
-                    {QStringLiteral("_@NO_SYS_RECORDS"), kJedenScsEdc},
-                    {QStringLiteral("TYLKO_AKTYWNI"), kJedenScsEdc},
-                    {QStringLiteral("PRACOWNICY_UR"), kJedenScsEdc}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                    {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                    {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                    {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id > 0)
         m_pracownik->ChangeId(id);
@@ -199,11 +197,11 @@ void TfrScsEdc::WczytajWartosci(TMapa *wartosci)
         (*wartosci)[QStringLiteral("FK_SCS_GPR")] = grupa;
     QString &zlecenie = (*wartosci)[QStringLiteral("FK_SCS_SRW")];
     if (zlecenie.isEmpty() || zlecenie == u"0")
-        zlecenie = kNullScsEdc;
+        zlecenie = AppLog::kNull;
     QString &od = (*wartosci)[QStringLiteral("DATA_OD")];
     QString &doCzasu = (*wartosci)[QStringLiteral("DATA_DO")];
-    if (od == kNullScsEdc) {
-        doCzasu = kNullScsEdc;
+    if (od == AppLog::kNull) {
+        doCzasu = AppLog::kNull;
         return;
     }
     QDateTime poczatek, koniec;
@@ -215,3 +213,5 @@ void TfrScsEdc::WczytajWartosci(TMapa *wartosci)
     const qint64 minuty = qAbs(bezSekund(poczatek).secsTo(bezSekund(koniec))) / 60;
     (*wartosci)[QStringLiteral("CZAS")] = QString::number(minuty);
 }
+
+#include "moc_ufrScsEdc.cpp"

@@ -163,3 +163,5 @@ void TfrSczEdc::WczytajWartosci(TMapa *wartosci)
     if (wartosci && wykonanie())
         (*wartosci)[kWykonajSczEdc] = QStringLiteral("1");
 }
+
+#include "moc_ufrSczEdc.cpp"

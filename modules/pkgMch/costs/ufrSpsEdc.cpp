@@ -3,6 +3,7 @@
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "uAppLog.h"
 #include "uMchFormularz.h"
 
 #include <QDateTime>
@@ -46,16 +47,17 @@ TfrSpsEdc::TfrSpsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
 void TfrSpsEdc::PrzypiszKontrolki()
 {
-    const QString kNull = QStringLiteral("_@NULL");
     const QDateTime teraz = QDateTime::currentDateTime();
     const QDateTime minuta(teraz.date(), QTime(teraz.time().hour(), teraz.time().minute()));
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNull, minuta), QStringLiteral("Data od"),
-                                    0, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNull, minuta), QStringLiteral("Data do"),
-                                    0, true};
+    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(dtData_Od, dtCzas_Od, AppLog::kNull, minuta),
+                                    QStringLiteral("Data od"), 0, true};
+    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(dtData_Do, dtCzas_Do, AppLog::kNull, minuta),
+                                    QStringLiteral("Data do"), 0, true};
     m[QStringLiteral("FK_SPS_SRW")] = {new TvynDbControl2(laFk_Sps_Srw, QStringLiteral("0")), opis, 10, true};
     m[QStringLiteral("RZECZYWISTY")] = {new TvynDbControl2(laRzeczywisty, QStringLiteral("-1")), opis, 10, true};
     RejestrujKontrolki(&m);
 }
+
+#include "moc_ufrSpsEdc.cpp"

@@ -18,8 +18,6 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kNullSszEdc = QStringLiteral("_@NULL");
-const QString kJedenSszEdc = QStringLiteral("1");
 constexpr int kTypPracownika = 1;
 constexpr int kTypCzesci = 2;
 
@@ -121,10 +119,10 @@ void TfrSszEdc::beFk_Ssz_PrcPropertiesButtonClick(int przycisk)
         m_pracownik->SetNullId();
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJedenSszEdc},
-                    {QStringLiteral("TYLKO_AKTYWNI"), kJedenSszEdc},
-                    {QStringLiteral("NIE_SYSTEMOWY"), kJedenSszEdc},
-                    {QStringLiteral("PRACOWNICY_UR"), kJedenSszEdc}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                    {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                    {QStringLiteral("NIE_SYSTEMOWY"), AppLog::kJeden},
+                    {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;
@@ -168,7 +166,7 @@ void TfrSszEdc::WczytajWartosci(TMapa *wartosci)
     auto zerujGdy = [wartosci](const char *kolumna, bool warunek) {
         QString &w = (*wartosci)[QLatin1String(kolumna)];
         if (warunek || w == u"0" || w.isEmpty())
-            w = kNullSszEdc;
+            w = AppLog::kNull;
     };
     zerujGdy("FK_SSZ_PRC", t != kTypPracownika);
     zerujGdy("FK_SSZ_SDZ", false);
@@ -177,3 +175,5 @@ void TfrSszEdc::WczytajWartosci(TMapa *wartosci)
     if (rzeczywisty.trimmed().isEmpty())
         rzeczywisty = QStringLiteral("0");
 }
+
+#include "moc_ufrSszEdc.cpp"

@@ -46,3 +46,5 @@ void TfmMchSlownikLista::RamkiZalezne()
     if (!m_opis.zakladki.empty())
         mch::RamkiZalezne(*this, m_opis.zakladki);
 }
+
+#include "moc_uMchSlownikLista.cpp"

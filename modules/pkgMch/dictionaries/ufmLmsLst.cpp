@@ -3,3 +3,5 @@
 
 const TOpisSlownika kOpisLmsLst = {
     "fmLmsLst", {{"ID", 60, false, false}, {"KOD", 100}, {"OPIS", 300}}, " · LOKALIZACJE OBIEKTÓW · ", true, {}};
+
+#include "moc_ufmLmsLst.cpp"

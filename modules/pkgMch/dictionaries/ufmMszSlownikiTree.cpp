@@ -115,3 +115,5 @@ int TfmMszSlownikiTree::EdytujRekord(int ewId, int logIndex, int recId)
         e->AddCustomValue(recId, AppLog::Konfiguracja(kolumna));
     return recId;
 }
+
+#include "moc_ufmMszSlownikiTree.cpp"

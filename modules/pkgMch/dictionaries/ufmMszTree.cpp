@@ -100,3 +100,5 @@ void TfmMszTree::SetConditions(TvynConditions &conditions)
     if (GetParentField() == u"RDZ")
         conditions.insert({kRodzaj, warunek(vynSqlGlobal::woEqual, id - 1)});
 }
+
+#include "moc_ufmMszTree.cpp"

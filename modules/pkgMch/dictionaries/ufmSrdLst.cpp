@@ -77,3 +77,5 @@ int TfmSrdLst::DodajRekord(TAppMapa *values, TAppMapa *params)
         w->emplace(kTyp, QString::number(typ()));
     return TxfmLista::DodajRekord(w, params);
 }
+
+#include "moc_ufmSrdLst.cpp"

@@ -3,3 +3,5 @@
 
 const TOpisSlownika kOpisTmsLst = {
     "fmTmsLst", {{"ID", 60, false, false}, {"NAZWA", 191}, {"OPIS", 445}}, " · TYPY OBIEKTÓW · ", false, {}};
+
+#include "moc_ufmTmsLst.cpp"

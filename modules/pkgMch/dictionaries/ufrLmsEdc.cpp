@@ -6,3 +6,5 @@ TfrLmsEdc::TfrLmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"KOD", "Kod", "Kod", rpTekst, 35}, {"OPIS", "Opis", "Opis", rpMemo, 500}},
                        " · NOWA LOKALIZACJA· ", " · EDYCJA LOKALIZACJI · ")
 {}
+
+#include "moc_ufrLmsEdc.cpp"

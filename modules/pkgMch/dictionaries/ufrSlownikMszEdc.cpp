@@ -89,3 +89,5 @@ void TfrSlownikMszEdc::PrzypiszKontrolki()
     }
     RejestrujKontrolki(&linki);
 }
+
+#include "moc_ufrSlownikMszEdc.cpp"

@@ -8,3 +8,5 @@ TfrSrdEdc::TfrSrdEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                         {"TYP", "Typ", "opis...", rpUkryte, 10}},
                        " · NOWY RODZAJ · ", " · EDYCJA RODZAJU · ")
 {}
+
+#include "moc_ufrSrdEdc.cpp"

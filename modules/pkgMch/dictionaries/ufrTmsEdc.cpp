@@ -6,3 +6,5 @@ TfrTmsEdc::TfrTmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"OPIS", "Opis", "Opis", rpMemo, 500}},
                        " · NOWY TYP OBIEKTU · ", " · EDYCJA TYPU OBIEKTU · ")
 {}
+
+#include "moc_ufrTmsEdc.cpp"

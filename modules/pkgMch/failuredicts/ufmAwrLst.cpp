@@ -24,3 +24,5 @@ TfmAwrLst::TfmAwrLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owne
 TfmAwrLst::TfmAwrLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TfmSlownikAwariiLst(kOpisAwrLst, std::move(params), std::move(objects), owner)
 {}
+
+#include "moc_ufmAwrLst.cpp"

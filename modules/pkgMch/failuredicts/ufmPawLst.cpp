@@ -15,3 +15,5 @@ TfmPawLst::TfmPawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owne
 TfmPawLst::TfmPawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TfmSlownikAwariiLst(kOpisPawLst, std::move(params), std::move(objects), owner)
 {}
+
+#include "moc_ufmPawLst.cpp"

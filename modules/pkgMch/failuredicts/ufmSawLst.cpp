@@ -14,3 +14,5 @@ TfmSawLst::TfmSawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owne
 TfmSawLst::TfmSawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TfmSlownikAwariiLst(kOpisSawLst, std::move(params), std::move(objects), owner)
 {}
+
+#include "moc_ufmSawLst.cpp"

@@ -51,3 +51,5 @@ void TfmSlownikAwariiLst::RamkiZalezne()
 {
     mch::RamkiZalezne(*this, m_opis.zakladki);
 }
+
+#include "moc_ufmSlownikAwariiLst.cpp"

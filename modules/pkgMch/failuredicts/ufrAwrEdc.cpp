@@ -14,3 +14,5 @@ TfrAwrEdc::TfrAwrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
         nazwa->setFont(pogrubiona);
     }
 }
+
+#include "moc_ufrAwrEdc.cpp"

@@ -5,3 +5,5 @@ TfrPawEdc::TfrPawEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikAwariiEdc(indeks, edycja, id, wartosci, params, owner, "Opis", " · NOWA PRZYCZYNA AWARII · ",
                           " · EDYCJA PRZYCZYNY AWARII · ")
 {}
+
+#include "moc_ufrPawEdc.cpp"

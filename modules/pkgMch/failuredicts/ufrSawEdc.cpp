@@ -5,3 +5,5 @@ TfrSawEdc::TfrSawEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikAwariiEdc(indeks, edycja, id, wartosci, params, owner, "opis...", " · NOWY SKUTEK AWARII · ",
                           " · EDYCJA SKUTKU AWARII · ")
 {}
+
+#include "moc_ufrSawEdc.cpp"

@@ -21,3 +21,5 @@ void TfrSlownikAwariiEdc::WczytajWartosci(TMapa *wartosci)
     if (wartosci)
         *wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(false) : TMapa();
 }
+
+#include "moc_ufrSlownikAwariiEdc.cpp"

@@ -18,8 +18,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNullSzg = QStringLiteral("_@NULL");
-const QString kJedenSzg = QStringLiteral("1");
 const QString kObiektSzg = QStringLiteral("FK_SZG_MSZ");
 const QString kPracownik = QStringLiteral("FK_SZG_PRC");
 const QString kAwariaSzg = QStringLiteral("FK_SZG_DZL");
@@ -92,16 +90,16 @@ int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     if (vynValue(wartosci, kPracownik) == QLatin1String("0")) {
         if (listaPracownikow())
             return Blad(iBRAK_PRACOWNIKA, QString(), vynKmn::kmnInformacja);
-        (*wartosci)[kPracownik] = kNullSzg;
+        (*wartosci)[kPracownik] = AppLog::kNull;
     }
-    if (vynValue(wartosci, kAwariaSzg) == kNullSzg
+    if (vynValue(wartosci, kAwariaSzg) == AppLog::kNull
         && (!AppIF
             || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie?"), vynKmn::kmnZapytanie,
                           0)
                 != vynKmn::odpTak))
         return iBEZ_AWARII;
     const QString priorytet = vynValue(wartosci, kPriorytetSzg);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullSzg)
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != AppLog::kNull)
         return mch::Odmowa(*this, kPriorytetSzg, iZLY_PRIORYTET_SZG, pole);
     return 1;
 }
@@ -115,7 +113,7 @@ int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
     int obiekt = vynIntValue(w, kObiektSzg, 0);
     if (obiekt < 1) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSzg},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
         obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, owner);
         if (obiekt <= 0)
@@ -124,10 +122,10 @@ int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     (*w)[kObiektSzg] = QString::number(obiekt);
 
     if (vynIntValue(w, kPracownik, 0) < 1 && listaPracownikow()) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSzg},
-                       {QStringLiteral("_@NO_SYS_RECORDS"), kJedenSzg},
-                       {QStringLiteral("TYLKO_AKTYWNI"), kJedenSzg},
-                       {QStringLiteral("PRACOWNICY_UR"), kJedenSzg}};
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                       {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                       {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                       {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}};
         const int pracownik = mch::Wybierz(IDX("MI_PRC"), wybor, owner);
         (*w)[kPracownik] = QString::number(pracownik);
         if (pracownik <= 0)
@@ -156,7 +154,7 @@ int LogSzg::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *p = params ? params : &lokalneParams;
     (*w)[QStringLiteral("STATUS")] = QStringLiteral("0");
     (*w)[QStringLiteral("DATA")] = vyn::rtl::DateTimeToStr(LogCommon::CurrentDateTime());
-    (*p)[QStringLiteral("DATA_ZATRZYMANIA_NULL")] = kJedenSzg;
+    (*p)[QStringLiteral("DATA_ZATRZYMANIA_NULL")] = AppLog::kJeden;
     return TLog::Klonuj(id, p, w, owner);
 }
 
@@ -170,7 +168,7 @@ int LogSzg::Usun(const QString &pk, TAppMapa *)
 QString LogSzg::GetEmailePowiadomienia(int obiekt)
 {
     const TAppMapa warunki{{QStringLiteral("FK_MPR_MSZ"), QString::number(obiekt)},
-                           {QStringLiteral("POWIADOMIENIE_MAIL_AWARIA"), kJedenSzg}};
+                           {QStringLiteral("POWIADOMIENIE_MAIL_AWARIA"), AppLog::kJeden}};
     QStringList adresy;
     for (const QString &adres :
          mch::Wartosci(AppIF ? AppIF->Views.Val(IDX("MI_MPR")) : nullptr, QStringLiteral("PRC_EMAIL"), warunki))

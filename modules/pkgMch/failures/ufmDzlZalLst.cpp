@@ -52,3 +52,5 @@ int TfmDzlZalLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     (*p)[QStringLiteral("RODZAJ")] = QStringLiteral("4");
     return TfmMchListaOpisana::DodajRekord(values, p);
 }
+
+#include "moc_ufmDzlZalLst.cpp"

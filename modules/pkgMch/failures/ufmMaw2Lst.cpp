@@ -17,3 +17,5 @@ int TfmMaw2Lst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     return DodajDoMastera(QStringLiteral("FK_MAW_AWR"), values, params);
 }
+
+#include "moc_ufmMaw2Lst.cpp"

@@ -13,3 +13,5 @@ int TfmMawLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     return DodajDoMastera(QStringLiteral("FK_MAW_MSZ"), values, params);
 }
+
+#include "moc_ufmMawLst.cpp"

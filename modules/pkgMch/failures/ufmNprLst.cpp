@@ -11,3 +11,5 @@ constexpr TKolumnaListy kKolumnyNprLst[] = {
 }   // namespace
 
 const TOpisListy kOpisNprLst = {"fmNprLst", kKolumnyNprLst};
+
+#include "moc_ufmNprLst.cpp"

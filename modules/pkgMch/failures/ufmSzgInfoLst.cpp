@@ -30,3 +30,5 @@ void TfmSzgInfoLst::AfterCreate()
          TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     TxfmLista::AfterCreate();
 }
+
+#include "moc_ufmSzgInfoLst.cpp"

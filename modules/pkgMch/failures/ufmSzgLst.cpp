@@ -31,3 +31,5 @@ void TfmSzgLst::AfterCreate()
                                    TvynDbWhereConditions(vynSqlGlobal::woEqual, obiekt, QString(), false, false)});
     TxfmLista::AfterCreate();
 }
+
+#include "moc_ufmSzgLst.cpp"

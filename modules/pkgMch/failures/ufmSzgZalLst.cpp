@@ -51,3 +51,5 @@ void TfmSzgZalLst::zbuduj()
     sbGenerujSerwis->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
     connect(sbGenerujSerwis, &QToolButton::clicked, this, [this] { szg::Zlecenie(*this, false); });
 }
+
+#include "moc_ufmSzgZalLst.cpp"

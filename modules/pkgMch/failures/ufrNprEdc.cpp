@@ -18,7 +18,6 @@ using w::LayoutGroup;
 
 namespace {
 
-const QString kNullNprEdc = QStringLiteral("_@NULL");
 const QString kOpis = QStringLiteral("opis...");
 
 // A picker: its column, the name after "edFk_", the caption, the identifier chosen from, the system
@@ -169,11 +168,11 @@ void TfrNprEdc::PrzypiszKontrolki()
     }
     for (const TChwila &opis : kChwile) {
         const QString data = QLatin1String(opis.data);
-        m[data] = {new TvynDbControl2(static_cast<w::DateEdit *>(m_kontrolki.at(data)), kNullNprEdc, teraz), kOpis, 0,
+        m[data] = {new TvynDbControl2(static_cast<w::DateEdit *>(m_kontrolki.at(data)), AppLog::kNull, teraz), kOpis, 0,
                    true};
         if (opis.godzina) {
             const QString godzina = QLatin1String(opis.godzina);
-            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), kNullNprEdc, teraz),
+            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), AppLog::kNull, teraz),
                           kOpis, 0, true};
         }
     }
@@ -206,3 +205,5 @@ void TfrNprEdc::Wybierz(const QString &pole, int przycisk)
         return;
     wybor->second->ChangeId(id);
 }
+
+#include "moc_ufrNprEdc.cpp"

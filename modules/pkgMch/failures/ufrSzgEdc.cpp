@@ -22,8 +22,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNullSzgEdc = QStringLiteral("_@NULL");
-const QString kJedenSzgEdc = QStringLiteral("1");
 const QString kOpisSzgEdc = QStringLiteral("opis...");
 const QString kPracownikSzgEdc = QStringLiteral("FK_SZG_PRC");
 const QString kObiektSzgEdc = QStringLiteral("FK_SZG_MSZ");
@@ -157,12 +155,12 @@ void TfrSzgEdc::PrzypiszKontrolki()
     m[kPracownikSzgEdc] = {idPicker(kPracownikSzgEdc, edFk_Szg_Prc, tabela("MI_PRC"), "KOD"), kOpisSzgEdc, 10, true};
     m[kObiektSzgEdc] = {idPicker(kObiektSzgEdc, edFk_Szg_Msz, obiekty, "KOD_NAZWA"), kOpisSzgEdc, 10, true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpisSzgEdc, 500, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, kNullSzgEdc, teraz()),
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, AppLog::kNull, teraz()),
                                  tekstSzgEdc("Data zgłoszenia"), 0, true};
     m[kAwariaSzgEdc] = {idPicker(kAwariaSzgEdc, edFk_Szg_Dzl, tabela("MI_DZL"), "OPIS"), kOpisSzgEdc, 10, true};
     m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpisSzgEdc, 10, true};
     m[QStringLiteral("DATA_ZATRZYMANIA")] = {
-        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, kNullSzgEdc, teraz()),
+        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, AppLog::kNull, teraz()),
         kOpisSzgEdc, 0, true};
     m[kSkutek] = {idPicker(kSkutek, edFk_Szg_Saw, tabela("MI_SAW"), "NAZWA"), kOpisSzgEdc, 10, true};
     m[kPrzyczyna] = {idPicker(kPrzyczyna, edFk_Szg_Paw, tabela("MI_PAW"), "NAZWA"), kOpisSzgEdc, 10, true};
@@ -226,7 +224,7 @@ void TfrSzgEdc::WczytajWartosci(TMapa *wartosci)
     if (priorytet.isEmpty() && IdRekordu != QLatin1String("0"))
         if (TvynTable *tabela = mch::Tabela(IDX("MI_SZG")))
             tabela->SelectFieldPk(priorytet, kPriorytetSzgEdc, IdRekordu);
-    (*wartosci)[kPriorytetSzgEdc] = priorytet.trimmed().isEmpty() ? kNullSzgEdc : priorytet;
+    (*wartosci)[kPriorytetSzgEdc] = priorytet.trimmed().isEmpty() ? AppLog::kNull : priorytet;
 }
 
 TvynEditId2 *TfrSzgEdc::Wybor(const QString &pole) const
@@ -252,7 +250,7 @@ void TfrSzgEdc::wybierz(const QString &pole, int identyfikator, TMapa params, bo
     TvynEditId2 *id = Wybor(pole);
     if (!id)
         return;
-    params[QStringLiteral("_@NO_DETAILS")] = kJedenSzgEdc;
+    params[QStringLiteral("_@NO_DETAILS")] = AppLog::kJeden;
     const int wybrany = mch::Wybierz(identyfikator, params, this);
     if (wybrany > 0 && (!przyjmij || przyjmij(wybrany)))
         id->ChangeId(wybrany);
@@ -262,9 +260,9 @@ void TfrSzgEdc::edFk_Szg_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk == 0)
         wybierz(kPracownikSzgEdc, IDX("MI_PRC"),
-                {{QStringLiteral("_@NO_SYS_RECORDS"), kJedenSzgEdc},
-                 {QStringLiteral("TYLKO_AKTYWNI"), kJedenSzgEdc},
-                 {QStringLiteral("PRACOWNICY_UR"), kJedenSzgEdc}},
+                {{QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                 {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                 {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}},
                 mch::PracownikAktywny);
 }
 
@@ -283,7 +281,7 @@ void TfrSzgEdc::edFk_Szg_DzlPropertiesButtonClick(int przycisk)
             {{QStringLiteral("_@TITLE"), tekstSzgEdc(" WYBIERZ AWARIĘ ")},
              {QStringLiteral("RODZAJ"), QStringLiteral("4")},
              {QStringLiteral("FK_MSZ"), QString::number(obiekt)},
-             {QStringLiteral("AKTYWNE"), kJedenSzgEdc}});
+             {QStringLiteral("AKTYWNE"), AppLog::kJeden}});
 }
 
 void TfrSzgEdc::edFk_Szg_SawPropertiesButtonClick(int przycisk)
@@ -308,3 +306,5 @@ void TfrSzgEdc::ckDataZatrzymaniaPropertiesChange()
     dtData_Zatrzymania->setEnabled(zaznaczone);
     dtGodz_Zatrzymania->setEnabled(zaznaczone);
 }
+
+#include "moc_ufrSzgEdc.cpp"

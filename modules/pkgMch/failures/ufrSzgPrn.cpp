@@ -72,3 +72,5 @@ void TfrSzgPrn::BeforePreview()
 {
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrSzgPrn.cpp"

@@ -28,3 +28,5 @@ void TfmGdzLst::AfterCreate()
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · GRUPY CZYNNOŚCI · "));
     TxfmLista::AfterCreate();
 }
+
+#include "moc_ufmGdzLst.cpp"

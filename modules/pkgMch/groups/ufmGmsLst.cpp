@@ -6,3 +6,5 @@ const TOpisSlownika kOpisGmsLst = {"fmGmsLst",
                                    " · GRUPY OBIEKTÓW · ",
                                    false,
                                    {{"ts1", "Cechy", "MI_MCC", "MI_MCC", "MI_MCC", "FK_GMS", {}}}};
+
+#include "moc_ufmGmsLst.cpp"

@@ -8,3 +8,5 @@ constexpr TKolumnaListy kKolumnyMccLst[] = {{"NAZWA", 300}};
 }   // namespace
 
 const TOpisListy kOpisMccLst = {"fmMccLst", kKolumnyMccLst};
+
+#include "moc_ufmMccLst.cpp"

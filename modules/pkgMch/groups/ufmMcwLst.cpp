@@ -8,3 +8,5 @@ constexpr TKolumnaListy kKolumnyMcwLst[] = {{"MCC_NAZWA", 200}, {"WARTOSC", 200}
 }   // namespace
 
 const TOpisListy kOpisMcwLst = {"fmMcwLst", kKolumnyMcwLst, pbDodaj | pbKlonuj | pbUsun};
+
+#include "moc_ufmMcwLst.cpp"

@@ -6,3 +6,5 @@ TfrGdzEdc::TfrGdzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"OPIS", "Opis", "Opis", rpMemo, 500}},
                        " · NOWA GRUPA CZYNNOŚCI · ", " · EDYCJA GRUPY CZYNNOŚCI · ")
 {}
+
+#include "moc_ufrGdzEdc.cpp"

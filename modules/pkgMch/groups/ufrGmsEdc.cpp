@@ -16,7 +16,6 @@
 namespace {
 
 const char *const kNowa = " · NOWA GRUPA OBIEKTÓW · ";
-const QString kJedenGmsEdc = QStringLiteral("1");
 
 }   // namespace
 
@@ -48,7 +47,7 @@ TfrGmsEdc::~TfrGmsEdc() = default;
 void TfrGmsEdc::AfterCreate()
 {
     TfrSlownikMszEdc::AfterCreate();
-    if (AppLog::vynValue(Params, QStringLiteral("NOWY")) == kJedenGmsEdc)
+    if (AppLog::vynValue(Params, QStringLiteral("NOWY")) == AppLog::kJeden)
         mch::UstawTytul(this, QString::fromUtf8(kNowa));
 }
 
@@ -66,8 +65,10 @@ void TfrGmsEdc::RamkiZalezne()
         return;   // the tab stays empty while the feature list has no creator
     TAppMapa params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_GMS")},
                        {QStringLiteral("_@FK_VALUE"), PkValue},
-                       {QStringLiteral("_@TRANSACTION"), kJedenGmsEdc},
-                       {QStringLiteral("_@HIDE_TITLE"), kJedenGmsEdc}};
+                       {QStringLiteral("_@TRANSACTION"), AppLog::kJeden},
+                       {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(cechy, cechy, cechy, &params, this)))
         Zakladki->Rejestruj(lista, lciCechy);
 }
+
+#include "moc_ufrGmsEdc.cpp"

@@ -6,3 +6,5 @@ TfrMccEdc::TfrMccEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"FK_GMS", "FkGms", "opis...", rpUkryte, 10}},
                        " · NOWA CECHA · ", " · EDYCJA CECHY · ")
 {}
+
+#include "moc_ufrMccEdc.cpp"

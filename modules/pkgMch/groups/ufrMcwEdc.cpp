@@ -6,3 +6,5 @@ TfrMcwEdc::TfrMcwEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                        {{"WARTOSC", "Wartosc", "Wartość cechy", rpTekst, 100}}, " · NOWY ... · ",
                        " · EDYCJA WARTOŚCI CECHY MASZYNY · ")
 {}
+
+#include "moc_ufrMcwEdc.cpp"

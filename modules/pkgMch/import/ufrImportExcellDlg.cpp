@@ -248,3 +248,5 @@ void TfrImportExcellDlg::RaportBledow(const std::vector<TBladImportu> &bledy)
                           + (b.kolumna.isEmpty() ? QString() : QStringLiteral(", kolumna '") + b.kolumna + u'\'')
                           + QStringLiteral(": ") + b.powod);
 }
+
+#include "moc_ufrImportExcellDlg.cpp"

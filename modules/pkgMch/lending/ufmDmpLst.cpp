@@ -129,3 +129,5 @@ void TfmDmpLst::edKodFocusChanged()
         forma->btZatwierdz->setDefault(!edKod->hasFocus());
     laInfo->clear();
 }
+
+#include "moc_ufmDmpLst.cpp"

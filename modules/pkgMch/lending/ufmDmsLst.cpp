@@ -67,3 +67,5 @@ void TfmDmsLst::RamkiZalezne()
 {
     mch::RamkiZalezne(*this, zakladki());
 }
+
+#include "moc_ufmDmsLst.cpp"

@@ -25,3 +25,5 @@ TfmMszDmpLst::TfmMszDmpLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 {
     laFilter->setText(QStringLiteral("Kod urządzenia"));
 }
+
+#include "moc_ufmMszDmpLst.cpp"

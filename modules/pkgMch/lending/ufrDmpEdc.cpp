@@ -85,3 +85,5 @@ void TfrDmpEdc::ckDataPropertiesEditValueChanged()
 {
     dtData->setEnabled(ckData->value().toBool());
 }
+
+#include "moc_ufrDmpEdc.cpp"

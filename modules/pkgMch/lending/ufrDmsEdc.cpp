@@ -4,6 +4,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uMchFormularz.h"
 #include "uMchPomoc.h"
@@ -19,7 +20,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kJedenDmsEdc = QStringLiteral("1");
 const QString kOpisDmsEdc = QStringLiteral("opis...");
 constexpr const char *kWyboryDmsEdc[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
 
@@ -39,8 +39,8 @@ void wybierz(TvynEditId2 *pole, int przycisk, int identyfikator, TAppMapa params
         pole->SetNullId();
         return;
     }
-    params[QStringLiteral("_@HIDE_DETAILS")] = kJedenDmsEdc;
-    params[QStringLiteral("_@NO_SYS_RECORDS")] = kJedenDmsEdc;
+    params[QStringLiteral("_@HIDE_DETAILS")] = AppLog::kJeden;
+    params[QStringLiteral("_@NO_SYS_RECORDS")] = AppLog::kJeden;
     const int id = mch::Wybierz(identyfikator, params, owner);
     if (id > 0)
         pole->ChangeId(id);
@@ -113,10 +113,10 @@ void TfrDmsEdc::RamkiZalezne()
         return;   // the tab stays empty while the positions have no list
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DMP_DMS")},
                     {QStringLiteral("_@FK_VALUE"), PkValue},
-                    {QStringLiteral("_@TRANSACTION"), kJedenDmsEdc},
+                    {QStringLiteral("_@TRANSACTION"), AppLog::kJeden},
                     {QStringLiteral("_@TITLE"), QStringLiteral("Obiekty")},
-                    {QStringLiteral("_@HIDE_TITLE"), kJedenDmsEdc},
-                    {QStringLiteral("DODAWANIE_KODY_KRESKOWE"), kJedenDmsEdc}};
+                    {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden},
+                    {QStringLiteral("DODAWANIE_KODY_KRESKOWE"), AppLog::kJeden}};
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->ListFrames.Val(pozycje)(pozycje, pozycje, &params, this)))
         Zakladki->Rejestruj(lista, element);
 }
@@ -129,5 +129,8 @@ void TfrDmsEdc::edFk_KntPropertiesButtonClick(int przycisk)
 void TfrDmsEdc::edFk_PrcPropertiesButtonClick(int przycisk)
 {
     wybierz(m_pracownik, przycisk, IDX("MI_PRC"),
-            {{QStringLiteral("TYLKO_AKTYWNI"), kJedenDmsEdc}, {QStringLiteral("PRACOWNICY_UR"), kJedenDmsEdc}}, this);
+            {{QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden}, {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}},
+            this);
 }
+
+#include "moc_ufrDmsEdc.cpp"

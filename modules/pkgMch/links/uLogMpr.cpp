@@ -9,7 +9,6 @@
 namespace {
 const QString kObiektMpr = QStringLiteral("FK_MPR_MSZ");
 const QString kPracownikMpr = QStringLiteral("FK_MPR_PRC");
-const QString kJedenMpr = QStringLiteral("1");
 }   // namespace
 
 LogMpr::LogMpr() : TLog(IDX("MI_MPR"))
@@ -47,22 +46,22 @@ int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return uprawnienie;
     const QList<int> obiekty =
         klucze(wartosci, kObiektMpr, IDX("MI_MSZ"),
-               {{QStringLiteral("_@NO_DETAILS"), kJedenMpr},
+               {{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                 {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
-                {QStringLiteral("_@MULTISELECT"), kJedenMpr},
-                {QStringLiteral("_@CHECK"), kJedenMpr},
+                {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
+                {QStringLiteral("_@CHECK"), AppLog::kJeden},
                 {QStringLiteral("TRYB_SERWIS"), AppLog::vynValue(params, QStringLiteral("TRYB_SERWIS"))}},
                owner);
     if (obiekty.isEmpty())
         return 0;
     const bool wybrani = AppLog::vynIntValue(wartosci, kPracownikMpr, 0) <= 0;
     const QList<int> pracownicy = klucze(wartosci, kPracownikMpr, IDX("MI_PRC"),
-                                         {{QStringLiteral("_@NO_DETAILS"), kJedenMpr},
-                                          {QStringLiteral("_@NO_SYS_RECORDS"), kJedenMpr},
-                                          {QStringLiteral("PRACOWNICY_UR"), kJedenMpr},
-                                          {QStringLiteral("TYLKO_AKTYWNI"), kJedenMpr},
-                                          {QStringLiteral("_@MULTISELECT"), kJedenMpr},
-                                          {QStringLiteral("_@CHECK"), kJedenMpr}},
+                                         {{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                                          {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                                          {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden},
+                                          {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                                          {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
+                                          {QStringLiteral("_@CHECK"), AppLog::kJeden}},
                                          owner);
     if (pracownicy.isEmpty())
         return 0;

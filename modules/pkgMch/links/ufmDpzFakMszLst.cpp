@@ -21,3 +21,5 @@ constexpr TKolumnaListy kKolumnyDpzFakMszLst[] = {
 }   // namespace
 
 const TOpisListy kOpisDpzFakMszLst = {"fmDpzFakMszLst", kKolumnyDpzFakMszLst, pbDodaj | pbKlonuj | pbUsun, true};
+
+#include "moc_ufmDpzFakMszLst.cpp"

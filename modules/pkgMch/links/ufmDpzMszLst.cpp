@@ -18,3 +18,5 @@ constexpr TKolumnaListy kKolumnyDpzMszLst[] = {
 }   // namespace
 
 const TOpisListy kOpisDpzMszLst = {"fmDpzMszLst", kKolumnyDpzMszLst, pbDodaj | pbKlonuj | pbUsun, true};
+
+#include "moc_ufmDpzMszLst.cpp"

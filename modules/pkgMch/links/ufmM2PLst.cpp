@@ -13,3 +13,5 @@ constexpr TKolumnaListy kKolumnyM2PLst[] = {
 }   // namespace
 
 const TOpisListy kOpisM2PLst = {"fmM2PLst", kKolumnyM2PLst, pbEdytuj | pbKlonuj, false, nullptr, "PRD_CZESC"};
+
+#include "moc_ufmM2PLst.cpp"

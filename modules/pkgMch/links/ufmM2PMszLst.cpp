@@ -30,3 +30,5 @@ constexpr TKolumnaListy kKolumnyM2PMszLst[] = {
 }   // namespace
 
 const TOpisListy kOpisM2PMszLst = {"fmM2PMszLst", kKolumnyM2PMszLst, pbEdytuj | pbKlonuj};
+
+#include "moc_ufmM2PMszLst.cpp"

@@ -18,3 +18,5 @@ int TfmM2PUslugiLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     (*parametry)[QStringLiteral("USLUGA")] = QStringLiteral("1");
     return TfmMchListaOpisana::DodajRekord(values, parametry);
 }
+
+#include "moc_ufmM2PUslugiLst.cpp"

@@ -44,3 +44,5 @@ void TfmMprLst::BeforeShow()
         return;
     }
 }
+
+#include "moc_ufmMprLst.cpp"

@@ -8,3 +8,5 @@ int TfmMpwLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     return DodajDoMastera(QStringLiteral("FK_MPW_MSZ"), values, params);
 }
+
+#include "moc_ufmMpwLst.cpp"

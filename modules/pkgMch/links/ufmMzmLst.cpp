@@ -7,3 +7,5 @@ int TfmMzmLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     return DodajDoMastera(QStringLiteral("FK_MZM_MSZ"), values, params);
 }
+
+#include "moc_ufmMzmLst.cpp"

@@ -122,3 +122,5 @@ void TfrMprEdc::beEdPracownikPropertiesButtonClick(int przycisk)
         return;
     m_pracownik->ChangeId(id);
 }
+
+#include "moc_ufrMprEdc.cpp"

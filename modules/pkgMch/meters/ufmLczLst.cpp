@@ -98,3 +98,5 @@ void TfmLczLst::sbZerujLicznikClick()
 {
     mch::ZerujLicznik(*this);
 }
+
+#include "moc_ufmLczLst.cpp"

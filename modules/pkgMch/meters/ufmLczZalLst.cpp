@@ -54,3 +54,5 @@ void TfmLczZalLst::sbZerujLicznikClick()
 {
     mch::ZerujLicznik(*this);
 }
+
+#include "moc_ufmLczZalLst.cpp"

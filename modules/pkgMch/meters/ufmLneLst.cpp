@@ -9,3 +9,5 @@ const TOpisSlownika kOpisLneLst = {
     {{"tsLws", "Odczyty licznika", "MI_LWS", "MI_LWS", "MI_LWS", "FK_LWS_LNE", {}},
      {"tsMaszyny", "Obiekty", "MI_MSZZAL", "MI_MSZ", "MI_MSZ", "FK_LNE", {{"LISTA_LNE", "1"}}}},
 };
+
+#include "moc_ufmLneLst.cpp"

@@ -74,3 +74,5 @@ int TfmLwpLst::UsunRekord(int id, TAppMapa *params)
 {
     return mch::OdswiezOtwarta(IDX("MI_LCZ"), TfmMchListaOpisana::UsunRekord(id, params));
 }
+
+#include "moc_ufmLwpLst.cpp"

@@ -34,3 +34,5 @@ int TfmLwsLst::UsunRekord(int id, TAppMapa *params)
 {
     return mch::OdswiezOtwarta(IDX("MI_LNE"), TfmMchListaOpisana::UsunRekord(id, params));
 }
+
+#include "moc_ufmLwsLst.cpp"

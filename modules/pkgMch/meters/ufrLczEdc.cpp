@@ -118,3 +118,5 @@ void TfrLczEdc::cbFk_Lcz_JmPropertiesChange()
     const QString kod = m_jednostka ? m_jednostka->GetValue(QStringLiteral("KOD")) : QString();
     lclKosztJm->setText(QStringLiteral("PLN / ") + kod);
 }
+
+#include "moc_ufrLczEdc.cpp"

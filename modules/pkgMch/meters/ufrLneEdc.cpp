@@ -8,3 +8,5 @@ TfrLneEdc::TfrLneEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                         {"OPIS", "Opis", "Opis", rpMemo, 1000}},
                        " · NOWA LINIA PRODUKCYJNA· ", " · EDYCJA LINII PRODUKCYJNEJ · ")
 {}
+
+#include "moc_ufrLneEdc.cpp"

@@ -18,7 +18,6 @@ namespace {
 
 const QString kLicznikLwpEdc = QStringLiteral("FK_LWP_LCZ");
 const QString kStan = QStringLiteral("STAN");
-const QString kNullLwpEdc = QStringLiteral("_@NULL");
 
 // The optional picks: field, editor, caption, identifier, shown column, whether the view shows it,
 // the right that shows the row ("" always), and the parameters of the list window.
@@ -129,7 +128,7 @@ void TfrLwpEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[kLicznikLwpEdc] = {licznik, QStringLiteral("Licznik"), 10, false};
     m[kStan] = {new TvynDbControl2(edStan, QStringLiteral("0"), 0), QStringLiteral("Stan"), 18, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, kNullLwpEdc, mch::CzasSerwera()),
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, AppLog::kNull, mch::CzasSerwera()),
                                  QStringLiteral("Data"), 0, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Uwagi"), 500, true};
     for (const opisWyboruLwpEdc &opis : kWyboryLwpEdc) {
@@ -197,7 +196,7 @@ void TfrLwpEdc::WczytajWartosci(TMapa *wartosci)
         (*wartosci)[QStringLiteral("WPROWADZONO_ILOSC")] = QStringLiteral("1");
     }
     if (AppLog::vynIntValue(wartosci, QStringLiteral("FK_LWP_LWS"), 0) < 1)
-        (*wartosci)[QStringLiteral("FK_LWP_LWS")] = kNullLwpEdc;
+        (*wartosci)[QStringLiteral("FK_LWP_LWS")] = AppLog::kNull;
 }
 
 void TfrLwpEdc::wybierz(const QString &pole, int przycisk)
@@ -233,3 +232,5 @@ void TfrLwpEdc::edFk_Lwp_PrdPropertiesButtonClick(int przycisk)
 {
     wybierz(QStringLiteral("FK_LWP_PRD"), przycisk);
 }
+
+#include "moc_ufrLwpEdc.cpp"

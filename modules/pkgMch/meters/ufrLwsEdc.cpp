@@ -66,3 +66,5 @@ void TfrLwsEdc::WczytajWartosci(TMapa *wartosci)
     if (wartosci && edIlosc->text().trimmed().isEmpty())
         (*wartosci)[QStringLiteral("ILOSC")] = QString();
 }
+
+#include "moc_ufrLwsEdc.cpp"

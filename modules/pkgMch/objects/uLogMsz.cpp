@@ -14,7 +14,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNullMsz = QStringLiteral("_@NULL");
 const QString kNowy = QStringLiteral("NOWY");
 const QString kBudynki = QStringLiteral("BUDYNKI");
 const QString kRodzajMsz = QStringLiteral("RODZAJ");
@@ -90,7 +89,7 @@ int LogMsz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         return Blad(iKOD_KRESKOWY_ZAJETY, QString(), vynKmn::kmnInformacja);
     }
     const QString priorytet = vynValue(wartosci, QStringLiteral("PRIORYTET"));
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullMsz) {
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != AppLog::kNull) {
         pole = QStringLiteral("PRIORYTET");
         return Blad(iZLY_PRIORYTET_MSZ, QString(), vynKmn::kmnInformacja);
     }
@@ -103,7 +102,7 @@ int LogMsz::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
     TAppMapa *rekord = wartosci ? wartosci : &lokalne;
     rekord->try_emplace(QStringLiteral("KOD"), QString());
     for (const QString &data : kDatyPustego)
-        rekord->try_emplace(data, kNullMsz);
+        rekord->try_emplace(data, AppLog::kNull);
     rekord->try_emplace(QStringLiteral("DOPUSZCZENIE_UDT"), QStringLiteral("0"));
     QString pole;
     const int wynik = Zapisz(false, QStringLiteral("0"), pole, rekord, false, false);

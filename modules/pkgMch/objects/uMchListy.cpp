@@ -32,7 +32,6 @@ namespace mch {
 
 namespace {
 
-const QString kJedenMchListy = QStringLiteral("1");
 
 // "-1", "-2" as numbers, any other text as the identifier's number.
 int numer(const char *identyfikator)
@@ -210,7 +209,7 @@ void RamkiZalezne(TxfmLista &lista, const std::vector<TZakladka> &zakladki)
         if (!s || !zRamka(z))
             continue;
         TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QString::fromLatin1(z.poleFk)},
-                           {QStringLiteral("_@HIDE_TITLE"), kJedenMchListy}};
+                           {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden}};
         for (const auto &[klucz, wartosc] : z.klucze)
             parametry[QString::fromLatin1(klucz)] = wartoscKlucza(wartosc);
         const int n = numer(z.glowny);
@@ -290,7 +289,7 @@ void ParametryObiektow(TxfmListaBazowa &lista)
     DomyslnyParametr(lista, QStringLiteral("_@UR_INSERT"), QStringLiteral("UPR_MSZ_URZ_DDJ"));
     DomyslnyParametr(lista, QStringLiteral("_@UR_UPDATE"), QStringLiteral("UPR_MSZ_URZ_EDC"));
     DomyslnyParametr(lista, QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MSZ_URZ_USN"));
-    lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), kJedenMchListy);
+    lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), AppLog::kJeden);
 }
 
 std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumListy()

@@ -47,3 +47,5 @@ int TfmGprdMszLst::UsunRekord(int id, TAppMapa *)
     TAppMapa params{{QStringLiteral("ID_MSZ"), QString::number(id)}};
     return operacjaGniazda(kOdepnij, params, this);
 }
+
+#include "moc_ufmGprdMszLst.cpp"

@@ -128,3 +128,5 @@ void TfmMszBudynkiLst::ckAktywnePropertiesChange()
 {
     Refresh(0);
 }
+
+#include "moc_ufmMszBudynkiLst.cpp"

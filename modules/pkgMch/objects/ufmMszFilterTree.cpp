@@ -96,3 +96,5 @@ void TfmMszFilterTree::showEvent(QShowEvent *event)
         RefreshAll();
     m_pokazane = true;
 }
+
+#include "moc_ufmMszFilterTree.cpp"

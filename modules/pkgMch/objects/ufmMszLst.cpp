@@ -31,7 +31,6 @@ namespace {
 using mch::TZakladka;
 using vynSqlGlobal::vynWhereOperators;
 
-const QString kJedenMszLst = QStringLiteral("1");
 const QString kZeroMszLst = QStringLiteral("0");
 
 // The columns of V_MASZYNY in the grid's order.
@@ -176,13 +175,13 @@ void TfmMszLst::AfterCreate()
     if (IF && IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == u"ZUNO")
         filtrGniazd = false;
     utworzDrzewo();
-    if (parametr(QStringLiteral("TRYB_SERWIS")) == kJedenMszLst) {
+    if (parametr(QStringLiteral("TRYB_SERWIS")) == AppLog::kJeden) {
         warunekStaly(QStringLiteral("FK_MSZ_PRT"), woIsNotNull, QString());
         filtrGniazd = false;
     } else {
         warunekStaly(QStringLiteral("FK_MSZ_PRT"), woIsNull, QString());
     }
-    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJedenMszLst)
+    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == AppLog::kJeden)
         warunekStaly(QStringLiteral("RODZAJ"), woNotEqual, QStringLiteral("3"));
     if (!filtrGniazd) {
         laGpd->hide();
@@ -198,10 +197,10 @@ void TfmMszLst::AfterCreate()
 // The filter tree in the tree panel, made by its list-frame creator and loaded again there.
 void TfmMszLst::utworzDrzewo()
 {
-    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == kJedenMszLst)
-        m_parametryDrzewa[QStringLiteral("UKRYJ_BUDYNKI")] = kJedenMszLst;
+    if (parametr(QStringLiteral("UKRYJ_BUDYNKI")) == AppLog::kJeden)
+        m_parametryDrzewa[QStringLiteral("UKRYJ_BUDYNKI")] = AppLog::kJeden;
     if (parametrInt(QStringLiteral("TERMINAL"), 0) == 1)
-        m_parametryDrzewa[QStringLiteral("_@HIDE_BUTTONS")] = kJedenMszLst;
+        m_parametryDrzewa[QStringLiteral("_@HIDE_BUTTONS")] = AppLog::kJeden;
     m_drzewo = mch::OsadzDrzewo<TfmMszFilterTree>("MI_MSZ_FILTER_TREE", m_parametryDrzewa, paTree);
     if (m_drzewo)
         m_drzewo->Lista = this;
@@ -277,9 +276,11 @@ void TfmMszLst::sbImportClick()
 {
     TAppMapa wartosci;
     TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IMPORT OBIEKTÓW CMMS · ")},
-                       {QStringLiteral("_@ALLOW_MAXIMIZE"), kJedenMszLst},
+                       {QStringLiteral("_@ALLOW_MAXIMIZE"), AppLog::kJeden},
                        {QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
     if (AppIF)
         AppIF->Dialog(identyfikator("DI_IMPORT_EXCELL"), &wartosci, &parametry, nullptr);
     Refresh(0);
 }
+
+#include "moc_ufmMszLst.cpp"

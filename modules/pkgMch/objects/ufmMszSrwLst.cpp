@@ -166,3 +166,5 @@ void TfmMszSrwLst::UstawCaptionyDlaKolumnZmiennych()
 {
     UstawKolumnyZmiennych();
 }
+
+#include "moc_ufmMszSrwLst.cpp"

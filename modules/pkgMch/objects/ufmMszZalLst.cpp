@@ -90,3 +90,5 @@ int TfmMszZalLst::UsunRekord(int id, TAppMapa *params)
         return 0;
     return przypiszLinie(id, QStringLiteral("_@NULL"));
 }
+
+#include "moc_ufmMszZalLst.cpp"

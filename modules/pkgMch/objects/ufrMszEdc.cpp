@@ -26,7 +26,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNullMszEdc = QStringLiteral("_@NULL");
 const QString kOpisMszEdc = QStringLiteral("opis...");
 constexpr int kSzerokosc = 760;
 
@@ -298,10 +297,10 @@ void TfrMszEdc::PrzypiszKontrolki()
         case Kontrolka::Etykieta: wiazanie = new TvynDbControl2(static_cast<w::LabelEdit *>(k), QString()); break;
         case Kontrolka::Rodzaj: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::Data:
-            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNullMszEdc);
+            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), AppLog::kNull);
             break;
         case Kontrolka::DataDzis:
-            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNullMszEdc,
+            wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), AppLog::kNull,
                                           QDateTime(QDate::currentDate(), QTime()));
             break;
         case Kontrolka::Waluta: {
@@ -456,7 +455,7 @@ void TfrMszEdc::ZmienGrupe(int przycisk)
     if (nowa == stara || PkValue == QLatin1String("0"))
         return;
     if (TvynTable *maszyny = AppIF ? AppIF->Tables.Val(IDX("MI_MSZ")) : nullptr) {
-        TvynRecord zmiana{{QStringLiteral("FK_GMS"), nowa > 0 ? QString::number(nowa) : kNullMszEdc}};
+        TvynRecord zmiana{{QStringLiteral("FK_GMS"), nowa > 0 ? QString::number(nowa) : AppLog::kNull}};
         QString pole;
         maszyny->UpdatePk(&zmiana, pole, PkValue, false, false);
     }
@@ -465,3 +464,5 @@ void TfrMszEdc::ZmienGrupe(int przycisk)
             if (TxfmListaZalezna *lista = Zakladki->Lista(element))
                 lista->Refresh(-1);
 }
+
+#include "moc_ufrMszEdc.cpp"

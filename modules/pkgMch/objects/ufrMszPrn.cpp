@@ -165,3 +165,5 @@ void TfrMszPrn::BeforePreview()
         rdDetail->DoRefresh(-1);
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrMszPrn.cpp"

@@ -54,3 +54,5 @@ bool TfrSimpleDlg::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     }
     return TxfrDialog::eventFilter(obiekt, zdarzenie);
 }
+
+#include "moc_ufrSimpleDlg.cpp"

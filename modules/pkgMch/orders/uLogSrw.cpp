@@ -26,7 +26,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNullSrw = QStringLiteral("_@NULL");
 const QString kTak = QStringLiteral("1");
 const QString kTypSrw = QStringLiteral("TYP");
 const QString kStatusSrw = QStringLiteral("STATUS");
@@ -160,7 +159,7 @@ int LogSrw::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         && !Tabela()->ValueIsUnique(kZgloszenieSrw, QString::number(zgloszenie), pk, QString()))
         return mch::Odmowa(*this, kZgloszenieSrw, iZGLOSZENIE_ZAJETE, pole);
     const QString priorytet = vynValue(wartosci, kPriorytetSrw);
-    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNullSrw)
+    if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != AppLog::kNull)
         return mch::Odmowa(*this, kPriorytetSrw, iZLY_PRIORYTET_SRW, pole);
     return 1;
 }
@@ -171,7 +170,7 @@ int LogSrw::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params)
     TAppMapa *w = wartosci ? wartosci : &lokalne;
     for (const QString &data : {QStringLiteral("DATA_PRZYJECIA"), QStringLiteral("DATA_WYKONANIA")})
         if (vynValue(w, data).isEmpty())
-            (*w)[data] = kNullSrw;
+            (*w)[data] = AppLog::kNull;
     // One order per failure report: refused here when another order holds it, and by the database
     // when two workstations raise an order from the same report at the same time.
     const int zgloszenie = vynIntValue(w, kZgloszenieSrw, 0);
@@ -529,7 +528,7 @@ int LogSrw::DzialaniaZPowiadomien(TAppMapa *params, QWidget *, int id, TAppMapa 
         TAppMapa czynnosc{{QStringLiteral("FK_SDZ_SRW"), QString::number(id)},
                           {QStringLiteral("FK_SDZ_DZL"), vynValue(&powiadomienie, QStringLiteral("FK_PWD_DZL"))},
                           {QStringLiteral("FK_SDZ_MSZ"), obiekt},
-                          {QStringLiteral("DATA"), kNullSrw},
+                          {QStringLiteral("DATA"), AppLog::kNull},
                           {QStringLiteral("GLOWNE"), klucze.size() == 1 ? kTak : QStringLiteral("0")}};
         if (zapiszCzynnosc(czynnosc) > 0) {
             ustaw(powiadomienia, QString::number(klucz), kStatusSrw, kTak);

@@ -82,3 +82,5 @@ void TfmSrwFilterTree::treeMainDblClick()
     if (Lista)
         Lista->Refresh(0);
 }
+
+#include "moc_ufmSrwFilterTree.cpp"

@@ -219,3 +219,5 @@ void TfmSrwInfoLst::sbDrukujClick()
 {
     mch::srw::Drukuj(*this);
 }
+
+#include "moc_ufmSrwInfoLst.cpp"

@@ -386,3 +386,5 @@ void TfmSrwLst::sbDrukujClick()
 {
     mch::srw::Drukuj(*this);
 }
+
+#include "moc_ufmSrwLst.cpp"

@@ -61,3 +61,5 @@ void TfmSrwZalLst::zbuduj()
         w::groupSummariesOf(stopka, {w::GroupSummaryPlace::GroupFooter, w::GroupSummaryPlace::GroupRow}));
     tvMain->setFooterVisible(true);
 }
+
+#include "moc_ufmSrwZalLst.cpp"

@@ -27,7 +27,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kNullSrwBaza = QStringLiteral("_@NULL");
 const QString kOpisSrwBaza = QStringLiteral("opis...");
 const QString kZgloszenieSrwBaza = QStringLiteral("FK_SRW_SZG");
 const QString kFormatDaty = QStringLiteral("yyyy-MM-dd hh:mm");
@@ -251,7 +250,7 @@ void TfrSrwBaza::PrzypiszKontrolki()
         case Kontrolka::Status: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::DataCzas: {
             const QDateTime teraz = QDateTime::currentDateTime();
-            wiazanie = new TvynDbControl2(static_cast<w::DateEdit *>(k), m_uklad->godziny.at(pole), kNullSrwBaza,
+            wiazanie = new TvynDbControl2(static_cast<w::DateEdit *>(k), m_uklad->godziny.at(pole), AppLog::kNull,
                                           QDateTime(teraz.date(), QTime(teraz.time().hour(), teraz.time().minute())));
             dlugosc = 0;
             break;
@@ -420,3 +419,5 @@ void TfrSrwBaza::UstawTytulZlecenia(const char *const (&przedrostki)[4])
     const QString przedrostek = typ >= 0 && typ < 4 ? tekstSrwBaza(przedrostki[typ]) : stxTytul->text();
     mch::UstawTytul(this, przedrostek + AppLog::vynValue(&Zlecenie, QStringLiteral("NUMER")));
 }
+
+#include "moc_ufrSrwBaza.cpp"

@@ -62,3 +62,5 @@ int TfrSrwCykliczneDlg::SprawdzPoprawnosc()
         (*Wartosci)[QStringLiteral("OKRES")] = QString::number(kod);
     return 1;
 }
+
+#include "moc_ufrSrwCykliczneDlg.cpp"

@@ -176,3 +176,5 @@ void TfrSrwEdc::ParametrAwarii()
     if (czynnosci && awaria)
         czynnosci->SetParam(kIdAwarii, awaria->GetId() > 0 ? QString::number(awaria->GetId()) : QString());
 }
+
+#include "moc_ufrSrwEdc.cpp"

@@ -190,3 +190,5 @@ void TfrSrwPrn::BeforePreview()
     m_szczegoly.Otworz();
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrSrwPrn.cpp"

@@ -82,3 +82,5 @@ void TfrSrwTypDlg::WybierzObiekt()
     if (id > 0 && m_obiekt)
         m_obiekt->ChangeId(id);
 }
+
+#include "moc_ufrSrwTypDlg.cpp"

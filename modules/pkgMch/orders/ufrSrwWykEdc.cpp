@@ -98,7 +98,6 @@ const TfrSrwBaza::Zakladka kZakladkiSrwWykEdc[] = {
 const char *const kTytulySrwWykEdc[4] = {"Wykonanie zlecenia NAPRAWY Nr ", "Wykonanie zlecenia PRZEGLĄDU Nr ",
                                          "Wykonanie zlecenia REMONTU Nr ", "Wykonanie zlecenia KONSERWACJI Nr "};
 
-const QString kNullSrwWykEdc = QStringLiteral("_@NULL");
 const QString kOdebral = QStringLiteral("FK_SRW_PRC_ODEBRAL");
 
 }   // namespace
@@ -134,10 +133,10 @@ void TfrSrwWykEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     if (AppLog::vynValue(wartosci, QStringLiteral("STATUS")) != QLatin1String("2"))
-        (*wartosci)[QStringLiteral("DATA_WYKONANIA")] = kNullSrwWykEdc;
+        (*wartosci)[QStringLiteral("DATA_WYKONANIA")] = AppLog::kNull;
     for (const QString &klucz : {kOdebral, QStringLiteral("FK_SRW_KNT")})
         if (AppLog::vynIntValue(wartosci, klucz, 0) < 1)
-            (*wartosci)[klucz] = kNullSrwWykEdc;
+            (*wartosci)[klucz] = AppLog::kNull;
     static const char *const opcjonalne[] = {"FK_SRW_DZL_AWARIA", "FK_SRW_SAW", "FK_SRW_PAW", "FK_SRW_SZG"};
     mch::PusteNaNull(wartosci, opcjonalne);
     for (const QString &klucz : {QStringLiteral("TYP"), QStringLiteral("UZT_ID")})
@@ -173,3 +172,5 @@ void TfrSrwWykEdc::Wybierz(const QString &pole, int przycisk)
             odebral->SetNullId(QString());
     }
 }
+
+#include "moc_ufrSrwWykEdc.cpp"

@@ -65,3 +65,5 @@ void TfmDplLst::sbWykonajClick()
     IF->F(QStringLiteral("Dpl_Planuj"), &parametry);
     Refresh(0);
 }
+
+#include "moc_ufmDplLst.cpp"

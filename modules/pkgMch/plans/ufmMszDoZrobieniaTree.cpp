@@ -275,3 +275,5 @@ int TfmMszDoZrobieniaTree::OnAction(const QString &action, int ewId, int recId, 
     }
     return 0;
 }
+
+#include "moc_ufmMszDoZrobieniaTree.cpp"

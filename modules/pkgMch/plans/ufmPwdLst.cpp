@@ -160,3 +160,5 @@ int TfmPwdLst::sbZlecenieClick()
         Refresh(0);
     return zlecenie;
 }
+
+#include "moc_ufmPwdLst.cpp"

@@ -6,3 +6,5 @@ TfrDplDlg::TfrDplDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
 {}
 
 TfrDplDlg::~TfrDplDlg() = default;
+
+#include "moc_ufrDplDlg.cpp"

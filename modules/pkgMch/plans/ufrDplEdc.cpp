@@ -35,3 +35,5 @@ void TfrDplEdc::WczytajWartosci(TMapa *wartosci)
     for (auto &[kolumna, wartosc] : Kontrolki->GetValuesFromControls(false))
         (*wartosci)[kolumna] = wartosc;
 }
+
+#include "moc_ufrDplEdc.cpp"

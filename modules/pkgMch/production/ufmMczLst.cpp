@@ -154,3 +154,5 @@ void TfmMczLst::edFk_ZlnPropertiesButtonClick(int przycisk)
     Refresh(0);
     RefreshInfo();
 }
+
+#include "moc_ufmMczLst.cpp"

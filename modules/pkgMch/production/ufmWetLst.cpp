@@ -17,3 +17,5 @@ constexpr TKolumnaListy kKolumnyWetLst[] = {
 }   // namespace
 
 const TOpisListy kOpisWetLst = {"fmWetLst", kKolumnyWetLst, pbKlonuj};
+
+#include "moc_ufmWetLst.cpp"

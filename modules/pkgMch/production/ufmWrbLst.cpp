@@ -37,3 +37,5 @@ void TfmWrbLst::RamkiZalezne()
 {
     mch::RamkiZalezne(*this, {});
 }
+
+#include "moc_ufmWrbLst.cpp"

@@ -66,3 +66,5 @@ void TfmZlnLst::sbPlanujClick()
     IF->F(QStringLiteral("Zln_Planuj"), &parametry);
     Refresh(0);
 }
+
+#include "moc_ufmZlnLst.cpp"

@@ -18,7 +18,6 @@ namespace {
 namespace w = vyn::widgets;
 
 const QString kOpisMczEdc = QStringLiteral("opis...");
-const QString kNullMczEdc = QStringLiteral("_@NULL");
 const QString kOdMczEdc = QStringLiteral("CZAS_OD");
 const QString kDoMczEdc = QStringLiteral("CZAS_DO");
 const char *const kPickery[] = {"FK_MCZ_GMS", "FK_MCZ_MSZ"};
@@ -82,8 +81,10 @@ void TfrMczEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_MCZ_ZLN")] = {m_zlecenie, kOpisMczEdc, 10, true};
     m[QStringLiteral("FK_MCZ_GMS")] = {m_grupa, kOpisMczEdc, 10, true};
     m[QStringLiteral("FK_MCZ_MSZ")] = {m_maszyna, kOpisMczEdc, 10, true};
-    m[kOdMczEdc] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNullMczEdc, minuta), QStringLiteral("Data od"), 0, true};
-    m[kDoMczEdc] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNullMczEdc, minuta), QStringLiteral("Data do"), 0, true};
+    m[kOdMczEdc] = {new TvynDbControl2(dtData_Od, dtCzas_Od, AppLog::kNull, minuta), QStringLiteral("Data od"), 0,
+                    true};
+    m[kDoMczEdc] = {new TvynDbControl2(dtData_Do, dtCzas_Do, AppLog::kNull, minuta), QStringLiteral("Data do"), 0,
+                    true};
     m[QStringLiteral("CZAS")] = {new TvynDbControl2(edCzas, QStringLiteral("0"), 0), kOpisMczEdc, 0, true};
     RejestrujKontrolki(&m);
 }
@@ -116,8 +117,8 @@ void TfrMczEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     if (!mch::Zaznaczony(ckPlan)) {
-        (*wartosci)[kOdMczEdc] = kNullMczEdc;
-        (*wartosci)[kDoMczEdc] = kNullMczEdc;
+        (*wartosci)[kOdMczEdc] = AppLog::kNull;
+        (*wartosci)[kDoMczEdc] = AppLog::kNull;
     }
     mch::PusteNaNull(wartosci, kPickery);
 }
@@ -142,3 +143,5 @@ void TfrMczEdc::edFk_Mcz_MszPropertiesButtonClick(int przycisk)
 {
     mch::Wybor(m_maszyna, przycisk, IDX("MI_MSZ"), QStringLiteral(" WYBIERZ OBIEKT "), this);
 }
+
+#include "moc_ufrMczEdc.cpp"

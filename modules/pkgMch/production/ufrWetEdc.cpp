@@ -86,3 +86,5 @@ void TfrWetEdc::edFk_Wet_MszPropertiesButtonClick(int przycisk)
 {
     mch::Wybor(m_obiekt, przycisk, IDX("MI_MSZ"), QStringLiteral(" WYBIERZ OBIEKT "), this);
 }
+
+#include "moc_ufrWetEdc.cpp"

@@ -59,3 +59,5 @@ void TfrWrbEdc::RamkiZalezne()
     if (lista)
         Zakladki->Rejestruj(lista, findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciWet")));
 }
+
+#include "moc_ufrWrbEdc.cpp"

@@ -5,6 +5,7 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "uAppLog.h"
 #include "uMchFormularz.h"
 
 #include <QDateTime>
@@ -57,7 +58,6 @@ TfrZlnEdc::TfrZlnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 void TfrZlnEdc::PrzypiszKontrolki()
 {
     m_wyrob = mch::WyborId(edFk_Zln_Wrb, IDX("MI_WRB"), "KOD");
-    const QString kNull = QStringLiteral("_@NULL");
     const QDateTime dzis(QDate::currentDate(), QTime(0, 0));
     TvynDbControlLinks2 m;
     m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 35, true};
@@ -65,8 +65,10 @@ void TfrZlnEdc::PrzypiszKontrolki()
     m[QStringLiteral("ILOSC")] = {new TvynDbControl2(edIlosc, QStringLiteral("0"), 0), kOpisZlnEdc, 0, true};
     m[QStringLiteral("FK_ZLN_WRB")] = {m_wyrob, kOpisZlnEdc, 10, true};
     m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpisZlnEdc, 10, true};
-    m[QStringLiteral("DATA_MIN")] = {new TvynDbControl2(ckData_Min, dtData_Min, kNull, dzis), kOpisZlnEdc, 0, true};
-    m[QStringLiteral("DATA_MAX")] = {new TvynDbControl2(ckData_Max, dtData_Max, kNull, dzis), kOpisZlnEdc, 0, true};
+    m[QStringLiteral("DATA_MIN")] = {new TvynDbControl2(ckData_Min, dtData_Min, AppLog::kNull, dzis), kOpisZlnEdc, 0,
+                                     true};
+    m[QStringLiteral("DATA_MAX")] = {new TvynDbControl2(ckData_Max, dtData_Max, AppLog::kNull, dzis), kOpisZlnEdc, 0,
+                                     true};
     RejestrujKontrolki(&m);
 }
 
@@ -75,3 +77,5 @@ void TfrZlnEdc::edFk_Zln_WrbPropertiesButtonClick(int przycisk)
     if (przycisk == 0)
         mch::Wybor(m_wyrob, przycisk, IDX("MI_WRB"), QStringLiteral(" WYBIERZ WYRÓB "), this);
 }
+
+#include "moc_ufrZlnEdc.cpp"

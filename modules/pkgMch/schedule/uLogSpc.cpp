@@ -6,9 +6,7 @@
 #include "uAppLog.h"
 #include "uMchPomoc.h"
 
-namespace {
-const QString kJedenSpc = QStringLiteral("1");
-}   // namespace
+namespace {}   // namespace
 
 LogSpc::LogSpc() : TLog(IDX("MI_SPC"))
 {
@@ -27,20 +25,20 @@ int LogSpc::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
     const int zlecenie = AppLog::vynIntValue(wartosci, QStringLiteral("FK_SPC_SRW"), 0);
     if (zlecenie <= 0 || !wartosci || !AppIF)
         return 0;
-    TAppMapa pracownicy{{QStringLiteral("_@NO_DETAILS"), kJedenSpc},
+    TAppMapa pracownicy{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                         {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKA · ")},
-                        {QStringLiteral("_@NO_SYS_RECORDS"), kJedenSpc},
-                        {QStringLiteral("TYLKO_AKTYWNI"), kJedenSpc},
-                        {QStringLiteral("PRACOWNICY_UR"), kJedenSpc}};
+                        {QStringLiteral("_@NO_SYS_RECORDS"), AppLog::kJeden},
+                        {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden},
+                        {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}};
     const int pracownik = mch::Wybierz(IDX("MI_PRC"), pracownicy, owner);
     if (pracownik <= 0)
         return 0;
     (*wartosci)[QStringLiteral("FK_SPC_PRC")] = QString::number(pracownik);
     // Only the activities of this order are offered.
-    TAppMapa czynnosci{{QStringLiteral("_@NO_DETAILS"), kJedenSpc},
-                       {QStringLiteral("_@DISABLE_EDITING"), kJedenSpc},
+    TAppMapa czynnosci{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                       {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ CZYNNOŚĆ ")},
-                       {QStringLiteral("HIDE_BUTTONS"), kJedenSpc},
+                       {QStringLiteral("HIDE_BUTTONS"), AppLog::kJeden},
                        {QStringLiteral("FK_SRW"), QString::number(zlecenie)}};
     const int zlecen = IDX("MI_SRWDZL");
     const int czynnosc = AppIF->fmLista(IDX("MI_SDZ"), true, zlecen, zlecen, &czynnosci, owner);

@@ -39,7 +39,6 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kJedenSdzLst = QStringLiteral("1");
 const QString kData = QStringLiteral("DATA");
 const QString kWynik = QStringLiteral("WYKONANO");
 const QString kPlanowana = QStringLiteral("DATA_PLANOWANA");
@@ -180,7 +179,7 @@ void TfmSdzLst::AfterCreate()
              TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(zlecenie.trimmed().toInt()), QString(), false,
                                    false)});
     }
-    if (parametr(QStringLiteral("HIDE_BUTTONS")) == kJedenSdzLst) {
+    if (parametr(QStringLiteral("HIDE_BUTTONS")) == AppLog::kJeden) {
         for (QToolButton *b : {sbDrukuj, sbPlanuj, sbDodajPracownikow, sbUsunPracownikow, sbRealizuj, sbZmienDaty})
             b->hide();
         paFilters->hide();
@@ -190,7 +189,7 @@ void TfmSdzLst::AfterCreate()
     if (parametr(QStringLiteral("_@TITLE")).isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE · "));
     const QStringList edytowalne =
-        parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJedenSdzLst ? QStringList{kData, kWynik} : QStringList();
+        parametr(QStringLiteral("EDIT_GRID_FIELD")) == AppLog::kJeden ? QStringList{kData, kWynik} : QStringList();
     mch::EdycjaKomorek(
         *this, edytowalne,
         [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); },
@@ -242,7 +241,7 @@ void TfmSdzLst::DodajWarunki()
 int TfmSdzLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     if (params)
-        (*params)[QStringLiteral("DO_MASZYNY")] = kJedenSdzLst;
+        (*params)[QStringLiteral("DO_MASZYNY")] = AppLog::kJeden;
     return TxfmLista::DodajRekord(values, params);
 }
 
@@ -289,7 +288,7 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
         return 0;
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
-    (*p)[QStringLiteral("_@DONT_ASK")] = kJedenSdzLst;
+    (*p)[QStringLiteral("_@DONT_ASK")] = AppLog::kJeden;
     const int wynik = LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
     // A positive answer refreshes the list; the current key of a row of the plan is negative.
     return id > 0 ? id : std::max(wynik, 0);
@@ -379,3 +378,5 @@ bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &w
         Qt::QueuedConnection);
     return true;
 }
+
+#include "moc_ufmSdzLst.cpp"

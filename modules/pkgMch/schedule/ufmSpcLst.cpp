@@ -54,3 +54,5 @@ bool TfmSpcLst::zapiszStatus(int wiersz, const QVariant &status)
     mch::UstawWartoscWiersza(*this, wiersz, kStatusSpcLst, wartosc);
     return true;
 }
+
+#include "moc_ufmSpcLst.cpp"

@@ -8,6 +8,7 @@
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uLog.h"
 #include "uMchEdycjaKomorek.h"
 #include "uMchFormularz.h"
@@ -30,8 +31,6 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kJedenSpcPrcLst = QStringLiteral("1");
-const QString kNullSpcPrcLst = QStringLiteral("_@NULL");
 const QString kDataSpcPrcLst = QStringLiteral("SDZ_DATA");
 const QString kWynikSpcPrcLst = QStringLiteral("SDZ_WYKONANO");
 const QString kCzas = QStringLiteral("CZAS_RZECZYWISTY");
@@ -195,13 +194,13 @@ void TfmSpcPrcLst::edFk_PrcButtonClick(int przycisk)
     if (!Pracownicy)
         return;
     if (przycisk == 0) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJedenSpcPrcLst},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
-                       {QStringLiteral("_@MULTISELECT"), kJedenSpcPrcLst},
-                       {QStringLiteral("_@CHECK"), kJedenSpcPrcLst},
+                       {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
+                       {QStringLiteral("_@CHECK"), AppLog::kJeden},
                        {QStringLiteral("_@CHECK_IDS"), Pracownicy->GetId()},
-                       {QStringLiteral("NIE_SYSTEMOWY"), kJedenSpcPrcLst},
-                       {QStringLiteral("PRACOWNICY_UR"), kJedenSpcPrcLst}};
+                       {QStringLiteral("NIE_SYSTEMOWY"), AppLog::kJeden},
+                       {QStringLiteral("PRACOWNICY_UR"), AppLog::kJeden}};
         if (mch::Wybierz(IDX("MI_PRC"), wybor, this) <= 0)
             return;
         const QList<int> wybrani = mch::WybraneKlucze(wybor);
@@ -286,8 +285,8 @@ void TfmSpcPrcLst::zapiszCzas(int czynnosc, int pracownik, int zlecenie, const Q
             czasy->UpdatePk(&zmiana, pole, tekstSpcPrcLst(rekord), false, false);
     } else if (ile == 0) {
         TAppMapa nowy = swoje;
-        nowy[QStringLiteral("DATA_OD")] = kNullSpcPrcLst;
-        nowy[QStringLiteral("DATA_DO")] = kNullSpcPrcLst;
+        nowy[QStringLiteral("DATA_OD")] = AppLog::kNull;
+        nowy[QStringLiteral("DATA_DO")] = AppLog::kNull;
         nowy[QStringLiteral("CZAS")] = tekstSpcPrcLst(minuty);
         // The order of the activity too, so that the time shows among the order's own.
         if (zlecenie > 0)
@@ -310,10 +309,10 @@ void TfmSpcPrcLst::oznaczRealizacje(int czynnosc)
     TvynRecord rekord;
     if (!czynnosci || czynnosci->SelectRecordPk(&rekord, tekstSpcPrcLst(czynnosc), true) < 1 || rekord.empty())
         return;
-    TvynRecord zmiana{{QStringLiteral("REALIZACJA"), kJedenSpcPrcLst}};
+    TvynRecord zmiana{{QStringLiteral("REALIZACJA"), AppLog::kJeden}};
     if (rekord[QStringLiteral("DATA")].trimmed().isEmpty() && rekord[QStringLiteral("WYKONANO")].trimmed() == u"0") {
         zmiana[QStringLiteral("DATA")] = vyn::rtl::DateTimeToStr(mch::CzasSerwera());
-        zmiana[QStringLiteral("WYKONANO")] = kJedenSpcPrcLst;
+        zmiana[QStringLiteral("WYKONANO")] = AppLog::kJeden;
     }
     QString pole;
     czynnosci->UpdatePk(&zmiana, pole, tekstSpcPrcLst(czynnosc), false, false);
@@ -325,3 +324,5 @@ void TfmSpcPrcLst::odswiezWiersz(int id)
     QMetaObject::invokeMethod(
         this, [this, id] { RefreshRecord(id, nullptr); }, Qt::QueuedConnection);
 }
+
+#include "moc_ufmSpcPrcLst.cpp"

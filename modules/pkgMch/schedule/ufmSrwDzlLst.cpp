@@ -107,3 +107,5 @@ bool TfmSrwDzlLst::zapiszGlowne(int wiersz, const QVariant &glowne)
         this, [this] { Refresh(0); }, Qt::QueuedConnection);
     return true;
 }
+
+#include "moc_ufmSrwDzlLst.cpp"

@@ -149,3 +149,5 @@ QVariant TfmSrwDzlZalLst::Data(const QVariant &wartosc)
     }
     return QVariant();
 }
+
+#include "moc_ufmSrwDzlZalLst.cpp"

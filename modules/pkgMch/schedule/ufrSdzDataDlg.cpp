@@ -131,3 +131,5 @@ void TfrSdzDataDlg::WczytajWartosci(TMapa *wartosci)
     if (wartosci)
         (*wartosci)[QStringLiteral("RODZAJ")] = rbData->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
 }
+
+#include "moc_ufrSdzDataDlg.cpp"

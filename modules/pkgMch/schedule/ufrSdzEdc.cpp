@@ -117,3 +117,5 @@ void TfrSdzEdc::ckDataChange()
     dtData->setEnabled(zaznaczone);
     dtGodzina->setEnabled(zaznaczone);
 }
+
+#include "moc_ufrSdzEdc.cpp"

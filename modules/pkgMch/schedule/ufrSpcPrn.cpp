@@ -147,3 +147,5 @@ void TfrSpcPrn::BeforePreview()
 {
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrSpcPrn.cpp"

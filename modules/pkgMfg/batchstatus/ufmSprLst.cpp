@@ -36,3 +36,5 @@ void TfmSprLst::RamkiZalezne()
     if (!Zakladki)
         Zakladki = std::make_unique<TvynZakladki>(pcDetails);
 }
+
+#include "moc_ufmSprLst.cpp"

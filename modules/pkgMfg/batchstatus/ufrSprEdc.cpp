@@ -44,3 +44,5 @@ void TfrSprEdc::WczytajWartosci(TMapa *wartosci)
     if (wartosci && Kontrolki)
         *wartosci = Kontrolki->GetValuesFromControls(false);
 }
+
+#include "moc_ufrSprEdc.cpp"

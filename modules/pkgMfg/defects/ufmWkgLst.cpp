@@ -46,3 +46,5 @@ void TfmWkgLst::RamkiZalezne()
     Zakladki->RejestrujRamke(dsMain.get(), wkn, wkn, wkn, parametry, tsWkn, LogCommon::GetTabIndex(pcDetails, tsWkn),
                              QStringLiteral("ID"));
 }
+
+#include "moc_ufmWkgLst.cpp"

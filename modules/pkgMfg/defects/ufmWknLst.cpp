@@ -63,3 +63,5 @@ void TfmW2kLst::zbuduj()
         *this, {"fmW2kLst", mfg::pbKlonuj},
         {{"ID", 60, false, false}, {"WKN_KOD", 200}, {"ILOSC", 80, true, true, "cxerIlosc"}, {"UWAGI", 300}});
 }
+
+#include "moc_ufmWknLst.cpp"

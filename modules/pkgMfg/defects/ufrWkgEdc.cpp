@@ -39,3 +39,5 @@ void TfrWkgEdc::PrzypiszKontrolki()
     m[QStringLiteral("PROCEDURA")] = {new TvynDbControl2(meProcedura, QString(), 0), opis, 10000, true};
     RejestrujKontrolki(&m);
 }
+
+#include "moc_ufrWkgEdc.cpp"

@@ -54,3 +54,5 @@ void TfrWknEdc::WczytajWartosci(TMapa *wartosci)
     else
         wartosci->erase(QStringLiteral("FK_WKG"));   // refused by the check: no group is known
 }
+
+#include "moc_ufrWknEdc.cpp"

@@ -29,7 +29,6 @@ using vynSqlGlobal::woIn;
 
 const QString kZrodloPrzr = QStringLiteral("DRAG_PRACOWNICY_REZERWACJE_ZPRPZ");
 const QString kCelPrzr = QStringLiteral("DRAG_PRACOWNICY_REZERWACJE_PRZR");
-const QString kJedenPrzr = QStringLiteral("1");
 
 QString parametrListy(const TxfmLista &lista, const char *klucz, const QString &domyslna = QString())
 {
@@ -97,7 +96,7 @@ void TPracownikListy::Przygotuj()
 void TPracownikListy::Pokaz(TxfmLista &lista)
 {
     if (lista.paFilters)
-        lista.paFilters->setVisible(parametrListy(lista, "PRC_COMBO") == kJedenPrzr);
+        lista.paFilters->setVisible(parametrListy(lista, "PRC_COMBO") == AppLog::kJeden);
 }
 
 int TPracownikListy::Id() const
@@ -145,7 +144,7 @@ TfmPrzrLst::~TfmPrzrLst() = default;
 void TfmPrzrLst::AfterCreate()
 {
     mfg::TytulDomyslny(*this, " · SUROWCE POBRANE/ZWROCONE PRZEZ PRACOWNIKÓW · ");
-    if (parametrListy(*this, "ZUZYCIE_TERMINAL") == kJedenPrzr) {
+    if (parametrListy(*this, "ZUZYCIE_TERMINAL") == AppLog::kJeden) {
         mfg::WarunekListy(*this, "FK_PRZR_PRC", woEqual, kluczLubNull(parametrListy(*this, "FK_PRZR_PRC", "0")));
         mfg::WarunekListy(*this, "FK_PRZR_ZPRPZ", woEqual, kluczLubNull(parametrListy(*this, "FK_PRZR_ZPRPZ", "0")));
     }
@@ -265,3 +264,5 @@ void TfmRzwPrcLst::OnDrop(const QString &sourceId, const QString &ids, const QSt
                       {{QStringLiteral("PI_ZSR_IDS"), klucze}, {QStringLiteral("PI_PRC_ID"), QString::number(prc)}});
     Refresh(0);
 }
+
+#include "moc_ufmPrzrListy.cpp"

@@ -16,7 +16,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kJedynka = QStringLiteral("1");
 
 QString parametrDialogu(const TAppMapa *params, const char *klucz)
 {
@@ -76,17 +75,17 @@ void TfrSurowcePracownikowDlg::AfterCreate()
     const QString pozycje = parametrDialogu(Params, "ID_ZPRPZ_LST");
     m_parametryLewej = {{QStringLiteral("_@TITLE"), QStringLiteral(" · SUROWCE · ")},
                         {QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRACOWNICY_REZERWACJE_ZPRPZ")},
-                        {QStringLiteral("_@NO_DETAILS"), kJedynka},
-                        {QStringLiteral("_@MULTISELECT"), kJedynka},
+                        {QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                        {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
                         {QStringLiteral("MGZ_ID"), mgz},
                         {QStringLiteral("ID_ZPRPZ_LST"), pozycje}};
     m_lewa = osadzListe(IDX("MI_ZPRPZSUR"), -1, m_parametryLewej, lciLeft);
     m_parametryPrawej = ParametryPrawej();
     m_parametryPrawej.insert({{QStringLiteral("_@TITLE"), QStringLiteral(" · POBRANE SUROWCE · ")},
                               {QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRACOWNICY_REZERWACJE_PRZR")},
-                              {QStringLiteral("_@NO_DETAILS"), kJedynka},
+                              {QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                               {QStringLiteral("MGZ_ID"), mgz},
-                              {QStringLiteral("PRC_COMBO"), kJedynka}});
+                              {QStringLiteral("PRC_COMBO"), AppLog::kJeden}});
     const int prawa = PrawaLista();
     m_prawa = osadzListe(prawa, prawa == IDX("MI_PRZR") ? prawa : -1, m_parametryPrawej, lciRight);
     TxfrDialog::AfterCreate();
@@ -138,9 +137,9 @@ void TfrPrzrTrmDlg::AfterCreate()
         const QString k = parametrDialogu(Params, nazwa);
         return k.isEmpty() ? QStringLiteral("NULL") : k;
     };
-    m_parametryListy = {{QStringLiteral("_@HIDE_BUTTONS"), kJedynka},
-                        {QStringLiteral("_@HIDE_TITLE"), kJedynka},
-                        {QStringLiteral("ZUZYCIE_TERMINAL"), kJedynka},
+    m_parametryListy = {{QStringLiteral("_@HIDE_BUTTONS"), AppLog::kJeden},
+                        {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden},
+                        {QStringLiteral("ZUZYCIE_TERMINAL"), AppLog::kJeden},
                         {QStringLiteral("FK_PRZR_PRC"), klucz("PRC_ID")},
                         {QStringLiteral("FK_PRZR_ZPRPZ"), klucz("FK_ZPRPZ")}};
     m_lista = osadzListe(IDX("MI_PRZR"), -1, m_parametryListy, lciGrid);
@@ -152,3 +151,5 @@ void TfrPrzrTrmDlg::AfterCreate()
     }
     TxfrDialog::AfterCreate();
 }
+
+#include "moc_ufrPrzrDialogi.cpp"

@@ -21,7 +21,6 @@ namespace v = vyn::views;
 
 namespace {
 
-const QString kJedenEdc = QStringLiteral("1");
 
 TvynEditId2 *picker(w::ButtonEdit *edycja, int n, const char *kolumna)
 {
@@ -34,7 +33,7 @@ TvynEditId2 *picker(w::ButtonEdit *edycja, int n, const char *kolumna)
 // The key chosen in the identifier's list window (select mode, no details); 0 when none.
 int wybrany(int n, TAppMapa params, QWidget *owner)
 {
-    params[QStringLiteral("_@NO_DETAILS")] = kJedenEdc;
+    params[QStringLiteral("_@NO_DETAILS")] = AppLog::kJeden;
     return v::Wybierz(n, params, owner);
 }
 
@@ -142,10 +141,10 @@ void TfrPrzrEdc::edFk_Przr_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0)
         return;
-    const int id = wybrany(IDX("MI_PRC"), {{QStringLiteral("TYLKO_AKTYWNI"), kJedenEdc}}, this);
+    const int id = wybrany(IDX("MI_PRC"), {{QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden}}, this);
     if (id <= 0)
         return;
-    if (kolumnaRekordu(IDX("MI_PRC"), "NIEAKTYWNY", id) == kJedenEdc) {
+    if (kolumnaRekordu(IDX("MI_PRC"), "NIEAKTYWNY", id) == AppLog::kJeden) {
         if (AppIF)
             AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
         return;
@@ -167,7 +166,7 @@ void TfrPrzrEdc::edFk_Przr_ZprPropertiesButtonClick(int przycisk)
         Zlecenie->SetNullId();
         return;
     }
-    if (const int id = wybrany(IDX("MI_ZPR"), {{QStringLiteral("WYBOR_WYDANIE"), kJedenEdc}}, this); id > 0)
+    if (const int id = wybrany(IDX("MI_ZPR"), {{QStringLiteral("WYBOR_WYDANIE"), AppLog::kJeden}}, this); id > 0)
         Zlecenie->ChangeId(id);
 }
 
@@ -183,3 +182,5 @@ void TfrPrzrEdc::edFk_Przr_ZprpzPropertiesButtonClick(int przycisk)
     Pozycja->ChangeId(id);
     Zlecenie->ChangeId(kolumnaRekordu(IDX("MI_ZPRPZ"), "FK_ZPR", id).toInt());
 }
+
+#include "moc_ufrPrzrEdc.cpp"

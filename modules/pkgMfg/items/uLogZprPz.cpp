@@ -52,7 +52,6 @@ constexpr vyn::views::TKomunikat kBledyPozycji[] = {
 };
 
 const QString kIloscPozycji = QStringLiteral("ZPRPZ_ILOSC");
-const QString kJedenPozycji = QStringLiteral("1");
 const QString kFunkcjaPozycji = QStringLiteral("Zprpz_Pracownicy_nie_zakonczyli_pracy");
 
 QString wartoscPozycji(const TAppMapa *mapa, const char *klucz, const QString &domyslna = QString())
@@ -201,7 +200,7 @@ int LogZprPz::edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QW
     TAppMapa puste, pusteParams;
     TAppMapa &w = wartosci ? *wartosci : puste;
     TAppMapa &p = params ? *params : pusteParams;
-    if (wartoscPozycji(&p, "TERMINAL_ZAKONCZ_PRODUKCJE", QStringLiteral("0")) == kJedenPozycji) {
+    if (wartoscPozycji(&p, "TERMINAL_ZAKONCZ_PRODUKCJE", QStringLiteral("0")) == AppLog::kJeden) {
         const double najmniejsza = NajmniejszaIloscZakonczona(id);
         if (najmniejsza <= 0) {
             if (AppIF)
@@ -267,7 +266,7 @@ int LogZprPz::Usun(const QString &pk, TAppMapa *params)
     for (const QString &klucz : klucze) {
         TAppMapa p{{QStringLiteral("PI_ZPRPZ_ID"), klucz}};
         if (klucze.size() > 1)
-            p[QStringLiteral("MULTI_USUWANIE")] = kJedenPozycji;
+            p[QStringLiteral("MULTI_USUWANIE")] = AppLog::kJeden;
         TAppMapa w;
         wynik = Operacja(sloty::zprpz::kWycofajZProdukcji, &p, nullptr, klucz.toInt(), &w);
         if (wynik > 0)

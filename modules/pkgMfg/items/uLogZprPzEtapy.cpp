@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 const QString kZmieniono = QStringLiteral("ZMIENIONO");
 const QString kMulti = QStringLiteral("MULTI_SELECT");
@@ -121,7 +120,7 @@ int LogZprPz::IloscDoZakonczenia(TAppMapa *params, QWidget *, int, TAppMapa *wyn
     const QString etap = wartoscEtapu(params, QStringLiteral("EPR_ID"), kZero);
     w.try_emplace(QStringLiteral("EPR_ID"), etap);
     w.try_emplace(QStringLiteral("PRD_ID"), poleEtapu(etap, "FK_ZPRPZ"));
-    if (poleEtapu(etap, "ROZPOCZETY") != kJeden) {
+    if (poleEtapu(etap, "ROZPOCZETY") != AppLog::kJeden) {
         w[kIlosc] = kZero;
         return 1;
     }
@@ -138,7 +137,7 @@ int LogZprPz::IloscDoZakonczenia(TAppMapa *params, QWidget *, int, TAppMapa *wyn
         w[kIlosc] = tekstIlosci(pozostalo);
     else if (domyslna > 0)
         w[kIlosc] = tekstIlosci(qMin(domyslna, pozostalo));
-    if (poleEtapu(etap, "EDYCJA_ILOSCI") != kJeden
+    if (poleEtapu(etap, "EDYCJA_ILOSCI") != AppLog::kJeden
         || wartoscEtapu(params, QStringLiteral("UKRYJ_EDYCJE_ILOSCI"), kZero) != kZero || !AppIF)
         return 1;
     for (;;) {
@@ -185,10 +184,11 @@ int LogZprPz::ZakonczEtap(TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
     }
     // The stage's settings: with a worker (or a terminal without worker login) a stage that registers
     // time, quantities or several activities is stepped elsewhere.
-    const bool zPracownikiem =
-        pracownik != kZero || wartoscEtapu(&p, QStringLiteral("TERMINAL_TRYB_BEZ_LOGOWANIA_PRACOWNIKA")) == kJeden;
+    const bool zPracownikiem = pracownik != kZero
+        || wartoscEtapu(&p, QStringLiteral("TERMINAL_TRYB_BEZ_LOGOWANIA_PRACOWNIKA")) == AppLog::kJeden;
     const QString rejestruj = poleEtapu(etap, "REJESTRUJ_CZAS_PRACY");
-    const bool zRejestracja = rejestruj.isEmpty() || rejestruj == kJeden || poleEtapu(etap, "EDYCJA_ILOSCI") == kJeden
+    const bool zRejestracja = rejestruj.isEmpty() || rejestruj == AppLog::kJeden
+        || poleEtapu(etap, "EDYCJA_ILOSCI") == AppLog::kJeden
         || liczbaEtapu(poleEtapu(etap, "ILOSC_CZYNNOSCI"), 0) >= 2;
     if (zPracownikiem && zRejestracja)
         return -1930;
@@ -232,12 +232,12 @@ int LogZprPz::ZakonczEtap(TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
             &w);
         if (r <= 0)
             return r;
-        p[kZmieniono] = kJeden;
+        p[kZmieniono] = AppLog::kJeden;
         p[kIlosc] = iloscTekst;
         w[QStringLiteral("PO_OPIS")] = MapujIdentyfikatoryOpisu(wartoscEtapu(&w, QStringLiteral("PO_OPIS")));
         const QString zakonczony = poleEtapu(etap, "ZAKONCZONY");
         w[QStringLiteral("EPR_ZAKONCZONY")] = zakonczony;
-        if (pracownik == kZero && zakonczony == kJeden) {
+        if (pracownik == kZero && zakonczony == AppLog::kJeden) {
             TAppMapa wstrzymanie{{QStringLiteral("EPR_ID"), etap}};
             r = OperacjaObiektu(IDX("MI_ECZ"), sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &wstrzymanie, owner, 0,
                                 nullptr);
@@ -254,9 +254,9 @@ int LogZprPz::ZakonczEtapMultiSel(TAppMapa *params, QWidget *owner, int, TAppMap
     int zmienione = 0;
     for (const QString &klucz : klucze) {
         p[kZmieniono] = kZero;
-        p[kMulti] = kJeden;
+        p[kMulti] = AppLog::kJeden;
         ZakonczEtap(&p, owner, klucz.toInt(), wynik);
-        if (p[kZmieniono] == kJeden)
+        if (p[kZmieniono] == AppLog::kJeden)
             ++zmienione;
     }
     return podsumowanieEtapow(zmienione, klucze.size());
@@ -269,7 +269,7 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
     TAppMapa puste, pusteWyniki;
     TAppMapa &p = params ? *params : puste;
     TAppMapa &w = wynik ? *wynik : pusteWyniki;
-    const bool multi = wartoscEtapu(&p, kMulti, kZero) == kJeden;
+    const bool multi = wartoscEtapu(&p, kMulti, kZero) == AppLog::kJeden;
     const QString pozycja = QString::number(id);
     QString ilosc;
     if (!Tabela() || Tabela()->SelectFieldPk(ilosc, QStringLiteral("ZPRPZ_ILOSC"), pozycja) <= 0) {
@@ -279,7 +279,7 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
     }
     if (!multi && magazynWInwentaryzacji(owner))
         return 0;
-    if (wartoscEtapu(&p, QStringLiteral("ZAKONCZ_WSZYSTKO"), kZero) != kJeden)
+    if (wartoscEtapu(&p, QStringLiteral("ZAKONCZ_WSZYSTKO"), kZero) != AppLog::kJeden)
         return ZakonczEtap(&p, owner, id, &w);
     if (IloscPracownikowAktualniePracujacychNadZprpz(id) >= 1)
         return multi ? 0
@@ -301,7 +301,7 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
             TAppMapa wartosci;
             if (liczbaEtapu(wyprodukowana, 0) == 0)
                 wartosci[QStringLiteral("ZPRPZ_ILOSC_WYPRODUKOWANA")] = tekstIlosci(q);
-            TAppMapa edycja{{QStringLiteral("KOREKTA_ZUZYCIA"), kJeden}};
+            TAppMapa edycja{{QStringLiteral("KOREKTA_ZUZYCIA"), AppLog::kJeden}};
             if (Edytuj(id, &edycja, &wartosci, owner) < 1)
                 return 0;
         }
@@ -309,10 +309,10 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
     const int r = AppLog::Procedura(IDX("SPI_P_ZPRPZ_ZAKONCZ"),
                                     {{QStringLiteral("PI_ZPRPZ_ID"), pozycja},
                                      {QStringLiteral("PI_UZT_ID"), uzytkownikEtapu()},
-                                     {QStringLiteral("_@NO_MESSAGES"), multi ? kJeden : kZero}});
+                                     {QStringLiteral("_@NO_MESSAGES"), multi ? AppLog::kJeden : kZero}});
     if (r > 0)
-        p[kZmieniono] = kJeden;
-    w[QStringLiteral("PO_KONIEC_PRODUKCJI")] = kJeden;
+        p[kZmieniono] = AppLog::kJeden;
+    w[QStringLiteral("PO_KONIEC_PRODUKCJI")] = AppLog::kJeden;
     return r;
 }
 
@@ -323,7 +323,7 @@ int LogZprPz::ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int, TA
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
     const QStringList klucze = vyn::views::KluczeCalkowite(wartoscEtapu(&p, QStringLiteral("_@PK_LIST")));
-    if (wartoscEtapu(&p, QStringLiteral("ZAKONCZ_WSZYSTKO"), kZero) == kJeden && !klucze.isEmpty()) {
+    if (wartoscEtapu(&p, QStringLiteral("ZAKONCZ_WSZYSTKO"), kZero) == AppLog::kJeden && !klucze.isEmpty()) {
         TAppMapa lista{{QStringLiteral("ZPRPZ_ID_LIST"), klucze.join(u',')}};
         const bool bezPracownikow = IloscNieprzydzielonychPracownikow(&lista, owner, 0, nullptr) > 0;
         if (!zgodaNaZakonczenie(bezPracownikow,
@@ -331,12 +331,12 @@ int LogZprPz::ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int, TA
                                                "kontynuować?")))
             return 0;
     }
-    p.try_emplace(kMulti, kJeden);
+    p.try_emplace(kMulti, AppLog::kJeden);
     int zmienione = 0;
     for (const QString &klucz : klucze) {
         p[kZmieniono] = kZero;
         ZakonczProdukcje(&p, owner, klucz.toInt(), wynik);
-        if (p[kZmieniono] == kJeden)
+        if (p[kZmieniono] == AppLog::kJeden)
             ++zmienione;
     }
     return podsumowanieEtapow(zmienione, klucze.size());

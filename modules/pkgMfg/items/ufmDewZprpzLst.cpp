@@ -58,3 +58,5 @@ void TfmDewZprpzLst::sbDrukujClick()
     TAppMapa wynik;
     TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kDrukujDokument, &params, this, id, &wynik);
 }
+
+#include "moc_ufmDewZprpzLst.cpp"

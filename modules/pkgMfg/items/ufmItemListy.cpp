@@ -59,3 +59,5 @@ void TfmLppLpeLst::zbuduj()
                      {"UWAGI_WYJAZD", 200, false},
                      {"UWAGI_POWROT", 200, false}});
 }
+
+#include "moc_ufmItemListy.cpp"

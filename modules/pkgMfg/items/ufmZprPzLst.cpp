@@ -633,3 +633,5 @@ void TfmZprPzLst::RamkiZalezne()
                                  LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
     }
 }
+
+#include "moc_ufmZprPzLst.cpp"

@@ -274,3 +274,5 @@ void TfrZprPzEdc::btPrzeliczClick()
     TLog::OperacjaObiektu(IDX("MI_ZSR"), sloty::zsr::kPrzeliczIlosc, &params, this, 0, nullptr);
     lista->Refresh(0);
 }
+
+#include "moc_ufrZprPzEdc.cpp"

@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kJedenRpr = QStringLiteral("1");
 const QString kZeroRpr = QStringLiteral("0");
 
 QString parametrRpr(const TxfmListaBazowa &l, const char *klucz, const QString &domyslna = QString())
@@ -127,14 +126,14 @@ void TfmDpzRprLst::AfterCreate()
                   {"UKRYJ_UZYJ_SUROWCA", sbDodaj},
                   {"UKRYJ_KOREKTA_ZUZYCIA", sbEdytuj}};
     for (const auto &u : ukryte)
-        if (parametrRpr(*this, u.klucz) == kJedenRpr)
+        if (parametrRpr(*this, u.klucz) == AppLog::kJeden)
             u.kontrolka->hide();
 }
 
 void TfmDpzRprLst::BeforeShow()
 {
     TxfmListaZalezna::BeforeShow();
-    if (parametrRpr(*this, "UKRYJ_CENE_WARTOSC") != kJedenRpr)
+    if (parametrRpr(*this, "UKRYJ_CENE_WARTOSC") != AppLog::kJeden)
         return;
     for (const char *kolumna : {"PRD_CENA_BAZOWA_ZAKUPU", "WARTOSC_BAZOWA_ZAKUPU", "WARTOSC_BAZOWA_BRAK"})
         if (const int k = tvMain->columnIndex(QStringLiteral("tvMain") + QLatin1String(kolumna)); k >= 0)
@@ -166,7 +165,7 @@ int TfmDpzRprLst::DodajRekord(TAppMapa *, TAppMapa *)
         return nowy;
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("_@TITLE"), QStringLiteral(" · NOWY SKŁADNIK · ")},
-                    {QStringLiteral("FK_ZSR_EPR_ENABLED"), kJedenRpr}};
+                    {QStringLiteral("FK_ZSR_EPR_ENABLED"), AppLog::kJeden}};
     const int edycja = LogicObject->Edytuj(nowy, &params, &wartosci, this);
     if (edycja <= 0) {
         QString linia;
@@ -185,7 +184,7 @@ void TfmDpzRprLst::miZarezerwujClick()
 {
     if (!SaRekordy())
         return;
-    TAppMapa p{{QStringLiteral("PI_MAX"), kJedenRpr}, {QStringLiteral("PI_ILOSC"), kJedenRpr}};
+    TAppMapa p{{QStringLiteral("PI_MAX"), AppLog::kJeden}, {QStringLiteral("PI_ILOSC"), AppLog::kJeden}};
     TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kRezerwacjaAsortymentu, &p, this, liniaBiezaca(), nullptr);
     Refresh(BiezaceId());
 }
@@ -212,3 +211,5 @@ void TfmDpzRprLst::btZamiennikClick()
     if (LogicObject->Operacja(sloty::zsr::kZamiennik, &puste, this, id, &wynik) > 0)
         Refresh(id);
 }
+
+#include "moc_ufmDpzRprLst.cpp"

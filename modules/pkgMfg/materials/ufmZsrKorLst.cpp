@@ -86,3 +86,5 @@ void TfmZsrKorLst::Korekta()
     if (otworz(IDX("MI_ZSR"), true, QString::number(id), &params, &wartosci, this) > 0)
         Refresh(0);
 }
+
+#include "moc_ufmZsrKorLst.cpp"

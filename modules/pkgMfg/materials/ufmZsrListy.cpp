@@ -20,8 +20,6 @@ namespace {
 using vynSqlGlobal::woEqual;
 using vynSqlGlobal::woIn;
 
-const QString kJedenZsr = QStringLiteral("1");
-
 
 }   // namespace
 
@@ -76,7 +74,7 @@ void TfmZsrLstZal::AfterCreate()
 void TfmZsrLstZal::BeforeShow()
 {
     TxfmListaZalezna::BeforeShow();
-    if (AppLog::vynValue(Params, QStringLiteral("ZUZYCIE")) == kJedenZsr) {
+    if (AppLog::vynValue(Params, QStringLiteral("ZUZYCIE")) == AppLog::kJeden) {
         sbEdytuj->show();
         miEdytujRekord->setVisible(true);
     }
@@ -91,7 +89,7 @@ void TfmZsrLstZal::sbPartieClick()
     if (!skladniki || skladniki->SelectFieldPk(linia, QStringLiteral("FK_DPZ"), QString::number(BiezaceId())) <= 0)
         return;
     const int partie = IDX("MI_PRTDEW");
-    TAppMapa params{{QStringLiteral("_@DISABLE_LOGIC"), kJedenZsr},
+    TAppMapa params{{QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · PARTIE · ")},
                     {QStringLiteral("_@FK_FIELD"), QStringLiteral("ID")},
                     {QStringLiteral("_@FK_VALUE"), linia.trimmed()}};
@@ -146,3 +144,5 @@ void TfmZprpzSurLst::AfterCreate()
     mfg::WarunekListy(*this, "FK_ZPRPZ", woIn, pozycje.isEmpty() ? QStringLiteral("0") : pozycje.join(u','));
     TxfmLista::AfterCreate();
 }
+
+#include "moc_ufmZsrListy.cpp"

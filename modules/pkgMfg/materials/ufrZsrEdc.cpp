@@ -102,3 +102,5 @@ void TfrZsrEdc::WczytajWartosci(TMapa *wartosci)
         ckRezerwuj->value().toBool() ? QStringLiteral("1") : QStringLiteral("0");
     (*Params)[QStringLiteral("ILOSC_ZUZYTA")] = AppLog::vynValue(wartosci, QStringLiteral("ILOSC_ZUZYTA"));
 }
+
+#include "moc_ufrZsrEdc.cpp"

@@ -120,3 +120,5 @@ int TfrZsrEdc_::Zatwierdz()
          {QStringLiteral("PI_PRZYCZYNA_KOREKTY"), zmien ? QStringLiteral("1") : QStringLiteral("0")},
          {QStringLiteral("PI_PRZYCZYNA"), zmien ? meUwagi->value().toString() : QString()}});
 }
+
+#include "moc_ufrZsrEdc_.cpp"

@@ -482,3 +482,5 @@ void TfmZpr2Lst::UpuszczenieProduktow(const QWidget *zrodlo, int zlecenie)
     if (mfg::DolaczProdukty(this, zrodlo, zlecenie) > 0)
         RefreshRecord(0, nullptr);
 }
+
+#include "moc_ufmZprLst.cpp"

@@ -168,3 +168,5 @@ void TfrZprEdc::WczytajWartosci(TMapa *wartosci)
     // A blank priority (only spaces) is saved as NULL; 0 is a priority.
     vyn::views::PusteNaNull(wartosci, {});
 }
+
+#include "moc_ufrZprEdc.cpp"

@@ -116,3 +116,5 @@ QString TfrZprPrn::AliasySpecyfikacji()
 {
     return QString::fromLatin1(kSpecyfikacja);
 }
+
+#include "moc_ufrZprPrn.cpp"

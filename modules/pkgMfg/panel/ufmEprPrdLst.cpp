@@ -37,7 +37,6 @@ using vynSqlGlobal::vynWhereOperators;
 namespace eprprd {
 
 const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 
 TvynDbWhereConditions rowne(const QString &wartosc)
 {
@@ -206,7 +205,7 @@ void TfmEprPrdLst::AfterCreate()
     idGpd = m_gpd.get();
     idOtc = m_otc.get();
     if (!Params->count(QStringLiteral("_@DISABLE_EDITING")))
-        Params->emplace(QStringLiteral("_@DISABLE_EDITING"), p::kJeden);
+        Params->emplace(QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden);
     m_konfiguracja = true;
     if (AppIF) {
         TvynTable *grupy = AppIF->Tables.Val(IDX("MI_GPR"));
@@ -238,7 +237,7 @@ void TfmEprPrdLst::RejestrujKontrolkiWarunkowe()
 
 void TfmEprPrdLst::BeforeShow()
 {
-    if (parametr(QStringLiteral("STANOWISKO_PRODUKCYJNE"), p::kZero) == p::kJeden) {
+    if (parametr(QStringLiteral("STANOWISKO_PRODUKCYJNE"), p::kZero) == AppLog::kJeden) {
         KonfiguracjaFiltrow(false, false);
         tmrRefresh->setInterval(p::calkowita(p::pole(stanowiskoTeraz(), "AUTOODSWIEZANIE")) * 1000);
     } else {
@@ -252,10 +251,10 @@ void TfmEprPrdLst::BeforeShow()
 void TfmEprPrdLst::OnShow()
 {
     TxfmLista::OnShow();
-    if (stanowisko("LOGOWANIE_PRACOWNIKA") == p::kJeden) {
+    if (stanowisko("LOGOWANIE_PRACOWNIKA") == AppLog::kJeden) {
         SetActive(false);
         tmrZaloguj->start();
-    } else if (stanowisko("CZYTNIK_PO_ZALOGOWANIU") == p::kJeden) {
+    } else if (stanowisko("CZYTNIK_PO_ZALOGOWANIU") == AppLog::kJeden) {
         sbCzytnik->hide();
     }
 }
@@ -263,7 +262,7 @@ void TfmEprPrdLst::OnShow()
 void TfmEprPrdLst::Refresh(int n)
 {
     // While the panel waits for a worker's login its query stays closed: nothing is read for it.
-    if (m_konfiguracja || (m_pracownik == 0 && stanowisko("LOGOWANIE_PRACOWNIKA") == p::kJeden))
+    if (m_konfiguracja || (m_pracownik == 0 && stanowisko("LOGOWANIE_PRACOWNIKA") == AppLog::kJeden))
         return;
     TxfmLista::Refresh(n);
 }
@@ -342,11 +341,11 @@ void TfmEprPrdLst::Wyloguj()
     m_pracownik = 0;
     sbZaloguj->setText(QStringLiteral("Zaloguj"));
     laPracownik->setText(QStringLiteral(" Pracownik niezalogowany"));
-    const bool logowanie = stanowisko("LOGOWANIE_PRACOWNIKA") == p::kJeden;
+    const bool logowanie = stanowisko("LOGOWANIE_PRACOWNIKA") == AppLog::kJeden;
     KonfiguracjaFiltrow(false, !logowanie);
     if (logowanie)
         SetActive(false);
-    if (stanowisko("CZYTNIK_PO_ZALOGOWANIU") == p::kJeden)
+    if (stanowisko("CZYTNIK_PO_ZALOGOWANIU") == AppLog::kJeden)
         sbCzytnik->hide();
 }
 
@@ -360,11 +359,11 @@ void TfmEprPrdLst::sbZalogujClick()
 
 void TfmEprPrdLst::Czytnik()
 {
-    if (m_pracownik == 0 && stanowisko("CZYTNIK_PO_ZALOGOWANIU") == p::kJeden)
+    if (m_pracownik == 0 && stanowisko("CZYTNIK_PO_ZALOGOWANIU") == AppLog::kJeden)
         return;
     tmrZaloguj->stop();
     const QString wylogowanie = stanowisko("WYLOGOWANIE_AUTOMATYCZNE");
-    if (m_pracownik > 0 && wylogowanie == p::kJeden) {
+    if (m_pracownik > 0 && wylogowanie == AppLog::kJeden) {
         jedenKod();
     } else if (wylogowanie == p::kZero && AppIF) {
         TAppMapa wartosci;
@@ -402,7 +401,7 @@ void TfmEprPrdLst::jedenKod()
             const int tryb = p::calkowita(stanowisko("TRYB_ZMIANY_ETAPU"));
             bool dalej = tryb != 0;
             if (!dalej) {
-                zmiana[QStringLiteral("PI_SYMULACJA")] = p::kJeden;
+                zmiana[QStringLiteral("PI_SYMULACJA")] = AppLog::kJeden;
                 TAppMapa proba;
                 if (TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kZakonczEtap, &zmiana, this, pozycja, &proba)
                     > 0) {
@@ -423,7 +422,7 @@ void TfmEprPrdLst::jedenKod()
                         AppIF->Kom(QStringLiteral("Wykonana operacja: \n\r") + p::pole(wynik, "PO_OPIS"),
                                    vynKmn::kmnInformacja, 3);
                     const int druk = p::calkowita(stanowisko("DRUKUJ_AUTOMATYCZNIE"));
-                    if (druk == 2 || (druk == 1 && p::pole(wynik, "PO_KONIEC_PRODUKCJI") == p::kJeden))
+                    if (druk == 2 || (druk == 1 && p::pole(wynik, "PO_KONIEC_PRODUKCJI") == AppLog::kJeden))
                         DrukujNsr(p::calkowita(stanowisko("FK_KMP_WSC")), pozycja, false);
                 }
             }
@@ -435,9 +434,9 @@ void TfmEprPrdLst::jedenKod()
 void TfmEprPrdLst::tmrZalogujTimer()
 {
     if (m_pracownik > 0) {
-        if (stanowisko("CZYTNIK_AUTOMATYCZNIE") == p::kJeden)
+        if (stanowisko("CZYTNIK_AUTOMATYCZNIE") == AppLog::kJeden)
             Czytnik();
-    } else if (stanowisko("LOGOWANIE_PRACOWNIKA") == p::kJeden) {
+    } else if (stanowisko("LOGOWANIE_PRACOWNIKA") == AppLog::kJeden) {
         Zaloguj();
     }
 }
@@ -479,3 +478,5 @@ void TfmEprPrdLst::DrukujNsr(int schemat, int pozycja, bool podglad)
 {
     LogEcz::DrukujNsr(schemat, pozycja, this, podglad);
 }
+
+#include "moc_ufmEprPrdLst.cpp"

@@ -34,12 +34,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-const QString kJedenPrd = QStringLiteral("1");
-
-}   // namespace
-
 // The rows are always the serial numbers': the list's conditions name their columns, so an opener
 // passing its own identifier still gets them.
 TfmDpzPrdLst::TfmDpzPrdLst(int logIndex, int /*sqlIndex*/, TAppMapa *params, QWidget *owner)
@@ -135,7 +129,7 @@ void TfmDpzPrdLst::zbuduj()
 
 void TfmDpzPrdLst::AfterCreate()
 {
-    m_planowanie2 = parametr(QStringLiteral("PLANOWANIE2"), QStringLiteral("0")) == kJedenPrd;
+    m_planowanie2 = parametr(QStringLiteral("PLANOWANIE2"), QStringLiteral("0")) == AppLog::kJeden;
     if (m_planowanie2)
         tvMain->setAutoDrag(true);
     // The group's key alone, for the orders made from the list too.
@@ -149,14 +143,14 @@ void TfmDpzPrdLst::AfterCreate()
                      QStringLiteral(" · ") + kod.trimmed().toUpper() + QStringLiteral(": ZAMÓWIONE PRODUKTY · "));
     }
     mfg::WarunekListy(*this, "POZOSTALO_DO_ZAPLANOWANIA", vynSqlGlobal::woGreater, QStringLiteral("0"));
-    mfg::WarunekListy(*this, "STATUS_ETYKIETY", vynSqlGlobal::woNotEqual, kJedenPrd);
+    mfg::WarunekListy(*this, "STATUS_ETYKIETY", vynSqlGlobal::woNotEqual, AppLog::kJeden);
     mfg::WarunekListy(*this, "FK_ZPR", vynSqlGlobal::woIsNull, QString());
     // The numeric keypad's plus.
     miPlanuj_Produkcje->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
     TxfmLista::AfterCreate();
     // Planning 2 opens the list without a logic object, so the base hides the record commands; its
     // "Usuń" still withdraws the product from planning (UsunRekord, the item logic's slot).
-    if (m_planowanie2 && parametr(QStringLiteral("_@DISABLE_EDITING")) != kJedenPrd) {
+    if (m_planowanie2 && parametr(QStringLiteral("_@DISABLE_EDITING")) != AppLog::kJeden) {
         sbUsun->show();
         miUsunRekord->setVisible(true);
     }
@@ -174,7 +168,7 @@ void TfmDpzPrdLst::RamkiZalezne()
     if (!AppIF || !AppIF->ListFrames.Val(IDX("MI_DPZRPR")))
         return;
     const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_NSR")},
-                             {QStringLiteral("FK_ZPR_IS_NULL"), kJedenPrd},
+                             {QStringLiteral("FK_ZPR_IS_NULL"), AppLog::kJeden},
                              {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_DPZPRD"))}};
     Zakladki->RejestrujRamke(dsMain.get(), IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"), parametry, tsZpt,
                              LogCommon::GetTabIndex(pcDetails, tsZpt), QStringLiteral("ID"));
@@ -229,12 +223,12 @@ void TfmDpzPrdLst::PlanujProdukcje()
     if (wynik <= 0)
         return;
     Refresh(NextId());
-    m_parametryOkna = {{QStringLiteral("_@STAY_ON_TOP_FORM"), kJedenPrd},
-                       {QStringLiteral("_@LISTA_ZATWIERDZ"), kJedenPrd},
+    m_parametryOkna = {{QStringLiteral("_@STAY_ON_TOP_FORM"), AppLog::kJeden},
+                       {QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
                        {QStringLiteral("_@SIZE"), QStringLiteral("M")},
                        {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
                        {QStringLiteral("_@FK_VALUE"), QString::number(wynik)},
-                       {QStringLiteral("SUMMARY"), kJedenPrd}};
+                       {QStringLiteral("SUMMARY"), AppLog::kJeden}};
     AppIF->fmLista(IDX("MI_ZPRPZ_"), true, IDX("MI_ZPRPZ"), IDX("MI_ZPRPZ"), &m_parametryOkna, this);
 }
 
@@ -326,3 +320,5 @@ void TfmDpzPrdLst::upuszczenie(const QWidget *zrodlo)
         Refresh(0);
     }
 }
+
+#include "moc_ufmDpzPrdLst.cpp"

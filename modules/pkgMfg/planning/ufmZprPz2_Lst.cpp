@@ -108,3 +108,5 @@ int TfmZprPz2_Lst::UsunRekord(int id, TAppMapa *params)
             produkty->Refresh(0);
     return wynik;
 }
+
+#include "moc_ufmZprPz2_Lst.cpp"

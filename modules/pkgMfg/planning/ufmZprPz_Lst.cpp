@@ -45,7 +45,6 @@ const QString kNormy = QStringLiteral(
     "ZPRPZ.ID ) JOIN    GRUPY_PRACOWNIKOW GPC ON TGN.FK_GPC = GPC.ID ) JOIN    V_PRACOWNICY_GRUPY PGR ON "
     "TGN.FK_GPC = PGR.ID WHERE   ZPRPZ.FK_ZPR = ");
 const QString kGrupowanie = QStringLiteral(" GROUP   BY 1, 2, 3, 4");
-const QString kJedenZpr = QStringLiteral("1");
 
 vyn::widgets::GridColumnSpec kolumnaNorm(const char *pole, const char *podpis, int szerokosc, bool widoczna = true)
 {
@@ -201,7 +200,7 @@ bool TfmZprPz_Lst::eventFilter(QObject *watched, QEvent *event)
 
 void TfmZprPz_Lst::AfterCreate()
 {
-    m_planowanie2 = parametr(QStringLiteral("PLANOWANIE2"), QStringLiteral("0")) == kJedenZpr;
+    m_planowanie2 = parametr(QStringLiteral("PLANOWANIE2"), QStringLiteral("0")) == AppLog::kJeden;
     if (!m_planowanie2) {
         wyslij(IDX("MI_ZPRPZ"), "deaktywuj_logike_produkcji");
         wyslij(IDX("MI_DPZPRD"), "change_transaction");
@@ -242,7 +241,7 @@ int TfmZprPz_Lst::zlecenie() const
 
 bool TfmZprPz_Lst::wTransakcji() const
 {
-    return parametr(QStringLiteral("_@TRANSACTION")) == kJedenZpr;
+    return parametr(QStringLiteral("_@TRANSACTION")) == AppLog::kJeden;
 }
 
 QString TfmZprPz_Lst::ZapytanieNorm() const
@@ -280,7 +279,7 @@ int TfmZprPz_Lst::EdytujRekord(TAppMapa *values, TAppMapa *params)
         return 0;
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
-    (*p)[QStringLiteral("_EDYCJA_ILOSCI")] = kJedenZpr;
+    (*p)[QStringLiteral("_EDYCJA_ILOSCI")] = AppLog::kJeden;
     const int wynik = LogicObject->Edytuj(BiezaceId(), p, values, this);
     if (wynik > 0 && AppIF)
         if (TxfmListaBazowa *produkty = AppIF->OpenLists.Val(IDX("MI_DPZPRD")))
@@ -360,3 +359,5 @@ void TfmZprPz_Lst::wyslij(int identyfikator, const char *polecenie)
         lista->ExecCmd(QLatin1String(polecenie), &wartosci);
     }
 }
+
+#include "moc_ufmZprPz_Lst.cpp"

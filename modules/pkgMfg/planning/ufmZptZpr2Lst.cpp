@@ -193,3 +193,5 @@ void TfmZptZpr2Lst::sbZamowienieClick()
     }
     Refresh(BiezaceId());
 }
+
+#include "moc_ufmZptZpr2Lst.cpp"

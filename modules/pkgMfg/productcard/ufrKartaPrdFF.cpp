@@ -364,3 +364,5 @@ void TfrKartaPrdFF::btDrukujClick()
     TMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPRPZ")}};
     druk(partia, IDX("MI_NMRSRJ"), QStringLiteral("Karta produktu"), this, &params, nullptr);
 }
+
+#include "moc_ufrKartaPrdFF.cpp"

@@ -186,3 +186,5 @@ void TfrKartaPrdPrn::BeforePreview()
     }
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrKartaPrdPrn.cpp"

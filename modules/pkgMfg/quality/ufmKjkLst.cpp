@@ -28,3 +28,5 @@ void TfmKjkLst::AfterCreate()
     mfg::TytulDomyslny(*this, " · KONTROLA JAKOŚCI · ");
     TxfmListaZalezna::AfterCreate();
 }
+
+#include "moc_ufmKjkLst.cpp"

@@ -281,3 +281,5 @@ int TfmPrtKjkLst::UsunRekord(int id, TAppMapa *params)
         return 0;
     return TxfmLista::UsunRekord(kontrola, params);
 }
+
+#include "moc_ufmPrtKjkLst.cpp"

@@ -91,3 +91,5 @@ void TfmPrtKontrolaLst::DeleteRecord(TAppMapa *)
     if (AppLog::SPExecute(IDX("SPI_P_PRT_USUN"), &we) > 0)
         Refresh(0);
 }
+
+#include "moc_ufmPrtKontrolaLst.cpp"

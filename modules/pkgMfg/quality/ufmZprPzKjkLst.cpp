@@ -102,3 +102,5 @@ void TfmZprPzKjkLst::RamkiZalezne()
     Zakladki->RejestrujRamke(dsMain.get(), kjk, kjk, kjk, parametry, tsKontrole,
                              LogCommon::GetTabIndex(pcDetails, tsKontrole), QStringLiteral("ID"));
 }
+
+#include "moc_ufmZprPzKjkLst.cpp"

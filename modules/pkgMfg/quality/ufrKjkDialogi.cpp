@@ -129,3 +129,5 @@ void TfrKjkZakonczDlg::ckGenerujCalyZwrotClick()
     if (zaznaczony(ckGenerujCalyZwrot))
         ustaw(ckGeneruj, false);
 }
+
+#include "moc_ufrKjkDialogi.cpp"

@@ -158,3 +158,5 @@ void TfrKjkEdc::WczytajWartosci(TMapa *wartosci)
             w[QLatin1String(klucz)] = nullMarker();
     w[QStringLiteral("NOWY")] = QStringLiteral("0");
 }
+
+#include "moc_ufrKjkEdc.cpp"

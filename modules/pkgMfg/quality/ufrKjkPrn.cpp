@@ -107,3 +107,5 @@ void TfrKjkPrn::BeforePreview()
     }
     TxfrFRWydrukBazowyPrn::BeforePreview();
 }
+
+#include "moc_ufrKjkPrn.cpp"

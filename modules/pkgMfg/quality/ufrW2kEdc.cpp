@@ -88,3 +88,5 @@ void TfrW2kEdc::WczytajWartosci(TMapa *wartosci)
     if (wartosci)
         *wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(false) : TMapa();
 }
+
+#include "moc_ufrW2kEdc.cpp"

@@ -192,3 +192,5 @@ TARVO_RAPORT(TfmRprPrdSrwLst, kSrw)
 TARVO_RAPORT(TfmRprPrdZsrLst, kZsr)
 
 #undef TARVO_RAPORT
+
+#include "moc_ufmRprPrdListy.cpp"

@@ -186,3 +186,5 @@ void TfrRaportPrdFF::sbGenerujClick()
         if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(z.lista))
             lista->ExecCmd(QStringLiteral("ZMIEN_DATE"), &mapa);
 }
+
+#include "moc_ufrRaportPrdFF.cpp"

@@ -44,3 +44,5 @@ TfrZsrPrcPrn::TfrZsrPrcPrn(int idRekordu, int identyfikator, const QString &tytu
 }
 
 TfrZsrPrcPrn::~TfrZsrPrcPrn() = default;
+
+#include "moc_ufrZsrPrcPrn.cpp"

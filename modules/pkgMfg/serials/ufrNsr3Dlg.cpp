@@ -258,3 +258,5 @@ void TProdukcjaZadanie::Wykonaj(std::map<QString, QString> params, QWidget *owne
     if (AppData)
         TxfrKolejkaKodow::Przekaz(AppData->Wartosci(), wiersz, wynik, komunikat);
 }
+
+#include "moc_ufrNsr3Dlg.cpp"

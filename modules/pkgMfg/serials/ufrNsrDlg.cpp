@@ -72,3 +72,5 @@ bool TfrNsrDlg::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     }
     return TxfrDialog::eventFilter(obiekt, zdarzenie);
 }
+
+#include "moc_ufrNsrDlg.cpp"

@@ -114,3 +114,5 @@ QString TfrNsrPrn::AliasyProduktow()
 {
     return QString::fromLatin1(kProdukty);
 }
+
+#include "moc_ufrNsrPrn.cpp"

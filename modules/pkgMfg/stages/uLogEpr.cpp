@@ -37,9 +37,7 @@ constexpr vyn::views::TKomunikat kBledyEtapu[] = {
 
 const QString kIloscZakonczonaEpr = QStringLiteral("ILOSC_ZAKONCZONA");
 const QString kIloscEpr = QStringLiteral("ILOSC");
-const QString kJedenEpr = QStringLiteral("1");
 const QString kZeroEpr = QStringLiteral("0");
-const QString kNullEpr = QStringLiteral("_@NULL");
 
 QString wartoscEpr(const TAppMapa *mapa, const QString &klucz, const QString &domyslna = QString())
 {
@@ -218,35 +216,35 @@ int LogEpr::przydziel(const TPrzydzial &rodzaj, TAppMapa *params, QWidget *owner
         return 0;
     const QString parametr = wartoscEpr(params, QLatin1String(rodzaj.klucz), kZeroEpr);
     int klucz = parametr.trimmed().toInt();
-    QString tekst = rodzaj.maszyna && parametr == kNullEpr ? kNullEpr : QString::number(klucz);
+    QString tekst = rodzaj.maszyna && parametr == AppLog::kNull ? AppLog::kNull : QString::number(klucz);
     if (klucz == 0 && id > 0) {
         const TAppMapa wiersz = vyn::views::RekordKlucza(AppIF->Views.Val(IDX("MI_EPR")), QString::number(id));
         TAppMapa wybor;
         int logika = IDX("MI_PRC");
         if (!rodzaj.maszyna) {
             wybor = {{QStringLiteral("GPR_ID"), wartoscEpr(&wiersz, QStringLiteral("GPC_ID"))},
-                     {QStringLiteral("TYLKO_AKTYWNI"), kJedenEpr}};
+                     {QStringLiteral("TYLKO_AKTYWNI"), AppLog::kJeden}};
         } else {
             wybor = {{QStringLiteral("GPD_ID"), wartoscEpr(&wiersz, QStringLiteral("FK_GPD"))}};
             logika = IDX("MI_MSZ");
             if (AppLog::vynIntValue(params, QStringLiteral("TERMINAL"), 0) == 1) {
-                wybor.insert({{QStringLiteral("_@HIDE_BUTTONS"), kJedenEpr},
-                              {QStringLiteral("_@DISABLE_EDITING"), kJedenEpr},
-                              {QStringLiteral("_@NO_DETAILS"), kJedenEpr},
-                              {QStringLiteral("TERMINAL"), kJedenEpr}});
+                wybor.insert({{QStringLiteral("_@HIDE_BUTTONS"), AppLog::kJeden},
+                              {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
+                              {QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
+                              {QStringLiteral("TERMINAL"), AppLog::kJeden}});
                 logika = -1;
             } else {
-                wybor[QStringLiteral("_@HIDE_DETAILS")] = kJedenEpr;
+                wybor[QStringLiteral("_@HIDE_DETAILS")] = AppLog::kJeden;
             }
         }
         const int okno = rodzaj.maszyna ? IDX("MI_MSZ") : IDX("MI_PRC");
         klucz = AppIF->fmLista(okno, true, logika, okno, &wybor, owner);
         tekst = QString::number(klucz);
     }
-    const bool czysc = tekst == kNullEpr;
+    const bool czysc = tekst == AppLog::kNull;
     if (klucz < 1 && !czysc)
         return 0;
-    if (!rodzaj.maszyna && poleEpr(IDX("MI_PRC"), tekst, "NIEAKTYWNY") == kJedenEpr) {
+    if (!rodzaj.maszyna && poleEpr(IDX("MI_PRC"), tekst, "NIEAKTYWNY") == AppLog::kJeden) {
         if (AppIF)
             AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
         return 0;
@@ -255,8 +253,8 @@ int LogEpr::przydziel(const TPrzydzial &rodzaj, TAppMapa *params, QWidget *owner
     int wynik = 0;
     const bool nieokreslony =
         !rodzaj.maszyna && tekst == QString::number(AppLog::System(QStringLiteral("PRC_NIEOKRESLONY")));
-    if (ile == 1 && wartoscEpr(params, QStringLiteral("FORMATKA_EDYCJI"), kJedenEpr) == kJedenEpr && !nieokreslony
-        && klucz > 0) {
+    if (ile == 1 && wartoscEpr(params, QStringLiteral("FORMATKA_EDYCJI"), AppLog::kJeden) == AppLog::kJeden
+        && !nieokreslony && klucz > 0) {
         TAppMapa puste;
         wynik = TLog::Edytuj(klucze.front().toInt(), &puste, &wartosci, owner);
     } else if (ile == 1) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kJedenLst = QStringLiteral("1");
 const QString kZeroLst = QStringLiteral("0");
 
 // The two planned-stage lists' image combo of the item's production status.
@@ -230,7 +229,7 @@ void TfmEprPlanLst::zbuduj()
 
 void TfmEprPlanLst::AfterCreate()
 {
-    SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenLst);
+    SetParam(QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden);
     mfg::TytulDomyslny(*this, " · ZAPLANOWANA PRODUKCJA · ");
     // The numeric keypad's "+" assigns, wherever the focus is in the list.
     miPrzydziel->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
@@ -338,3 +337,5 @@ void TfmEprPrcLst::OnDrop(const QString &sourceId, const QString &, const QStrin
     Refresh(0);
     przydzielone->Refresh(0);
 }
+
+#include "moc_ufmEprListy.cpp"

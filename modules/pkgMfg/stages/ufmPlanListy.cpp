@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString kJedenPln = QStringLiteral("1");
 const QString kZeroPln = QStringLiteral("0");
 
 QToolButton *przelacznik(TxfmListaBazowa &lista, QToolButton *po, const char *nazwa, const char *tekst,
@@ -191,10 +190,10 @@ void TfmPlanLst::AfterCreate()
     m_filtr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
     m_filtr->SetView(vyn::views::Tabela(m_opis.tabela), QStringLiteral("KOD"), bezSystemowej, QString());
     m_zlecenia->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
-    m_zlecenia->SetProperty(QStringLiteral("FILL_ON_DEMAND"), kJedenPln);
+    m_zlecenia->SetProperty(QStringLiteral("FILL_ON_DEMAND"), AppLog::kJeden);
     m_zlecenia->SetView(vyn::views::Tabela(IDX("MI_ZPR")), QStringLiteral("KOD"), QStringLiteral(" WHERE STATUS < 3"),
                         QStringLiteral("DATA_WYSTAWIENIA"));
-    SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPln);
+    SetParam(QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden);
     TxfmLista::AfterCreate();
 }
 
@@ -404,7 +403,7 @@ TAppMapa TfmPrcPrdLst::parametryPracownika() const
                {QStringLiteral("FK_PRC"), QString::number(const_cast<TfmPrcPrdLst *>(this)->BiezaceId())}};
     const auto *przydzielone = Zakladki ? qobject_cast<TfmPrcEtpLst *>(Zakladki->Lista(0)) : nullptr;
     if (przydzielone && przydzielone->TylkoNiezakonczona())
-        p[QStringLiteral("TYLKO_PRODUKCJA_NIEZAKONCZONA")] = kJedenPln;
+        p[QStringLiteral("TYLKO_PRODUKCJA_NIEZAKONCZONA")] = AppLog::kJeden;
     return p;
 }
 
@@ -446,7 +445,7 @@ void TfmPrcPrdLst::DrukujEtykiety()
     if (!jestZlecenie(Zlecenie(), kWybierzZlecenie))
         return;
     TAppMapa p{{QStringLiteral("_@FK_FIELD"), QStringLiteral("ZPR_ID")},
-               {QStringLiteral("WYMAGANY_KOD_KRESKOWY"), kJedenPln}};
+               {QStringLiteral("WYMAGANY_KOD_KRESKOWY"), AppLog::kJeden}};
     Drukuj(QStringLiteral("PI_PRD"), Zlecenie(), QStringLiteral("MI_ZSRPRD"),
            Zlecenia()->GetValue(QStringLiteral("KOD")).trimmed(), this, &p);
 }
@@ -526,7 +525,7 @@ void TfmPrcEtpLst::zbuduj()
 
 void TfmPrcEtpLst::AfterCreate()
 {
-    SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPln);
+    SetParam(QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden);
     // Its rows are dragged back onto the planned stages; the drag names this list.
     SetParam(QStringLiteral("_@DRAGDROPID"), QStringLiteral("MI_PRCETP"));
     const QString pole = parametr(QStringLiteral("_@FK_FIELD"));
@@ -619,3 +618,5 @@ void TfmPrcEtpLst::OnDrop(const QString &sourceId, const QString &, const QStrin
     RefreshRecord(0, nullptr);
     planowane->Refresh(0);
 }
+
+#include "moc_ufmPlanListy.cpp"

@@ -213,3 +213,5 @@ void TfrEprEdc::edFk_Msz1PropertiesButtonClick(int przycisk)
     if (maszyna > 0)
         Maszyna->ChangeId(maszyna);
 }
+
+#include "moc_ufrEprEdc.cpp"

@@ -1023,3 +1023,5 @@ bool TfmTrmPrd::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     }
     return TvynFrame::eventFilter(obiekt, zdarzenie);
 }
+
+#include "moc_ufmTrmPrd.cpp"

@@ -39,7 +39,6 @@ const QString kSurowce = QStringLiteral("SUROWCE");
 const QString kUwagi = QStringLiteral("UWAGI");
 const QString kZalaczniki = QStringLiteral("ZALACZNIKI");
 const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 
 using trm::kWysokoscPrzycisku;
 // The shown list's size; the host window's "Wstecz do menu" stands right of it, under "Dół".
@@ -320,10 +319,10 @@ void TfmTrmSzc::PrzebiegProdukcji()
     if (!pokazany && AppIF) {
         m_parametryListy = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPRPZ")},
                             {QStringLiteral("_@FK_VALUE"), pole("FK_ZPRPZ").isEmpty() ? kZero : pole("FK_ZPRPZ")},
-                            {QStringLiteral("_@DISABLE_EDITING"), kJeden},
-                            {QStringLiteral("_@UKRYJ_BUTTON_MASZYNA"), kJeden},
-                            {QStringLiteral("_@HIDE_TITLE"), kJeden},
-                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
+                            {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
+                            {QStringLiteral("_@UKRYJ_BUTTON_MASZYNA"), AppLog::kJeden},
+                            {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden},
+                            {QStringLiteral("_@TOUCH_BUTTONS"), AppLog::kJeden}};
         otworzListe(IDX("MI_EPR"), -1, IDX("MI_EPR"));
     }
     qobject_cast<QPushButton *>(Element(QStringLiteral("btPrzebiegProdukcji")))->setChecked(true);
@@ -334,15 +333,16 @@ void TfmTrmSzc::PrzebiegProdukcji()
 void TfmTrmSzc::btSurowceClick()
 {
     if (AppIF) {
-        m_parametryListy = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZSR_ZPRPZ")},
-                            {QStringLiteral("_@FK_VALUE"), pole("FK_ZPRPZ").isEmpty() ? kZero : pole("FK_ZPRPZ")},
-                            {QStringLiteral("UKRYJ_REZERWACJE"), kJeden},
-                            {QStringLiteral("UKRYJ_UZYJ_SUROWCA"), kJeden},
-                            {QStringLiteral("_@HIDE_TITLE"), kJeden},
-                            {QStringLiteral("UKRYJ_CENE_WARTOSC"), kJeden},
-                            {QStringLiteral("UKRYJ_KOREKTA_ZUZYCIA"), CzyUprawnienieKorektaZuzycja() ? kZero : kJeden},
-                            {QStringLiteral("UKRYJ_DODAWANIE_ZAMIENNIKI"), CzyUprawnienieZamiennik() ? kZero : kJeden},
-                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
+        m_parametryListy = {
+            {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZSR_ZPRPZ")},
+            {QStringLiteral("_@FK_VALUE"), pole("FK_ZPRPZ").isEmpty() ? kZero : pole("FK_ZPRPZ")},
+            {QStringLiteral("UKRYJ_REZERWACJE"), AppLog::kJeden},
+            {QStringLiteral("UKRYJ_UZYJ_SUROWCA"), AppLog::kJeden},
+            {QStringLiteral("_@HIDE_TITLE"), AppLog::kJeden},
+            {QStringLiteral("UKRYJ_CENE_WARTOSC"), AppLog::kJeden},
+            {QStringLiteral("UKRYJ_KOREKTA_ZUZYCIA"), CzyUprawnienieKorektaZuzycja() ? kZero : AppLog::kJeden},
+            {QStringLiteral("UKRYJ_DODAWANIE_ZAMIENNIKI"), CzyUprawnienieZamiennik() ? kZero : AppLog::kJeden},
+            {QStringLiteral("_@TOUCH_BUTTONS"), AppLog::kJeden}};
         otworzListe(IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"));
     }
     Zakladka = kSurowce;
@@ -367,7 +367,7 @@ void TfmTrmSzc::btZalacznikiClick()
 {
     if (AppIF) {
         m_parametryListy = {{QStringLiteral("EPR_ID"), pole("EPR_ID").isEmpty() ? kZero : pole("EPR_ID")},
-                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
+                            {QStringLiteral("_@TOUCH_BUTTONS"), AppLog::kJeden}};
         const int n = IDX("MI_ZLC_TREE");
         otworzListe(n, n, n);
     }
@@ -421,7 +421,7 @@ void TfmTrmSzc::btPrzypiszMaszyneClick()
     auto *lista = qobject_cast<TxfmListaBazowa *>(m_lista.get());
     if (!lista)
         return;
-    TAppMapa p{{QStringLiteral("FORMATKA_EDYCJI"), kZero}, {QStringLiteral("TERMINAL"), kJeden}};
+    TAppMapa p{{QStringLiteral("FORMATKA_EDYCJI"), kZero}, {QStringLiteral("TERMINAL"), AppLog::kJeden}};
     TAppMapa wynik;
     TLog::OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kPrzydzielMaszyne, &p, this, lista->BiezaceId(), &wynik);
     lista->Refresh(0);
@@ -435,11 +435,14 @@ void TfmTrmSzc::btWprowadzNaMagazynClick()
     PrzebiegProdukcji();
     const QString wielkosc = mfg::WielkoscPartiiPozycji(trm::Widok(IDX("MI_ZPRPZ")), pozycja.toInt());
     // The order-item logic and its form read these keys from the parameter map.
-    TAppMapa p{{QStringLiteral("_ROZDZIEL_ILOSC"), kJeden}, {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), kJeden}};
-    if (wielkosc.trimmed() != kJeden)
-        p[QStringLiteral("_EDYCJA_ILOSCI")] = kJeden;
+    TAppMapa p{{QStringLiteral("_ROZDZIEL_ILOSC"), AppLog::kJeden},
+               {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), AppLog::kJeden}};
+    if (wielkosc.trimmed() != AppLog::kJeden)
+        p[QStringLiteral("_EDYCJA_ILOSCI")] = AppLog::kJeden;
     TAppMapa wartosci;
     TLog *logika = AppIF->Logs.Val(IDX("MI_ZPRPZ"));
     if (logika && logika->Edytuj(pozycja.toInt(), &p, &wartosci, this) > 0 && m_lista)
         m_lista->Refresh(0);
 }
+
+#include "moc_ufmTrmSzc.cpp"

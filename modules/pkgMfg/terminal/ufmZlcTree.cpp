@@ -109,3 +109,5 @@ void TfmZlcTree::otworz(int rekord)
     TAppMapa p;
     TLog::OperacjaObiektu(IDX("MI_ZLC"), sloty::zlc::kZapiszBinIOtworz, &p, this, rekord, nullptr);
 }
+
+#include "moc_ufmZlcTree.cpp"

@@ -40,7 +40,6 @@ constexpr vyn::views::TKomunikat kBledyEcz[] = {
 const QString kFunkcjaOkresu = QStringLiteral("Ecz_Data_w_okresie_nie_rozliczonym");
 const QString kKomunikatySPEcz = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
 // The database layer's null marker.
-const QString kNullEcz = QStringLiteral("_@NULL");
 
 TvynTable *tabelaEcz(int identyfikator)
 {
@@ -258,7 +257,7 @@ int LogEcz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     if (pomin)
         return 1;
     const QString stop = poleEcz(wartosci, "DATA_STOP");
-    if (stop.isEmpty() || stop == kNullEcz)
+    if (stop.isEmpty() || stop == AppLog::kNull)
         return 1;
     if (momentEcz(stop) < momentEcz(start))
         return Blad(iKONIEC_PRZED_POCZATKIEM, QString(), vynKmn::kmnInformacja);
@@ -980,7 +979,7 @@ bool LogEcz::SprawdzPoprawnoscEdytowanychDanych(const QString &id, const QString
     if (start != staryStart && !test(start))
         return false;
     const QString stop = poleEcz(&wiersz, "DATA_STOP");
-    return stop == staryStop || test(stop.isEmpty() ? kNullEcz : stop);
+    return stop == staryStop || test(stop.isEmpty() ? AppLog::kNull : stop);
 }
 
 int LogEcz::WykonajProcedureSprawdzajaca(TAppMapa *wejscie)

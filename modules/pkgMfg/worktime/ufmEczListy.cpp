@@ -232,3 +232,5 @@ void TfmEczLst::ckTylkoNiezakonczonePropertiesChange()
 {
     Refresh(0);
 }
+
+#include "moc_ufmEczListy.cpp"

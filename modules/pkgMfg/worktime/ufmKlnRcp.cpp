@@ -137,3 +137,5 @@ void TfmKlnRcp::cbFk_PrcPropertiesChange()
 {
     Refresh();
 }
+
+#include "moc_ufmKlnRcp.cpp"

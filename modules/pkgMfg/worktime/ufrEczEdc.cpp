@@ -20,7 +20,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kNullEczEdc = QStringLiteral("_@NULL");
 
 // A stage or worker shown by its code, never chosen here.
 w::ButtonEdit *pokazywany(w::LayoutGroup *grupa, const char *nazwa, const char *podpis)
@@ -90,9 +89,9 @@ void TfrEczEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_ECZ_EPR")] = {m_etap, QStringLiteral("Etap"), 10, true};
     m[QStringLiteral("FK_ECZ_PRC")] = {m_pracownik, QStringLiteral("Pracownik"), 10, true};
-    m[QStringLiteral("DATA_START")] = {new TvynDbControl2(dtData_Start, dtCzas_Start, kNullEczEdc, teraz),
+    m[QStringLiteral("DATA_START")] = {new TvynDbControl2(dtData_Start, dtCzas_Start, AppLog::kNull, teraz),
                                        QStringLiteral("Data początkowa"), 0, true};
-    m[QStringLiteral("DATA_STOP")] = {new TvynDbControl2(ckStop, false, dtData_Stop, dtCzas_Stop, kNullEczEdc, teraz),
+    m[QStringLiteral("DATA_STOP")] = {new TvynDbControl2(ckStop, false, dtData_Stop, dtCzas_Stop, AppLog::kNull, teraz),
                                       QStringLiteral("Data końcowa"), 0, true};
     m[QStringLiteral("ILOSC")] = {new TvynDbControl2(edIlosc, QStringLiteral("0"), 0), QStringLiteral("Ilosc"), 18,
                                   true};
@@ -163,3 +162,5 @@ void TfrEczEdc::ckSprawdzOdczytyClick()
         (*Params)[QStringLiteral("SPRAWDZ_ODCZYTY")] =
             ckSprawdzOdczyty->value().toBool() ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+#include "moc_ufrEczEdc.cpp"

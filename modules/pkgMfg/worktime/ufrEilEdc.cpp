@@ -36,3 +36,5 @@ void TfrEilEdc::PrzypiszKontrolki()
                                   true};
     RejestrujKontrolki(&m);
 }
+
+#include "moc_ufrEilEdc.cpp"

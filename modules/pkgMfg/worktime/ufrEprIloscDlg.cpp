@@ -146,3 +146,5 @@ bool TfrEprIloscDlg::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     }
     return TxfrDialog::eventFilter(obiekt, zdarzenie);
 }
+
+#include "moc_ufrEprIloscDlg.cpp"

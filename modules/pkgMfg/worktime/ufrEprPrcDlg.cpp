@@ -53,3 +53,5 @@ void TfrEprPrcDlg::AfterCreate()
     vyn::views::Pozycja(lcMainGroupControls, QStringLiteral("Lista"), QString(), fmPracownicy)
         ->setCaptionVisible(false);
 }
+
+#include "moc_ufrEprPrcDlg.cpp"

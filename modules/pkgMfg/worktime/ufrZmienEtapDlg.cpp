@@ -79,3 +79,5 @@ void TfrZmienEtapDlg::AfterCreate()
         edFk_Prc_Zalogowany->setText(QStringLiteral("Pracownik niezalogowany"));
     imgAlert->setVisible(m_zalogowany->GetId() != m_przydzielony->GetId());
 }
+
+#include "moc_ufrZmienEtapDlg.cpp"

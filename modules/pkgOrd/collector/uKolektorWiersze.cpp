@@ -3,6 +3,7 @@
 
 #include "Regional.h"
 #include "uAppKolektor.h"
+#include "uAppLog.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -11,7 +12,6 @@ namespace kolektor {
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 
 // The keys that must read as whole numbers; "0" of an optional key stores NULL.
 struct TKlucz
@@ -85,7 +85,7 @@ TWiersz Przygotuj(const std::vector<QString> &wiersz, const vyn::rtl::RegionalSe
     for (const TKlucz &k : kKlucze) {
         const QString &t = wiersz[std::size_t(k.pozycja)];
         if (k.opcjonalny && (t.isEmpty() || t == QLatin1String("0"))) {
-            w.rekord[nazwy[std::size_t(k.pozycja)]] = kNull;
+            w.rekord[nazwy[std::size_t(k.pozycja)]] = AppLog::kNull;
         } else if (!AppKolektor::Klucz(t)) {
             w.blad = QStringLiteral("błędna wartość pola %1").arg(nazwy[std::size_t(k.pozycja)]);
             return w;

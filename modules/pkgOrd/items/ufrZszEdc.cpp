@@ -34,7 +34,6 @@ using AppLog::vynValue;
 namespace {
 
 const QString kZeroEdc = QStringLiteral("0");
-const QString kJedenEdc = QStringLiteral("1");
 const QString kOpisEdc = QStringLiteral("opis...");
 
 // A text read as an integer; 0 when it is empty or no number.
@@ -255,7 +254,7 @@ void TfrZszEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_DEW")] = {m_dokument, kOpisEdc, 10, true};
     m[QStringLiteral("FK_PRD")] = {new TvynDbControl2(laFk_Prd, kZeroEdc), kOpisEdc, 10, true};
     m[QStringLiteral("FK_PRD_BAZOWY")] = {m_produkt, kOpisEdc, 10, true};
-    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(meIlosc, kJedenEdc, 0), kOpisEdc, 12, true};
+    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(meIlosc, AppLog::kJeden, 0), kOpisEdc, 12, true};
     m[QStringLiteral("NUMER_KOMPLETU")] = {new TvynDbControl2(cbNumer_Kompletu, QString(), true),
                                            QStringLiteral("Numer kompletu"), 10, true};
     for (int n = 1; n <= kSloty; ++n) {
@@ -313,7 +312,7 @@ void TfrZszEdc::PrzypiszKontrolki()
 
 bool TfrZszEdc::flaga(const char *kolumna) const
 {
-    return m_grupa && m_grupa->GetValue(QLatin1String(kolumna)) == kJedenEdc;
+    return m_grupa && m_grupa->GetValue(QLatin1String(kolumna)) == AppLog::kJeden;
 }
 
 QString TfrZszEdc::zamowienie(const QString &kolumna) const
@@ -376,10 +375,10 @@ TxfrEdycja::TMapa TfrZszEdc::warunkiProduktow(bool rodziny, bool zCheckboxem) co
     } else {
         warunki[QStringLiteral("FK_GPR")] = m_grupa->GetValue();
         if (flaga("PRODUKT_DEFINIOWALNY"))
-            warunki[QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON")] = kJedenEdc;
+            warunki[QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON")] = AppLog::kJeden;
     }
     if (zCheckboxem && v::Zaznaczony(ckTylkoDlaOdbiorcy))
-        warunki[QStringLiteral("WIDOCZNY_DLA_ODBIORCY")] = kJedenEdc;
+        warunki[QStringLiteral("WIDOCZNY_DLA_ODBIORCY")] = AppLog::kJeden;
     return warunki;
 }
 
@@ -423,7 +422,7 @@ void TfrZszEdc::ControlsDep(int sekcja)
     case 1: {
         const int prd = m_produkt->GetId();
         const TMapa wiersz = wierszProduktu();
-        cbFk_Prd->setToolTip(vynValue(&wiersz, QStringLiteral("UZYJ_NAZWY_ODBIORCY")) == kJedenEdc
+        cbFk_Prd->setToolTip(vynValue(&wiersz, QStringLiteral("UZYJ_NAZWY_ODBIORCY")) == AppLog::kJeden
                                  ? vynValue(&wiersz, QStringLiteral("KOD_PRD")) + QStringLiteral(" (")
                                      + vynValue(&wiersz, QStringLiteral("NAZWA_PRD")) + QStringLiteral(") ")
                                  : QString());
@@ -664,8 +663,8 @@ int TfrZszEdc::dodajZamowiony(bool &resetuj)
         const bool uzytkownika = vynValue(&wy, QStringLiteral("PO_NSR_FORMAT")) == QLatin1String("%U");
         TMapa params{{QStringLiteral("FK_CNN"), QString::number(cnn)},
                      {QStringLiteral("FK_KNT"), zamowienie(QStringLiteral("FK_KNT"))},
-                     {QStringLiteral("NOWY_KOMPLET"), rbKomplet_Nowy->isChecked() ? kJedenEdc : kZeroEdc},
-                     {QStringLiteral("TRYB_EDYCJI"), TrybEdycji ? kJedenEdc : kZeroEdc}};
+                     {QStringLiteral("NOWY_KOMPLET"), rbKomplet_Nowy->isChecked() ? AppLog::kJeden : kZeroEdc},
+                     {QStringLiteral("TRYB_EDYCJI"), TrybEdycji ? AppLog::kJeden : kZeroEdc}};
         TMapa wartosci{{QStringLiteral("FK_RCP"), receptura},
                        {QStringLiteral("FK_PEG"), laFk_Prd->value().toString()},
                        {QStringLiteral("FK_PRD"), QString::number(m_produkt->GetId())},
@@ -678,13 +677,13 @@ int TfrZszEdc::dodajZamowiony(bool &resetuj)
             const TMapa zrodlo = v::RekordKlucza(v::Tabela(IDX("MI_ZSZ")), IdRekordu);
             wartosci[QStringLiteral("NSR_FORMAT")] = vynValue(&zrodlo, QStringLiteral("NSR_FORMAT"));
             wartosci[QStringLiteral("NSR_NUMER_POCZATKOWY")] =
-                vynValue(&zrodlo, QStringLiteral("NSR_NUMER_POCZATKOWY"), kJedenEdc);
+                vynValue(&zrodlo, QStringLiteral("NSR_NUMER_POCZATKOWY"), AppLog::kJeden);
             wartosci[QStringLiteral("NSR_UZYTKOWNIKA")] =
                 vynValue(&zrodlo, QStringLiteral("NSR_UZYTKOWNIKA"), kZeroEdc);
         } else {
             wartosci[QStringLiteral("NSR_FORMAT")] = QString();
-            wartosci[QStringLiteral("NSR_NUMER_POCZATKOWY")] = kJedenEdc;
-            wartosci[QStringLiteral("NSR_UZYTKOWNIKA")] = uzytkownika ? kJedenEdc : kZeroEdc;
+            wartosci[QStringLiteral("NSR_NUMER_POCZATKOWY")] = AppLog::kJeden;
+            wartosci[QStringLiteral("NSR_UZYTKOWNIKA")] = uzytkownika ? AppLog::kJeden : kZeroEdc;
         }
         if (uzytkownika)
             params[QStringLiteral("NSR_UZYTKOWNIKA_ENABLED")] = kZeroEdc;
@@ -696,7 +695,7 @@ int TfrZszEdc::dodajZamowiony(bool &resetuj)
         laFk_Svt->setText(vynValue(&wartosci, QStringLiteral("FK_SVT"), kZeroEdc));
         numeracja[QStringLiteral("NSR_FORMAT")] = vynValue(&wartosci, QStringLiteral("NSR_FORMAT"));
         numeracja[QStringLiteral("NSR_NUMER_POCZATKOWY")] =
-            vynValue(&wartosci, QStringLiteral("NSR_NUMER_POCZATKOWY"), kJedenEdc);
+            vynValue(&wartosci, QStringLiteral("NSR_NUMER_POCZATKOWY"), AppLog::kJeden);
         numeracja[QStringLiteral("NSR_UZYTKOWNIKA")] = vynValue(&wartosci, QStringLiteral("NSR_UZYTKOWNIKA"), kZeroEdc);
         m_terminRealizacji = vynValue(&wartosci, QStringLiteral("TERMIN_REALIZACJI"));
     }
@@ -713,7 +712,7 @@ int TfrZszEdc::DodajDoZamowienia(TMapa *numeracja)
         {QStringLiteral("PI_DEW_ID"), QString::number(m_dokument->GetId())},
         {QStringLiteral("PI_PRD_ID"), laFk_Prd->value().toString()},
         {QStringLiteral("PI_RCP_ID"), QString::number(m_receptura->GetId())},
-        {QStringLiteral("PI_KOMPLET"), wierszWidoczny(QStringLiteral("lcgKomplety")) ? kJedenEdc : kZeroEdc},
+        {QStringLiteral("PI_KOMPLET"), wierszWidoczny(QStringLiteral("lcgKomplety")) ? AppLog::kJeden : kZeroEdc},
         {QStringLiteral("PI_UWAGI"), meUwagi_Do_Produkcji->value().toString()},
         {QStringLiteral("PI_CENA_SPRZEDAZY"), tekstPolaEdc(meCena_Sprzedazy)},
         {QStringLiteral("PI_RABAT"), tekstPolaEdc(meRabat)},

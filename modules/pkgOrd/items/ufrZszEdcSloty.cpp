@@ -36,7 +36,6 @@ using vyn::rtl::Currency;
 namespace {
 
 const QString kZeroSlotu = QStringLiteral("0");
-const QString kJedenSlotu = QStringLiteral("1");
 const char *const kTagSlotu = "Tag";
 
 int calkowitaSlotu(const QString &tekst)
@@ -168,7 +167,7 @@ QString TfrZszEdc::surowiec(int n, const QString &kolumna) const
 void TfrZszEdc::ustawObrazek(int n)
 {
     w::LayoutGroup::setItemVisible(this, ImageTDZControl(n)->objectName(),
-                                   surowiec(n, QStringLiteral("TRUDNE_DO_ZDOBYCIA")) == kJedenSlotu);
+                                   surowiec(n, QStringLiteral("TRUDNE_DO_ZDOBYCIA")) == AppLog::kJeden);
 }
 
 void TfrZszEdc::ukryjSzczegoly()
@@ -199,7 +198,7 @@ void TfrZszEdc::RozmiescKontrolki()
     TvynRecordSet wiersze;
     if (skladniki) {
         const TvynRecord warunki{{QStringLiteral("FK_RCP"), QString::number(m_receptura->GetId())},
-                                 {QStringLiteral("KATEGORIA_PRD"), kJedenSlotu}};
+                                 {QStringLiteral("KATEGORIA_PRD"), AppLog::kJeden}};
         skladniki->SelectRecordSet(&wiersze, skladniki->MakeWhere(&warunki, QString()), QStringLiteral("PEG_KPR"),
                                    true);
     }
@@ -218,7 +217,7 @@ void TfrZszEdc::RozmiescKontrolki()
         const int domyslny = calkowitaSlotu(vynValue(&wiersz, QStringLiteral("FK_PRD_DOMYSLNY")));
         const auto [pole, porzadek] =
             wyswietlanieSlotu(calkowitaSlotu(vynValue(&wiersz, QStringLiteral("STATUS_WYSWIETLANIA"))));
-        const bool grupyCenowe = vynValue(&wiersz, QStringLiteral("GRUPY_CENOWE"), kZeroSlotu) == kJedenSlotu;
+        const bool grupyCenowe = vynValue(&wiersz, QStringLiteral("GRUPY_CENOWE"), kZeroSlotu) == AppLog::kJeden;
 
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgKpr%1").arg(n), true);
         m_lciKpr[n - 1]->setCaption(vynValue(&wiersz, QStringLiteral("OPIS")) + QLatin1Char(' '));

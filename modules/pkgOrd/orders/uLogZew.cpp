@@ -80,7 +80,6 @@ constexpr TPrzeniesienie kRekordy[] = {
 
 const QString kFkDkm = QStringLiteral("FK_DKM");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
-const QString kJeden = QStringLiteral("1");
 
 using zew::formularzNaglowka;
 using zew::procedura;
@@ -149,18 +148,18 @@ TAppMapa LogZew::naglowek(int id) const
 int LogZew::krokPozycji(int id, bool dodawanie, const QString &odbiorca, QWidget *owner) const
 {
     TAppMapa p{
-        {QStringLiteral("_@LISTA_ZATWIERDZ"), kJeden},
+        {QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
         {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
         {QStringLiteral("_@FK_VALUE"), QString::number(id)},
         {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
         {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")},
         {QStringLiteral("_@SECOND_BUTTON"), QStringLiteral("Zapisz do brudnopisu")},
         {QStringLiteral("_@SECOND_BUTTON_IMG"), QStringLiteral("2")},
-        {QStringLiteral("_@TRANSACTION"), kJeden},
-        {QStringLiteral("_@MULTISELECT"), kJeden},
+        {QStringLiteral("_@TRANSACTION"), AppLog::kJeden},
+        {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
     };
     if (dodawanie) {
-        p[QStringLiteral("_@AUTOINSERT")] = kJeden;
+        p[QStringLiteral("_@AUTOINSERT")] = AppLog::kJeden;
         p[QStringLiteral("FK_GPR")] = QString::number(AppLog::System(QStringLiteral("GPR_ND")));
         if (dodatniKlucz(odbiorca))
             p[QStringLiteral("ID_KNT_ODBIORCA")] = odbiorca;
@@ -284,7 +283,7 @@ int LogZew::Usun(const QString &pk, TAppMapa *)
     TAppMapa rekord;
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&rekord, pk, true);
-    if (vynValue(&rekord, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJeden) {
+    if (vynValue(&rekord, QStringLiteral("DEW_KOLEKTOR_STATUS")) == AppLog::kJeden) {
         zew::informacja("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. Przed usunięciem "
                         "należy wycofać dokument z kolektora.");
         return 0;

@@ -22,7 +22,6 @@ using AppLog::vynValue;
 namespace {
 
 const QString kZero = QStringLiteral("0");
-const QString kJedynka = QStringLiteral("1");
 const QString kZamowienie = QStringLiteral("PI_DEW_ID_ZAMOWIENIE");
 
 // The document register's logic; null (with its message) when it is not registered.
@@ -54,7 +53,7 @@ QString kontrahenta(const TAppMapa &zamowienie, const char *fk, const char *kolu
 // edit's result.
 int sprawdzPozycje(TLog &dew, int id, QWidget *owner, bool &usuniety)
 {
-    TAppMapa p{{QStringLiteral("TYLKO_POZYCJE"), kJedynka}};
+    TAppMapa p{{QStringLiteral("TYLKO_POZYCJE"), AppLog::kJeden}};
     TAppMapa puste;
     const int wynik = dew.Edytuj(id, &p, &puste, owner);
     TAppMapa usun;
@@ -77,14 +76,14 @@ int wybierzRodzaj(int proponowany, QWidget *owner)
 {
     TAppMapa p{
         {QStringLiteral("_@SIZE"), QStringLiteral("M")},
-        {QStringLiteral("_@DISABLE_LOGIC"), kJedynka},
+        {QStringLiteral("_@DISABLE_LOGIC"), AppLog::kJeden},
         {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
         {QStringLiteral("_@LOCATE"), QString::number(proponowany)},
-        {QStringLiteral("GRUPA"), kJedynka},
+        {QStringLiteral("GRUPA"), AppLog::kJeden},
         {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
         {QStringLiteral("KOREKTA"), kZero},
-        {QStringLiteral("WYBOR"), kJedynka},
-        {QStringLiteral("CENY_SPRZEDAZY"), kJedynka},
+        {QStringLiteral("WYBOR"), AppLog::kJeden},
+        {QStringLiteral("CENY_SPRZEDAZY"), AppLog::kJeden},
     };
     constexpr int kDkm = IDX("MI_DKM");
     return AppIF ? AppIF->fmLista(kDkm, true, kDkm, kDkm, &p, owner) : -1;
@@ -94,12 +93,12 @@ int wybierzRodzaj(int proponowany, QWidget *owner)
 int oknoZaliczek(int f, QWidget *owner)
 {
     TAppMapa p{
-        {QStringLiteral("_@LISTA_ZATWIERDZ"), kJedynka},
+        {QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden},
         {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
         {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")},
         {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
         {QStringLiteral("_@FK_VALUE"), QString::number(f)},
-        {QStringLiteral("_@TRANSACTION"), kJedynka},
+        {QStringLiteral("_@TRANSACTION"), AppLog::kJeden},
     };
     constexpr int kZal = IDX("MI_DPZZAL");
     return AppIF ? AppIF->fmLista(kZal, true, kZal, kZal, &p, owner) : -1;
@@ -166,7 +165,7 @@ int LogZew::ZaliczkaZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMa
             return stan;
     }
     const TAppMapa widok = wiersz(AppIF ? AppIF->Views.Val(IDX("MI_DEWZO")) : nullptr, klucz);
-    if (vynValue(&widok, QStringLiteral("ZREALIZOWANO")) == kJedynka)
+    if (vynValue(&widok, QStringLiteral("ZREALIZOWANO")) == AppLog::kJeden)
         return Blad(iZREALIZOWANE, QString(), vynKmn::kmnInformacja);
     if (finalna && vynValue(&widok, QStringLiteral("REZERWACJA_PROCENT")) != QLatin1String("100"))
         return Blad(iREZERWACJA_FINALNA, QString(), vynKmn::kmnInformacja);
@@ -186,8 +185,8 @@ int LogZew::ZaliczkaZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMa
             return 0;
         TAppMapa w = wartosciFaktury(zamowienie, rodzaj);
         TAppMapa p{{QStringLiteral("WYBOR_DOKUMENTU"), kZero},
-                   {QStringLiteral("TYLKO_NAGLOWEK"), kJedynka},
-                   {QStringLiteral("FAKTURA_FINALNA"), finalna ? kJedynka : kZero}};
+                   {QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden},
+                   {QStringLiteral("FAKTURA_FINALNA"), finalna ? AppLog::kJeden : kZero}};
         f = dew->Dodaj(&p, &w, owner);
         if (f <= 0)
             return f;

@@ -19,7 +19,6 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kNull = QStringLiteral("_@NULL");
 const QString kPiNsrId = QStringLiteral("PI_NSR_ID");
 const QString kPiZprpzId = QStringLiteral("PI_ZPRPZ_ID");
 const QString kFkDew = QStringLiteral("FK_DEW");
@@ -71,7 +70,7 @@ int LogZew::RezerwujAsortyment(TAppMapa *params, QWidget *, int id, TAppMapa *)
 
 int LogZew::rezerwuj(const TAppMapa *params, int id)
 {
-    const TAppMapa wspolne{{zew::kPiDewId, id < 0 ? kNull : QString::number(id)},
+    const TAppMapa wspolne{{zew::kPiDewId, id < 0 ? AppLog::kNull : QString::number(id)},
                            {QStringLiteral("PI_ILOSC"), vynValue(params, QStringLiteral("PI_ILOSC"))},
                            {QStringLiteral("PI_MAX"), vynValue(params, QStringLiteral("PI_MAX"))}};
     TAppMapa wy;   // one output map for every call: what is read after the last is the last call's
@@ -86,12 +85,12 @@ int LogZew::rezerwuj(const TAppMapa *params, int id)
     const QString nsr = vynValue(params, QStringLiteral("NSRID_LIST"));
     if (!zprpz.isEmpty()) {
         for (const QString &klucz : kluczeListy(zprpz, QStringLiteral("ZPRPZID_LIST")))
-            wywolaj(kNull, klucz);
+            wywolaj(AppLog::kNull, klucz);
     } else if (!nsr.isEmpty()) {
         for (const QString &klucz : kluczeListy(nsr, QStringLiteral("NSRID_LIST")))
-            wywolaj(klucz, kNull);
+            wywolaj(klucz, AppLog::kNull);
     } else {
-        wynik = wywolaj(kNull, kNull);
+        wynik = wywolaj(AppLog::kNull, AppLog::kNull);
     }
     if (vynIntValue(&wy, QStringLiteral("PO_WYMAGANA_REZERWACJA_PARTII"), 0) == 1)
         zew::informacja(QStringLiteral("Niektóre pozycje specyfikacji wymagają ręcznego wskazania partii i dla tych "

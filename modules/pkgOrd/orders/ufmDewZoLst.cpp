@@ -39,7 +39,6 @@ using zew::Potem;
 namespace s = sloty::zew;
 
 const QString kDewStatus = QStringLiteral("DEW_STATUS");
-const QString kJedenZo = QStringLiteral("1");
 
 // The commands on the current order, in the order of their handlers.
 enum Komenda {
@@ -271,7 +270,7 @@ void TfmDewZoLst::AfterCreate()
     sbKalendarzZO->setVisible(prawo("UPR_PRD_ZPR"));
     SaGrupyProduktowe = false;
     if (TvynTable *grupy = AppIF ? AppIF->Tables.Val(IDX("MI_GPR")) : nullptr) {
-        const TAppMapa aktywne{{QStringLiteral("PRODUKT"), kJedenZo},
+        const TAppMapa aktywne{{QStringLiteral("PRODUKT"), AppLog::kJeden},
                                {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")}};
         SaGrupyProduktowe = grupy->RecordCount(grupy->MakeWhere(&aktywne, QString())) != 0;
     }
@@ -324,7 +323,7 @@ void TfmDewZoLst::RamkiZalezne()
 {
     const auto fk = [](const char *pole) { return std::pair{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}; };
     TAppMapa m{fk("FK_DEW"),
-               {QStringLiteral("_@DISABLE_EDITING"), kJedenZo},
+               {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden},
                {QStringLiteral("_@TITLE"), QStringLiteral(" · SPECYFIKACJA ZAMÓWIENIA · ")}};
     TAppMapa rezerwacje = m;
     rezerwacje[QStringLiteral("_@TITLE")] = QStringLiteral(" · STATUS REZERWACJI I REALIZACJI · ");
@@ -371,7 +370,7 @@ int TfmDewZoLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa *parametry = params ? params : &wlasneParametry;
     if (TvynTable *magazyny = AppIF ? AppIF->Tables.Val(IDX("MI_MGZ")) : nullptr) {
         // The orders warehouse; of several, the one with the lowest key.
-        const TAppMapa zamowien{{QStringLiteral("MAGAZYN_ZAMOWIEN"), kJedenZo}};
+        const TAppMapa zamowien{{QStringLiteral("MAGAZYN_ZAMOWIEN"), AppLog::kJeden}};
         QString id;
         magazyny->SelectFieldWhere(id, QStringLiteral("MIN(ID)"), magazyny->MakeWhere(&zamowien, QString()));
         if (id.toInt() > 0)
@@ -465,7 +464,7 @@ void TfmDewZoLst::miDokument_WydaniaClick()
 
 void TfmDewZoLst::miDokument_SprzedazyClick()
 {
-    Dokument({{QStringLiteral("DKM_GRUPA"), kJedenZo}});
+    Dokument({{QStringLiteral("DKM_GRUPA"), AppLog::kJeden}});
 }
 
 void TfmDewZoLst::miFaktura_ProformaClick()

@@ -26,7 +26,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kJeden = QStringLiteral("1");
 
 bool maFokus(const QWidget *edytor)
 {
@@ -252,7 +251,7 @@ void TfrCenEdc::ControlsDep(int sekcja)
         p.zakup = liczba(meCena_Zakupu);
         p.offset = automatyczna() ? liczba(meOffset) : 0;
         p.vat = liczba(meVat);
-        p.brutto = m_cennik->GetValue(QStringLiteral("BRUTTO")).trimmed() == kJeden;
+        p.brutto = m_cennik->GetValue(QStringLiteral("BRUTTO")).trimmed() == AppLog::kJeden;
         p.walutaPodstawowa = !walutaObca();
         p.kurs = liczba(meKurs);
         if (auto *combo = cbZaokraglenie->findChild<QComboBox *>())
@@ -337,7 +336,7 @@ void TfrCenEdc::WczytajWartosci(TMapa *wartosci)
     wartosci->clear();
     for (const char *pole : {"CENA_AKTUALIZOWANA", "ZAOKRAGLENIE", "CENA_WALUTA"})
         (*wartosci)[QLatin1String(pole)] = Kontrolki->GetValueFromControl(QLatin1String(pole));
-    (*wartosci)[QStringLiteral("CENA_ZAOKRAGLONA")] = kJeden;
+    (*wartosci)[QStringLiteral("CENA_ZAOKRAGLONA")] = AppLog::kJeden;
     if (automatyczna()) {
         for (const char *pole : {"KOREKTA", "OFFSET"})
             (*wartosci)[QLatin1String(pole)] = Kontrolki->GetValueFromControl(QLatin1String(pole));

@@ -11,7 +11,7 @@
 namespace rte {
 
 inline const QString kZero = QStringLiteral("0");
-inline const QString kJeden = QStringLiteral("1");
+using AppLog::kJeden;
 inline const QString kKod = QStringLiteral("KOD");
 inline const QString kFkTpr = QStringLiteral("FK_TPR");
 // The label of a form's binding that the field messages do not name, and the list's title parameter.

@@ -19,12 +19,6 @@ namespace w = vyn::widgets;
 using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
-namespace {
-
-const QString kJeden = QStringLiteral("1");
-
-}   // namespace
-
 TfrRzgEdc::TfrRzgEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrDokumentyEdc(indeks, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("RZG")),
                       IDX("MI_RZG"), owner)
@@ -46,7 +40,7 @@ void TfrRzgEdc::PrzypiszKontrolki()
 {
     Kontrahent = new TvynEditId2(edFk_Knt, QString());
     Osoba = new TvynEditId2(edFk_Okn, QString());
-    Status = new TvynComboBoxId2(cbFk_Etk, kJeden, false);
+    Status = new TvynComboBoxId2(cbFk_Etk, AppLog::kJeden, false);
     if (AppIF) {
         Kontrahent->SetView(AppIF->Tables.Val(IDX("MI_KNT")), QStringLiteral("KOD"), QString());
         Osoba->SetView(AppIF->Tables.Val(IDX("MI_OKN")), QStringLiteral("NAZWISKO"), QString());
@@ -87,7 +81,7 @@ void TfrRzgEdc::WczytajWartosci(TMapa *wartosci)
 
 void TfrRzgEdc::cxButtonEdit1PropertiesButtonClick(int)
 {
-    TAppMapa params{{QStringLiteral("_@HIDE_DETAILS"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@HIDE_DETAILS"), AppLog::kJeden}};
     const int id = vyn::views::Wybierz(IDX("MI_KNT"), params, this);
     if (id > 0 && Kontrahent)
         Kontrahent->ChangeId(id);
@@ -101,7 +95,7 @@ void TfrRzgEdc::edFk_OknPropertiesButtonClick(int przycisk)
         Osoba->SetNullId();
         return;
     }
-    TAppMapa params{{QStringLiteral("_@HIDE_DETAILS"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@HIDE_DETAILS"), AppLog::kJeden}};
     if (Kontrahent && Kontrahent->GetId() > 0)
         params[QStringLiteral("FK_KNT")] = QString::number(Kontrahent->GetId());
     const int id = vyn::views::Wybierz(IDX("MI_OKN"), params, this);

@@ -48,7 +48,6 @@ constexpr std::pair<const char *, const char *> kDomyslne[] = {
     {"STOPA", "DFN_ODSETKI_STAWKA"},
 };
 
-const QString kJeden = QStringLiteral("1");
 
 // STATUS and FK_DKM of the header, read under a lock of its row in the transaction of the table's
 // back-end: a second approval of the same document waits for this one's end or is refused.
@@ -122,7 +121,7 @@ int LogDfn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
         return 1;
     if (stl::Wartosc(wartosci, "FK_KNT").trimmed() == u"0")
         return vyn::views::Odmowa(*this, QStringLiteral("FK_KNT"), iBRAK_KONTRAHENTA, pole);
-    if (stl::Wartosc(wartosci, "SPOSOB_NAL_ODSETEK").trimmed() == kJeden) {
+    if (stl::Wartosc(wartosci, "SPOSOB_NAL_ODSETEK").trimmed() == AppLog::kJeden) {
         QDate dzien;
         vyn::rtl::TryStrToDate(stl::Wartosc(wartosci, "DATA_WYSTAWIENIA").trimmed(), dzien);
         if (!StawkaUstawowaNaDzien(dzien)) {
@@ -160,7 +159,7 @@ int LogDfn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return prawo;
     TAppMapa lokalne;
     TAppMapa *v = wartosci ? wartosci : &lokalne;
-    TAppMapa lista{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    TAppMapa lista{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden}};
     constexpr int kKnt = IDX("MI_KNT");
     const int kontrahent = AppIF ? AppIF->fmLista(kKnt, true, kKnt, kKnt, &lista, owner) : -1;
     if (kontrahent <= 0)
@@ -184,8 +183,8 @@ int LogDfn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
             || wiersz.empty())
             return Blad(iBRAK_ROZRACHUNKOW, QString(), vynKmn::kmnInformacja);
         lista.clear();
-        lista[QStringLiteral("_@TRANSACTION")] = kJeden;
-        lista[QStringLiteral("_@LISTA_ZATWIERDZ")] = kJeden;
+        lista[QStringLiteral("_@TRANSACTION")] = AppLog::kJeden;
+        lista[QStringLiteral("_@LISTA_ZATWIERDZ")] = AppLog::kJeden;
         const int potwierdzone = pokazPozycje(IDX("MI_DFPZAL"), klucz, lista, owner);
         return potwierdzone > 0 ? id : potwierdzone;
     });
@@ -223,9 +222,9 @@ int LogDfn::Zatwierdz(const QString &id, QWidget *owner)
         return naglowek.wynik;
     if (naglowek.wynik == 0)
         return Blad(iBRAK_DOKUMENTU, QString(), vynKmn::kmnInformacja);
-    if (naglowek.status == kJeden)
+    if (naglowek.status == AppLog::kJeden)
         return Blad(iZATWIERDZONY, QString(), vynKmn::kmnInformacja);
-    TvynRecord status{{QStringLiteral("STATUS"), kJeden}};
+    TvynRecord status{{QStringLiteral("STATUS"), AppLog::kJeden}};
     QString pole;
     const int zapis =
         Tabela()->UpdateWhere(&status, pole, QStringLiteral(" WHERE ID = ") + QString::number(klucz), false);

@@ -4,6 +4,7 @@
 // editors of its own) with its default title and footer, a captioned control with its unit label
 // after it, the description the forms give their bindings, and the integer of a text.
 
+#include "uAppLog.h"
 #include "uxfmKolumny.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ namespace trp {
 
 inline const QString kOpis = QStringLiteral("opis...");
 inline const QString kZero = QStringLiteral("0");
-inline const QString kJeden = QStringLiteral("1");
+using AppLog::kJeden;
 
 // The frame's component name, its columns (the editors of the data module's repository and the
 // list's own items applied), the footers counting `licznik` and summing `sumy`.

@@ -31,7 +31,6 @@ namespace w = vyn::widgets;
 
 const QString kKorekta = QStringLiteral("KOREKTA_WYDANIA");
 const QString kProdukt = QStringLiteral("FK_PRD");
-const QString kJedenPrtZalLst = QStringLiteral("1");
 const QString kTerminPrtZalLst = QStringLiteral("TERMIN_WAZNOSCI");
 const QString kWydana = QStringLiteral("PRT_ILOSC_MAX");
 const char *const kLokalizacja = "lcbLokalizacja";
@@ -110,7 +109,7 @@ void TfmPrtZalLst::zbuduj()
 
 bool TfmPrtZalLst::korekta() const
 {
-    return parametr(kKorekta, QStringLiteral("0")) == kJedenPrtZalLst;
+    return parametr(kKorekta, QStringLiteral("0")) == AppLog::kJeden;
 }
 
 void TfmPrtZalLst::AfterCreate()
@@ -118,7 +117,7 @@ void TfmPrtZalLst::AfterCreate()
     if (parametr(QStringLiteral("_@TITLE")).isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · SPECYFIKACJA PARTII · "));
     if (korekta())
-        SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPrtZalLst);
+        SetParam(QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden);
     const QString dokument =
         polePrtZalLst("MI_PBF", parametr(QStringLiteral("_@FK_VALUE")), QStringLiteral("FK_DEW"), QStringLiteral("0"));
     const QString magazyn = polePrtZalLst("MI_DEW", dokument, QStringLiteral("FK_MGZ"), QStringLiteral("0"));
@@ -126,7 +125,7 @@ void TfmPrtZalLst::AfterCreate()
     iqLokalizacje->setSql(QStringLiteral("SELECT * FROM LOKALIZACJE WHERE FK_LKL_MGZ = ")
                           + QString::number(vyn::rtl::StrToIntDef(magazyn, 0)));
     m_lokalizacje->reset();
-    SetParam(QStringLiteral("_@IMMEDIATE_POST"), kJedenPrtZalLst);
+    SetParam(QStringLiteral("_@IMMEDIATE_POST"), AppLog::kJeden);
     laIloscCalkowita->setText(vyn::rtl::FormatFloat(
         QStringLiteral("0.0000"), AppLog::vynStrToDouble(parametr(QStringLiteral("__ILOSC_CALKOWITA")), 0)));
     TxfmListaZalezna::AfterCreate();

@@ -5,6 +5,7 @@
 // price list, whose key is written back into the parameter), the values remembered in the login
 // map until the program ends, and the grid's "like" search over code, barcode and name.
 
+#include "uAppLog.h"
 #include "uvynSql.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class TxfmListaBazowa;
 
 namespace wd {
 
-inline const QString kJeden = QStringLiteral("1");
+using AppLog::kJeden;
 inline const QString kZero = QStringLiteral("0");
 inline const QString kFkCnn = QStringLiteral("FK_CNN");
 // Whether the last stock-for-issue list closed with all stock shown.

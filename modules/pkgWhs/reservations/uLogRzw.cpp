@@ -16,7 +16,6 @@
 namespace {
 
 const QString kRzwZero = QStringLiteral("0");
-const QString kRzwJeden = QStringLiteral("1");
 const QString kRzwPrt = QStringLiteral("FK_RZW_PRT");
 const QString kRzwDpz = QStringLiteral("FK_RZW_DPZ");
 const QString kRzwRbf = QStringLiteral("FK_RZW_RBF");
@@ -123,8 +122,8 @@ int LogRzw::PokazListeRezerwacji(TAppMapa *params, QWidget *owner, int, TAppMapa
 {
     TAppMapa wlasne;
     TAppMapa *mapa = params ? params : &wlasne;
-    mapa->try_emplace(QStringLiteral("_@LISTA_ZATWIERDZ"), kRzwJeden);
-    mapa->try_emplace(QStringLiteral("_@TRANSACTION"), kRzwJeden);
+    mapa->try_emplace(QStringLiteral("_@LISTA_ZATWIERDZ"), AppLog::kJeden);
+    mapa->try_emplace(QStringLiteral("_@TRANSACTION"), AppLog::kJeden);
     const int n = Identyfikator();
     return AppIF ? AppIF->fmLista(n, false, n, n, mapa, owner) : -1;
 }
@@ -171,10 +170,10 @@ int LogRzw::RezerwujPracownikom(TAppMapa *params, QWidget *owner, int, TAppMapa 
 {
     QString zlecenia = AppLog::vynValue(params, QStringLiteral("ID_ZPR_LST"));
     if (zlecenia.isEmpty() && AppIF) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kRzwJeden},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), AppLog::kJeden},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ ZLECENIA · ")},
-                       {QStringLiteral("_@MULTISELECT"), kRzwJeden},
-                       {QStringLiteral("WYBOR_WYDANIE"), kRzwJeden}};
+                       {QStringLiteral("_@MULTISELECT"), AppLog::kJeden},
+                       {QStringLiteral("WYBOR_WYDANIE"), AppLog::kJeden}};
         constexpr int zpr = IDX("MI_ZPR");
         // Every positive result is a selection: an order whose key is 1 counts too.
         if (AppIF->fmLista(zpr, true, zpr, zpr, &wybor, owner) > 0)
@@ -202,6 +201,6 @@ int LogRzw::RezerwujPracownikom(TAppMapa *params, QWidget *owner, int, TAppMapa 
                     {QStringLiteral("MGZ_ID"), AppLog::vynValue(params, QStringLiteral("MGZ_ID"))},
                     {QStringLiteral("PRC_ID"), AppLog::vynValue(params, QStringLiteral("PRC_ID"))},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · POBRANIE SUROWCÓW · ")},
-                    {QStringLiteral("_@ALLOW_MAXIMIZE"), kRzwJeden}};
+                    {QStringLiteral("_@ALLOW_MAXIMIZE"), AppLog::kJeden}};
     return AppIF ? AppIF->Dialog(IDX("DI_RZWPRC"), &wartosci, &dialog, owner) : 0;
 }

@@ -30,7 +30,6 @@ namespace w = vyn::widgets;
 namespace {
 
 const QString kMagazynRzr = QStringLiteral("FK_MGZ");
-const QString kJedenRzr = QStringLiteral("1");
 
 struct TListaWartosci
 {
@@ -230,14 +229,14 @@ void TfmDpzRzrLst::rezerwuj(TAppMapa parametry)
 
 void TfmDpzRzrLst::miZarezerwujClick()
 {
-    rezerwuj({{QStringLiteral("PI_MAX"), kJedenRzr}, {QStringLiteral("PI_ILOSC"), kJedenRzr}});
+    rezerwuj({{QStringLiteral("PI_MAX"), AppLog::kJeden}, {QStringLiteral("PI_ILOSC"), AppLog::kJeden}});
 }
 
 void TfmDpzRzrLst::miZarezerwujIloscClick()
 {
-    rezerwuj({{QStringLiteral("PI_MAX"), kJedenRzr},
-              {QStringLiteral("PI_ILOSC"), kJedenRzr},
-              {QStringLiteral("EDYCJA_ILOSCI"), kJedenRzr}});
+    rezerwuj({{QStringLiteral("PI_MAX"), AppLog::kJeden},
+              {QStringLiteral("PI_ILOSC"), AppLog::kJeden},
+              {QStringLiteral("EDYCJA_ILOSCI"), AppLog::kJeden}});
 }
 
 void TfmDpzRzrLst::miZwolnijClick()
@@ -261,7 +260,7 @@ void TfmDpzRzrLst::sbStatus_RealizacjiClick()
     const int id = BiezaceId();
     if (id <= 0)
         return;
-    TAppMapa parametry{{QStringLiteral("PI_MAX"), kJedenRzr}, {QStringLiteral("DOKUMENT"), QStringLiteral("ZO")}};
+    TAppMapa parametry{{QStringLiteral("PI_MAX"), AppLog::kJeden}, {QStringLiteral("DOKUMENT"), QStringLiteral("ZO")}};
     TAppMapa wynik;
     TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kZmienStatusRealizacji, &parametry, this, id, &wynik);
     odswiezBiezacy(m_zamowienia);

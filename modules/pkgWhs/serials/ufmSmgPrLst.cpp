@@ -25,7 +25,6 @@
 namespace {
 
 const QString kZeroSmgPrLst = QStringLiteral("0");
-const QString kJedenSmgPrLst = QStringLiteral("1");
 const QString kGrupaSmgPrLst = QStringLiteral("FMSMGPR_FLT_FK_GPU");
 const QString kPozycjaSmgPrLst = QStringLiteral("FMSMGPR_LOCATE");
 const QString kDostawca = QStringLiteral("KNT_ID_DOSTAWCY_FILTER");
@@ -99,7 +98,7 @@ void TfmSmgPrLst::AfterCreate()
     SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPRUZ"));
     SetParam(QStringLiteral("_@TL_FILTER_VALUE"),
              QString::number(vyn::rtl::StrToIntDef(zapamietana(kGrupaSmgPrLst), 0)));
-    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), kJedenSmgPrLst);
+    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), AppLog::kJeden);
     SetParam(QStringLiteral("_@LOCATE"), zapamietana(kPozycjaSmgPrLst));
     // The caption of the products window's button, unless the opener titles the list.
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
@@ -109,8 +108,8 @@ void TfmSmgPrLst::AfterCreate()
     warunekStaly(QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON"), kZeroSmgPrLst);
     warunekStaly(QStringLiteral("PRD_POZIOM_CECHY"), kZeroSmgPrLst);
     if (!parametr(QStringLiteral("OPAKOWANIE")).isEmpty())
-        warunekStaly(QStringLiteral("OPAKOWANIE"), kJedenSmgPrLst);
-    if (parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenSmgPrLst)
+        warunekStaly(QStringLiteral("OPAKOWANIE"), AppLog::kJeden);
+    if (parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == AppLog::kJeden)
         warunekStaly(QStringLiteral("TYP"), QStringLiteral("4"));
     TxfmLista::AfterCreate();
     // The group of the last closing focused in the tree.
@@ -122,7 +121,7 @@ void TfmSmgPrLst::AfterCreate()
 void TfmSmgPrLst::BeforeShow()
 {
     const int dostawca = vyn::rtl::StrToIntDef(parametr(kDostawca, kZeroSmgPrLst), 0);
-    const bool filtr = dostawca != 0 && AppLog::Konfiguracja(QStringLiteral("KNT_DOSTAWA_FILTR")) == kJedenSmgPrLst;
+    const bool filtr = dostawca != 0 && AppLog::Konfiguracja(QStringLiteral("KNT_DOSTAWA_FILTR")) == AppLog::kJeden;
     m_asortyment.clear();
     if (filtr && AppIF) {
         QString kod;
@@ -179,8 +178,8 @@ void TfmSmgPrLst::cbAsortymentDostawcyClick()
 
 void TfmSmgPrLst::czesc(TAppMapa *mapa) const
 {
-    if (mapa && parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == kJedenSmgPrLst)
-        (*mapa)[QStringLiteral("CZESC")] = kJedenSmgPrLst;
+    if (mapa && parametr(QStringLiteral("MAGAZYN_CZESCI_UR")) == AppLog::kJeden)
+        (*mapa)[QStringLiteral("CZESC")] = AppLog::kJeden;
 }
 
 int TfmSmgPrLst::DodajRekord(TAppMapa *values, TAppMapa *params)

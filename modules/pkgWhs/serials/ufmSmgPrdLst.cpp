@@ -37,7 +37,6 @@ namespace {
 namespace w = vyn::widgets;
 
 const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 const QString kNowy = QStringLiteral("NOWY DOKUMENT");
 const QString kMagazynSmgPrdLst = QStringLiteral("FK_MGZ");
 
@@ -197,11 +196,11 @@ void TfmSmgPrdLst::AfterCreate()
             SetParam(QLatin1String(klucz), QStringLiteral("UPR_MGZ_ASR_EDC"));
     if (Params && Params->count(QStringLiteral("_@UR_DELETE")) == 0)
         SetParam(QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MGZ_ASR_USW"));
-    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), kJeden);
+    SetParam(QStringLiteral("_@DEFAULT_FILTERS"), AppLog::kJeden);
     SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA PARTII W MAGAZYNIE · "));
     rdMain->Conditions.insert({QStringLiteral("PRT_ILOSC_POZOZSTALO"),
                                TvynDbWhereConditions(vynSqlGlobal::woGreater, kZero, QString(), false, false)});
-    warunekStaly(QStringLiteral("PRD_PRODUKT_KONCOWY"), kJeden);
+    warunekStaly(QStringLiteral("PRD_PRODUKT_KONCOWY"), AppLog::kJeden);
 
     if (AppIF) {
         const QString grupy = uprawniony("UPR_SPR_WDK") ? QStringLiteral("0,1") : QStringLiteral("0");
@@ -228,7 +227,7 @@ void TfmSmgPrdLst::AfterCreate()
     }
     TxfmLista::AfterCreate();
 
-    if (parametr(QStringLiteral("WYDAJ"), kJeden) == kZero) {
+    if (parametr(QStringLiteral("WYDAJ"), AppLog::kJeden) == kZero) {
         for (QWidget *k : std::initializer_list<QWidget *>{sbWydaj, laFk_Dew, cbFk_Dew, laTypDokumentu, cbTypDokumentu,
                                                            sbAutowydanie})
             k->hide();
@@ -237,7 +236,7 @@ void TfmSmgPrdLst::AfterCreate()
                                   QStringLiteral("ID DESC"));
         odswiezDokumenty();
     }
-    if (AppData && AppData->Val(1, QStringLiteral("AUTOMATYCZNE_TWORZENIE_DOK")) == kJeden) {
+    if (AppData && AppData->Val(1, QStringLiteral("AUTOMATYCZNE_TWORZENIE_DOK")) == AppLog::kJeden) {
         sbAutowydanie->setChecked(true);
         UstawCombo();
     }
@@ -258,7 +257,7 @@ void TfmSmgPrdLst::BeforeShow()
 
 void TfmSmgPrdLst::odswiezDokumenty()
 {
-    if (parametr(QStringLiteral("WYDAJ"), kJeden) != kZero)
+    if (parametr(QStringLiteral("WYDAJ"), AppLog::kJeden) != kZero)
         cbFk_Dew_Odswiez();
 }
 
@@ -373,7 +372,7 @@ TAppMapa TfmSmgPrdLst::parametryWydania() const
                {QStringLiteral("FK_DKM"), QString::number(RodzajDokumentu())},
                {kMagazynSmgPrdLst, QString::number(Magazyn())}};
     if (sbAutowydanie->isChecked())
-        p[QStringLiteral("AUTOMATYCZNE_WYDANIE")] = kJeden;
+        p[QStringLiteral("AUTOMATYCZNE_WYDANIE")] = AppLog::kJeden;
     return p;
 }
 

@@ -51,7 +51,6 @@ namespace {
 namespace w = vyn::widgets;
 using namespace vynSqlGlobal;
 
-const QString kJedenSmgLst = QStringLiteral("1");
 const QString kZeroSmgLst = QStringLiteral("0");
 const QString kCzesc = QStringLiteral("CZESC");
 
@@ -376,7 +375,7 @@ QWidget *TfmSmgLst::strona(int indeks) const
 
 bool TfmSmgLst::CzesciZamienne() const
 {
-    return parametr(kCzesc, kZeroSmgLst) == kJedenSmgLst;
+    return parametr(kCzesc, kZeroSmgLst) == AppLog::kJeden;
 }
 
 int TfmSmgLst::magazyn() const
@@ -509,7 +508,7 @@ void TfmSmgLst::Ustawienia()
     pokaz(tsZamienniki, true);
     pokaz(tsHistoria, prawo("UPR_MGZ_DST") || prawo("UPR_MGZ_WDN"));
     pokaz(tsWykorzystanie, prawo("UPR_PRD_RCP"));
-    if (parametr(QStringLiteral("WYDAJ"), kJedenSmgLst) == kZeroSmgLst) {
+    if (parametr(QStringLiteral("WYDAJ"), AppLog::kJeden) == kZeroSmgLst) {
         sbWydaj->hide();
         laWydaj->hide();
         cbFk_Dew->hide();
@@ -539,8 +538,8 @@ void TfmSmgLst::BeforeShow()
     // 7. (before the hand-over, so that the tabs get it) The system spare-parts warehouse.
     if (CzesciZamienne()) {
         if (TvynTable *magazyny = vyn::views::Tabela(IDX("MI_MGZ"))) {
-            const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), kJedenSmgLst},
-                                       {QStringLiteral("SYSTEMOWY"), kJedenSmgLst}};
+            const TvynRecord systemowy{{QStringLiteral("MAGAZYN_CZESCI"), AppLog::kJeden},
+                                       {QStringLiteral("SYSTEMOWY"), AppLog::kJeden}};
             QString id;
             magazyny->SelectFieldWhere(id, QStringLiteral("ID"), magazyny->MakeWhere(&systemowy, QString()));
             const int klucz = whs::klucz(id, "TfmSmgLst").toInt();
@@ -553,7 +552,7 @@ void TfmSmgLst::BeforeShow()
     // 4.–6.
     PrzekazWarunki();
     UstawCaptionyDlaKolumnZmiennych();
-    if (parametr(QStringLiteral("BUTTONY_DO_PLANOWANIA_TRANSPORTU")) == kJedenSmgLst) {
+    if (parametr(QStringLiteral("BUTTONY_DO_PLANOWANIA_TRANSPORTU")) == AppLog::kJeden) {
         for (QToolButton *b : {sbWydaj, sbNumerSeryjny, sbDrukuj, btKompletuj, sbInwentaryzacja, btDekompletuj})
             b->hide();
         sbPlanuj->show();
@@ -587,10 +586,10 @@ void TfmSmgLst::DodajWarunki()
     if (btAsortymentNaStanie->isChecked() && !czesci)
         warunek(QStringLiteral("BRAK_NA_STANIE"), kZeroSmgLst);
     if (btAsortymentHandlowy->isChecked())
-        warunek(QStringLiteral("DO_SPRZEDAZY"), kJedenSmgLst);
+        warunek(QStringLiteral("DO_SPRZEDAZY"), AppLog::kJeden);
     warunek(whs::kFkMgz, tekstMagazynu());
     if (czesci)
-        warunek(kCzesc, kJedenSmgLst);
+        warunek(kCzesc, AppLog::kJeden);
     if (ckAktywne->isChecked())
         warunek(QStringLiteral("PRD_NIEAKTYWNY"), kZeroSmgLst);
 }
@@ -632,7 +631,7 @@ void TfmSmgLst::cbFk_Dew_Odswiez()
     const TvynConditions warunki{
         {QStringLiteral("DKM_GRUPA"), TvynDbWhereConditions(woIn, QStringLiteral("0,1"), QString(), false, false)},
         {QStringLiteral("DKM_KIERUNEK"), rowne(QStringLiteral("-1"))},
-        {QStringLiteral("STATUS"), rowne(kJedenSmgLst)},
+        {QStringLiteral("STATUS"), rowne(AppLog::kJeden)},
         {whs::kFkMgz, rowne(tekstMagazynu())},
         {QStringLiteral("UZT_ID"), rowne(uzytkownik.isEmpty() ? QStringLiteral("-1") : uzytkownik)},
         {QStringLiteral("KOREKTA"), rowne(kZeroSmgLst)},
@@ -664,28 +663,28 @@ int TfmSmgLst::xInwentaryzacjaCheck()
 int TfmSmgLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && values)
-        (*values)[kCzesc] = kJedenSmgLst;
+        (*values)[kCzesc] = AppLog::kJeden;
     return TxfmLista::DodajRekord(values, params);
 }
 
 int TfmSmgLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && params)
-        (*params)[kCzesc] = kJedenSmgLst;
+        (*params)[kCzesc] = AppLog::kJeden;
     return TxfmLista::EdytujRekord(values, params);
 }
 
 int TfmSmgLst::KlonujRekord(TAppMapa *values, TAppMapa *params)
 {
     if (CzesciZamienne() && values)
-        (*values)[kCzesc] = kJedenSmgLst;
+        (*values)[kCzesc] = AppLog::kJeden;
     return TxfmLista::KlonujRekord(values, params);
 }
 
 int TfmSmgLst::UsunRekord(int id, TAppMapa *params)
 {
     if (CzesciZamienne() && params)
-        (*params)[kCzesc] = kJedenSmgLst;
+        (*params)[kCzesc] = AppLog::kJeden;
     return TxfmLista::UsunRekord(id, params);
 }
 
@@ -713,7 +712,7 @@ void TfmSmgLst::RamkiZalezne()
         if (z.tytulListy)
             parametry[QStringLiteral("_@TITLE")] = QString::fromUtf8(z.tytulListy);
         if (z.wielokrotny)
-            parametry[QStringLiteral("_@MULTISELECT")] = kJedenSmgLst;
+            parametry[QStringLiteral("_@MULTISELECT")] = AppLog::kJeden;
         const bool magazyn = z.magazyn;
         QPointer<QWidget> strona(s);
         // Made when first shown, with the warehouse picked then.
@@ -833,7 +832,7 @@ void TfmSmgLst::sbInwentaryzacjaClick()
     TAppMapa parametry{{QStringLiteral("mgzId"), tekstMagazynu()},
                        {QStringLiteral("inwId"), QString::number(inwentaryzacja)}};
     if (CzesciZamienne())
-        parametry[kCzesc] = kJedenSmgLst;
+        parametry[kCzesc] = AppLog::kJeden;
     constexpr int pozycje = IDX("MI_IWP");
     if (AppIF)
         AppIF->fmLista(pozycje, false, pozycje, pozycje, &parametry, this);
@@ -867,10 +866,10 @@ void TfmSmgLst::sbPlanujClick()
 void TfmSmgLst::sbImportClick()
 {
     TAppMapa wartosci;
-    TAppMapa parametry{{QStringLiteral("_@ALLOW_MAXIMIZE"), kJedenSmgLst},
+    TAppMapa parametry{{QStringLiteral("_@ALLOW_MAXIMIZE"), AppLog::kJeden},
                        {QStringLiteral("TABELA"), QStringLiteral("PRODUKTY")}};
     if (CzesciZamienne()) {
-        parametry[kCzesc] = kJedenSmgLst;
+        parametry[kCzesc] = AppLog::kJeden;
         parametry[QStringLiteral("_@TITLE")] = QStringLiteral(" · IMPORT CZĘŚCI · ");
     } else {
         parametry[QStringLiteral("_@TITLE")] = QStringLiteral(" · IMPORT SUROWCÓW · ");

@@ -24,7 +24,6 @@ namespace {
 
 namespace w = vyn::widgets;
 
-const QString kWrzJeden = QStringLiteral("1");
 const QString kWrzTytul = QStringLiteral("_@TITLE");
 const QString kWrzBezEdycji = QStringLiteral("_@DISABLE_EDITING");
 
@@ -115,7 +114,7 @@ void TfmWrzLst::AfterCreate()
 {
     // Opened by the frame creator (the menu), too, the list has its own title.
     wrzDomyslnie(*this, kWrzTytul, QStringLiteral(" · WYCENA MAGAZYNÓW · "));
-    wrzDomyslnie(*this, kWrzBezEdycji, kWrzJeden);
+    wrzDomyslnie(*this, kWrzBezEdycji, AppLog::kJeden);
     TxfmLista::AfterCreate();
 }
 
@@ -185,7 +184,7 @@ void TfmTwcrzLst::zbuduj()
 
 void TfmTwcrzLst::AfterCreate()
 {
-    wrzDomyslnie(*this, kWrzBezEdycji, kWrzJeden);
+    wrzDomyslnie(*this, kWrzBezEdycji, AppLog::kJeden);
     const int login = kluczParametru(QStringLiteral("FK_LGW")).toInt();
     if (login > 0)
         rdMain->Conditions.insert(

@@ -28,7 +28,6 @@ using op::pole;
 namespace {
 
 const QString kNumerDpzCzytnik = QStringLiteral("NUMER_SERYJNY");
-const QString kNull = QStringLiteral("_@NULL");
 const char *const kDodany = "Produkt dodany do dokumentu.";
 
 TAppMapa parametryDialogu()
@@ -212,14 +211,14 @@ struct TOdbior
         const TAppMapa wysylka = op::WierszGdzie(IDX("MI_PDPZ"), {{"FK_DPZ", QString::number(zrodlo)}}, true);
         TAppMapa wartosci{{QStringLiteral("NUMER_PARTII"), pole(nsr, "NUMER_SERYJNY")},
                           {QStringLiteral("FK_PRT_DPZ"), QString::number(nowa)},
-                          {QStringLiteral("FK_PRT_PBF"), kNull},
+                          {QStringLiteral("FK_PRT_PBF"), AppLog::kNull},
                           {QStringLiteral("PRT_ILOSC"), kJeden},
                           {QStringLiteral("RD_FK_PRT_PRD"), pole(nsr, "FK_PRD", kZero)},
                           {QStringLiteral("PRT_ILOSC_MAX"), kJeden}};
         for (const char *k : {"MATERIAL_POWIERZONY", "UZT_ID", "WYPRODUKOWANO", "KONTROLA_JAKOSCI"})
             wartosci[QLatin1String(k)] = pole(wysylka, k);
         for (const char *k : {"FK_PRT_SPR", "FK_PRT_LKL", "FK_PRT_ZRODLO", "TERMIN_WAZNOSCI"})
-            wartosci[QLatin1String(k)] = pole(wysylka, k, kNull);
+            wartosci[QLatin1String(k)] = pole(wysylka, k, AppLog::kNull);
         partie->ZmienDbTech(dbt);
         QString kolumna;
         const int wynik = partie->Zapisz(false, kZero, kolumna, &wartosci, false, false);

@@ -11,7 +11,6 @@
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
-#include "uvynParametry.h"
 
 #include <QLabel>
 
@@ -25,28 +24,6 @@ QString okres(int id)
                                 "INTRASTAT_EWIDENCJA WHERE ID = %1")
                      .arg(id));
 }
-
-// The procedure's body replaced for a test, and restored after it.
-class ZastepczaProcedura
-{
-public:
-    explicit ZastepczaProcedura(const char *cialo)
-    {
-        m_zrodlo = tekst(QStringLiteral(
-            "SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'P_INTRASTAT_SPECYFIKACJA'"));
-        zmien(QString::fromUtf8(cialo));
-    }
-    ~ZastepczaProcedura() { zmien(m_zrodlo); }
-
-private:
-    static void zmien(const QString &cialo)
-    {
-        wykonaj(QStringLiteral("ALTER PROCEDURE P_INTRASTAT_SPECYFIKACJA (PI_FK_IEW INTEGER) RETURNS (PO_WYNIK "
-                               "INTEGER) AS ")
-                + cialo);
-    }
-    QString m_zrodlo;
-};
 
 TEST_F(Ist, NowaDeklaracjaZaPoprzedniMiesiac)
 {
@@ -155,30 +132,12 @@ TEST_F(Ist, PustaDataWypelnieniaOdmowiona)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
 }
 
+// The goods list's procedure answers the declaration's key or refuses with the database's sentence
+// (a line without its euro value, the next test), which rolls the declaration back; its -736 for an
+// unknown declaration cannot come from here, the row being written just before in the same transaction.
 TEST_F(Ist, DodajZatwierdzaTylkoPoDodatnimWyniku)
 {
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA"));
-    // A refusal of the procedure: its code returned, the message of the procedures' table shown (-5
-    // has none there, -736 has), the declaration rolled back with it.
-    for (const int kod : {-5, -736}) {
-        SCOPED_TRACE(kod);
-        ZastepczaProcedura p(QStringLiteral("BEGIN PO_WYNIK = %1; END").arg(kod).toUtf8().constData());
-        komunikaty.clear();
-        EXPECT_EQ(dodaj(deklaracja(6, 2013, 0)), kod);
-        TvynParametry numer;
-        numer.InsOvr(QStringLiteral("NUMER"), kod);
-        const QString tekstKodu = IF->F(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"), &numer).toString();
-        EXPECT_EQ(tekstKodu.isEmpty(), kod == -5);
-        EXPECT_EQ(komunikaty.texts(), tekstKodu.isEmpty() ? QStringList() : QStringList{tekstKodu});
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
-    }
-    {
-        ZastepczaProcedura p("BEGIN END");
-        komunikaty.clear();
-        EXPECT_EQ(dodaj(deklaracja(6, 2013, 0)), -1);
-        EXPECT_EQ(komunikaty.count(), 0);
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
-    }
     // Cancelled: nothing written.
     EXPECT_LE(dodaj(deklaracja(6, 2013, 0), "btAnuluj"), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);

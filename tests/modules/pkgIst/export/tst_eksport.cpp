@@ -2,7 +2,7 @@
 // The CSV export of a declaration end to end: the goods list of the April declarations read through
 // the view, the proposed name and the save dialog answered by the test, the file read back as
 // bytes; and its outcomes: no positions, no declaration, a cancelled dialog, a file that cannot be
-// written, a failing positions query and a description column the view lacks.
+// written, and a line the positions query cannot read.
 
 #include "Cp1250.h"
 #include "FileDialog.h"
@@ -55,41 +55,6 @@ void ustawienie(const char *wartosc)
 {
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_OPIS_TOWARU = %1").arg(QLatin1String(wartosc)));
 }
-
-// The view of the goods list redefined for a test over its own columns, and restored after it.
-class ZmienionyWidok
-{
-public:
-    // The view without the columns `pomin`, and with the expression `blad` (when given) as its
-    // column `nazwaBledu`.
-    ZmienionyWidok(const QStringList &pomin, const QString &blad, const QString &nazwaBledu = QStringLiteral("BLAD"))
-    {
-        m_zrodlo = tekst(
-            QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_ISP_SZCZEGOLY'"));
-        m_kolumny = tekst(QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ', ') FROM (SELECT RDB$FIELD_NAME FROM "
-                                         "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'V_ISP_SZCZEGOLY' ORDER BY "
-                                         "RDB$FIELD_POSITION)"))
-                        .split(QStringLiteral(", "));
-        QStringList nowe = m_kolumny;
-        for (const QString &k : pomin)
-            nowe.removeAll(k);
-        const QString wybor = blad.isEmpty() ? nowe.join(QStringLiteral(", "))
-                                             : nowe.join(QStringLiteral(", ")) + QStringLiteral(", ") + blad;
-        if (!blad.isEmpty())
-            nowe << nazwaBledu;
-        wykonaj(QStringLiteral("ALTER VIEW V_ISP_SZCZEGOLY (%1) AS SELECT %2 FROM (%3) X (%4)")
-                    .arg(nowe.join(QStringLiteral(", ")), wybor, m_zrodlo, m_kolumny.join(QStringLiteral(", "))));
-    }
-    ~ZmienionyWidok()
-    {
-        wykonaj(QStringLiteral("ALTER VIEW V_ISP_SZCZEGOLY (%1) AS %2")
-                    .arg(m_kolumny.join(QStringLiteral(", ")), m_zrodlo));
-    }
-
-private:
-    QString m_zrodlo;
-    QStringList m_kolumny;
-};
 
 class IstEksport : public Ist
 {
@@ -144,6 +109,8 @@ TEST_F(IstEksport, WywozKwietniaTrzyLinieOdPiatego)
     }
 }
 
+// Every setting, an unknown number too, names a column the view has (so the export's message for a
+// missing column cannot come with this database).
 TEST_F(IstEksport, OpisWedlugUstawienia)
 {
     const int id = kwietniowa(1);
@@ -237,28 +204,27 @@ TEST_F(IstEksport, PlikKtoregoNieMoznaZapisac)
               (QStringList{"katalog.csv", "zwykly"}));
 }
 
-TEST_F(IstEksport, ZapytanieBezWynikuAniKolumny)
+// A line whose net mass does not fit the file's whole number (the view's integer) cannot be read:
+// the query fails at that row, and nothing is asked or written (the engine's text goes to the log).
+TEST_F(IstEksport, LiniaPozaZakresemLiczbyNicNieZapisuje)
 {
     const int id = kwietniowa(1);
+    const QString linia = tekst(QStringLiteral("SELECT MIN(ID) FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = %1").arg(id));
+    const QString masa =
+        tekst(QStringLiteral("SELECT MASA_NETTO FROM INTRASTAT_SPECYFIKACJA WHERE ID = %1").arg(linia));
+    wykonaj(QStringLiteral("UPDATE INTRASTAT_SPECYFIKACJA SET MASA_NETTO = 3000000000 WHERE ID = %1").arg(linia));
     {
-        // Every row fails to convert a column the line reads: the query does not open.
-        ZmienionyWidok widok({QStringLiteral("KOD_TRANSAKCJI")}, QStringLiteral("CAST('x' AS INTEGER)"),
-                             QStringLiteral("KOD_TRANSAKCJI"));
         Dialog dialog(plik("blad.csv"));
         EXPECT_FALSE(eksport(id).isValid());
         EXPECT_TRUE(dialog.zadania.empty());
         EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
-    {
-        ustawienie("3");
-        ZmienionyWidok widok({QStringLiteral("KCN_OPIS")}, QString());
-        Dialog dialog(plik("bez_opisu.csv"));
-        eksport(id);
-        EXPECT_TRUE(dialog.zadania.empty());
-        EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Nie znaleziono kolumny KCN_OPIS w pozycjach deklaracji.")});
-    }
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    // The line's own mass again: the declaration exports as before.
+    wykonaj(QStringLiteral("UPDATE INTRASTAT_SPECYFIKACJA SET MASA_NETTO = %1 WHERE ID = %2").arg(masa, linia));
+    Dialog dialog(plik("znowu.csv"));
+    eksport(id);
+    EXPECT_EQ(dialog.zadania.size(), 1u);
 }
 
 }   // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maintenance activities on the test program's database: the rights of the activity operations,
-// activities, parts and recommendations written directly, a count of the notification runs, and
+// activities, parts and recommendations written directly, the runs of the notifications' generation, and
 // scripted stand-ins for the activity's edit form, the object-link chooser (the logic of MI_MDZ)
 // and the attachments' logic (MI_ZLC) that record how they were reached.
 
@@ -72,10 +72,31 @@ inline void powiazanie(int dzialanie, int obiekt)
                 .arg(obiekt));
 }
 
-// The runs of P_PWD_GENERUJ so far.
-inline int generowania()
+// The notifications' generation seen by what it does: an object whose activity has been due every
+// day since 2000 gets a notification from a run whenever it has none open. The object (made once per
+// database; its key), its notifications removed before a step, and whether a run came after.
+inline int obiektPowiadomien()
 {
-    return ile(QStringLiteral("SELECT GEN_ID(G_TST_PWD_GENERUJ, 0) FROM RDB$DATABASE"));
+    const int istniejacy = ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM MASZYNY WHERE KOD = 'DZL-PWD'"));
+    if (istniejacy > 0)
+        return istniejacy;
+    const int o = obiekt(QStringLiteral("DZL-PWD"));
+    const int d = dzialanie(QStringLiteral("DZL-PWD"));
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_OKRES = 1, CO_ILE_OKRESOW = 1, FK_DZL_OJD = 1, "
+                           "POWIADOMIENIA_OKRES_OD = '2000-01-01' WHERE ID = %1")
+                .arg(d));
+    powiazanie(d, o);
+    return o;
+}
+inline void bezPowiadomien()
+{
+    wykonaj(QStringLiteral("DELETE FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1").arg(obiektPowiadomien()));
+}
+inline bool wygenerowano()
+{
+    return ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND STATUS = 0")
+                   .arg(obiektPowiadomien()))
+        > 0;
 }
 
 inline int ileDzialan(const QString &warunek = QStringLiteral("1 = 1"))
@@ -146,6 +167,7 @@ protected:
         Logika::SetUp();
         formularze.clear();
         prawa(kWszystkiePrawa);
+        obiektPowiadomien();   // before any count of the activities
     }
     void TearDown() override
     {

@@ -67,7 +67,7 @@ TEST_F(Dzialania, BezUprawnienNicSieNieDzieje)
     const int czynnosc = dzialanie(QStringLiteral("DZL-UPR"));
     formularz([](int id, TAppMapa *) { return id; });
     const int przed = ileDzialan();
-    const int uruchomienia = generowania();
+    bezPowiadomien();
     const struct
     {
         const char *brak;
@@ -86,7 +86,7 @@ TEST_F(Dzialania, BezUprawnienNicSieNieDzieje)
         EXPECT_EQ(komunikaty.texts(), QStringList{tekst("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     }
     EXPECT_TRUE(formularze.empty());
-    EXPECT_EQ(generowania(), uruchomienia);
+    EXPECT_FALSE(wygenerowano());
     EXPECT_EQ(ileDzialan(), przed);
 }
 
@@ -131,7 +131,7 @@ TEST_F(Dzialania, DodajZPowiazaniami)
         if (p.pomin)
             params[QStringLiteral("POMIN_POWIAZANIA")] = tekst(p.pomin);
         const int przed = ileDzialan();
-        const int uruchomienia = generowania();
+        bezPowiadomien();
 
         const int id = dzl().Dodaj(&params, nullptr, nullptr);
 
@@ -142,7 +142,7 @@ TEST_F(Dzialania, DodajZPowiazaniami)
         EXPECT_EQ(id, p.zostaje ? nowy : 0);
         EXPECT_EQ(ileDzialan(), przed + (p.zostaje ? 1 : 0));
         EXPECT_EQ(ileDzialan(QStringLiteral("OPIS = '%1'").arg(opis)), p.zostaje ? 1 : 0);
-        EXPECT_EQ(generowania(), uruchomienia + 1);
+        EXPECT_TRUE(wygenerowano());
         ASSERT_EQ(powiazania.otwarcia.size(), p.wybor ? 1u : 0u);
         if (p.wybor) {
             EXPECT_EQ(powiazania.otwarcia[0].params.at(QStringLiteral("_@TITLE")),
@@ -215,13 +215,13 @@ TEST_F(Dzialania, EdytujWTransakcji)
             const int r = zapiszOpis(id, QStringLiteral("DZL-EDC zmieniona"));
             return potwierdz ? r : 0;
         });
-        const int uruchomienia = generowania();
+        bezPowiadomien();
         EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), potwierdz ? czynnosc : 0);
         ASSERT_EQ(formularze.size(), 1u);
         EXPECT_EQ(formularze[0].id, QString::number(czynnosc));
         EXPECT_EQ(wartosc(QStringLiteral("SELECT OPIS FROM DZIALANIA WHERE ID = %1").arg(czynnosc)).toString(),
                   potwierdz ? QStringLiteral("DZL-EDC zmieniona") : QStringLiteral("DZL-EDC"));
-        EXPECT_EQ(generowania(), uruchomienia + 1);
+        EXPECT_TRUE(wygenerowano());
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(Dzialania, KlonujZCzesciamiIZaleceniami)
         formularze.clear();
         formularz([&](int id, TAppMapa *) { return potwierdz ? id : 0; });
         const int przed = ileDzialan();
-        const int uruchomienia = generowania();
+        bezPowiadomien();
         const int wynik = dzl().Klonuj(zrodlo, nullptr, nullptr, nullptr);
         ASSERT_EQ(formularze.size(), 1u);
         const int kopia = formularze[0].id.toInt();
@@ -252,7 +252,7 @@ TEST_F(Dzialania, KlonujZCzesciamiIZaleceniami)
         EXPECT_FALSE(formularze[0].params.count(QStringLiteral("NOWY")));
         EXPECT_EQ(wynik, potwierdz ? kopia : 0);
         EXPECT_EQ(ileDzialan(), przed + (potwierdz ? 1 : 0));
-        EXPECT_EQ(generowania(), uruchomienia);
+        EXPECT_FALSE(wygenerowano());
         if (!potwierdz)
             continue;
         EXPECT_EQ(
@@ -295,35 +295,39 @@ TEST_F(Dzialania, KlonujBrakujacejCzynnosci)
     EXPECT_EQ(ileDzialan(), przed);
 }
 
-// One copy per entry of IDS_MSZ in one transaction: all of them, or none when one fails.
+// One copy per entry of IDS_MSZ in one transaction: all of them, or none when one fails (the second
+// copy's key, the generator's next but one, held already by a row written with a key of its own).
 TEST_F(Dzialania, KlonujWieleDlaMsz)
 {
     const int zwykla = dzialanie(QStringLiteral("DZL-WIELE"));
     czesc(zwykla, 7, QStringLiteral("1"));
-    const int zawodna = dzialanie(QStringLiteral("TST-DRUGA-KOPIA"));
     formularz([](int id, TAppMapa *) { return id; });
     const struct
     {
         const char *obiekty;
-        int czynnosc;
+        bool drugiKluczZajety;
         bool wynikDodatni;
         int kopii;
     } przypadki[] = {
-        {"11,12", zwykla, true, 2},
-        {"", zwykla, false, 0},
-        {"11,12", zawodna, false, 0},
+        {"11,12", false, true, 2},
+        {"", false, false, 0},
+        {"11,12", true, false, 0},
     };
     for (const auto &p : przypadki) {
-        SCOPED_TRACE(std::string(p.obiekty) + (p.czynnosc == zawodna ? " zawodna" : ""));
-        const QString kod = p.czynnosc == zawodna ? QStringLiteral("TST-DRUGA-KOPIA") : QStringLiteral("DZL-WIELE");
-        const int przed = ileDzialan(QStringLiteral("KOD = '%1'").arg(kod));
+        SCOPED_TRACE(std::string(p.obiekty) + (p.drugiKluczZajety ? " zajety klucz" : ""));
+        if (p.drugiKluczZajety)
+            wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS) VALUES (%1, 'DZL-ZAJETY', 'DZL-ZAJETY')")
+                        .arg(nowyKlucz("G_DZL_ID") + 2));
+        const int przed = ileDzialan(QStringLiteral("KOD = 'DZL-WIELE'"));
         TAppMapa params{{QStringLiteral("IDS_MSZ"), tekst(p.obiekty)}};
-        const int wynik = dzl().KlonujWieleDlaMsz(&params, nullptr, p.czynnosc, nullptr);
+        komunikaty.clear();
+        const int wynik = dzl().KlonujWieleDlaMsz(&params, nullptr, zwykla, nullptr);
         EXPECT_EQ(wynik > 0, p.wynikDodatni) << wynik;
         if (!*p.obiekty) {
             EXPECT_EQ(wynik, 0);
         }
-        EXPECT_EQ(ileDzialan(QStringLiteral("KOD = '%1'").arg(kod)), przed + p.kopii);
+        EXPECT_EQ(komunikaty.count(), p.drugiKluczZajety ? 1 : 0) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_EQ(ileDzialan(QStringLiteral("KOD = 'DZL-WIELE'")), przed + p.kopii);
     }
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_CZESCI C JOIN DZIALANIA D ON D.ID = C.FK_DCZ_DZL "
                                  "WHERE D.KOD = 'DZL-WIELE'")),
