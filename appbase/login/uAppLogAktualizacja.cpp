@@ -156,6 +156,11 @@ bool ZadanoZakonczenia()
     return s_zakonczenie;
 }
 
+void CofnijZakonczenie()
+{
+    s_zakonczenie = false;
+}
+
 bool PodpisInstalatoraPoprawny(const QString &plik, const QByteArray &podpis)
 {
     const QByteArray klucz =

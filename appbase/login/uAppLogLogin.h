@@ -119,6 +119,8 @@ PKGAPPBASE_EXPORT int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner)
 PKGAPPBASE_EXPORT int SprawdzAktualizacje(vyn::rtl::IniFile *bazy, const QString &baza);
 // True once an update check has started an installer and asked the program to end.
 PKGAPPBASE_EXPORT bool ZadanoZakonczenia();
+// Back to the start's state, no ending asked for: a test program runs the check and then logs in again.
+PKGAPPBASE_EXPORT void CofnijZakonczenie();
 // Whether the signature (Ed25519, 64 bytes) is the installation's update key's signature of the
 // file's bytes. The public key is the installation setting INSTALLER_PUBLIC_KEY (Base64 of its
 // 32 bytes); without it nothing verifies.

@@ -4,6 +4,8 @@
 #include "uAppInterface.h"
 #include "ufrElementy.h"
 
+#include "dialogs/DialogExec.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -199,7 +201,7 @@ int TAppInterface::Logowanie(const QStringList &bazy, TAppMapa *params, QWidget 
 {
     try {
         TfrLgw okno(IF, bazy, params, owner);
-        okno.exec();
+        vyn::rtl::execDialog(okno);
         return okno.Wynik();
     } catch (...) {
         return 0;

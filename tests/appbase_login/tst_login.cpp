@@ -189,6 +189,29 @@ void sprawdzPracePrzezUzytkownikaProgramu(vyn::rtl::IniFile &bazy, const QString
         << dew.toStdString();
 }
 
+// The constant table of a process not yet logged in, for as long as it lives: the first login of a
+// process enters the configuration folder's folders for good, and another suite's may have come first.
+class StaleNowegoProcesu
+{
+public:
+    StaleNowegoProcesu() : m_poprzednie(AppIF->AppConst)
+    {
+        AppIF->AppConst = &m_stale;
+        ::AppConst = &m_stale;
+    }
+    ~StaleNowegoProcesu()
+    {
+        AppIF->AppConst = m_poprzednie;
+        ::AppConst = m_poprzednie;
+    }
+    StaleNowegoProcesu(const StaleNowegoProcesu &) = delete;
+    StaleNowegoProcesu &operator=(const StaleNowegoProcesu &) = delete;
+
+private:
+    TAppConst m_stale;
+    TAppConst *m_poprzednie;
+};
+
 class Logowanie : public LoginTest
 {
 protected:
@@ -282,6 +305,7 @@ TEST_F(Logowanie, OnlyAnActiveOrdinaryAccountWithItsPasswordLogsIn)
 
 TEST_F(Logowanie, ASuccessfulLoginLeavesTheUserTheSettingsAndTheMainConnection)
 {
+    const StaleNowegoProcesu stale;
     AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), Definicja);
     TvynDbConnectionManager::Free();
     QString proponowany;

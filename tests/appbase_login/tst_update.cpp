@@ -83,6 +83,7 @@ protected:
         QDir(instalator).removeRecursively();
         QFile::remove(instalator);
         AppLog::RozlaczBaze();
+        AppLog::CofnijZakonczenie();   // a started installer's ending would stop every later login
     }
 
     void wersjaProgramu(const QString &wersja)
@@ -181,7 +182,7 @@ TEST_F(Aktualizacja, AnOldInstallerThatCannotBeRemovedStopsTheInstallation)
     EXPECT_FALSE(AppLog::ZadanoZakonczenia());
 }
 
-// Last of the program: a started installer asks the program to end.
+// A started installer asks the program to end.
 TEST_F(Aktualizacja, ASignedInstallerStartsWithAnArgumentListAndTheProgramEnds)
 {
     wersjaProgramu(QStringLiteral("2.1.0.4"));

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 using vyn::fiscal::FiscalPrinter;
+using vyn::test::heapInUseKb;
 using vyn::test::kAddressSanitizer;
 using vyn::test::openDescriptors;
-using vyn::test::residentKb;
 
 namespace {
 
@@ -331,7 +331,7 @@ TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
 {
     FiscalPrinterSimulator sim;
     int fdsAfterHundred = 0;
-    long rssAfterHundred = 0;
+    long heapAfterHundred = 0;
     for (int i = 0; i < 1000; ++i) {
         // An abandoned connection test first: the next object's Connect takes the device over.
         ASSERT_TRUE(connected(sim));
@@ -347,12 +347,12 @@ TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
         sim.clear();
         if (i == 99) {
             fdsAfterHundred = openDescriptors();
-            rssAfterHundred = residentKb();
+            heapAfterHundred = heapInUseKb();
         }
     }
     EXPECT_EQ(openDescriptors(), fdsAfterHundred);
     // Not under the address sanitizer (ProcessResources.h).
     if (!kAddressSanitizer) {
-        EXPECT_LE(residentKb(), rssAfterHundred + 256);
+        EXPECT_LE(heapInUseKb(), heapAfterHundred + 256);
     }
 }

@@ -308,6 +308,8 @@ TEST_F(Planning, DemandLinesWithStockShortagesAndTheirOrders)
 // its document line's product, insert (the line key is no foreign key: a row may name a line written
 // later) and the row leaving it, its component's products and delete (the key sets the row's to NULL).
 // A deleted line no longer leaves its row behind falling back to the component: the row goes with it.
+// The planning views' narrow copy of the row follows it through every step, its item moved and its
+// deletion among them.
 TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
 {
     DictionarySession s;
@@ -358,15 +360,28 @@ TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
                                         "LEFT JOIN SKLADNIKI_RECEPTURY C ON C.ID = Z.FK_ZSR_SRC WHERE Z.ID = ")
         + row;
     const QString demand = QStringLiteral("SELECT COUNT(*) FROM V_ZSR_MRP WHERE ID = ") + row;
+    const auto copied = [&](const char *table) {
+        return s.value(
+            QStringLiteral("SELECT LIST(ID || ':' || COALESCE(FK_ZSR_ZPRPZ, 0) || ':' || COALESCE(RD_FK_PRD, "
+                           "0) || ':' || FK_DPZ || ':' || ILOSC_ZUZYTA) FROM %1 WHERE ID = %2")
+                .arg(QLatin1String(table), row));
+    };
+    const QString otherItem = p.item(p.order("ZP-RD-2", 1), 2);
     for (const auto &step : steps) {
         SCOPED_TRACE(step.change.toStdString());
         ASSERT_TRUE(s.run(step.change)) << s.messages().lastText().toStdString();
         const QString m = step.material.isEmpty() ? QStringLiteral("0") : step.material;
         EXPECT_EQ(s.value(kept), m + u':' + m);
         EXPECT_EQ(s.value(demand), step.material.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(copied("ZUZYCIE_SUROWCOW_PLAN"), copied("ZUZYCIE_SUROWCOW"));
     }
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_ZSR_ZPRPZ = %1 WHERE ID = %2").arg(otherItem, row)));
+    EXPECT_EQ(copied("ZUZYCIE_SUROWCOW_PLAN"), copied("ZUZYCIE_SUROWCOW"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_DPZ = %1 WHERE ID = %2").arg(line, row)));
+    EXPECT_EQ(copied("ZUZYCIE_SUROWCOW_PLAN"), copied("ZUZYCIE_SUROWCOW"));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ZUZYCIE_SUROWCOW WHERE ID = ") + row), QStringLiteral("0"));
+    EXPECT_EQ(copied("ZUZYCIE_SUROWCOW_PLAN"), QString());
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }

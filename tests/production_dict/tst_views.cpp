@@ -127,7 +127,7 @@ TEST_F(Views, CaptionsAndTypesAsTheRecordsGiveThem)
         {"MI_RPRPRDPRD", "DATA", "DATA"},
         {"MI_RPRPRDPRDBAZ", "DATA", "Data"},
         {"MI_RPRPRDPRD", "ZPRPZ", "Ilość"},
-        {"MI_RPRPRDPRDBAZ", "ZPRPZ", "ZPRPZ"},
+        {"MI_RPRPRDPRDBAZ", "ZPRPZ", "Liczba pozycji"},   // a list shows it: mended from its field name
         {"MI_TRMPRD", "EPR_ROZPOCZETO", "EPR_ROZPOCZETO"},
         {"MI_TRMEPR", "EPR_ROZPOCZETY", "EPR_ROZPOCZETY"},
     };
@@ -564,20 +564,30 @@ struct Reports : Order
                 .arg(QStringLiteral("%1"), keys.at(QStringLiteral("@RCP")), prd));
     }
 
-    // The report's statement over its view: the group columns and aggregates, and the period's bounds
-    // on the date column where they are given.
+    // The condition keeping a view's rows to this order's (committed runs of other cases stay in the
+    // database), by the view's own column.
+    QString own(const QString &view) const
+    {
+        if (view == u"V_RPRPRD_SRW")
+            return QStringLiteral("ZPR_KOD = 'ZP-WID'");
+        if (view == u"V_RPRPRD_PRC")
+            return QStringLiteral("ID = ") + employee;
+        return QStringLiteral("ZPRPZ IN (SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1)").arg(order);
+    }
+
+    // The report's statement over its view (its rows of this order): the group columns and aggregates,
+    // and the period's bounds on the date column where they are given.
     QString report(const QStringList &groups, const QStringList &aggregates, const QString &view, const QString &date,
                    const QString &from, const QString &to)
     {
-        QStringList where;
+        QStringList where{own(view)};
         if (!from.isEmpty())
             where << QStringLiteral("%1 >= '%2'").arg(date, from);
         if (!to.isEmpty())
             where << QStringLiteral("%1 <= '%2'").arg(date, to);
         const QString joined = QStringLiteral(" || ':' || ");
-        return rows(QStringLiteral("SELECT %1 || ':' || %2 AS R FROM %3 %4 GROUP BY %5 ORDER BY 1")
-                        .arg(groups.join(joined), aggregates.join(joined), view,
-                             where.isEmpty() ? QString() : u"WHERE " + where.join(QStringLiteral(" AND ")),
+        return rows(QStringLiteral("SELECT %1 || ':' || %2 AS R FROM %3 WHERE %4 GROUP BY %5 ORDER BY 1")
+                        .arg(groups.join(joined), aggregates.join(joined), view, where.join(QStringLiteral(" AND ")),
                              groups.join(QStringLiteral(", "))));
     }
 };
@@ -683,8 +693,11 @@ TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
         "LEFT JOIN PRODUKTY B ON B.ID = P.FK_PRD_BAZOWY LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR "
         "LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU LEFT JOIN RODZINA R ON R.ID = P.FK_RDZ "
         "LEFT JOIN RODZINA_ELEMENTY E ON E.ID = P.FK_REL WHERE I.STATUS IN (3, 4) AND P.ID IS NOT NULL) X");
-    const QString joined = r.rows(columns + joins + QStringLiteral(" ORDER BY X.ZPRPZ"));
-    EXPECT_EQ(r.rows(columns + QStringLiteral("V_RPRPRD_PRDBAZ X ORDER BY X.ZPRPZ")), joined);
+    // The rows of this order's items (committed runs of other cases stay in the database).
+    const QString own = QStringLiteral(" WHERE X.") + r.own(QStringLiteral("V_RPRPRD_PRDBAZ"));
+    const QString joined = r.rows(columns + joins + own + QStringLiteral(" ORDER BY X.ZPRPZ"));
+    EXPECT_EQ(r.rows(columns + QStringLiteral("V_RPRPRD_PRDBAZ X") + own + QStringLiteral(" ORDER BY X.ZPRPZ")),
+              joined);
     // Not vacuous: the two recipe items with every name, the serial number's item; no other.
     EXPECT_EQ(joined.count(u'|'), 2) << joined.toStdString();
     EXPECT_TRUE(joined.contains(QStringLiteral(":SUR-RAP:"))
@@ -692,8 +705,9 @@ TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
         << joined.toStdString();
     EXPECT_TRUE(joined.contains(QStringLiteral(":SUR-EXTRA:"))) << joined.toStdString();
     // The product view and the by-key grouping give the same counts.
-    EXPECT_EQ(r.rows(QStringLiteral("SELECT ID || ':' || COUNT(*) AS R FROM V_RPRPRD_PRDBAZ GROUP BY ID ORDER BY ID")),
-              r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM ") + joins
+    EXPECT_EQ(r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM V_RPRPRD_PRDBAZ X") + own
+                     + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")),
+              r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM ") + joins + own
                      + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }

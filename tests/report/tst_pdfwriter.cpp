@@ -12,9 +12,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,40 @@ using namespace reporttest;
 
 namespace {
 
-// The program's fonts are the test's own (tests/report/CMakeLists.txt), set before the application
-// starts fontconfig: the result does not depend on what the machine substitutes for a family.
-const bool s_fonts = [] { return qputenv("FONTCONFIG_FILE", TARVO_TEST_FONTS_CONF); }();
+// A PFA (the encrypted part in hex) made of a PFB's segments: ASCII, binary, ASCII.
+bool writePfa(const QString &pfb, const QString &pfa)
+{
+    QFile in(pfb), out(pfa);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray file = in.readAll();
+    for (qsizetype at = 0; at + 6 <= file.size() && quint8(file[at]) == 0x80 && file[at + 1] != 3;) {
+        const qsizetype size = qFromLittleEndian<quint32>(file.constData() + at + 2);
+        const QByteArray segment = file.mid(at + 6, size);
+        if (file[at + 1] == 1)
+            out.write(segment);
+        for (qsizetype line = 0; file[at + 1] == 2 && line < segment.size(); line += 32)
+            out.write(segment.mid(line, 32).toHex() + '\n');
+        at += 6 + size;
+    }
+    return out.size() > 0;
+}
+
+// The program's fonts are the test's own (tests/report/CMakeLists.txt) and a PFA made here, set
+// before the application starts fontconfig: the result does not depend on what the machine
+// substitutes for a family.
+QTemporaryDir s_pfaFonts;
+const QString s_pfa = s_pfaFonts.filePath(QStringLiteral("P052-Roman.pfa"));
+const bool s_fonts = [] {
+    const QString conf = s_pfaFonts.filePath(QStringLiteral("fonts.conf"));
+    QFile file(conf);
+    return writePfa(QStringLiteral(TARVO_TEST_PFA_SOURCE), s_pfa) && file.open(QIODevice::WriteOnly)
+        && file.write("<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>" + s_pfaFonts.path().toUtf8()
+                      + "</cachedir>\n<include>" TARVO_TEST_FONTS_CONF "</include>\n<dir>" + s_pfaFonts.path().toUtf8()
+                      + "</dir>\n</fontconfig>\n")
+        > 0
+        && file.flush() && qputenv("FONTCONFIG_FILE", conf.toUtf8());
+}();
 
 // A poppler tool's output; the test fails when the tool is missing (packages.txt installs it).
 QByteArray popplerOutput(const char *tool, const QStringList &args)
@@ -253,41 +286,123 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
 
 namespace {
 
-// A face of the test's fontconfig embedded as a subset with its widths and Unicode map, as a
-// TrueType one: the library's writer, the text read back, the font program smaller than the
-// face's file, the page drawn as Qt's engine draws it.
-void expectFaceEmbedded(const char *faceFile, const QString &family, const QString &fontName)
+// How a face of the test's fontconfig is embedded: its font program's key and pdffonts' type.
+struct Embedded
 {
-    ASSERT_TRUE(QFile::exists(QLatin1String(faceFile)))
-        << faceFile << " missing (packages.txt installs fonts-urw-base35)";
-    ASSERT_TRUE(s_fonts);
-    Report report;
+    const char *faceFile;
+    const char *family;
+    const char *fontName;
+    const char *programKey;   // "/FontFile3" …
+    const char *type;         // pdffonts' "type" column
+};
+
+// The report written by the library's writer (or Qt's engine) to `pdf`: the file's bytes.
+QByteArray exportedPdf(const PreparedReport &prepared, const QString &pdf)
+{
+    EXPECT_TRUE(prepared.exportPdf(pdf));
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One line of `napis` in a face at 14 points, prepared.
+const PreparedReport &faceReport(Report &report, const QString &family, const QString &napis)
+{
     Page page;
     Band title = band("Tytul", BandKind::ReportTitle, 0, 120);
-    const QString napis = QStringLiteral("Zażółć gęślą jaźń 1 234,56 zł");
     title.memos << text("Krój", 10, 10, 500, 30, napis);
     title.memos.last().font.family = family;
     title.memos.last().font.size = 14;
     page.bands << title;
     report.addPage(page);
-    const PreparedReport &prepared = report.prepare();
+    return report.prepare();
+}
+
+// The words pdftotext finds with their left and right edges in points, in reading order.
+QList<std::tuple<QString, double, double>> words(const QString &pdf)
+{
+    const QString html =
+        QString::fromUtf8(popplerOutput("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<std::tuple<QString, double, double>> found;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        found.append({w.captured(3), w.captured(1).toDouble(), w.captured(2).toDouble()});
+    }
+    return found;
+}
+
+// A face embedded as a subset with its widths and Unicode map, as a TrueType one: the library's
+// writer, the text read back where Qt's layout puts each word, the font program smaller than the
+// face's file, the page drawn as Qt's engine draws it.
+void expectFaceEmbedded(const Embedded &c)
+{
+    ASSERT_TRUE(QFile::exists(QLatin1String(c.faceFile)))
+        << c.faceFile << " missing (packages.txt installs fonts-urw-base35)";
+    ASSERT_TRUE(s_fonts);
+    Report report;
+    const QString napis = QStringLiteral("Zażółć gęślą jaźń 1 234,56 zł ąęłńóśźż");
+    const PreparedReport &prepared = faceReport(report, QLatin1String(c.family), napis);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("kroj.pdf");
-    ASSERT_TRUE(prepared.exportPdf(pdf));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = exportedPdf(prepared, pdf);
     EXPECT_TRUE(bytes.contains("/Producer <FEFF0054006100720076006F>")) << "written by Qt's engine";
-    EXPECT_TRUE(bytes.contains("/FontFile3") && bytes.contains("/Subtype /CIDFontType0C"));
-    EXPECT_LT(bytes.size(), QFileInfo(QLatin1String(faceFile)).size());
+    EXPECT_TRUE(bytes.contains(QByteArray(QByteArray(c.programKey) + ' '))) << c.programKey;
+    if (QByteArray(c.programKey) == "/FontFile") {
+        static const QRegularExpression lengths(QStringLiteral("/Length1 (\\d+) /Length2 (\\d+) /Length3 (\\d+)"));
+        const QRegularExpressionMatch m = lengths.match(QString::fromLatin1(bytes));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_GT(m.captured(1).toInt(), 0);
+        EXPECT_GT(m.captured(2).toInt(), 0);
+        EXPECT_GE(m.captured(3).toInt(), 512) << "the trailer's zeros";
+    }
+    EXPECT_LT(bytes.size(), QFileInfo(QLatin1String(c.faceFile)).size());
 
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(napis)) << text.toStdString();
-    // "name type encoding emb sub uni object ID": a CID Type 0C subset with its map.
+    // Each word where the glyphs' widths put it: their design advances, and the line's width as
+    // Qt lays it out spread evenly over them (points; the text starts at its inset).
+    const QList<std::tuple<QString, double, double>> found = words(pdf);
+    const QStringList expected = napis.split(u' ');
+    ASSERT_EQ(found.size(), expected.size()) << text.toStdString();
+    const PlacedMemo &memo = prepared.sheets.at(0).memos.at(0);
+    QFont outlines(QLatin1String(c.family));
+    outlines.setPixelSize(1000);
+    outlines.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont raw = QRawFont::fromFont(outlines);
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    QFont sized(QLatin1String(c.family));
+    sized.setPointSizeF(14);   // on a 96-dpi device: report units
+    const QFontMetricsF metrics(sized, &device);
+    const double em = 14 * 96.0 / 72;
+    std::vector<double> design{0};   // report units before each glyph
+    double laidOut = 0;
+    for (const QChar ch : napis) {
+        quint32 id = raw.glyphIndexesForString(QString(ch)).value(0);
+        QPointF advance;
+        raw.advancesForGlyphIndexes(&id, &advance, 1, QRawFont::UseDesignMetrics);
+        design.push_back(design.back() + advance.x() * em / 1000);
+        laidOut += metrics.horizontalAdvance(ch);
+    }
+    const double spacing = (laidOut - design.back()) / napis.size();
+    const auto at = [&](qsizetype glyph) { return (memo.rect.left() + 2 + design[glyph] + spacing * glyph) * 0.75; };
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const auto &[word, left, right] = found.at(i);
+        EXPECT_EQ(word, expected.at(i));
+        const qsizetype last = first + expected.at(i).size();
+        EXPECT_NEAR(left, at(first), 0.2) << word.toStdString();
+        // A viewer may leave the last glyph's spacing out of the word's box.
+        EXPECT_NEAR(right, at(last) - std::abs(spacing) * 0.375, 0.2 + std::abs(spacing) * 0.375) << word.toStdString();
+        first = last + 1;
+    }
+    // "name type encoding emb sub uni object ID": a subset with its map.
     const QStringList fonts = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
-    EXPECT_TRUE(fonts.at(2).contains(fontName)) << fonts.at(2).toStdString();
-    EXPECT_TRUE(fonts.at(2).contains(QStringLiteral("CID Type 0C"))) << fonts.at(2).toStdString();
+    EXPECT_TRUE(fonts.at(2).contains(QLatin1String(c.fontName))) << fonts.at(2).toStdString();
+    EXPECT_TRUE(fonts.at(2).contains(QLatin1String(c.type))) << fonts.at(2).toStdString();
     const QStringList f = fonts.at(2).simplified().split(u' ');
     EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << fonts.at(2).toStdString();
 
@@ -301,7 +416,7 @@ void expectFaceEmbedded(const char *faceFile, const QString &family, const QStri
     const QImage qts = popplerPage(reference, 1, dir.filePath("qt"));
     ASSERT_FALSE(ours.isNull());
     ASSERT_EQ(ours.size(), qts.size());
-    const QRect box = prepared.sheets.at(0).memos.at(0).rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect box = memo.rect.toAlignedRect().adjusted(-2, -2, 2, 2);
     const qint64 a = ink(ours, box), b = ink(qts, box);
     EXPECT_GT(a, 0);
     EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << a << " " << b;
@@ -313,13 +428,62 @@ void expectFaceEmbedded(const char *faceFile, const QString &family, const QStri
 // An OpenType face with PostScript outlines: its CFF table as a subset.
 TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
 {
-    expectFaceEmbedded(TARVO_TEST_CFF_FONT, QStringLiteral("Nimbus Sans"), QStringLiteral("NimbusSans"));
+    expectFaceEmbedded({TARVO_TEST_CFF_FONT, "Nimbus Sans", "NimbusSans", "/FontFile3", "CID Type 0C"});
 }
 
-// A Type 1 face (no tables): a CFF font made of the glyphs' outlines.
-TEST(PdfWriter, AType1FaceEmbeddedFromItsOutlines)
+// Type 1 faces as a cleartext file with a binary part (".t1"), as a PFB and as a PFA: their
+// files as subsets under simple fonts.
+TEST(PdfWriter, Type1FacesEmbeddedAsSubsets)
 {
-    expectFaceEmbedded(TARVO_TEST_TYPE1_FONT, QStringLiteral("URW Gothic"), QStringLiteral("URWGothic"));
+    const QByteArray pfa = s_pfa.toLocal8Bit();
+    const Embedded cases[] = {
+        {TARVO_TEST_TYPE1_FONT, "URW Gothic", "URWGothic-Book", "/FontFile", "Type 1"},
+        {TARVO_TEST_PFB_FONT, "Nimbus Sans Narrow", "NimbusSansNarrow-Regular", "/FontFile", "Type 1"},
+        {pfa.constData(), "P052", "P052-Roman", "/FontFile", "Type 1"},
+    };
+    for (const Embedded &c : cases) {
+        SCOPED_TRACE(c.faceFile);
+        expectFaceEmbedded(c);
+    }
+}
+
+// A Type 1 face with more glyphs drawn than one-byte codes hold: further font objects of the same
+// file, every character read back, in texts written whole and through the painter code (the
+// ninth line, underlined, crosses from the first font to the second).
+TEST(PdfWriter, AType1FaceOfManyGlyphsTakesFurtherFonts)
+{
+    ASSERT_TRUE(s_fonts);
+    QFont font(QStringLiteral("URW Gothic"));
+    font.setPixelSize(1000);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString characters;
+    for (char32_t c = 0x21; c < 0x500 && characters.size() < 300; ++c)
+        if (QChar::isPrint(c) && !QChar::isMark(c) && !QChar::isSpace(c) && c != 0xAD && raw.supportsCharacter(c))
+            characters += QChar(c);
+    ASSERT_EQ(characters.size(), 300) << "URW Gothic has fewer characters than that";
+    Report report;
+    Page page;
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 400);
+    QStringList lines;
+    for (qsizetype at = 0; at < characters.size(); at += 30) {
+        lines << characters.mid(at, 30);
+        title.memos << text("Wiersz", 10, 10 + 25 * (at / 30), 700, 22, lines.last());
+        title.memos.last().font.family = QStringLiteral("URW Gothic");
+        title.memos.last().font.size = 10;
+        title.memos.last().font.underline = at / 30 % 2 == 0;   // drawn through the painter code
+    }
+    page.bands << title;
+    report.addPage(page);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("wiele.pdf");
+    const QByteArray bytes = exportedPdf(report.prepare(), pdf);
+    EXPECT_TRUE(bytes.contains("/Producer <FEFF0054006100720076006F>")) << "written by Qt's engine";
+    EXPECT_EQ(bytes.count("/Subtype /Type1 "), 2);
+    EXPECT_EQ(bytes.count("/FontFile "), 1) << "one file for both fonts";
+    EXPECT_TRUE(bytes.contains("/F1-1 ")) << "the second font's resource";
+    const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
+    for (const QString &line : lines)
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
 }
 
 // A character no face has: that run's outlines come from Qt's engine (its fallback faces), the
@@ -335,10 +499,7 @@ TEST(PdfWriter, ACharacterNoFaceHasGoesToQtsEngineForItsRun)
     report.addPage(page);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("obcy.pdf");
-    ASSERT_TRUE(report.prepare().exportPdf(pdf));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("/Producer <FEFF0054006100720076006F>"));
+    EXPECT_TRUE(exportedPdf(report.prepare(), pdf).contains("/Producer <FEFF0054006100720076006F>"));
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Zwykły tekst"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("talii"))) << text.toStdString();

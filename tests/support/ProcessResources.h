@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the test process holds, for checks that repeated work keeps it level: its open descriptors
-// and its resident size. Under the address sanitizer freed blocks stay in its quarantine, so the
-// resident size grows by design; there its leak checker, run at the program's exit, proves that
-// nothing is kept.
+// and the bytes its heap hands out. The heap, not the resident size: an embedded database's page
+// cache fills its own mappings as the file grows, which moves the resident size but is no leak.
+// Under the address sanitizer freed blocks stay in its quarantine, so the heap grows by design;
+// there its leak checker, run at the program's exit, proves that nothing is kept.
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
+
+#include <malloc.h>
 
 namespace vyn::test {
 
@@ -29,17 +30,11 @@ inline int openDescriptors()
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
-// VmRSS of /proc/self/status in kB, -1 when it cannot be read.
-inline long residentKb()
+// The heap's blocks in use (small and mapped ones) in kB.
+inline long heapInUseKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 }   // namespace vyn::test

@@ -207,6 +207,9 @@ protected:
         for (const char *w : {"(2, 'K2', 'Beta')", "(4, 'K4', 'Delta')", "(9, 'K9', 'Iota')", "(15, 'K15', 'Omega')"})
             sqlLista(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES ") + QString::fromLatin1(w));
         AppData->Wartosci().clear();
+        // No user logged in: the frames then neither read nor write a user's saved grid layout,
+        // which another suite's user may have left (a sort would reorder the rows).
+        AppData->Uzytkownik().clear();
         AppIF->Logs.InsOvr(kLista, &logika);
         AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), &logikaZalacznikow);
     }

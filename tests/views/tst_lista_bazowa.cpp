@@ -56,6 +56,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -259,8 +261,10 @@ protected:
         IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
                    vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
         // The settings of user 3: the layout and filter files and the user's folder.
-        AppDM->iniUstawienia =
-            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
+        poprzednieUstawienia = std::exchange(
+            AppDM->iniUstawienia,
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn")));
+        poprzednieFiltry = std::move(AppDM->iniFilters);
         QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
     }
 
@@ -286,9 +290,21 @@ protected:
 
     void TearDown() override { AppIF->Logs.InsOvr(kListaListaBazowa, nullptr); }
 
+    // User 3 logs out and takes his layouts and filters along: later suites' lists would read them.
+    static void TearDownTestSuite()
+    {
+        AppData->Uzytkownik().clear();
+        QDir(folderUzytkownika()).removeRecursively();
+        QFile::remove(plikFiltrow());
+        AppDM->iniFilters = std::move(poprzednieFiltry);
+        AppDM->iniUstawienia = std::move(poprzednieUstawienia);
+    }
+
     static QString plikFiltrow() { return testConfigFolder() + QStringLiteral("/flt/flt_3.vyn"); }
     static QString folderUzytkownika() { return UserSettingsFolder(*AppIF->AppConst, QStringLiteral("3")); }
 
+    static inline std::unique_ptr<vyn::rtl::IniFile> poprzednieUstawienia;
+    static inline std::unique_ptr<vyn::rtl::IniFile> poprzednieFiltry;
     static inline TvynView *widok = nullptr;
     static inline TvynTable *tabela = nullptr;
     static inline TvynStoredProc *procedura = nullptr;

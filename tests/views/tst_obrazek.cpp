@@ -145,5 +145,5 @@ TEST_F(ObrazekTest, HintsAndScreenshot)
     frame.sbWysrodkuj->click();
     frame.resize(451, 304);
     frame.show();
-    EXPECT_TRUE(frame.grab().toImage().save(QDir::current().filePath(QStringLiteral("obrazek.png"))));
+    EXPECT_TRUE(frame.grab().toImage().save(dir.filePath(QStringLiteral("obrazek.png"))));
 }

@@ -28,6 +28,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using vyn::widgets::TreeListNode;
 
 namespace {
@@ -44,12 +47,28 @@ void sql(const QString &tekst)
     AppDM->DbT->CommitTrans();   // as the logic objects' saves: seen by the grids' own transactions
 }
 
-void tabela(int n, const char *nazwa, const TvynFieldMap &pola)
+// The suite's own tables under their numbers for as long as it runs: another suite may have placed
+// the program's real record (MASZYNY under MI_MSZ) there, which it gets back afterwards.
+struct TabeleZestawu
 {
-    if (!AppIF->Tables.Val(n))
-        AppIF->Tables.InsOvr(
-            n, new TvynTable(QString::fromLatin1(nazwa), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
-}
+    void umiesc(int n, const char *nazwa, const TvynFieldMap &pola)
+    {
+        poprzednie.emplace_back(n, AppIF->Tables.Val(n));
+        wlasne.push_back(std::make_unique<TvynTable>(QString::fromLatin1(nazwa), pola, QStringLiteral("ID"), AppDM->DbE,
+                                                     AppDM->DbT));
+        AppIF->Tables.InsOvr(n, wlasne.back().get());
+    }
+    void oddaj()
+    {
+        for (const auto &[n, t] : poprzednie)
+            AppIF->Tables.InsOvr(n, t);
+        poprzednie.clear();
+        wlasne.clear();
+    }
+    std::vector<std::pair<int, TvynTable *>> poprzednie;
+    std::vector<std::unique_ptr<TvynTable>> wlasne;
+};
+TabeleZestawu tabele;
 
 // A logic object whose edit form is faked: add inserts the row with the id `odpowiedz`, edit
 // answers the edited id, clone copies the row under the id `odpowiedz`.
@@ -162,19 +181,19 @@ protected:
         appDM();
         if (!AppData)
             AppData = new TAppData();
-        tabela(kNaprawy, "T_TV_NAPRAWY",
-               common_db::fields({{"ID", dbfInteger},
-                                  {"NAZWA", dbfText},
-                                  {"TYP", dbfInteger},
-                                  {"OPIS", dbfText},
-                                  {"SYSTEMOWY", dbfInteger}}));
-        tabela(kPusta, "T_TV_PUSTA", common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}}));
-        tabela(views_test::id("MI_KMP"), "T_TV_GRUPY",
-               common_db::fields(
-                   {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
-        tabela(views_test::id("MI_MSZ"), "T_TV_OBIEKTY",
-               common_db::fields(
-                   {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
+        tabele.umiesc(kNaprawy, "T_TV_NAPRAWY",
+                      common_db::fields({{"ID", dbfInteger},
+                                         {"NAZWA", dbfText},
+                                         {"TYP", dbfInteger},
+                                         {"OPIS", dbfText},
+                                         {"SYSTEMOWY", dbfInteger}}));
+        tabele.umiesc(kPusta, "T_TV_PUSTA", common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}}));
+        tabele.umiesc(views_test::id("MI_KMP"), "T_TV_GRUPY",
+                      common_db::fields(
+                          {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
+        tabele.umiesc(views_test::id("MI_MSZ"), "T_TV_OBIEKTY",
+                      common_db::fields(
+                          {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
     }
 
     void SetUp() override
@@ -192,6 +211,8 @@ protected:
         poprzednie = AppIF->Logs.Val(kNaprawy);
         AppIF->Logs.InsOvr(kNaprawy, &naprawy);
     }
+
+    static void TearDownTestSuite() { tabele.oddaj(); }
 
     void TearDown() override { AppIF->Logs.InsOvr(kNaprawy, poprzednie); }
 

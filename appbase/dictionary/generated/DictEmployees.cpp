@@ -381,7 +381,7 @@ constexpr Column v_rzw_pracownicy[] = {
     {"PRD_KOD", tText, false, false, "Kod produktu"},
     {"PRD_NAZWA", tText, false, false, "Nazwa produktu"},
     {"NSR_NUMER_SERYJNY", tText, false, false, "Numer seryjny"},
-    {"DPZ_ILOSC", tNum, false, false, "DPZ_ILOSC"},
+    {"DPZ_ILOSC", tNum, false, false, "Ilość"},
     {"RZW_ILOSC", tNum, false, false, "Ilość zarezerwowana"},
     {"PRC_KOD", tText, false, false, "Pracownik"},
     {"PRC_IMIE_NAZWISKO", tText, false, false, "Pracownik - imie i nazwisko"},

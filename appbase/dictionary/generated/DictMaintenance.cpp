@@ -303,7 +303,7 @@ constexpr Column t_serwis_przestoje[] = {
 };
 
 constexpr Column t_serwis_rodzaje[] = {
-    {"ID", tInt, true, true, "ID"},
+    {"ID", tInt, true, true, "Id"},
     {"KOD", tText, true, false, "Kod"},
     {"TYP", tInt, true, false, "TYP"},
     {"OPIS", tText, false, false, "Opis"},

@@ -696,7 +696,7 @@ constexpr Column v_etapy_produkcji[] = {
 };
 
 constexpr Column v_epr_maszyny[] = {
-    {"ID", tInt, true, false, "ID"},
+    {"ID", tInt, true, false, "Id"},
     {"FK_ZPRPZ", tInt, true, false, "FK_ZPRPZ"},
     {"FK_ZPR", tInt, true, false, "FK_ZPR"},
     {"ROZPOCZETY", tInt, true, false, "ROZPOCZETY"},
@@ -732,7 +732,7 @@ constexpr Column v_epr_maszyny[] = {
 };
 
 constexpr Column v_epr_pracownicy[] = {
-    {"ID", tInt, true, false, "ID"},
+    {"ID", tInt, true, false, "Id"},
     {"FK_ZPRPZ", tInt, true, false, "FK_ZPRPZ"},
     {"FK_ZPR", tInt, true, false, "FK_ZPR"},
     {"ROZPOCZETY", tInt, true, false, "ROZPOCZETY"},
@@ -1033,7 +1033,7 @@ constexpr Column v_zpr_trm[] = {
 };
 
 constexpr Column v_zuzycie_surowcow[] = {
-    {"ID", tInt, true, false, "ID"},
+    {"ID", tInt, true, false, "Id"},
     {"FK_PRD", tInt, true, false, "FK_PRD"},
     {"FK_NSR", tInt, true, false, "FK_NSR"},
     {"FK_DPZ", tInt, true, false, "FK_DPZ"},
@@ -1059,7 +1059,7 @@ constexpr Column v_zuzycie_surowcow[] = {
 };
 
 constexpr Column v_zsr_prc[] = {
-    {"ID", tInt, true, false, "ID"},
+    {"ID", tInt, true, false, "Id"},
     {"ZSR_ILOSC_ZUZYTA", tNum, true, false, "Ilość zużyta"},
     {"ZSR_ILOSC_RECEPTURA", tNum, true, false, "Ilość wg. receptury"},
     {"ILOSC_ROZNICA", tNum, false, false, "Różnica ilości"},
@@ -1468,7 +1468,7 @@ constexpr Column v_rprprd_prdbaz[] = {
     {"KOD", tText, false, false, "Kod"},
     {"NAZWA", tText, false, false, "Nazwa"},
     {"OPIS", tText, false, false, "Opis"},
-    {"ZPRPZ", tInt, false, false, "ZPRPZ"},
+    {"ZPRPZ", tInt, false, false, "Liczba pozycji"},
     {"DATA", tDate, false, false, "Data"},
     {"KOD_PRD_BAZ", tText, false, false, "Kod produktu bazowego"},
     {"NAZWA_PRD_BAZ", tText, false, false, "Nazwa produktu bazowego"},

@@ -721,7 +721,7 @@ constexpr Record records_BatchRecords[] = {
 // Batch views.
 
 constexpr Column v_partie_dokumenty[] = {
-    {"ID", tInt, true, false, "ID"},
+    {"ID", tInt, true, false, "Id"},
     {"NUMER_PARTII", tText, false, false, "Nr seryjny / Nr partii"},
     {"TERMIN_WAZNOSCI", tDate, false, false, "Termin ważności"},
     {"MATERIAL_POWIERZONY", tInt, true, false, "Materiał powierzony"},

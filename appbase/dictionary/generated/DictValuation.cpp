@@ -340,7 +340,7 @@ constexpr Column v_przychody_bufor_import[] = {
     {"FK_JM", tInt, false, false, "FK_JM"},
     {"SESJA", tInt, false, false, "SESJA"},
     {"LP", tInt, false, false, "LP"},
-    {"STATUS", tInt, true, false, "STATUS"},
+    {"STATUS", tInt, true, false, "Status"},
     {"KOD_PRODUKTU", tText, true, false, "KOD_PRODUKTU"},
 };
 

@@ -8,7 +8,9 @@
     quantity over the stages assigned, each once, of those items: an assignment names its stage, or,
     without one, every unfinished stage (ZAKONCZONY 0) of its item or order. Both 0 without
     assignments. The figures are reckoned per row shown, through the assignments' index on the
-    employee, so the first block of the list reads only its own employees' assignments; the tests
+    employee, so the first block of the list reads only its own employees' assignments; each branch
+    carries the quantity and rate of the item and stage it has read (the union keeps each once by its
+    key, which fixes them), so no item or stage is looked up again after the union; the tests
     for a missing item or stage ("+ 0 IS NULL") keep the optimizer off the keys' indexes, whose
     NULL entries are most of the table.
   - V_GRUPY_PRACOWNIKOW: LACZNY_CZAS_PRACY sums the daily hours of the group's active workers
@@ -25,31 +27,30 @@ CREATE VIEW V_PRACOWNICY (
 ) AS
 SELECT P.ID, P.FK_GPR, G.KOD, P.KOD, P.IMIE, P.NAZWISKO, P.SYSTEMOWY, P.UZT_ID, P.STAWKA, P.NUMER_SERYJNY,
        P.CZAS_PRACY, P.NIEAKTYWNY,
-       (SELECT CAST(COALESCE(SUM(I.ZPRPZ_ILOSC), 0) AS NUMERIC(18,4))
-        FROM (SELECT A.FK_PPR_ZPRPZ AS FK_ZPRPZ FROM PRZYDZIAL_PRACOWNIKOW A
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_ZPRPZ IS NOT NULL
+       (SELECT CAST(COALESCE(SUM(X.ILOSC), 0) AS NUMERIC(18,4))
+        FROM (SELECT I.ID, I.ZPRPZ_ILOSC AS ILOSC FROM PRZYDZIAL_PRACOWNIKOW A
+              JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = A.FK_PPR_ZPRPZ
+              WHERE A.FK_PPR_PRC = P.ID AND I.STATUS < 4
               UNION
-              SELECT J.ID FROM PRZYDZIAL_PRACOWNIKOW A
+              SELECT J.ID, J.ZPRPZ_ILOSC FROM PRZYDZIAL_PRACOWNIKOW A
               JOIN ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_ZPRPZ + 0 IS NULL) X
-        JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = X.FK_ZPRPZ
-        WHERE I.STATUS < 4),
-       (SELECT CAST(COALESCE(SUM(E.STAWKA_ZA_AKORD * I.ZPRPZ_ILOSC), 0) AS NUMERIC(18,4))
-        FROM (SELECT A.FK_PPR_EPR AS FK_EPR FROM PRZYDZIAL_PRACOWNIKOW A
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR IS NOT NULL
+              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_ZPRPZ + 0 IS NULL AND J.STATUS < 4) X),
+       (SELECT CAST(COALESCE(SUM(X.STAWKA * X.ILOSC), 0) AS NUMERIC(18,4))
+        FROM (SELECT E.ID, E.STAWKA_ZA_AKORD AS STAWKA, I.ZPRPZ_ILOSC AS ILOSC FROM PRZYDZIAL_PRACOWNIKOW A
+              JOIN ETAPY_PRODUKCJI E ON E.ID = A.FK_PPR_EPR
+              JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ
+              WHERE A.FK_PPR_PRC = P.ID AND I.STATUS < 4
               UNION
-              SELECT S.ID FROM PRZYDZIAL_PRACOWNIKOW A
-              JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = A.FK_PPR_ZPRPZ
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR + 0 IS NULL AND S.ZAKONCZONY = 0
+              SELECT S.ID, S.STAWKA_ZA_AKORD, I.ZPRPZ_ILOSC FROM PRZYDZIAL_PRACOWNIKOW A
+              JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = A.FK_PPR_ZPRPZ
+              JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = I.ID
+              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR + 0 IS NULL AND S.ZAKONCZONY = 0 AND I.STATUS < 4
               UNION
-              SELECT S.ID FROM PRZYDZIAL_PRACOWNIKOW A
+              SELECT S.ID, S.STAWKA_ZA_AKORD, J.ZPRPZ_ILOSC FROM PRZYDZIAL_PRACOWNIKOW A
               JOIN ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR
               JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = J.ID
               WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR + 0 IS NULL AND A.FK_PPR_ZPRPZ + 0 IS NULL
-                AND S.ZAKONCZONY = 0) X
-        JOIN ETAPY_PRODUKCJI E ON E.ID = X.FK_EPR
-        JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ
-        WHERE I.STATUS < 4)
+                AND S.ZAKONCZONY = 0 AND J.STATUS < 4) X)
 FROM PRACOWNICY P
 LEFT JOIN GRUPY_PRACOWNIKOW G ON G.ID = P.FK_GPR;
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PdfFonts.h"
 
+#include "PdfType1.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPainterPath>
 #include <QtMath>
@@ -73,6 +76,19 @@ QByteArray ttPdfName(const QString &text)
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-')
             name += char(c.unicode());
     return name.isEmpty() ? QByteArray("Font") : name;
+}
+
+// A PDF name of any bytes: those outside the printable ones and the delimiters as #xx.
+QByteArray pdfName(const QByteArray &bytes)
+{
+    QByteArray name;
+    for (const char c : bytes) {
+        if (c > ' ' && c <= '~' && !QByteArrayView("#()<>[]{}/%").contains(c))
+            name += c;
+        else
+            name += '#' + QByteArray::number(quint8(c), 16).rightJustified(2, '0');
+    }
+    return name;
 }
 
 // Glyph ids a composite glyph's components name.
@@ -427,8 +443,10 @@ PdfFace::PdfFace(const QFont &font, const QRawFont &raw, int number)
         m_outlines = Outlines::TrueType;
     else if (raw.isValid() && has({"head", "hhea", "CFF "}) && !cffSubset(raw.fontTable("CFF "), {0}).isEmpty())
         m_outlines = Outlines::Cff;
-    else if (raw.isValid() && hasOutlines(raw))
+    else if (raw.isValid() && hasOutlines(raw)) {
         m_outlines = Outlines::Paths;
+        findType1();
+    }
     m_usable = m_outlines != Outlines::None;
     m_syntheticBold = font.bold() && raw.weight() < QFont::DemiBold;
     m_syntheticItalic = font.italic() && raw.style() == QFont::StyleNormal;
@@ -439,6 +457,48 @@ PdfFace::PdfFace(const QFont &font, const QRawFont &raw, int number)
 }
 
 PdfFace::~PdfFace() = default;
+
+void PdfFace::findType1()
+{
+    const QString path = type1File(m_raw.familyName(), m_raw.styleName());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    std::optional<Type1Program> program = readType1(file.readAll());
+    if (!program)
+        return;
+    // Qt's glyph ids are the file's when the advances of letters of many widths agree.
+    const QList<quint32> ids = m_raw.glyphIndexesForString(QStringLiteral("HAMWfilmotx0,ąęłżŚ"));
+    const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(ids, QRawFont::UseDesignMetrics);
+    for (qsizetype i = 0; i < ids.size() && i < advances.size(); ++i) {
+        if (ids[i] == 0)
+            continue;
+        if (ids[i] >= program->glyphs.size() || std::abs(program->widths[ids[i]] - advances[i].x()) > 1)
+            return;
+    }
+    m_type1 = std::make_unique<Type1Program>(std::move(*program));
+    m_outlines = Outlines::Type1;
+}
+
+PdfFace::Code PdfFace::use(quint16 id, char32_t c)
+{
+    m_used.try_emplace(id, c);
+    if (!m_type1)
+        return {id, 0};
+    if (const auto found = m_codes.find(id); found != m_codes.end())
+        return found->second;
+    if (m_parts.empty() || m_parts.back().size() == 255)
+        m_parts.emplace_back();
+    m_parts.back().emplace_back(id, c);
+    const Code code{quint16(m_parts.back().size()), int(m_parts.size()) - 1};
+    m_codes.emplace(id, code);
+    return code;
+}
+
+QByteArray PdfFace::name(int part) const
+{
+    return part ? m_name + '-' + QByteArray::number(part) : m_name;
+}
 
 PdfFace::Size &PdfFace::size(double em)
 {
@@ -596,13 +656,18 @@ QByteArray PdfFace::subset() const
     return font;
 }
 
+double PdfFace::designAdvance(char32_t c) const
+{
+    const auto found = m_glyphs.constFind(c);
+    return found != m_glyphs.cend() ? found->advance : 0;
+}
+
 QByteArray PdfFace::widths() const
 {
     QByteArray w("[");
     int last = -2;
     for (const auto &[id, c] : m_used) {
-        const auto found = m_glyphs.constFind(c);
-        const double advance = found != m_glyphs.cend() ? found->advance : 0;
+        const double advance = designAdvance(c);
         if (id != last + 1) {
             if (last >= 0)
                 w += "] ";
@@ -617,19 +682,20 @@ QByteArray PdfFace::widths() const
     return w + ']';
 }
 
-QByteArray PdfFace::toUnicode() const
+QByteArray PdfFace::toUnicode(const std::vector<std::pair<quint16, char32_t>> &entries, int digits)
 {
+    const QByteArray first(digits, '0'), last(digits, 'F');
     QByteArray map("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                   "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
-    std::vector<std::pair<quint16, char32_t>> entries(m_used.begin(), m_used.end());
+                   "1 begincodespacerange\n<"
+                   + first + "> <" + last + ">\nendcodespacerange\n");
     for (size_t from = 0; from < entries.size(); from += 100) {
         const size_t to = std::min(entries.size(), from + 100);
         map += QByteArray::number(qulonglong(to - from)) + " beginbfchar\n";
         for (size_t i = from; i < to; ++i) {
             const QString text = QString::fromUcs4(&entries[i].second, 1);
-            map += '<' + ttHex4(entries[i].first) + "> <";
+            map += '<' + ttHex4(entries[i].first).right(digits) + "> <";
             for (const QChar u : text)
                 map += ttHex4(u.unicode());
             map += ">\n";
@@ -642,6 +708,17 @@ QByteArray PdfFace::toUnicode() const
 PdfFace::Metrics PdfFace::metrics() const
 {
     Metrics m;
+    m.italicAngle = m_raw.style() == QFont::StyleNormal ? 0 : -12;
+    if (m_type1) {
+        // The file's box, angle, pitch and stem; Qt's ascent and descent (a Type 1 file has none).
+        m.box = m_type1->box;
+        m.ascent = qRound(m_raw.ascent());
+        m.descent = -qRound(m_raw.descent());
+        m.italicAngle = m_type1->italicAngle;
+        m.flags = (m_type1->fixedPitch ? 1 : 0) | 4 | (m.italicAngle != 0 ? 64 : 0);
+        m.stemV = m_type1->stemV > 0 ? m_type1->stemV : m.stemV;
+        return m;
+    }
     if (m_outlines == Outlines::Paths) {
         // No tables: the outlines drawn bound the box, Qt's metrics at 1000 pixels give the rest.
         QRectF box;
@@ -664,12 +741,22 @@ PdfFace::Metrics PdfFace::metrics() const
     return m;
 }
 
-int PdfFace::write(const std::function<int()> &reserve, const std::function<void(int, const QByteArray &)> &object,
-                   const std::function<void(int, const QByteArray &, const QByteArray &)> &stream) const
+QByteArray PdfFace::descriptor(const QByteArray &fontName, const QByteArray &key, int file) const
 {
-    const int type0 = reserve(), cid = reserve(), descriptor = reserve(), file = reserve(), unicode = reserve();
     const Metrics m = metrics();
     const auto number = [](int v) { return QByteArray::number(v); };
+    return "<< /Type /FontDescriptor /FontName /" + fontName + " /Flags " + number(m.flags) + " /FontBBox ["
+        + number(m.box[0]) + ' ' + number(m.box[1]) + ' ' + number(m.box[2]) + ' ' + number(m.box[3])
+        + "] /ItalicAngle " + QByteArray::number(m.italicAngle) + " /Ascent " + number(m.ascent) + " /Descent "
+        + number(m.descent) + " /CapHeight " + number(m.ascent) + " /StemV " + number(m.stemV) + ' ' + key + ' '
+        + number(file) + " 0 R >>";
+}
+
+QByteArray PdfFace::write(const Reserve &reserve, const Object &object, const Stream &stream) const
+{
+    if (m_type1)
+        return writeType1(reserve, object, stream);
+    const int type0 = reserve(), cid = reserve(), descriptorNumber = reserve(), file = reserve(), unicode = reserve();
     const QByteArray ref = " 0 R";
     object(type0,
            "<< /Type /Font /Subtype /Type0 /BaseFont /" + m_baseFont + " /Encoding /Identity-H /DescendantFonts ["
@@ -680,18 +767,53 @@ int PdfFace::write(const std::function<int()> &reserve, const std::function<void
            "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /"
                + m_baseFont
                + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor "
-               + QByteArray::number(descriptor) + ref + (cff ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W "
+               + QByteArray::number(descriptorNumber) + ref + (cff ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W "
                + widths() + " >>");
-    object(descriptor,
-           "<< /Type /FontDescriptor /FontName /" + m_baseFont + " /Flags 4 /FontBBox [" + number(m.box[0]) + ' '
-               + number(m.box[1]) + ' ' + number(m.box[2]) + ' ' + number(m.box[3]) + "] /ItalicAngle "
-               + (m_raw.style() == QFont::StyleNormal ? "0" : "-12") + " /Ascent " + number(m.ascent) + " /Descent "
-               + number(m.descent) + " /CapHeight " + number(m.ascent) + " /StemV 80 "
-               + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(file) + ref + " >>");
+    object(descriptorNumber, descriptor(m_baseFont, cff ? "/FontFile3" : "/FontFile2", file));
     const QByteArray font = subset();
     stream(file, cff ? QByteArray("/Subtype /CIDFontType0C") : "/Length1 " + QByteArray::number(font.size()), font);
-    stream(unicode, QByteArray(), toUnicode());
-    return type0;
+    stream(unicode, QByteArray(), toUnicode({m_used.begin(), m_used.end()}, 4));
+    return '/' + m_name + ' ' + QByteArray::number(type0) + ref + ' ';
+}
+
+// Simple fonts over the file (a subset of its glyphs where it can be), one a part: codes 1 … 255
+// named by the encoding's differences.
+QByteArray PdfFace::writeType1(const Reserve &reserve, const Object &object, const Stream &stream) const
+{
+    const int descriptorNumber = reserve(), file = reserve();
+    const Type1Program &p = *m_type1;
+    std::vector<quint16> ids{0};
+    for (const auto &[id, c] : m_used)
+        if (id)
+            ids.push_back(id);
+    const QByteArray subset = p.subset(ids);
+    const QByteArray fontName = (subset.isEmpty() ? QByteArray() : m_baseFont.left(7)) + pdfName(p.fontName);
+    const auto number = [](qsizetype v) { return QByteArray::number(v); };
+    QByteArray resources;
+    for (size_t part = 0; part < m_parts.size(); ++part) {
+        const int font = reserve(), unicode = reserve();
+        QByteArray widths, names;
+        std::vector<std::pair<quint16, char32_t>> codes;
+        for (const auto &[id, c] : m_parts[part]) {
+            widths += number(qRound(designAdvance(c))) + ' ';
+            names += '/' + pdfName(id < m_type1->glyphs.size() ? m_type1->glyphs[id] : QByteArray(".notdef"));
+            codes.emplace_back(quint16(codes.size() + 1), c);
+        }
+        object(font,
+               "<< /Type /Font /Subtype /Type1 /BaseFont /" + fontName + " /FirstChar 1 /LastChar "
+                   + number(qsizetype(codes.size())) + " /Widths [" + widths.trimmed()
+                   + "] /Encoding << /Type /Encoding /Differences [1 " + names + "] >> /FontDescriptor "
+                   + number(descriptorNumber) + " 0 R /ToUnicode " + number(unicode) + " 0 R >>");
+        stream(unicode, QByteArray(), toUnicode(codes, 2));
+        resources += '/' + name(int(part)) + ' ' + number(font) + " 0 R ";
+    }
+    object(descriptorNumber, descriptor(fontName, "/FontFile", file));
+    const QByteArray &binary = subset.isEmpty() ? p.binary : subset;
+    stream(file,
+           "/Length1 " + number(p.clear.size()) + " /Length2 " + number(binary.size()) + " /Length3 "
+               + number(p.trailer.size()),
+           p.clear + binary + p.trailer);
+    return resources;
 }
 
 PdfFace &PdfFaces::of(const QString &family, bool bold, bool italic)

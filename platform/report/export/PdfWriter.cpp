@@ -60,11 +60,12 @@ void pdfNum(QByteArray &out, double v)
     out += ' ';
 }
 
-void pdfHex4(QByteArray &out, quint16 id)
+// `count` (4 or 2) hex digits of a code.
+void pdfHex(QByteArray &out, quint16 id, int count = 4)
 {
     static const char digits[] = "0123456789ABCDEF";
     const char c[4] = {digits[id >> 12], digits[(id >> 8) & 15], digits[(id >> 4) & 15], digits[id & 15]};
-    out.append(c, 4);
+    out.append(c + 4 - count, count);
 }
 
 void pdfColor(QByteArray &out, const QColor &c, const char *op)
@@ -153,7 +154,7 @@ QByteArray pdfTextString(const QString &text)
 {
     QByteArray bytes("<FEFF");
     for (const QChar c : text)
-        pdfHex4(bytes, c.unicode());
+        pdfHex(bytes, c.unicode());
     return bytes + '>';
 }
 
@@ -163,33 +164,49 @@ class PdfDocumentWriter;
 // Qt lays it out; controls (a tab) write no glyph and are remembered where they stood.
 struct GlyphRun
 {
-    QByteArray codes;   // four hex digits a glyph
+    std::vector<PdfFace::Code> codes;
     double design = 0;
     double laidOut = 0;
     int count = 0;
     QList<int> tabs;   // glyphs before each tab
 };
 
-// The run's string at Qt's advances: the difference spread over every glyph as character
-// spacing, `tabWidth` (report units, when more than nothing) shared by the tabs.
-void pdfRun(QByteArray &out, const GlyphRun &run, double em, double tabWidth)
+// The run's strings at Qt's advances: the difference spread over every glyph as character
+// spacing, `tabWidth` (report units, when more than nothing) shared by the tabs. The face's font
+// object `part` is the one set; another part's glyphs set theirs. Returns the part set at the end.
+int pdfRun(QByteArray &out, const PdfFace &face, const GlyphRun &run, double em, double tabWidth, int part)
 {
     pdfNum(out, run.count ? (run.laidOut - run.design) / run.count : 0);
     out += "Tc ";
-    if (run.tabs.isEmpty() || tabWidth <= 0) {
-        out += '<' + run.codes + "> Tj ";
-        return;
+    const bool tabbed = !run.tabs.isEmpty() && tabWidth > 0;
+    const double each = tabbed ? -tabWidth / run.tabs.size() * 1000 / em : 0;
+    const char *close = tabbed ? ">] TJ " : "> Tj ";
+    qsizetype tab = 0;
+    bool open = false;
+    for (size_t i = 0; i <= run.codes.size(); ++i) {
+        if (i < run.codes.size() && run.codes[i].part != part) {
+            if (open)
+                out += close;
+            open = false;
+            part = run.codes[i].part;
+            out += '/' + face.name(part) + ' ';
+            pdfNum(out, em);
+            out += "Tf ";
+        }
+        if (!open) {
+            out += tabbed ? "[<" : "<";
+            open = true;
+        }
+        for (; tabbed && tab < run.tabs.size() && run.tabs[tab] <= int(i); ++tab) {
+            out += "> ";
+            pdfNum(out, each);
+            out += '<';
+        }
+        if (i < run.codes.size())
+            pdfHex(out, run.codes[i].value, face.codeDigits());
     }
-    const double each = -tabWidth / run.tabs.size() * 1000 / em;
-    out += "[<";
-    qsizetype from = 0;
-    for (const int at : run.tabs) {
-        out += run.codes.mid(from, at * 4 - from) + "> ";
-        pdfNum(out, each);
-        out += '<';
-        from = at * 4;
-    }
-    out += run.codes.mid(from) + ">] TJ ";
+    out += close;
+    return part;
 }
 
 // Draws what the painter code of the report draws on a page as PDF operators: paths with the
@@ -299,7 +316,7 @@ private:
     QColor m_fill;
     QColor m_stroke;
     double m_lineWidth = -1;
-    const PdfFace *m_font = nullptr;
+    QByteArray m_font;   // the font object set, "F1"
     double m_fontSize = 0;
 };
 
@@ -450,10 +467,12 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
         out += "f\nQ\n";
         return;
     }
+    if (run.codes.empty())
+        return;
     open();
     QByteArray &out = m_writer.out();
     pdfColor(out, m_pen.color(), "rg");
-    out += "BT /" + face.name() + ' ';
+    out += "BT /" + face.name(run.codes.front().part) + ' ';
     pdfNum(out, em);
     out += "Tf ";
     if (face.syntheticBold()) {
@@ -468,7 +487,7 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     pdfNum(out, p.y());
     out += "Tm ";
     // What Qt's layout gave the item beyond its glyphs goes to its tabs.
-    pdfRun(out, run, em, item.width() - run.laidOut);
+    pdfRun(out, face, run, em, item.width() - run.laidOut, run.codes.front().part);
     out += "ET\nQ\n";
 }
 
@@ -482,8 +501,7 @@ bool PdfDocumentWriter::glyphs(PdfFace &face, QStringView text, double em, Glyph
         const PdfFace::Glyph g = face.glyph(c);
         if (g.id == 0)
             return false;
-        face.use(g.id, c);
-        pdfHex4(run.codes, g.id);
+        run.codes.push_back(face.use(g.id, c));
         run.design += g.advance * em / 1000;
         run.laidOut += face.advance(c, em);
         ++run.count;
@@ -620,7 +638,7 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     {
         QColor fill, stroke;
         double lineWidth;
-        const PdfFace *font;
+        QByteArray font;
         double fontSize;
     } kept{m_fill, m_stroke, m_lineWidth, m_font, m_fontSize};
     if (clip) {
@@ -631,11 +649,11 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     }
     setFill(memo.font().color);
     m_page += "BT ";
-    if (&face != m_font || em != m_fontSize) {
-        m_page += '/' + face.name() + ' ';
+    const int part = run.codes.front().part;
+    if (face.name(part) != m_font || em != m_fontSize) {
+        m_page += '/' + face.name(part) + ' ';
         pdfNum(m_page, em);
         m_page += "Tf ";
-        m_font = &face;
         m_fontSize = em;
     }
     if (face.syntheticBold()) {
@@ -648,7 +666,7 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     pdfNum(m_page, x);
     pdfNum(m_page, top + ascent);
     m_page += "Tm ";
-    pdfRun(m_page, run, em, 0);
+    m_font = face.name(pdfRun(m_page, face, run, em, 0, part));
     m_page += face.syntheticBold() ? "0 Tr ET\n" : "ET\n";
     if (clip) {
         m_page += "Q\n";
@@ -669,7 +687,7 @@ void PdfDocumentWriter::page(int sheet)
     m_fill = Qt::black;
     m_stroke = Qt::black;
     m_lineWidth = 1;
-    m_font = nullptr;
+    m_font.clear();
     m_fontSize = 0;
     // Report units, y down; Qt's default pen ends and joins.
     m_page += "0.75 0 0 -0.75 0 ";
@@ -712,14 +730,12 @@ bool PdfDocumentWriter::write(const QString &path, const QString &title)
     if (m_failed || m_report.pageCount() == 0)
         return false;
     QByteArray fonts;
-    for (const PdfFace *face : m_faces.all()) {
-        const int n = face->write([this] { return m_file.reserve(); },
-                                  [this](int number, const QByteArray &body) { m_file.object(number, body); },
-                                  [this](int number, const QByteArray &dictionary, const QByteArray &data) {
-                                      m_file.stream(number, dictionary, data);
-                                  });
-        fonts += '/' + face->name() + ' ' + QByteArray::number(n) + " 0 R ";
-    }
+    for (const PdfFace *face : m_faces.all())
+        fonts += face->write([this] { return m_file.reserve(); },
+                             [this](int number, const QByteArray &body) { m_file.object(number, body); },
+                             [this](int number, const QByteArray &dictionary, const QByteArray &data) {
+                                 m_file.stream(number, dictionary, data);
+                             });
     m_file.object(resources,
                   "<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + m_images.join(' ')
                       + " >> >>");

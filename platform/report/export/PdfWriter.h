@@ -2,9 +2,9 @@
 #pragma once
 // The report library's own PDF writer. A text of one line that fits its box is written as one text
 // operator (its glyphs read through QRawFont, no shaping); every other object is drawn by the
-// report's painter code on a paint engine that writes PDF operators. Fonts are embedded as TrueType
-// subsets with their widths and a ToUnicode map, so the text can be searched and copied. Internal
-// to vynreport.
+// report's painter code on a paint engine that writes PDF operators. Fonts are embedded (PdfFonts.h)
+// with their widths and a ToUnicode map, so the text can be searched and copied. Internal to
+// vynreport.
 
 #include <QString>
 
@@ -21,8 +21,7 @@ namespace vyn::report::detail {
 inline constexpr double kTextInset = 2;
 
 // The report as PDF at `path`; false, with nothing written, when a text needs what the writer
-// cannot give (a face without TrueType outlines, a character its face lacks): Qt's engine then
-// writes it.
+// cannot give (a face of bitmaps): Qt's engine then writes it.
 bool writeReportPdf(const PreparedReport &report, const QString &path, const QString &title);
 
 // One object as PreparedReport::render draws it, at `scale` device units per report unit.

@@ -13,7 +13,6 @@
 #include "ufrMain.h"
 #include "uxfmListaBazowa.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -76,31 +74,14 @@ QStringList posortowane(QStringList kody)
     return kody;
 }
 
-// Answers the login window when it shows: the login and the password typed, "Zatwierdź" clicked;
-// any other window over the main one is rejected. `widziane` counts the login windows.
-class Logowanie
+// Types the login and the password into the login window and confirms it; a second login window is
+// left to be rejected. `widziane` counts the login windows.
+Okna &wpisz(Okna &okna, const QString &login, const QString &haslo, int &widziane)
 {
-public:
-    Logowanie(QString login, QString haslo) : m_login(std::move(login)), m_haslo(std::move(haslo))
-    {
-        m_zegar.setInterval(10);
-        QObject::connect(&m_zegar, &QTimer::timeout, [this] { krok(); });
-        m_zegar.start();
-    }
-    int widziane() const { return m_widziane; }
-
-private:
-    void krok()
-    {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
+    return okna.krok(QStringLiteral("TfrLgw"), [&login, &haslo, &widziane](QWidget *d) {
+        if (widziane++ > 0)
             return;
-        if (d->objectName() != u"frLgw" || m_widziane > 0) {
-            d->reject();
-            return;
-        }
-        ++m_widziane;
-        for (const auto &[nazwa, tekst] : {std::pair{"edLogin", m_login}, std::pair{"edHaslo", m_haslo}}) {
+        for (const auto &[nazwa, tekst] : {std::pair{"edLogin", login}, std::pair{"edHaslo", haslo}}) {
             auto *e = d->findChild<QLineEdit *>(QLatin1String(nazwa));
             if (!e)
                 continue;
@@ -108,15 +89,9 @@ private:
             e->clear();
             QTest::keyClicks(e, tekst);
         }
-        zdjecie(d, QStringLiteral("logowanie_") + m_login);
-        if (auto *b = d->findChild<QPushButton *>(QStringLiteral("btZatwierdz")))
-            QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    QString m_login, m_haslo;
-    QTimer m_zegar;
-    int m_widziane = 0;
-};
+        nacisnij(d, QStringLiteral("btZatwierdz"));
+    });
+}
 
 int operacjaLogowania(int slot)
 {
@@ -187,9 +162,14 @@ bool zaloguj(const Rola &rola)
     QString baza;
     int id = 0;
     {
-        Logowanie logowanie(rola.login, rola.login == kAdministrator ? kHaslo : kHasloRoli);
-        id = AppLog::Zaloguj(AppDM->BazyIni.get(), baza, &okno());
-        EXPECT_EQ(logowanie.widziane(), 1) << "the login window did not show once";
+        const QString haslo = rola.login == kAdministrator ? kHaslo : kHasloRoli;
+        int widziane = 0;
+        Okna okna;
+        wpisz(okna, rola.login, haslo, widziane).przebieg(QStringLiteral("logowanie_") + rola.login, [&] {
+            id = AppLog::Zaloguj(AppDM->BazyIni.get(), baza, &okno());
+        });
+        EXPECT_EQ(widziane, 1) << "the login window did not show once";
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
     }
     EXPECT_GT(id, 0) << "the login of " << qPrintable(rola.login) << " was refused";
     if (id <= 0)

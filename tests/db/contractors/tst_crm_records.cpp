@@ -139,7 +139,7 @@ TEST(CrmRecords, FlagsAndCaptions)
         {"V_AKTYWNOSCI_2_PROJEKTY", "AKT_NASTEPNY_KONTAKT", "Następny kontakt"},
         {"KALENDARZ", "TRESC", "Treść"},
         {"KALENDARZ", "OPCJE", "OPCJE"},
-        {"V_KALENDARZ", "LOKALIZACJA", "LOKALIZACJA"},
+        {"V_KALENDARZ", "LOKALIZACJA", "Lokalizacja"},   // a list shows it: mended from its field name
         {"V_KALENDARZ", "OSOBA_KONTAKTOWA", "Osoba kontaktowa"},
         {"EMAILE", "STATUS", "Status"},
         {"EMAILE", "FK_UZT", "FK_UZT"},

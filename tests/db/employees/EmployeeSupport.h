@@ -22,8 +22,12 @@ public:
     {
         s.tech().RollbackTrans();
         s.tech().StartTrans();
-        for (auto it = m_cleanup.rbegin(); it != m_cleanup.rend(); ++it)
-            s.runBesideLedger(*it);
+        // A cleanup statement refused would leave the case's rows for the next cases: a failure.
+        for (auto it = m_cleanup.rbegin(); it != m_cleanup.rend(); ++it) {
+            s.messages().clear();
+            EXPECT_TRUE(s.runBesideLedger(*it))
+                << it->toStdString() << ": " << s.messages().texts().join(u'|').toStdString();
+        }
         s.tech().CommitTrans();
         s.tech().StartTrans();
     }

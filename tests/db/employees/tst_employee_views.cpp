@@ -126,6 +126,67 @@ TEST(EmployeeViews, ProductionFiguresOfEmployees)
               s.value(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE FK_GPR = 1")).toInt());
 }
 
+// The figures beside the rule reckoned plainly (the distinct items and stages reached, then looked up)
+// for employees whose assignments overlap in every way, before and after items and stages finish.
+TEST(EmployeeViews, ProductionFiguresFollowTheRuleForOverlappingAssignments)
+{
+    DictionarySession s;
+    StaffOrder o(s, QStringLiteral("ZP-REG")), other(s, QStringLiteral("ZP-REG-2"));
+    const QString a = o.item(s, "5", 1), b = o.item(s, "3", 2), done = o.item(s, "7", 4), c = other.item(s, "2", 1);
+    const QString aOpen = StaffOrder::stage(s, a, "2", 0), aFinished = StaffOrder::stage(s, a, "3", 1);
+    const QString bOpen = StaffOrder::stage(s, b, "4", 0), doneStage = StaffOrder::stage(s, done, "9", 0);
+    const QString cOpen = StaffOrder::stage(s, c, "6", 0), cSecond = StaffOrder::stage(s, c, "1.5", 0);
+    const QString null = QStringLiteral("NULL");
+    const struct
+    {
+        StaffOrder *order;
+        QString item, stage;
+    } assignments[][4] = {
+        {{&o, null, null}, {&o, a, null}, {&o, a, aFinished}, {&o, b, bOpen}},   // whole order, again its items
+        {{&o, a, null}, {&o, a, null}, {&o, a, aOpen}, {&other, null, null}},    // twice, a stage of it, another order
+        {{&o, done, doneStage}, {&o, done, null}, {&other, c, cSecond}, {&other, c, null}},   // a finished item
+        {{&o, a, aFinished}, {&o, b, null}, {&other, null, null}, {&o, null, null}},
+    };
+    QStringList staff;
+    for (const auto &row : assignments) {
+        staff << staffEmployee(s, QStringLiteral("PRC-REG-%1").arg(staff.size()));
+        for (const auto &x : row)
+            x.order->assign(s, staff.last(), x.item, x.stage);
+    }
+    const QString rule = QStringLiteral(
+        "SELECT (SELECT CAST(COALESCE(SUM(I.ZPRPZ_ILOSC), 0) AS NUMERIC(18,4)) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+        "WHERE I.STATUS < 4 AND "
+        "I.ID IN (SELECT A.FK_PPR_ZPRPZ FROM PRZYDZIAL_PRACOWNIKOW A WHERE A.FK_PPR_PRC = P.ID UNION SELECT J.ID FROM "
+        "PRZYDZIAL_PRACOWNIKOW A JOIN ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR WHERE A.FK_PPR_PRC = "
+        "P.ID AND A.FK_PPR_ZPRPZ IS NULL)) || ':' || (SELECT CAST(COALESCE(SUM(E.STAWKA_ZA_AKORD * I.ZPRPZ_ILOSC), 0) "
+        "AS NUMERIC(18,4))"
+        " FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ WHERE I.STATUS < 4 AND "
+        "E.ID IN (SELECT A.FK_PPR_EPR FROM PRZYDZIAL_PRACOWNIKOW A WHERE A.FK_PPR_PRC = P.ID UNION SELECT S.ID FROM "
+        "PRZYDZIAL_PRACOWNIKOW A JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = A.FK_PPR_ZPRPZ WHERE A.FK_PPR_PRC = P.ID AND "
+        "A.FK_PPR_EPR IS NULL AND S.ZAKONCZONY = 0 UNION SELECT S.ID FROM PRZYDZIAL_PRACOWNIKOW A JOIN "
+        "ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = J.ID WHERE "
+        "A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR IS NULL AND A.FK_PPR_ZPRPZ IS NULL AND S.ZAKONCZONY = 0)) FROM "
+        "PRACOWNICY P WHERE P.ID = ");
+    const QString shown = QStringLiteral("SELECT ZPRPZ_ILOSC || ':' || KOSZT_WG_AKORDU FROM V_PRACOWNICY WHERE ID = ");
+    const QString changes[] = {
+        QString(),
+        QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ROZPOCZETY = 1, ILOSC_ZAKONCZONA = 5 WHERE ID = ")
+            + aOpen,
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 4 WHERE ID = ") + b,
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 4 WHERE ID = ") + c,
+    };
+    for (const QString &change : changes) {
+        SCOPED_TRACE(change.toStdString());
+        if (!change.isEmpty()) {
+            ASSERT_TRUE(s.run(change)) << s.messages().lastText().toStdString();
+        }
+        for (const QString &employee : staff)
+            EXPECT_EQ(s.value(shown + employee), s.value(rule + employee)) << employee.toStdString();
+    }
+    EXPECT_EQ(s.value(shown + staff.at(0)), QStringLiteral("5.0000:15.0000"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 TEST(EmployeeViews, TheWorkerGroupsWorkingTimeIsTheGroupListsFigure)
 {
     DictionarySession s;

@@ -84,10 +84,11 @@ Order approvedOrder(Session &t, const QString &tag, int items, std::initializer_
                                                      "'P-%3', 10, %4)")
                                           .arg(item, nsr, lot, rcp)));
         t.forget(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = ") + nsr);
-        t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPRPZ = ") + item);
-        t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = ") + item);
+        // Deleted in reverse: the stage rows after what refers to them.
         t.forget(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = ") + item);
         t.forget(QStringLiteral("DELETE FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ = ") + item);
+        t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = ") + item);
+        t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPRPZ = ") + item);
         s.execute(QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),
                   {{QStringLiteral("PI_ZPRPZ_ID"), item},
                    {QStringLiteral("PI_ILOSC"), QStringLiteral("0")},

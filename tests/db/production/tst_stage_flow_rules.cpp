@@ -85,10 +85,11 @@ Production produce(Session &t, const QString &tag, std::initializer_list<StageDe
                                                  "ZPRPZ_ILOSC, FK_ZPRPZ_RCP) VALUES (%1, %2, 'P-%3', 10, %4)")
                                       .arg(p.item, nsr, tag, rcp)));
     t.forget(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = ") + nsr);
-    t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPRPZ = ") + p.item);
-    t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = ") + p.item);
+    // Deleted in reverse: the stage rows after what refers to them.
     t.forget(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = ") + p.item);
     t.forget(QStringLiteral("DELETE FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ = ") + p.item);
+    t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = ") + p.item);
+    t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPRPZ = ") + p.item);
     TvynRecord out;
     s.execute(QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),
               {{QStringLiteral("PI_ZPRPZ_ID"), p.item},

@@ -49,11 +49,12 @@ Stage committedStage(Session &t, const QString &tag)
                     QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "
                                    "VALUES (%1, ")
                         + st.zpr + QStringLiteral(", 'P-ECZ-") + tag + QStringLiteral("', 10)"));
-    t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = ") + st.zpr);
-    t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = ") + st.zpr);
     st.stage = t.add("G_EPR_ID", "ETAPY_PRODUKCJI",
                      QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, FK_GPD) VALUES (%1, ")
                          + st.item + QStringLiteral(", 1, 'E-ECZ', ") + st.centre + u')');
+    // Deleted in reverse: the registrations and assignments before the stage.
+    t.forget(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = ") + st.zpr);
+    t.forget(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = ") + st.zpr);
     t.commit();
     return st;
 }

@@ -104,8 +104,9 @@ TEST(Collector, FreeReceiptsMatchByCodeOrBarcode)
     DictionarySession s;
     Collector c(s);
     const QString after = c.lastDocument();
-    c.byCode("DOWOLNE_PRZYJECIE", "2");
-    c.row("DOWOLNE_PRZYJECIE", "3", QStringLiteral(", PRD_KOD_KRESKOWY"), QStringLiteral(", '%1'").arg(c.barcode));
+    const QString byCode = c.byCode("DOWOLNE_PRZYJECIE", "2");
+    const QString byBarcode =
+        c.row("DOWOLNE_PRZYJECIE", "3", QStringLiteral(", PRD_KOD_KRESKOWY"), QStringLiteral(", '%1'").arg(c.barcode));
     const QString unknown =
         c.row("DOWOLNE_PRZYJECIE", "1", QStringLiteral(", PRD_KOD"), QStringLiteral(", 'NIEZNANY-KOD'"));
     EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("1"));
@@ -116,8 +117,11 @@ TEST(Collector, FreeReceiptsMatchByCodeOrBarcode)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_KOLEKTOR WHERE ID = %1").arg(unknown)));
     EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("-1372"));
 
-    // Set back to 0, the rows are usable again; a batch text names the receipt's batch.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_KOLEKTOR SET ILOSC_WYKORZYSTANA = 0, PARTIA = 'P9'")));
+    // Set back to 0, its rows are usable again (rows other cases committed stay taken); a batch text
+    // names the receipt's batch.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_KOLEKTOR SET ILOSC_WYKORZYSTANA = 0, PARTIA = 'P9' WHERE ID IN "
+                                     "(%1, %2)")
+                          .arg(byCode, byBarcode)));
     const QString again = c.lastDocument();
     EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("1"));
     const QString pw = s.value(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));

@@ -39,6 +39,17 @@ QString login(DictionarySession &s, const QString &name, const char *aktywny = "
                    + u',' + kmp + u',' + QLatin1String(aktywny) + u',' + QLatin1String(aktywny) + u')');
 }
 
+// The session's login is the connection's, not the transaction's: cleared when the case ends, as
+// the next case on the shared connection starts without one.
+struct LoginOfTheCase
+{
+    DictionarySession &s;
+    ~LoginOfTheCase()
+    {
+        s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', NULL) FROM RDB$DATABASE"));
+    }
+};
+
 void setLogin(DictionarySession &s, const QString &lgw)
 {
     EXPECT_FALSE(
@@ -392,6 +403,7 @@ TEST(TransferReport, PairsWhoseSidesDisagree)
 TEST(ReleaseAfterLogin, PassedTermsAndAbandonedEdits)
 {
     DictionarySession s;
+    const LoginOfTheCase logowanie{s};
     const QString prd = sysdict::product(s, QStringLiteral("ZWR-A"));
     exec(s,
          QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 20)")

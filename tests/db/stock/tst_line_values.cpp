@@ -695,3 +695,72 @@ TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
 }
 
 }   // namespace
+
+namespace {
+
+// The differences a transaction holding the fold's lock adds to the sums, per case a warehouse of its
+// own: the sums before, the differences, the sums after ("-" is NULL, an unknown figure stays unknown).
+TEST(LineValues, DifferencesAddedToTheSumsRemoveWriteAndKeepUnknownFigures)
+{
+    struct Case
+    {
+        const char *what;
+        const char *before;        // "price, quantity, value" rows of POZYCJE_WARTOSCI_SUMY
+        const char *differences;   // the same of POZYCJE_WARTOSCI_SKLADANE
+        const char *after;         // "price:quantity:value" of the sums left
+    };
+    const Case cases[] = {
+        {"added to zero: removed", "5, 2, 10", "5, -2, -10", ""},
+        {"added to: the new figures", "5, 2, 10; 8, 1, 8", "5, -1, -5; 5, 0.5, 2.5",
+         "5.0000:1.5000:7.50 | 8.0000:1.0000:8.00"},
+        {"new: written", "", "7, 3, 21", "7.0000:3.0000:21.00"},
+        {"new of nothing: not written", "", "7, 1, 7; 7, -1, -7", ""},
+        {"without a price, a value unknown", "NULL, 2, NULL", "NULL, 1, NULL", "-:3.0000:-"},
+        {"a value left on no quantity", "4, 1, 4", "4, -1, -3", "4.0000:0.0000:1.00"},
+        {"new, a quantity of nothing and an unknown value", "", "6, 0, NULL", "6.0000:0.0000:-"},
+        {"a sum of unknown quantity", "6, NULL, 3", "6, 1, 6", "6.0000:-:9.00"},
+        {"a difference of unknown value to a known one", "3, 1, 3", "3, 1, NULL; 3, 1, NULL", "3.0000:3.0000:-"},
+    };
+    Fixture f;
+    DictionarySession &s = f.s;
+    const QString prd = f.l.kept();
+    const auto rows = [&](const char *table, const char *values, int mgz, bool change) {
+        for (const QString &row : QString::fromLatin1(values).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList v = row.split(QLatin1Char(','));
+            ASSERT_EQ(v.size(), 3) << row.toStdString();
+            EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO %1 (%2FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC) VALUES "
+                                             "(%3%4, %5, %6, %7, %8)")
+                                  .arg(QLatin1String(table), change ? QStringLiteral("ID, ") : QString(),
+                                       change ? QStringLiteral("0, ") : QString(), prd, QString::number(mgz),
+                                       v[0].trimmed(), v[1].trimmed(), v[2].trimmed())))
+                << s.messages().lastText().toStdString();
+        }
+    };
+    const auto sums = [&](int mgz) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT COALESCE(CENA_ZAKUPU, '-') || "
+                                      "':' || COALESCE(ILOSC, '-') || ':' || COALESCE(WARTOSC, '-') AS T FROM "
+                                      "POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = %1 AND FK_MGZ = %2 ORDER BY 1)")
+                           .arg(prd, QString::number(mgz)));
+    };
+    const auto differences = [&] { return s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SKLADANE")); };
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM POZYCJE_WARTOSCI_SKLADANE")));
+    int mgz = 100000;
+    for (const Case &c : cases) {
+        rows("POZYCJE_WARTOSCI_SUMY", c.before, ++mgz, false);
+        rows("POZYCJE_WARTOSCI_SKLADANE", c.differences, mgz, true);
+    }
+    const QString added = differences();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SUMY_DODAJ"))) << s.messages().lastText().toStdString();
+    mgz = 100000;
+    for (const Case &c : cases) {
+        EXPECT_EQ(sums(++mgz), QLatin1String(c.after)) << c.what;
+    }
+    // The differences stay for the caller (a fold deletes their change rows by them), nothing else.
+    EXPECT_EQ(differences(), added);
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM POZYCJE_WARTOSCI_SKLADANE")));
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = %1").arg(prd)));
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+}
+
+}   // namespace

@@ -91,9 +91,26 @@ TEST(WaybillNumbering, AKindLockedElsewhereLeavesTheWaybillUnnumbered)
     DictionarySession first(TestDatabase::instance().openAttachment());
     DictionarySession second(TestDatabase::instance().openAttachment());
     const QString dkm = kind(first, QStringLiteral("LPN2"));
-    const QString lpe = waybill(first, dkm, trpdb::vehicle(first, QStringLiteral("TSM-BLOKADA")), "2025-03-01");
+    const QString tsm = trpdb::vehicle(first, QStringLiteral("TSM-BLOKADA"));
+    const QString lpe = waybill(first, dkm, tsm, "2025-03-01");
     ASSERT_TRUE(first.tech().CommitTrans());
     first.tech().StartTrans();
+    // Committed for the second connection to see: taken away again when the case ends.
+    const struct Sprzatanie
+    {
+        DictionarySession &s;
+        const QString &dkm, &tsm, &lpe;
+        ~Sprzatanie()
+        {
+            s.tech().RollbackTrans();
+            s.tech().StartTrans();
+            EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + lpe));
+            EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY WHERE ID = ") + dkm));
+            EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TABOR_SAMOCHODOWY WHERE ID = ") + tsm));
+            EXPECT_TRUE(s.tech().CommitTrans());
+            s.tech().StartTrans();
+        }
+    } sprzatanie{first, dkm, tsm, lpe};
     EXPECT_EQ(call(first, "P_DKM_ZABLOKUJ", dkm), 1);
     EXPECT_EQ(number(second, lpe), -110);
     EXPECT_EQ(stored(second, lpe), QStringLiteral("-1|"));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every list frame and pivot the plug-ins registered, made as a caller embeds it (a form's pane, a
 // picker's window, a tab) without a title of the caller's: no placeholder title and no blank title
-// bar (a list named by neither itself nor its caller shows no bar); and every list in the main
-// window at 1024 x 768: no button with its caption cut, no two buttons of one list that read the same.
+// bar (a list named by neither itself nor its caller shows no bar), no column shown or offered by its
+// field's name; and every list in the main window at 1024 x 768: no button with its caption cut, no
+// two buttons of one list that read the same.
 #include "ProgramTestSupport.h"
+
+#include "GridTableView.h"
 
 #include "uvynFrame.h"
 
@@ -14,6 +17,12 @@
 namespace {
 
 using namespace program;
+
+// A caption that is only its field's name ("ZM1_WARTOSC", "DATA_WYSTAWIENIA"): no word a user reads.
+bool surowaNazwa(const QString &podpis, const QString &pole)
+{
+    return !pole.isEmpty() && podpis == pole;
+}
 
 class TytulyList : public Program
 {
@@ -50,7 +59,7 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
 {
     TfrMain &glowne = pokazane();
     QWidget *rodzic = glowne.cxPageControl1;
-    QStringList bezTytulu;
+    QStringList bezTytulu, surowe;
     int ramek = 0;
     const auto sprawdz = [&](TvynFrame &ramka) {
         ++ramek;
@@ -60,6 +69,13 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
         const bool pasek = lista && lista->paTitle && lista->paTitle->isVisibleTo(lista);
         if (tytul == u"TYTUŁ LISTY" || (pasek && tytul.isEmpty()))
             bezTytulu << QStringLiteral("%1 [%2]").arg(klasa, tytul);
+        if (!lista || !lista->tvMain)
+            return;
+        for (int i = 0; i < lista->tvMain->columnCount(); ++i) {
+            const vyn::widgets::GridColumnSpec k = lista->tvMain->column(i);
+            if ((k.visible || k.customizable) && surowaNazwa(k.caption, k.field))
+                surowe << QStringLiteral("%1: %2").arg(klasa, k.caption);
+        }
     };
     for (int n = 0; n < TAppInterface::Size(); ++n)
         if (AppIF->ListFrames.Exs(n))
@@ -70,6 +86,7 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
     std::cout << "frames " << ramek << std::endl;
     EXPECT_GT(ramek, 140);
     EXPECT_EQ(bezTytulu.join(u'\n'), QString());
+    EXPECT_EQ(surowe.join(u'\n'), QString());
 }
 
 // A caption wider than the room its button gives it (Qt clips a tool button's text, it does not

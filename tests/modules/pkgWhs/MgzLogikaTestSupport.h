@@ -16,6 +16,9 @@ inline LogMgz &logikaMagazynow()
         aplikacjaPoZalogowaniu();
         RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
     }
+    // Another suite's application may hold the recording stand-in there: the plug-in's own logic back.
+    if (dynamic_cast<LogMgzTestowa *>(AppIF->Logs.Val(kMgz)))
+        AppIF->Logs.InsOvr(kMgz, new LogMgz());
     auto *log = dynamic_cast<LogMgz *>(AppIF->Logs.Val(kMgz));
     if (!log) {
         ADD_FAILURE() << "no warehouse logic at MI_MGZ";

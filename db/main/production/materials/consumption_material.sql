@@ -7,7 +7,19 @@
   every row: the row's own trigger computes it on every write, and a line's insert, change of
   product or deletion and a component's change of products recompute the rows that name it.
   F_ZSR_MATERIAL gives the rule once.
+  ZUZYCIE_SUROWCOW_PLAN holds, one row per consumption row, the columns the planning views read (item,
+  material, document line, quantity): the wide rows (their notes) cost a reading of every consumption
+  row several times the narrow ones. The consumption row's own trigger writes it, after RD_FK_PRD is set.
 */
+
+CREATE TABLE ZUZYCIE_SUROWCOW_PLAN (
+    ID                              INTEGER NOT NULL,
+    FK_ZSR_ZPRPZ                    INTEGER,
+    RD_FK_PRD                       INTEGER,
+    FK_DPZ                          INTEGER NOT NULL,
+    ILOSC_ZUZYTA                    NUMERIC(18,4) NOT NULL,
+    CONSTRAINT PK_ZUZYCIE_SUROWCOW_PLAN PRIMARY KEY (ID)
+);
 
 SET TERM ^ ;
 
@@ -21,6 +33,17 @@ END^
 CREATE TRIGGER T_ZUZYCIE_SUROWCOW_BIU_PRD FOR ZUZYCIE_SUROWCOW BEFORE INSERT OR UPDATE POSITION 10 AS
 BEGIN
     NEW.RD_FK_PRD = F_ZSR_MATERIAL(NEW.FK_DPZ, NEW.FK_ZSR_SRC);
+END^
+
+CREATE TRIGGER T_ZUZYCIE_SUROWCOW_AIUD_PLAN FOR ZUZYCIE_SUROWCOW AFTER INSERT OR UPDATE OR DELETE POSITION 10 AS
+BEGIN
+    IF (DELETING OR (UPDATING AND NEW.ID <> OLD.ID)) THEN
+        DELETE FROM ZUZYCIE_SUROWCOW_PLAN WHERE ID = OLD.ID;
+    IF (INSERTING OR (UPDATING AND (NEW.ID <> OLD.ID OR NEW.FK_ZSR_ZPRPZ IS DISTINCT FROM OLD.FK_ZSR_ZPRPZ
+                                    OR NEW.RD_FK_PRD IS DISTINCT FROM OLD.RD_FK_PRD OR NEW.FK_DPZ <> OLD.FK_DPZ
+                                    OR NEW.ILOSC_ZUZYTA <> OLD.ILOSC_ZUZYTA))) THEN
+        UPDATE OR INSERT INTO ZUZYCIE_SUROWCOW_PLAN (ID, FK_ZSR_ZPRPZ, RD_FK_PRD, FK_DPZ, ILOSC_ZUZYTA)
+        VALUES (NEW.ID, NEW.FK_ZSR_ZPRPZ, NEW.RD_FK_PRD, NEW.FK_DPZ, NEW.ILOSC_ZUZYTA) MATCHING (ID);
 END^
 
 /* The rows that name a line are computed again when it is inserted (the line key is no foreign key:
@@ -46,5 +69,7 @@ SET TERM ; ^
 
 /* Rows written before the triggers (none in a new database). */
 UPDATE ZUZYCIE_SUROWCOW SET RD_FK_PRD = NULL;
+INSERT INTO ZUZYCIE_SUROWCOW_PLAN (ID, FK_ZSR_ZPRPZ, RD_FK_PRD, FK_DPZ, ILOSC_ZUZYTA)
+SELECT ID, FK_ZSR_ZPRPZ, RD_FK_PRD, FK_DPZ, ILOSC_ZUZYTA FROM ZUZYCIE_SUROWCOW;
 
 COMMIT;

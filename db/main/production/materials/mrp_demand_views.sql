@@ -9,7 +9,9 @@
     production/materials/consumption_material.sql), the warehouse (the production
     order's, else the customer order's) and the production state: -1 an item without a production
     order, 0 an item of an order at 0, 1 an item being planned of an order past 0, 2 an item in
-    production; items at 3 and 4 are left out.
+    production; items at 3 and 4 are left out. It reads the consumption rows' narrow copy
+    (ZUZYCIE_SUROWCOW_PLAN), and the unfinished items through an index of their own: the finished
+    ones, most of the table over the years, are never read.
   - V_ZPT_LINIE (no dictionary record) holds the demand lines: every consumption row of V_ZSR_PLAN
     with its state, and every line of an approved customer order (kind group 3, direction -1,
     STATUS 2) still to be realised whose order no production item names yet, at state -1. A line
@@ -27,6 +29,8 @@
     order's planned end.
 */
 
+CREATE INDEX IX_ZPRPZ_NIEZAKONCZONE ON ZLECENIE_PRODUKCYJNE_POZYCJE COMPUTED BY (IIF(STATUS < 3, 1, 0));
+
 CREATE VIEW V_ZSR_PLAN (
     ID, FK_ZPRPZ, FK_ZPR, FK_DEW_ZAMOWIENIE, FK_PRD, FK_DPZ, FK_NSR, ILOSC_ZUZYTA, ZPRPZ_ILOSC, STATUS, FK_MGZ,
     ZAMOWIENIE_TYDZIEN_PRODUKCYJNY, ZAMOWIENIE_STATUS, ZAMOWIENIE_TERMIN_REALIZACJI, ZAMOWIENIE_TYDZIEN,
@@ -38,7 +42,7 @@ SELECT S.ID, I.ID, I.FK_ZPR, I.FK_ZPRPZ_DEW_ZAMOWIENIE,
        I.ZPRPZ_ILOSC, I.STATUS, I.FK_MGZ, I.ZAMOWIENIE_TYDZIEN_PRODUKCYJNY, I.ZAMOWIENIE_STATUS,
        I.ZAMOWIENIE_TERMIN_REALIZACJI, I.ZAMOWIENIE_TYDZIEN, I.DATA_WYSTAWIENIA, I.NUMER, I.SERIA, I.KOD,
        I.PLANOWANA_DATA_ROZPOCZECIA, I.PLANOWANA_DATA_ZAKONCZENIA, I.NUMER_WEWNETRZNY, I.TYDZIEN_PRODUKCYJNY
-FROM ZUZYCIE_SUROWCOW S
+FROM ZUZYCIE_SUROWCOW_PLAN S
 /* The items with their orders, joined on expressions: the server hashes the items once instead of
    looking one up for every consumption row. */
 JOIN (
@@ -52,7 +56,7 @@ JOIN (
     FROM ZLECENIE_PRODUKCYJNE_POZYCJE P
     LEFT JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = P.FK_ZPR
     LEFT JOIN DOKUMENTY_EWIDENCJA ZO ON ZO.ID = P.FK_ZPRPZ_DEW_ZAMOWIENIE
-    WHERE P.STATUS < 3) I ON I.ID + 0 = S.FK_ZSR_ZPRPZ + 0
+    WHERE IIF(P.STATUS < 3, 1, 0) = 1) I ON I.ID + 0 = S.FK_ZSR_ZPRPZ + 0
 WHERE S.RD_FK_PRD IS NOT NULL;
 
 CREATE VIEW V_ZSR_MRP (

@@ -23,7 +23,9 @@
     read without walking every item first; FK_ZPR is the item's own.
   - V_ZPR_PRACOWNICY: one row per assignment of an employee to an item or a stage of it (ID the
     assignment; the assignment procedures name the item of every stage they assign); OTC_KOD, FK_GPD and EPR_ZAKONCZONY of the assigned stage (the item's first stage
-    when the assignment names none); PRC_KOD_POPRZEDNI the employee of the stage before it by LP.
+    when the assignment names none); PRC_KOD_POPRZEDNI the employee of the stage before it by LP. Led
+    by the assignment (the item view outer-joined, its row still required), so the first block and
+    one employee's rows are read without walking the items that have no assignment.
   - V_ZLECENIE_PRODUKCYJNE_POZYCJE: one row per item. DEW_NUMER_ZAMOWIENIA the customer's own order
     number (DOKUMENT_KOD); WARTOSC_NETTO_PLN the unit's net sale price times the item's quantity;
     UWAGI_STATUS 1 when the item has remarks; STATUS_TERMINU_REALIZACJI for an item not yet ready
@@ -164,12 +166,13 @@ SELECT A.ID, Q.ID, Q.FK_ZPR, A.FK_PPR_PRC, Q.ZPR_KOD, Q.ZPR_NUMER_WEWNETRZNY, Q.
         ORDER BY B.LP DESC, B.ID DESC),
        Q.RCP_KOD, E.ZAKONCZONY
 FROM PRZYDZIAL_PRACOWNIKOW A
-JOIN V_ZPRPZ_ZAMOWIENIE Q ON Q.ID = A.FK_PPR_ZPRPZ
+LEFT JOIN V_ZPRPZ_ZAMOWIENIE Q ON Q.ID = A.FK_PPR_ZPRPZ
 LEFT JOIN ETAPY_PRODUKCJI E
     ON E.ID = COALESCE(A.FK_PPR_EPR, (SELECT FIRST 1 B.ID FROM ETAPY_PRODUKCJI B WHERE B.FK_ZPRPZ = A.FK_PPR_ZPRPZ
                                       ORDER BY B.LP, B.ID))
 LEFT JOIN OPERACJA_TECHNOLOGICZNA O ON O.ID = E.FK_OTC
-LEFT JOIN PRACOWNICY C ON C.ID = A.FK_PPR_PRC;
+LEFT JOIN PRACOWNICY C ON C.ID = A.FK_PPR_PRC
+WHERE Q.ID IS NOT NULL;
 
 CREATE VIEW V_ZSR_PRC (
     ID, ZSR_ILOSC_ZUZYTA, ZSR_ILOSC_RECEPTURA, ILOSC_ROZNICA, ILOSC_ZMIANA, WARTOSC_SUROWCA, ZSR_ZAMIENNIK,

@@ -35,6 +35,15 @@ inline int ileBin(const QString &sql)
     return wartoscBin(sql).toInt();
 }
 
+// Runs and commits the statement in the binaries database.
+inline void wykonajBin(const QString &sql)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().companion();
+    vyn::fb::FbTransaction tr(db);
+    ASSERT_TRUE(db.execute(tr, sql)) << sql.toStdString();
+    ASSERT_TRUE(tr.commit());
+}
+
 using cat_test::obraz;
 
 inline void aplikacja()

@@ -162,6 +162,7 @@ TEST_F(ZlcLista, AnEmailListShowsOnlyTheFilesAndALayoutListItsLayouts)
     EXPECT_EQ(komunikaty.lastText(),
               QStringLiteral("Nie można usunąć układu, ponieważ zalogowany użytkownik nie jest jego właścicielem."));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI WHERE ID = %1").arg(uklad)), 1);
+    cat_test::wykonaj(QStringLiteral("DELETE FROM ZALACZNIKI WHERE ID = %1").arg(uklad));   // the record's lists
 }
 
 TEST_F(ZlcLista, AddingTakesTheListsKeysAndADoubleClickOpensTheFile)

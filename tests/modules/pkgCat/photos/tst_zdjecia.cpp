@@ -76,12 +76,8 @@ protected:
             ASSERT_GT(id, 0) << w.plik;
             klucze[QLatin1String(w.plik)] = id;
         }
-        vyn::fb::FbAttachment bin = TestDatabase::instance().companion();
-        vyn::fb::FbTransaction tr(bin);
-        ASSERT_TRUE(bin.execute(tr,
-                                QStringLiteral("UPDATE BINARIA SET FORMAT = 9 WHERE ID = %1")
-                                    .arg(klucze.at(QStringLiteral("format9.png")))));
-        tr.commit();
+        wykonajBin(QStringLiteral("UPDATE BINARIA SET FORMAT = 9 WHERE ID = %1")
+                       .arg(klucze.at(QStringLiteral("format9.png"))));
     }
 
     std::unique_ptr<TfmBnrLst> lista(const QString &miListy)
@@ -289,6 +285,11 @@ protected:
                                          std::pair{"Z-DRUGI", QStringList{"atest.txt"}}}) {
             const int p = cat_test::produkt(QLatin1String(kod));
             produkty << p;
+            // Other suites' attachments and photos name record keys of their own choice, which a new
+            // product may get.
+            const QString tegoProduktu = QStringLiteral(" WHERE MI = %1 AND ID_REKORDU = %2").arg(mi).arg(p);
+            cat_test::wykonaj(QStringLiteral("DELETE FROM ZALACZNIKI") + tegoProduktu);
+            wykonajBin(QStringLiteral("DELETE FROM BINARIA") + tegoProduktu);
             for (const QString &nazwa : pliki) {
                 const bool zdjecie = nazwa.endsWith(u".png");
                 const int id = dodaj(

@@ -99,7 +99,7 @@ TEST_F(HistoriaSprzedazy, OnlyApprovedSaleLinesOfTheProductAndItsVariantsNewestF
     const int pa = sprzedaz("PA", "2024-05-05", baza, "1", "15");
     const int zParagonu = sprzedaz("FA", "2024-05-06", baza, "1", "15");
     wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                           "VALUES (NEXT VALUE FOR G_DEW_ID, %1, %2, 4)")
+                           "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, 4)")
                 .arg(pa)
                 .arg(zParagonu));
     sprzedaz("FA", "2024-05-07", baza, "0");            // no quantity

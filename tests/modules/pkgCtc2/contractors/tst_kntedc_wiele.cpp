@@ -83,10 +83,14 @@ protected:
         for (const QString &id : ids)
             przed.push_back(wiersz(id));
     }
+    // The rows go with the test: a later list would show them.
     void TearDown() override
     {
         prawa(vyn::test::PrawaLogiki());
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZAMOWIENIA_INTERNETOWE = 0"));
+        wykonaj(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID IN (%1)").arg(ids.join(u',')));
+        wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID = %1").arg(uzt));
+        wykonaj(QStringLiteral("DELETE FROM SPOSOB_ZAPLATY WHERE ID = %1").arg(szp));
     }
 
     using Krok = std::function<void(TfrKntEdc_ &)>;

@@ -94,11 +94,13 @@ protected:
         wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (8401, 'G9B8401')"));
         // Each item needs 4 of its own material on a line of 957; the storage warehouses hold too little
         // alone: 8304 2 and 3, 8305 (order 8205) 2 and 2, 8306 (order 8206) 2 and 2, and 8306 also 1 of a
-        // second material on a line of 959, which 958 holds.
+        // second material on a line of 959, which 958 holds; 8307 (order 8207) 2 and 2, issued by whole
+        // orders only (an issue covers its item's demand for every later test).
         const struct
         {
             int zpr, zprpz, prd, w958, w959;
-        } braki[] = {{8204, 8304, 97103, 2, 3}, {8205, 8305, 97104, 2, 2}, {8206, 8306, 97105, 2, 2}};
+        } braki[] = {
+            {8204, 8304, 97103, 2, 3}, {8205, 8305, 97104, 2, 2}, {8206, 8306, 97105, 2, 2}, {8207, 8307, 97107, 2, 2}};
         for (const auto &b : braki) {
             pozycja(b.zpr, b.zprpz);
             skladnik(b.zprpz, b.prd, 957, 4, {{958, b.w958}, {959, b.w959}});
@@ -250,7 +252,7 @@ TEST_F(Surowce, CaleZlecenia)
         QStringList uruchomienia;
         bool listaZlecen;
     } przypadki[] = {
-        {"orders given", mapa({{"ID_ZPR_LST", "8205"}, {"MGZ_ID", "958"}}), 0, "", 1, {"958>957:2 0 2"}, false},
+        {"orders given", mapa({{"ID_ZPR_LST", "8207"}, {"MGZ_ID", "958"}}), 0, "", 1, {"958>957:2 0 2"}, false},
         {"chosen without items", mapa({{"MGZ_ID", "1"}}), 8203, "8203", 0, {}, true},
         {"nothing chosen", mapa({{"MGZ_ID", "1"}}), 0, "", -1, {}, true},
         {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 0, {}, true},

@@ -54,6 +54,8 @@ protected:
         prawa(QLatin1String(kWszystkiePrawa));
         AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("0");
     }
+    // A service user left behind would see every hidden column of a later suite's lists.
+    void TearDown() override { AppData->Uzytkownik().erase(QStringLiteral("VYN")); }
 
     template <class T>
     std::unique_ptr<T> otworz(int widok, TAppMapa parametry = {})

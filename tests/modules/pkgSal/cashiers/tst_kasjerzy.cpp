@@ -83,6 +83,9 @@ protected:
     }
     void TearDown() override
     {
+        // Its cashiers gone again: another suite's fixture names its own by the same codes.
+        wykonaj(QStringLiteral("UPDATE LOGOWANIA SET FK_KSJ = NULL"));
+        wykonaj(QStringLiteral("DELETE FROM KASJERZY"));
         vyn::rtl::setBeepFunction(poprzedniSygnal);
         AppData->Uzytkownik()[QStringLiteral("KASJER")] = QStringLiteral("0");
         AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QString();

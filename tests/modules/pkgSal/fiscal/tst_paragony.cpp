@@ -920,12 +920,32 @@ TEST_F(Paragony, ASaleFromAnIssueChoosesTheContractorThenTheIssue)
     }
 }
 
+// What the program's own connection holds in the engine: its memory and its open statements and
+// transactions (the monitoring query itself is one of each).
+struct StanPolaczenia
+{
+    long long pamiec = 0;
+    int polecenia = 0;
+    int transakcje = 0;
+};
+
+StanPolaczenia stanPolaczenia()
+{
+    return {
+        wartoscZBazy(QStringLiteral("SELECT u.MON$MEMORY_USED FROM MON$MEMORY_USAGE u JOIN MON$ATTACHMENTS a "
+                                    "ON a.MON$STAT_ID = u.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+            .toLongLong(),
+        liczba(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")),
+        liczba(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"))};
+}
+
 TEST_F(Paragony, AThousandReceiptsAndConnectionTestsKeepDescriptorsAndMemory)
 {
     const int id = paragonZPozycjami();
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
     int deskryptory = 0;
-    long pamiec = 0;
+    long sterta = 0;
+    StanPolaczenia polaczenie;
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
         ASSERT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
@@ -937,14 +957,19 @@ TEST_F(Paragony, AThousandReceiptsAndConnectionTestsKeepDescriptorsAndMemory)
         wykonaj(QStringLiteral("DELETE FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 8").arg(id));
         if (i == 99) {
             deskryptory = vyn::test::openDescriptors();
-            pamiec = vyn::test::residentKb();
+            sterta = vyn::test::heapInUseKb();
+            polaczenie = stanPolaczenia();
         }
     }
     EXPECT_EQ(vyn::test::openDescriptors(), deskryptory);
     EXPECT_TRUE(komunikaty.texts().isEmpty());
+    const StanPolaczenia potem = stanPolaczenia();
+    EXPECT_EQ(potem.polecenia, polaczenie.polecenia);
+    EXPECT_EQ(potem.transakcje, polaczenie.transakcje);
+    EXPECT_LE(potem.pamiec, polaczenie.pamiec + 256 * 1024) << polaczenie.pamiec;
     // Not under the address sanitizer (ProcessResources.h).
     if (!vyn::test::kAddressSanitizer) {
-        EXPECT_LE(vyn::test::residentKb(), pamiec + 256) << pamiec;
+        EXPECT_LE(vyn::test::heapInUseKb(), sterta + 256) << sterta;
     }
 }
 

@@ -246,12 +246,30 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
 TEST_F(Trp, RezerwacjeDoPlanowaniaWedlugTrasy)
 {
     const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"), QStringLiteral("'NZ-T'"));
+    // Its 604 items would fill the list's first rows for the other cases: gone when it ends.
+    QStringList zamowienia, trasy;
+    const struct Sprzatanie
+    {
+        const QString &prd;
+        const QStringList &zamowienia, &trasy;
+        ~Sprzatanie()
+        {
+            wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_PRD = ") + prd);
+            if (!zamowienia.isEmpty())
+                wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1)").arg(zamowienia.join(u',')));
+            if (!trasy.isEmpty())
+                wykonaj(QStringLiteral("DELETE FROM TRASY WHERE ID IN (%1)").arg(trasy.join(u',')));
+            wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = ") + prd);
+        }
+    } sprzatanie{prd, zamowienia, trasy};
     QStringList pozycje;   // of the routes NZ-T-C, nz-t-b, NZ-T-A, then the later one
     QString dew;
     for (const char *kod : {"NZ-T-C", "nz-t-b", "NZ-T-A", "NZ-T-Z"}) {
         const QString trs = wiersz("G_TRS_ID", QStringLiteral("TRASY"), QStringLiteral("KOD"),
                                    QStringLiteral("'%1'").arg(QLatin1String(kod)));
+        trasy << trs;
         dew = zamowienie("ZO", 1);
+        zamowienia << dew;
         wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(trs, dew));
         pozycje << pozycja(dew, prd, 1);
     }

@@ -97,7 +97,7 @@ TEST_F(EksportKolektor, DwaPrzebiegiKolektorKonczyZJednaKopia)
     const int wszystkich = wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY")).toInt();
     EXPECT_EQ(eksport(), 0);
     EXPECT_EQ(eksport(), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Wyeksportowano magazyny do kolektora.")));
+    ASSERT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Wyeksportowano magazyny do kolektora.")));
     EXPECT_EQ(komunikaty.messages().back().kind, vyn::rtl::MessageKind::Information);
 
     // Two whole sets are queued, each opened by its emptying statement.

@@ -31,6 +31,8 @@ protected:
     static void SetUpTestSuite() { whs_test::aplikacja(); }
     void SetUp() override
     {
+        // Its receipts are approved: no closed valuation of another suite holds their day.
+        wycena_test::odNowa();
         ++g_formy;
         mgz = whs_test::magazyn(QStringLiteral("INWF-%1").arg(g_formy), QStringLiteral("F%1").arg(g_formy));
     }

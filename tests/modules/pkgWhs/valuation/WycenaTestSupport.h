@@ -40,6 +40,21 @@ inline void odNowa()
     wykonaj(QStringLiteral("EXECUTE PROCEDURE P_WRZ_USUN_OD('1900-01-01')"));
 }
 
+// The documents of keys above `klucz` (a case's own) taken back through the ledger, latest first, and
+// deleted: a later case's valuation runs to the youngest approved document, whoever made it.
+inline void usunDokumentyPo(int klucz)
+{
+    odNowa();
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER; DECLARE R INTEGER; DECLARE X INTEGER; BEGIN "
+                           "FOR SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID > %1 AND STATUS = 2 ORDER BY ID DESC "
+                           "INTO :D DO EXECUTE PROCEDURE P_DEW_2TO1(:D) RETURNING_VALUES :R, :X; "
+                           "FOR SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID > %1 ORDER BY ID DESC INTO :D DO "
+                           "EXECUTE PROCEDURE P_DEW_USUN(:D) RETURNING_VALUES :R, :X; END")
+                .arg(klucz));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1").arg(klucz)),
+              QStringLiteral("0"));
+}
+
 // A stock-kept product valued by the algorithm (1 FIFO, 2 LIFO, 3 batches).
 inline int produkt(int algorytm, int kontroluj = 1)
 {

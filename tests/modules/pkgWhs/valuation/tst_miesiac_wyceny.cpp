@@ -93,6 +93,7 @@ protected:
     void SetUp() override
     {
         odNowa();
+        pierwszy = klucz("G_DEW_ID");
         zalogowany(kLogin);
         dzis = AppData->Data;
         AppData->Data = QDateTime(QDate(2099, 4, 10), QTime(10, 0));
@@ -110,8 +111,9 @@ protected:
         whs_test::prawa(QString());
         AppData->Data = dzis;
         zalogowany(1);
-        // The closed months would refuse later cases' documents of those days.
-        odNowa();
+        // The closed months would refuse later cases' documents of those days; its documents would
+        // stand in the way of the next case's months.
+        usunDokumentyPo(pierwszy);
     }
 
     // A receipt line at its purchase price, approved; its line.
@@ -171,6 +173,7 @@ protected:
     TAppMapa parametry_;
     MessageRecorder komunikaty;
     ModalDriver kierowca;
+    int pierwszy = 0;
 };
 
 TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
@@ -346,8 +349,11 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
             {{QStringLiteral("FK_MGZ"), QString::number(mgz)}, {QStringLiteral("DATE_TO"), koniec}});
         ASSERT_TRUE(wartoscMgz);
         QStringList produkty = kolumna(*wartoscMgz, "ID");
+        // Keys compared as texts on both sides (the keys of 98 and 100 sort apart as numbers).
+        QStringList oczekiwane = k.produkty;
         produkty.sort();
-        EXPECT_EQ(produkty, k.produkty) << k.miesiac;
+        oczekiwane.sort();
+        EXPECT_EQ(produkty, oczekiwane) << k.miesiac;
         EXPECT_EQ(wartoscMgz->tvMain->footerText(0), QLatin1String(k.wartosc)) << k.miesiac;
         EXPECT_EQ(wartoscMgz->tvMain->footerText(1), QLatin1String(k.pozycji)) << k.miesiac;
         const QString plikPdf = katalogWydrukow.filePath(QStringLiteral("mgzoddo_%1.pdf").arg(k.miesiac));

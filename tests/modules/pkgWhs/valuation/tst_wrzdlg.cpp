@@ -50,8 +50,13 @@ protected:
         odNowa();
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
         dzis = AppData->Data;
+        pierwszy = klucz("G_DEW_ID");
     }
-    void TearDown() override { AppData->Data = dzis; }
+    void TearDown() override
+    {
+        AppData->Data = dzis;
+        usunDokumentyPo(pierwszy);
+    }
 
     int otworz(TAppMapa wartosci, TAppMapa parametry)
     {
@@ -62,6 +67,7 @@ protected:
     static int runy() { return tekst(QStringLiteral("SELECT COUNT(*) FROM WYCENA_ROZCHODU")).toInt(); }
 
     QDateTime dzis;
+    int pierwszy = 0;
     TAppMapa wynikowe;
     MessageRecorder komunikaty;
     ModalDriver kierowca;
