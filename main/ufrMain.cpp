@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrMain.h"
+#include "Figures.h"
 
 #include "Convert.h"
 #include "EditItem.h"
@@ -656,14 +657,14 @@ QString TfrMain::Zera(int precyzja)
 
 QString TfrMain::FormatCeny(int precyzja)
 {
-    const QString z = Zera(precyzja);
-    return QStringLiteral(",0.") + z + QStringLiteral(";-,0.") + z;
+    return vyn::rtl::priceFormat(precyzja, 6);
 }
 
 void TfrMain::UstawCeny()
 {
     const int s = Precyzja(AppLog::Konfiguracja(QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")));
     const int p = Precyzja(AppLog::Konfiguracja(QStringLiteral("CENY_ZAKUPU_PRECYZJA")));
+    vyn::rtl::setPriceDecimals(s, p);
     const std::pair<const char *, int> elementy[] = {
         {"cxerCena", s}, {"cxerCena_Zakupu", p}, {"cxerFrCena_Sprzedazy", s}, {"cxerFrCena_Zakupu", p}};
     for (const auto &[nazwa, n] : elementy)

@@ -4,6 +4,7 @@
 #include "uAppNormalizatory.h"
 
 #include "EditItem.h"
+#include "Figures.h"
 #include "ImageList.h"
 #include "Style.h"
 
@@ -15,9 +16,11 @@ namespace {
 
 using R = TAppRodzajEdytora;
 using N = TAppNormalizator;
+using vyn::rtl::Figure;
 
-const QString kKwota = QStringLiteral(",0.00;-,0.00");
-const QString kIlosc = QStringLiteral(",0.0000;-,0.0000");
+const QString kKwota = vyn::rtl::figureFormat(Figure::Money);
+const QString kIlosc = vyn::rtl::figureFormat(Figure::Quantity, 4);
+const QString kProcent = vyn::rtl::figureFormat(Figure::Percent);
 const QString kKurs = QStringLiteral(",0.000000;-,0.000000");
 
 TAppStyl styl(const char *nazwa, QColor tlo, QColor tekst = QColor(), const char *czcionka = nullptr, int wysokosc = 0,
@@ -107,9 +110,12 @@ std::vector<TAppEdytor> noweEdytory()
 {
     std::vector<TAppEdytor> e;
     e.push_back(edytor("cxerKwota", R::Waluta));
-    for (const char *n : {"cxerCena", "cxerCena_Zakupu"}) {
+    // Prices keep the stored decimals beyond the price precision's (the main window sets it).
+    for (const auto &[n, f] :
+         {std::pair{"cxerCena", Figure::SalePrice}, std::pair{"cxerCena_Zakupu", Figure::PurchasePrice}}) {
         TAppEdytor c = edytor(n, R::Waluta);
         c.MiejscaDziesietne = 2;
+        c.FormatWyswietlania = vyn::rtl::figureFormat(f, 6);
         e.push_back(c);
     }
     e.push_back(
@@ -125,8 +131,11 @@ std::vector<TAppEdytor> noweEdytory()
     TAppEdytor bool_ = zInnymi(edytor("cxerBool", R::PoleWyboru), {{"ValueChecked", "1"}, {"ValueUnchecked", "0"}});
     bool_.TylkoDoOdczytu = true;
     e.push_back(bool_);
-    for (const char *n : {"cxerFrCena_Sprzedazy", "cxerFrCena_Zakupu", "cxerProcent", "erFrKwota", "erFrProcent"})
-        e.push_back(kalkulator(n, kKwota));
+    e.push_back(kalkulator("cxerFrCena_Sprzedazy", vyn::rtl::figureFormat(Figure::SalePrice, 6)));
+    e.push_back(kalkulator("cxerFrCena_Zakupu", vyn::rtl::figureFormat(Figure::PurchasePrice, 6)));
+    e.push_back(kalkulator("erFrKwota", kKwota));
+    for (const char *n : {"cxerProcent", "erFrProcent"})
+        e.push_back(kalkulator(n, kProcent));
     e.push_back(kalkulator("cxerFrKwota", kKwota, N::KwotaBezZnaku));
     e.push_back(kalkulator("erFrIlosc", kIlosc, N::Ilosc4));
     e.push_back(kalkulator("erFrIloscCalkowita", QString(), N::IloscCalkowita));

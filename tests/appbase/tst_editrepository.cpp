@@ -79,7 +79,12 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
     const Case cases[] = {
         {"cxerKwota", 1234.5, QStringLiteral("1") + nb + QStringLiteral("234,50"), -1},
         {"cxerKwota", -1234.5, QStringLiteral("-1") + nb + QStringLiteral("234,50"), -1},
-        {"erFrIlosc", 2.5, QStringLiteral("2,5000"), -1},
+        {"erFrIlosc", 2.5, QStringLiteral("2,5"), -1},
+        {"erFrIlosc", 3.0, QStringLiteral("3"), -1},
+        {"cxerIlosc", 1234.5678, QStringLiteral("1") + nb + QStringLiteral("234,5678"), -1},
+        {"cxerCena", 24.5877, QStringLiteral("24,5877"), -1},
+        {"cxerFrCena_Zakupu", 12.4, QStringLiteral("12,40"), -1},
+        {"cxerProcent", 23, QStringLiteral("23,00"), -1},
         {"erFrKursWaluty", 4.1, QStringLiteral("4,100000"), -1},
         {"cxerPrdTyp", 1, QStringLiteral("Produkt"), 48},
         {"imSystemowy", 1, QString(), 64},

@@ -2,6 +2,7 @@
 // The main window over the test database with the program's registration (plug-ins included): the
 // chain's steps, the login record's logic, the first show with the items each user sees, and the
 // opening requests of the dispatcher and the openers as a recording frame controller receives them.
+#include "Figures.h"
 #include "OknoTestSupport.h"
 #include "IniFile.h"
 #include "Shell.h"
@@ -53,11 +54,12 @@ TEST_F(Okno, PrecyzjaCen)
         const char *format;
         const char *zera;
     };
-    const Przypadek przypadki[] = {{"0", ",0.;-,0.", ""},
-                                   {"4", ",0.0000;-,0.0000", "0000"},
-                                   {"2", ",0.00;-,0.00", "00"},
-                                   {"", ",0.00;-,0.00", "00"},
-                                   {"x", ",0.00;-,0.00", "00"}};
+    // The precision's decimals always, the stored ones beyond them up to six where a price has them.
+    const Przypadek przypadki[] = {{"0", ",0.######;-,0.######", ""},
+                                   {"4", ",0.0000##;-,0.0000##", "0000"},
+                                   {"2", ",0.00####;-,0.00####", "00"},
+                                   {"", ",0.00####;-,0.00####", "00"},
+                                   {"x", ",0.00####;-,0.00####", "00"}};
     for (const Przypadek &p : przypadki) {
         const int n = TfrMain::Precyzja(QString::fromLatin1(p.tekst));
         EXPECT_EQ(TfrMain::FormatCeny(n), QString::fromLatin1(p.format)) << p.tekst;
@@ -69,14 +71,19 @@ TEST_F(Okno, PrecyzjaCen)
     auto format = [](const char *n) {
         return TAppRepozytoria::cxerMain().get(QString::fromLatin1(n))->properties().displayFormat;
     };
-    EXPECT_EQ(format("cxerCena"), ",0.;-,0.");
-    EXPECT_EQ(format("cxerFrCena_Sprzedazy"), ",0.;-,0.");
-    EXPECT_EQ(format("cxerCena_Zakupu"), ",0.0000;-,0.0000");
-    EXPECT_EQ(format("cxerFrCena_Zakupu"), ",0.0000;-,0.0000");
+    EXPECT_EQ(format("cxerCena"), ",0.######;-,0.######");
+    EXPECT_EQ(format("cxerFrCena_Sprzedazy"), ",0.######;-,0.######");
+    EXPECT_EQ(format("cxerCena_Zakupu"), ",0.0000##;-,0.0000##");
+    EXPECT_EQ(format("cxerFrCena_Zakupu"), ",0.0000##;-,0.0000##");
     EXPECT_EQ(AppData->Val(8, QStringLiteral("CENY_SPRZEDAZY_PRECYZJA_STRING")), "");
     EXPECT_EQ(AppData->Val(8, QStringLiteral("CENY_ZAKUPU_PRECYZJA_STRING")), "0000");
     EXPECT_EQ(AppData->Val(8, QStringLiteral("CENY_ZAKUPU_PRECYZJA")), "4");
+    // Lists show prices by the same precisions.
+    EXPECT_EQ(vyn::rtl::formatFigure(vyn::rtl::Figure::SalePrice, 12.5, 4), "12,5");
+    EXPECT_EQ(vyn::rtl::formatFigure(vyn::rtl::Figure::PurchasePrice, 12.5, 4), "12,5000");
     exec(QStringLiteral("UPDATE KONFIGURACJA SET CENY_SPRZEDAZY_PRECYZJA = 2, CENY_ZAKUPU_PRECYZJA = 2"));
+    okno.UstawCeny();
+    EXPECT_EQ(vyn::rtl::formatFigure(vyn::rtl::Figure::SalePrice, 12.5, 4), "12,50");
 }
 
 TEST_F(Okno, MagazynDomyslny)

@@ -210,6 +210,35 @@ TEST(ReportTexts, EachRowShowsItsValueAsItDoesAlone)
     EXPECT_EQ(texts(QList<QVariant>(std::begin(values), std::end(values))), alone);
 }
 
+// A number of a field named as a price, quantity, amount or percent prints as the lists show that
+// kind of figure; a memo's own format and any other field print as before.
+TEST(ReportTexts, AFieldsFigurePrintsAsInTheLists)
+{
+    QStandardItemModel model;
+    const QStringList fields{"CENA", "ILOSC", "ILOSC_JM", "WARTOSC_NETTO", "RABAT", "CENA", "KOD"};
+    model.setHorizontalHeaderLabels(fields);
+    const QVariant values[] = {12.4, 2.5, 3.0, 1234.5, 23.0, 12.4, QStringLiteral("12.40")};
+    QList<QStandardItem *> row;
+    for (const QVariant &value : values) {
+        auto item = std::make_unique<QStandardItem>();
+        item->setData(value, Qt::DisplayRole);
+        row << item.release();
+    }
+    model.appendRow(row);
+    Report report;
+    Page page;
+    Band data = band("Data", BandKind::MasterData, 15, "rows");
+    for (int i = 0; i < fields.size(); ++i)
+        data.memos << memo(QStringLiteral("M%1").arg(i), 60.0 * i, 60, {}, fields[i]);
+    data.memos[5].format = DisplayFormat{FormatKind::Number, "0.000"};
+    page.bands << data;
+    report.addPage(page);
+    report.addData("rows", std::make_unique<ItemModelReportData>(&model));
+    QStringList texts = report.prepare().texts(0);
+    texts.replaceInStrings(QString(QChar(0xA0)), QStringLiteral(" "));
+    EXPECT_EQ(texts, QStringList({"12,40", "2,5", "3", "1 234,50", "23,00", "12,400", "12.40"}));
+}
+
 // A value kept by a sheet reads back as itself, of its own type: numbers and dates held as their
 // bytes, any other value (a date and time, a text) as a variant; an invalid one clears it.
 TEST(PlacedValues, ReadBackAsThemselves)

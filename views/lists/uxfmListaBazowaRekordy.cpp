@@ -4,6 +4,7 @@
 #include "uxfmListaBazowa.h"
 
 #include "DataSetModel.h"
+#include "EditItem.h"
 #include "FbQuery.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -13,6 +14,7 @@
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
@@ -269,6 +271,9 @@ QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible
         s.repositoryItem = QString::fromLatin1(editor);
     if (format)
         s.displayFormat = QString::fromUtf8(format);
+    else if (const vyn::widgets::EditItem *e = editor ? TAppRepozytoria::cxerMain().get(s.repositoryItem) : nullptr)
+        // The number item's format lays the text out also where the list paints without the item.
+        s.displayFormat = e->numberDisplayFormat();
     tvMain->addColumn(s);
     return s.name;
 }

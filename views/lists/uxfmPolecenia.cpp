@@ -41,6 +41,33 @@ void WarunekStaly(TxfmListaBazowa &lista, const QString &pole, int op, const QSt
         pole, TvynDbWhereConditions(vynSqlGlobal::vynWhereOperators(op), wartosc, QString(), false, false));
 }
 
+int AktualizujWarunki(TxfmListaBazowa &lista, const QString &polecenie, const std::map<QString, QString> *wartosci,
+                      std::initializer_list<WarunekPolecenia> warunki, bool komunikat)
+{
+    if (polecenie != u"aktualizuj_warunki") {
+        if (komunikat && AppIF)
+            AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia!"), vynKmn::kmnBlad);
+        return 0;
+    }
+    const auto wartosc = [&](const WarunekPolecenia &w) {
+        return AppLog::vynValue(wartosci, w.klucz.isEmpty() ? w.pole : w.klucz);
+    };
+    for (const WarunekPolecenia &w : warunki)
+        if (w.pusta == WarunekPolecenia::Wstrzymuje && wartosc(w).isEmpty())
+            return 1;
+    TvynConditions &stale = lista.rdMain->Conditions;
+    for (const WarunekPolecenia &w : warunki) {
+        const QString v = wartosc(w);
+        if (v.isEmpty() && w.pusta == WarunekPolecenia::Zostawia)
+            continue;
+        stale.erase(w.pole);
+        if ((!w.wszystkie.isEmpty() && v == w.wszystkie) || (v.isEmpty() && w.pusta == WarunekPolecenia::Usuwa))
+            continue;
+        WarunekStaly(lista, w.pole, w.op, v);
+    }
+    return 1;
+}
+
 QWidget *StronaSzczegolow(QTabWidget *strony, int pozycja, const char *nazwa, const char *podpis)
 {
     auto *s = new QWidget(strony);

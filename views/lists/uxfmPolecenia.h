@@ -8,8 +8,11 @@
 
 #include "pkgXViews_export.h"
 
+#include <QString>
+#include <initializer_list>
+#include <map>
+
 class QObject;
-class QString;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -29,6 +32,25 @@ PKGXVIEWS_EXPORT int DrukujZaznaczone(TxfmListaBazowa &lista, const char *wydruk
 // A permanent condition of the list's refresh, which every refresh applies besides the filters':
 // `pole` compared by the operator (vynSqlGlobal::vynWhereOperators) with the value.
 PKGXVIEWS_EXPORT void WarunekStaly(TxfmListaBazowa &lista, const QString &pole, int op, const QString &wartosc);
+
+// One fixed condition that the command "aktualizuj_warunki" sets from its map: `pole` compared by
+// `op` (vynSqlGlobal::vynWhereOperators) with the map's value under `klucz` (empty: under `pole`).
+// The value `wszystkie` (when given) drops the condition; an empty value goes as `pusta` says.
+struct WarunekPolecenia
+{
+    enum Pusta { Porownuje, Usuwa, Zostawia, Wstrzymuje };   // compared / dropped / kept / all kept
+    QString pole;
+    int op = 0;
+    QString klucz;
+    QString wszystkie;
+    Pusta pusta = Porownuje;
+};
+
+// The command "aktualizuj_warunki": the conditions replaced (1; none when a Wstrzymuje value is
+// empty); any other command is 0, with "Wywołanie nieznanego polecenia!" when `komunikat`.
+PKGXVIEWS_EXPORT int AktualizujWarunki(TxfmListaBazowa &lista, const QString &polecenie,
+                                       const std::map<QString, QString> *wartosci,
+                                       std::initializer_list<WarunekPolecenia> warunki, bool komunikat = true);
 
 // The logged-in user's period as a permanent condition of the list: `poleDaty` between the first
 // and the last day of the PRZEDZIALY_CZASOWE row that `poleOkresu` of the user's UZYTKOWNICY row

@@ -8,6 +8,7 @@
 #include "uLog.h"
 #include "uvynRefreshData.h"
 #include "uvynSql.h"
+#include "uxfmPolecenia.h"
 
 #include <QToolButton>
 
@@ -74,17 +75,11 @@ int TfmMdnLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 
 int TfmMdnLst::ExecCmd(const QString &command, TAppMapa *values)
 {
-    if (command != QLatin1String("aktualizuj_warunki"))
-        return 0;
-    const QString zmienna = AppLog::vynValue(values, kZmienna);
-    const QString skladnik = AppLog::vynValue(values, kSkladnik);
-    if (zmienna.isEmpty() || skladnik.isEmpty())
-        return 1;
-    for (const QString &klucz : {kZmienna, kSkladnik, kTabela})
-        rdMain->Conditions.erase(klucz);
-    for (const QString &klucz : {kZmienna, kSkladnik, kTabela})
-        rdMain->Conditions.insert(
-            {klucz,
-             TvynDbWhereConditions(vynSqlGlobal::woEqual, AppLog::vynValue(values, klucz), QString(), false, false)});
-    return 1;
+    // Both the variable and the component or nothing changes; another command is 0 without a word.
+    using W = WarunekPolecenia;
+    return AktualizujWarunki(*this, command, values,
+                             {{kZmienna, vynSqlGlobal::woEqual, {}, {}, W::Wstrzymuje},
+                              {kSkladnik, vynSqlGlobal::woEqual, {}, {}, W::Wstrzymuje},
+                              {kTabela, vynSqlGlobal::woEqual, {}, {}, W::Porownuje}},
+                             false);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrPrdIloscDlg.h"
 
+#include "Figures.h"
 #include "Editors.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -134,7 +135,7 @@ void TfrPrdIloscDlg::SetMax()
     const double max = AppLog::vynStrToDouble(tekst, -1);
     lclMax->setText(
         QStringLiteral("Max: ")
-        + (max < 0 ? QStringLiteral("bez ograniczeń") : vyn::rtl::FormatFloat(QStringLiteral("0.0000"), max)));
+        + (max < 0 ? QStringLiteral("bez ograniczeń") : vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, max)));
 }
 
 void TfrPrdIloscDlg::UstawIlosc()

@@ -14,6 +14,7 @@
 #include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "uxfmKolumny.h"
+#include "uxfmPolecenia.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -23,7 +24,6 @@ namespace {
 namespace w = vyn::widgets;
 using namespace vynSqlGlobal;
 
-const QString kAktualizujWarunki = QStringLiteral("aktualizuj_warunki");
 const QString kStatus = QStringLiteral("ZPRPZ_STATUS");
 const QString kZlecenie = QStringLiteral("FK_ZPR");
 const QString kTydzien = QStringLiteral("DEW_TYDZIEN_PRODUKCYJNY");
@@ -48,24 +48,10 @@ void wykoncz(TxfmListaBazowa &lista, const char *sortowana, std::shared_ptr<w::E
 int aktualizujWarunki(TxfmListaBazowa &lista, const QString &polecenie, const TAppMapa *wartosci,
                       const QString &poleZlecenia)
 {
-    if (polecenie != kAktualizujWarunki) {
-        if (AppIF)
-            AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia!"), vynKmn::kmnBlad, 0);
-        return 0;
-    }
-    TvynConditions &stale = lista.rdMain->Conditions;
-    for (const QString &pole : {kStatus, poleZlecenia, kTydzien})
-        stale.erase(pole);
-    const QString stany = AppLog::vynValue(wartosci, kStatus);
-    if (!stany.isEmpty())
-        stale.insert({kStatus, warunek(woIn, stany)});
-    const QString zlecenie = AppLog::vynValue(wartosci, kZlecenie);
-    if (zlecenie != u"0")
-        stale.insert({poleZlecenia, warunek(woEqual, zlecenie)});
-    const QString tydzien = AppLog::vynValue(wartosci, kTydzien);
-    if (tydzien != u"-")
-        stale.insert({kTydzien, warunek(woEqual, tydzien)});
-    return 1;
+    return AktualizujWarunki(lista, polecenie, wartosci,
+                             {{kStatus, woIn, {}, {}, WarunekPolecenia::Usuwa},
+                              {poleZlecenia, woEqual, kZlecenie, QStringLiteral("0")},
+                              {kTydzien, woEqual, {}, QStringLiteral("-")}});
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrSczEdc.h"
 
+#include "Figures.h"
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "Identifiers.h"
@@ -138,7 +139,8 @@ void TfrSczEdc::SetMax()
     if (TLog *czesci = AppIF->Logs.Val(IDX("MI_SCZ")))
         czesci->Operacja(1, &params, this, 0, &wynik);
     const double stan = AppLog::vynStrToDouble(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")), 0);
-    const QString tekst = QStringLiteral("Stan dyspozycyjny: ") + vyn::rtl::FormatFloat(QStringLiteral("0.0000"), stan);
+    const QString tekst =
+        QStringLiteral("Stan dyspozycyjny: ") + vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, stan);
     laStanIlosc->setText(tekst);
     laStanIloscWykonana->setText(tekst);
 }

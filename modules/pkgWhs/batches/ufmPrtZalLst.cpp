@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrtZalLst.h"
 
+#include "Figures.h"
 #include "Convert.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
@@ -126,8 +127,8 @@ void TfmPrtZalLst::AfterCreate()
                           + QString::number(vyn::rtl::StrToIntDef(magazyn, 0)));
     m_lokalizacje->reset();
     SetParam(QStringLiteral("_@IMMEDIATE_POST"), AppLog::kJeden);
-    laIloscCalkowita->setText(vyn::rtl::FormatFloat(
-        QStringLiteral("0.0000"), AppLog::vynStrToDouble(parametr(QStringLiteral("__ILOSC_CALKOWITA")), 0)));
+    laIloscCalkowita->setText(vyn::rtl::formatFigure(
+        vyn::rtl::Figure::Quantity, AppLog::vynStrToDouble(parametr(QStringLiteral("__ILOSC_CALKOWITA")), 0)));
     TxfmListaZalezna::AfterCreate();
 }
 

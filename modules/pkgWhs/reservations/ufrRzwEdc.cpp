@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrRzwEdc.h"
 
+#include "Figures.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -97,7 +98,7 @@ int TfrRzwEdc::Zatwierdz()
     if (AppLog::vynValue(Params, QStringLiteral("KOREKTA"), QStringLiteral("0")) == u"1" && ilosc > maksimum)
         return bladRzw(QStringLiteral("Nie można zarezerwować ilości większej niż maksymalna możliwa do zwrócenia "
                                       "ilość (")
-                       + vyn::rtl::FormatFloat(QStringLiteral("0.0000"), maksimum) + QStringLiteral(")."));
+                       + vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, maksimum) + QStringLiteral(")."));
     if (!TrybEdycji)
         wartosci[QStringLiteral("DODAJ_ILOSC")] = QStringLiteral("1");
     wartosci[QStringLiteral("REZERWUJ_ILOSC_ZABLOKOWANA")] =

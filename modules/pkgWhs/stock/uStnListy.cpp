@@ -2,11 +2,11 @@
 #include "uStnListy.h"
 
 #include "uAppLog.h"
-#include "uPrtPolecenia.h"
 #include "uvynInterface.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uxfmListaBazowa.h"
+#include "uxfmPolecenia.h"
 
 namespace whs {
 
@@ -37,10 +37,11 @@ void zamienWarunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vy
 int aktualizujWarunki(TxfmListaBazowa &lista, const QString &polecenie, const TMapa *wartosci, const QString &pole,
                       vynSqlGlobal::vynWhereOperators op)
 {
-    if (polecenie != kAktualizujWarunki)
-        return NieznanePolecenie();
-    zamienWarunek(lista, pole, op, klucz(AppLog::vynValue(wartosci, kFkMgz), "aktualizuj_warunki"));
-    return 1;
+    const TMapa magazyn{{kFkMgz,
+                         polecenie == kAktualizujWarunki
+                             ? klucz(AppLog::vynValue(wartosci, kFkMgz), "aktualizuj_warunki")
+                             : QString()}};
+    return AktualizujWarunki(lista, polecenie, &magazyn, {{pole, op, kFkMgz, {}, WarunekPolecenia::Zostawia}});
 }
 
 }   // namespace whs

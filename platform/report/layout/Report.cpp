@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
+#include "Figures.h"
 
 #include "CrossTable.h"
 #include "Convert.h"
@@ -710,6 +711,18 @@ private:
         return vyn::rtl::VarToStr(value);
     }
 
+    // A number of a field named as a price, quantity, amount or percent, without a format of the
+    // memo's own, shows as that kind of figure does in the lists; null for any other value.
+    static QString figure(const QVariant &value, const Memo &memo)
+    {
+        double number = 0;
+        if (memo.format.kind != FormatKind::None || !value.isValid() || value.isNull()
+            || value.typeId() == QMetaType::QString || !detail::toNumber(value, number))
+            return QString();
+        const vyn::rtl::Figure kind = vyn::rtl::figureOfField(memo.dataField);
+        return kind == vyn::rtl::Figure::Number ? QString() : vyn::rtl::formatFigure(kind, number, 6);
+    }
+
     // The text; `value` gets the value when the text is one field or one insert alone.
     QString text(const Memo &memo, const TextTemplate &text, const vyn::rtl::NumberFormat *number, ReportData *data,
                  QVariant *value = nullptr)
@@ -717,7 +730,9 @@ private:
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
             QVariant v = source ? source->value(memo.dataField) : QVariant();
-            QString shown = source ? display(v, memo.format, number) : QString();
+            QString shown = source ? figure(v, memo) : QString();
+            if (source && shown.isNull())
+                shown = display(v, memo.format, number);
             if (value)
                 value->swap(v);
             return shown;

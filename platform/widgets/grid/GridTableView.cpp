@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridTableView.h"
+#include "Figures.h"
 
 #include "Convert.h"
 #include "DataSet.h"
@@ -1707,6 +1708,10 @@ void GridTableView::setColumns(std::span<const GridColumnSpec> specs)
 void GridTableView::addColumn(const GridColumnSpec &columnSpec)
 {
     d->specs.push_back(columnSpec);
+    // A figure of a known kind shows one way in every list, whatever the list or its item says.
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(columnSpec.field);
+    if (kind != vyn::rtl::Figure::Number)
+        d->specs.back().displayFormat = vyn::rtl::figureFormat(kind, 6);
     d->rebuildColumns();
 }
 

@@ -48,7 +48,9 @@ struct GridColumnSpec
     int sortIndex = -1;   // position among the sort keys, -1: not sorted
     int groupIndex = -1;
     QString repositoryItem;
-    QString displayFormat;          // FormatFloat of numeric cells, shown only; "": the item's or field's own
+    // FormatFloat of numeric cells, shown only; "": the item's or field's own. A field named as a
+    // price, quantity, amount or percent (Figures.h) shows as that kind, whatever is given here.
+    QString displayFormat;
     Qt::Alignment alignment = {};   // 0: by field type
     bool mergeCells = false;        // equal neighbouring cells drawn as one
     bool checkBox = false;          // unbound check boxes: Boolean values the view keeps per row

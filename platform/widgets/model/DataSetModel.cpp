@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "DataSet.h"
+#include "Figures.h"
 #include "Regional.h"
 
 #include <QDateTime>
@@ -47,7 +48,8 @@ struct DataSetModel::Private
     int rows = 0;
     int columns = 0;
     QHash<int, QString> formats;
-    QHash<int, QVariantList> overlay;   // row -> values (invalid = not replaced)
+    QHash<int, QString> figureFormats;   // column -> its figure's format, read once per structure
+    QHash<int, QVariantList> overlay;    // row -> values (invalid = not replaced)
     int focused = -1;
     int pendingFocus = -1;
     bool focusQueued = false;
@@ -102,6 +104,7 @@ void DataSetModel::resetFromSource()
     const bool active = d->dataSet && d->dataSet->isActive();
     d->rows = active ? d->dataSet->recordCount() : 0;
     d->columns = d->dataSet ? d->dataSet->fieldCount() : 0;
+    d->figureFormats.clear();
     d->overlay.clear();
     d->focused = active ? d->dataSet->currentRow() : -1;
     endResetModel();
@@ -227,12 +230,23 @@ QString DataSetModel::displayText(int row, int column) const
     if (!d->dataSet || row < 0 || row >= d->rows || column < 0 || column >= d->columns)
         return QString();
     const FieldType type = fieldType(column);
-    const QString format = d->formats.value(column);
-    const bool overlaid = d->overlay.contains(row) && d->overlay[row].value(column).isValid();
-    // Exact decimals: the data set's own text keeps every digit.
-    if (!overlaid && format.isEmpty() && type == FieldType::Decimal)
-        return d->dataSet->isNull(row, column) ? QString() : withDecimalComma(d->dataSet->text(row, column));
+    QString format = d->formats.value(column);
+    // Fractional numbers without a format of their own show as their kind of figure does.
+    if (format.isEmpty() && (type == FieldType::Decimal || type == FieldType::Float))
+        format = figureFormat(column);
     return displayTextOf(value(row, column), type, format);
+}
+
+QString DataSetModel::figureFormat(int column) const
+{
+    auto it = d->figureFormats.constFind(column);
+    if (it == d->figureFormats.cend()) {
+        const vyn::rtl::FieldDef f = d->dataSet->fieldDef(column);
+        it = d->figureFormats.insert(
+            column,
+            vyn::rtl::figureFormat(vyn::rtl::figureOfField(f.name), f.type == FieldType::Decimal ? f.scale : 6));
+    }
+    return *it;
 }
 
 QString DataSetModel::displayTextOf(const QVariant &value, FieldType type, const QString &format)

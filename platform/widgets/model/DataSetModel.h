@@ -4,7 +4,8 @@
 // Cells are decoded only when asked for; nothing of the data set is copied.
 //
 // Display text follows the column's display format (FormatFloat for numbers, FormatDateTime for
-// dates) or else the field type: numbers with the regional decimal comma, dates "yyyy-MM-dd",
+// dates) or else the field type: fractional numbers as their kind of figure (Figures.h), by the
+// column's name and scale; other numbers with the regional decimal comma, dates "yyyy-MM-dd",
 // NULL empty. Qt::EditRole gives the raw value (NullVariant for NULL).
 //
 // The focused row (the views') and the data set's current row are kept in step: setFocusedRow()
@@ -84,6 +85,8 @@ public:
     void clearOverlay();
 
     // Text of a value by field type, as the model shows it.
+    // The format a fractional column shows with when it has none of its own.
+    QString figureFormat(int column) const;
     static QString displayTextOf(const QVariant &value, vyn::rtl::FieldType type, const QString &format = QString());
 
 Q_SIGNALS:

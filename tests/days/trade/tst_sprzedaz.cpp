@@ -240,7 +240,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_EQ(cennikZamowienia, hurt);
     EXPECT_EQ(cenyLinii, (QList<double>{123.45, 25}));
     ASSERT_EQ(pozycjeZamowienia.size(), 2) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(pozycjeZamowienia[0].value(QStringLiteral("Ilość")), QStringLiteral("3,0000"));
+    EXPECT_EQ(pozycjeZamowienia[0].value(QStringLiteral("Ilość")), QStringLiteral("3"));
     EXPECT_EQ(pozycjeZamowienia[1].value(QStringLiteral("Cena sprzedaży")), QStringLiteral("25,00"));
     const QString zo = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
                                             "E.FK_DKM WHERE D.KOD = 'ZO' AND E.FK_KNT = ? AND E.ID > ?"),

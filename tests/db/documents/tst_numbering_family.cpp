@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every place the database numbers by a document kind numbers one sequence by the kind's rules:
-// document headers, waybills, financial operations, cash reports, dunning documents and production
-// orders. Each place numbers rows of a yearly kind that starts at 5 with series apart (a code typed
+// document headers, waybills, financial operations, cash reports, dunning documents, production
+// orders and quality controls. Each place numbers rows of a yearly kind that starts at 5 with series apart (a code typed
 // by hand passed over, a new year, a series of its own) and of a monthly kind whose series share
 // the numbers; a kind whose row another connection holds leaves its row unnumbered.
 
@@ -68,15 +68,16 @@ struct Refs
 };
 Refs refs;
 
-// Inserts the row with the values and gives the numbered result of its key.
+// Inserts the row with the values and gives the numbered result of its key (the procedure's
+// arguments: the key after `leading`).
 QString inserted(DictionarySession &s, const char *generator, const QString &insert, const char *table,
-                 const char *procedure = nullptr)
+                 const char *procedure = nullptr, const QString &leading = QString())
 {
     const QString id = sysdict::key(s, generator);
     if (!s.run(insert.arg(id)))
         return QStringLiteral("refused");
     if (procedure) {
-        const QString r = call(s, procedure, id);
+        const QString r = call(s, procedure, leading + id);
         if (r.toInt() <= 0)
             return QStringLiteral("refused ") + r;
     }
@@ -159,16 +160,31 @@ const std::vector<Place> &places()
              return numbered(s, "G_ZPR_ID", "ZLECENIE_PRODUKCYJNE", r, QStringLiteral(", FK_MGZ, FK_GPR"),
                              QStringLiteral(", 1, 1"));
          }},
+        // A control is numbered by its key as its filling does (which dates it today).
+        {"quality controls", "KONTROLA_JAKOSCI", [](DictionarySession &) {},
+         [](DictionarySession &s, const Row &r) {
+             const bool numbered = r.code.isEmpty();
+             return inserted(
+                 s, "G_KJK_ID",
+                 QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, FK_DKM, DATA_WYSTAWIENIA, "
+                                "SERIA, KOD, NUMER) VALUES (%1, 1, ")
+                     + r.dkm
+                     + QStringLiteral(", '%1', %2, %3, 0)")
+                           .arg(QLatin1String(r.date), text(r.series), numbered ? QStringLiteral("''") : text(r.code)),
+                 "KONTROLA_JAKOSCI", numbered ? "P_DKM_NUMERUJ_WIERSZ" : nullptr,
+                 QStringLiteral("'KONTROLA_JAKOSCI', "));
+         }},
     };
     return all;
 }
 
-// Headers, waybills and operations start at the kind's first number only while none of the kind
-// is numbered; the other places start each empty period (or series) at it.
+// Headers, waybills, operations and controls start at the kind's first number only while none of
+// the kind is numbered; the other places start each empty period (or series) at it.
 bool firstOnlyOnce(const Place &p)
 {
     const QString t = QLatin1String(p.table);
-    return t == u"DOKUMENTY_EWIDENCJA" || t == u"LISTY_PRZEWOZOWE_EWIDENCJA" || t == u"FINANSE";
+    return t == u"DOKUMENTY_EWIDENCJA" || t == u"LISTY_PRZEWOZOWE_EWIDENCJA" || t == u"FINANSE"
+        || t == u"KONTROLA_JAKOSCI";
 }
 
 

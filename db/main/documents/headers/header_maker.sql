@@ -8,8 +8,8 @@
                   -110 when another transaction holds it.
   P_DKM_NUMERUJ   the number and code of a row of any table numbered by kinds under that lock:
                   the one numbering of headers, waybills, financial operations, cash reports,
-                  dunning documents and production orders, each in its own table;
-                  P_DKM_NUMERUJ_WIERSZ numbers a saved header or waybill by its key.
+                  dunning documents, production orders and quality controls, each in its own
+                  table; P_DKM_NUMERUJ_WIERSZ numbers a saved header, waybill or control by its key.
   P_DEW_NUMERUJ   (PI_DEW_ID) gives the header its NUMER and KOD by its kind's rules
                   (P_DKM_NUMERUJ) under that lock; the header's own
                   number does not count. A number whose code another header already holds is passed
@@ -72,7 +72,7 @@ AS
     DECLARE JEST INTEGER;
 BEGIN
     IF (PI_TABELA NOT IN ('DOKUMENTY_EWIDENCJA', 'LISTY_PRZEWOZOWE_EWIDENCJA', 'FINANSE', 'RAPORTY_KB',
-                          'DOKUMENTY_FINANSE', 'ZLECENIE_PRODUKCYJNE')) THEN
+                          'DOKUMENTY_FINANSE', 'ZLECENIE_PRODUKCYJNE', 'KONTROLA_JAKOSCI')) THEN
         EXCEPTION E_DKM_NUMERACJA_TABELA;
     EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:PI_DKM_ID) RETURNING_VALUES :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
@@ -104,12 +104,13 @@ BEGIN
     PO_WYNIK = 1;
 END^
 
-/* A saved header's or waybill's NUMER and KOD: PO_WYNIK the number; 0 for the key 0 or NULL, -911
+/* A saved header's, waybill's or quality control's NUMER and KOD: PO_WYNIK the number; 0 for the key 0 or NULL, -911
    an unknown row, the lock's refusal with the row as it was. Its own number counts not. */
 CREATE PROCEDURE P_DKM_NUMERUJ_WIERSZ (PI_TABELA VARCHAR(31), PI_ID INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE DATA_ VARCHAR(60);
+    DECLARE MAGAZYN VARCHAR(200);
     DECLARE DKM INTEGER;
     DECLARE MGZ INTEGER;
     DECLARE DZIEN DATE;
@@ -118,14 +119,20 @@ AS
     DECLARE KOD VARCHAR(200);
 BEGIN
     DATA_ = DECODE(PI_TABELA, 'DOKUMENTY_EWIDENCJA', 'DATA_WYSTAWIENIA', 'LISTY_PRZEWOZOWE_EWIDENCJA',
-                   'COALESCE(DATA_WYSTAWIENIA, CURRENT_DATE)');
+                   'COALESCE(DATA_WYSTAWIENIA, CURRENT_DATE)', 'KONTROLA_JAKOSCI', 'DATA_WYSTAWIENIA');
     IF (DATA_ IS NULL) THEN
         EXCEPTION E_DKM_NUMERACJA_TABELA;
+    /* A control's warehouse is the one its batch was received in. */
+    MAGAZYN = IIF(PI_TABELA = 'KONTROLA_JAKOSCI',
+                  '(SELECT D.RD_FK_MGZ FROM PARTIE P JOIN DOKUMENTY_POZYCJE D ON D.ID = P.FK_PRT_DPZ '
+                  || 'WHERE P.ID = KONTROLA_JAKOSCI.FK_PRT)',
+                  'FK_MGZ');
     PO_WYNIK = 0;
     IF (COALESCE(PI_ID, 0) = 0) THEN
         EXIT;
     PO_WYNIK = -911;
-    EXECUTE STATEMENT ('SELECT FK_DKM, FK_MGZ, ' || DATA_ || ', SERIA FROM ' || PI_TABELA || ' WHERE ID = :ID')
+    EXECUTE STATEMENT ('SELECT FK_DKM, ' || MAGAZYN || ', ' || DATA_ || ', SERIA FROM ' || PI_TABELA
+                       || ' WHERE ID = :ID')
         (ID := PI_ID) INTO :DKM, :MGZ, :DZIEN, :SERIA;
     IF (DKM IS NULL) THEN
         EXIT;

@@ -22,7 +22,7 @@
                         table numbered by kinds shares.
   P_DKM_NUMER_NASTEPNY  (PI_TABELA, ...) the next number of a kind among the rows of one of those
                         tables (headers, financial operations, cash reports, dunning documents,
-                        production orders); F_DKM_NUMER_NASTEPNY is the headers' (with the
+                        production orders, quality controls); F_DKM_NUMER_NASTEPNY is the headers' (with the
                         waybills', transport/waybill_numbering.sql). A row's number and code under
                         its kind's lock: P_DKM_NUMERUJ (documents/headers/header_maker.sql).
 
@@ -75,7 +75,8 @@ BEGIN
 END^
 
 /* The next number of a kind among the rows of one numbered table, by the kind's rule: one above the
-   highest number of the date's period, series and warehouse. Headers and operations start at the
+   highest number of the date's period, series and warehouse. Headers, operations and quality
+   controls start at the
    kind's first number while none of the kind is numbered, the others in every empty period. Only the
    tables named here reach the statement; each reads its numbers' dates as given. */
 CREATE PROCEDURE P_DKM_NUMER_NASTEPNY (PI_TABELA VARCHAR(31), PI_DKM_ID INTEGER, PI_DATA DATE, PI_MGZ_ID INTEGER,
@@ -94,7 +95,8 @@ AS
 BEGIN
     DATA_ = DECODE(PI_TABELA, 'DOKUMENTY_EWIDENCJA', 'DATA_WYSTAWIENIA', 'FINANSE', 'DATA_WYSTAWIENIA',
                    'RAPORTY_KB', 'COALESCE(DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)', 'DOKUMENTY_FINANSE',
-                   'DATA_WYSTAWIENIA', 'ZLECENIE_PRODUKCYJNE', 'DATA_WYSTAWIENIA');
+                   'DATA_WYSTAWIENIA', 'ZLECENIE_PRODUKCYJNE', 'DATA_WYSTAWIENIA', 'KONTROLA_JAKOSCI',
+                   'DATA_WYSTAWIENIA');
     IF (DATA_ IS NULL) THEN
         EXCEPTION E_DKM_NUMERACJA_TABELA;
     EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
@@ -107,7 +109,7 @@ BEGIN
                        || 'FROM ' || PI_TABELA || ' WHERE FK_DKM = :DKM AND NUMER > 0')
         (DKM := PI_DKM_ID, OD := OD, DO_ := DO_, SERIE := SERIE, SERIA := PI_SERIA)
         INTO :OSTATNI, :NAJWYZSZY;
-    IF (PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE')) THEN
+    IF (PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE', 'KONTROLA_JAKOSCI')) THEN
         PO_NUMER = IIF(NAJWYZSZY IS NULL, POCZATEK, COALESCE(OSTATNI, 0) + 1);
     ELSE
         PO_NUMER = IIF(OSTATNI IS NULL, POCZATEK, OSTATNI + 1);

@@ -8,10 +8,9 @@
     batches split off it under this control (FK_PRT_KJK the control); a stage or an item: the item's
     ZPRPZ_ILOSC (a stage's item when the control names none); 0 when it covers nothing.
   - P_KJK_WYPELNIJ (PI_KJK_ID, ...): numbers a new control by the kind "KJK" under the kind's row lock
-    (P_DKM_ZABLOKUJ, -110 when held) with the kinds' numbering rules (P_DKM_NUMERACJA,
-    F_DKM_NUMER_TEKST; the controls are the kind's documents, a code another control holds is passed
-    over), sets the issue and control dates to today and, for a stage, its item. -2081 an unknown
-    control.
+    (P_DKM_ZABLOKUJ, -110 when held) by the kinds' one numbering (P_DKM_NUMERUJ_WIERSZ; the controls
+    are the kind's documents, a code another control holds is passed over), sets the issue and
+    control dates to today and, for a stage, its item. -2081 an unknown control.
   - P_KJK_SPRAWDZ (PI_KJK_ID): PO_ILOSC_POZOSTALA what the control covers less its defect lines
     (NUMERIC(18,4)); PO_WYNIK 1, -2081 an unknown control (remainder 0).
   - P_KJK_ZAKONCZ: 0 -> 1 (else -2021, -2081 an unknown control), the control date today when empty.
@@ -61,58 +60,22 @@ CREATE PROCEDURE P_KJK_WYPELNIJ (PI_KJK_ID INTEGER, PI_EPR_ID INTEGER, PI_ZPRPZ_
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE DKM INTEGER;
-    DECLARE PRT INTEGER;
     DECLARE EPR INTEGER;
-    DECLARE SERIA VARCHAR(6);
-    DECLARE DZIEN DATE;
-    DECLARE OD DATE;
-    DECLARE DO_ DATE;
-    DECLARE SERIE INTEGER;
-    DECLARE MAGAZYNY INTEGER;
-    DECLARE POCZATEK INTEGER;
-    DECLARE NUMER INTEGER;
-    DECLARE FORMAT_ VARCHAR(100);
-    DECLARE SEPARATOR_ VARCHAR(5);
-    DECLARE SYGNATURA VARCHAR(35);
-    DECLARE SYGNATURA_MGZ VARCHAR(35);
-    DECLARE KOD VARCHAR(200);
-    DECLARE POPRZEDNI VARCHAR(200);
 BEGIN
     PO_WYNIK = -2081;
-    SELECT FK_DKM, FK_PRT, FK_EPR, SERIA FROM KONTROLA_JAKOSCI WHERE ID = :PI_KJK_ID WITH LOCK
-    INTO :DKM, :PRT, :EPR, :SERIA;
+    SELECT FK_DKM, FK_EPR FROM KONTROLA_JAKOSCI WHERE ID = :PI_KJK_ID WITH LOCK INTO :DKM, :EPR;
     IF (DKM IS NULL) THEN
         EXIT;
+    /* The kind's lock first: a held kind leaves the control as it was. */
     EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:DKM) RETURNING_VALUES :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
         EXIT;
-    DZIEN = CURRENT_DATE;
-    EXECUTE PROCEDURE P_DKM_NUMERACJA(:DKM, :DZIEN) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
-    IF (NOT EXISTS (SELECT 1 FROM KONTROLA_JAKOSCI WHERE FK_DKM = :DKM AND NUMER > 0 AND ID <> :PI_KJK_ID)) THEN
-        NUMER = POCZATEK;
-    ELSE
-        SELECT COALESCE(MAX(NUMER), 0) + 1 FROM KONTROLA_JAKOSCI
-        WHERE FK_DKM = :DKM AND ID <> :PI_KJK_ID
-          AND (:OD IS NULL OR DATA_WYSTAWIENIA BETWEEN :OD AND :DO_)
-          AND (:SERIE IS DISTINCT FROM 1 OR COALESCE(SERIA, '') = COALESCE(:SERIA, ''))
-        INTO :NUMER;
-    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = :DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
-    SELECT M.SYGNATURA FROM PARTIE P JOIN DOKUMENTY_POZYCJE D ON D.ID = P.FK_PRT_DPZ
-        JOIN MAGAZYNY M ON M.ID = D.RD_FK_MGZ WHERE P.ID = :PRT INTO :SYGNATURA_MGZ;
-    KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
-    POPRZEDNI = NULL;
-    WHILE (KOD IS DISTINCT FROM POPRZEDNI
-           AND EXISTS (SELECT 1 FROM KONTROLA_JAKOSCI WHERE KOD = :KOD AND ID <> :PI_KJK_ID)) DO
-    BEGIN
-        POPRZEDNI = KOD;
-        NUMER = NUMER + 1;
-        KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
-    END
-    UPDATE KONTROLA_JAKOSCI SET NUMER = :NUMER, KOD = LEFT(:KOD, 35), DATA_WYSTAWIENIA = :DZIEN,
-        DATA_KONTROLI = :DZIEN,
+    UPDATE KONTROLA_JAKOSCI SET DATA_WYSTAWIENIA = CURRENT_DATE, DATA_KONTROLI = CURRENT_DATE,
         FK_ZPRPZ = COALESCE(FK_ZPRPZ, (SELECT E.FK_ZPRPZ FROM ETAPY_PRODUKCJI E WHERE E.ID = :EPR))
     WHERE ID = :PI_KJK_ID;
-    PO_WYNIK = 1;
+    EXECUTE PROCEDURE P_DKM_NUMERUJ_WIERSZ('KONTROLA_JAKOSCI', :PI_KJK_ID) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK > 0) THEN
+        PO_WYNIK = 1;
 END^
 
 CREATE PROCEDURE P_KJK_SPRAWDZ (PI_KJK_ID INTEGER)

@@ -83,6 +83,23 @@ protected:
         return ceny().Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
     }
 
+    // The product's price list, shown and read.
+    std::unique_ptr<TfmCewLst> lista()
+    {
+        const int n = IDX("MI_CEW");
+        parametryListy = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_CEW_PRD")},
+                          {QStringLiteral("_@FK_VALUE"), QString::number(towar)}};
+        auto l = std::make_unique<TfmCewLst>(n, n, &parametryListy, nullptr);
+        l->Inicjalizuj();
+        l->ChangeParams();
+        l->AfterCreate();
+        l->resize(600, 300);
+        l->BeforeShow();
+        l->OnShow();
+        l->Refresh(0);
+        return l;
+    }
+
     int ileCen(int prd)
     {
         return ile(QStringLiteral("SELECT COUNT(*) FROM CENY_EWIDENCYJNE WHERE FK_CEW_PRD = %1").arg(prd));
@@ -90,6 +107,7 @@ protected:
 
     int towar = 0;
     int wyrob = 0;
+    TAppMapa parametryListy;   // the open list's parameters
 };
 
 const QString k201 =
@@ -368,17 +386,7 @@ TEST_F(Ceny, TheListShowsAProductsPricesWithTheMethodsNamed)
     cena(towar, "2021-01-01", "KWT", "4");
     cena(towar, "2022-01-01", "CZK", "5");
     cena(wyrob, "2022-01-01", "CZK", "5");
-    const int n = IDX("MI_CEW");
-    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_CEW_PRD")},
-                    {QStringLiteral("_@FK_VALUE"), QString::number(towar)}};
-    auto l = std::make_unique<TfmCewLst>(n, n, &params, nullptr);
-    l->Inicjalizuj();
-    l->ChangeParams();
-    l->AfterCreate();
-    l->resize(600, 300);
-    l->BeforeShow();
-    l->OnShow();
-    l->Refresh(0);
+    auto l = lista();
     ASSERT_EQ(l->tvMain->rowCount(), 3);
     auto *tabela = l->tvMain->findChild<QAbstractItemView *>();
     ASSERT_NE(tabela, nullptr);
@@ -392,4 +400,32 @@ TEST_F(Ceny, TheListShowsAProductsPricesWithTheMethodsNamed)
     EXPECT_EQ(pokazane, (QStringList{"Cena ewidencyjna", "Cena zakupu", "Koszt wytworzenia"}));
     EXPECT_TRUE(l->sbKlonuj->isHidden());
     obraz(l.get(), "ceny_ewidencyjne_lista");
+}
+
+// A price shows the precision's two decimals, and the further ones it is stored with, in the
+// painted cell and in the grid's text alike (never "12,400000", nor 24,59 for 24,5877).
+TEST_F(Ceny, ThePricesShowByThePricePrecision)
+{
+    cena(towar, "2020-01-01", "CEW", "12.4");
+    cena(towar, "2021-01-01", "CEW", "24.5877");
+    cena(towar, "2022-01-01", "CEW", "1234.5");
+    auto l = lista();
+    ASSERT_EQ(l->tvMain->rowCount(), 3);
+    const int k = l->ZnajdzKolumne(QStringLiteral("CENA_EWIDENCYJNA"));
+    auto *tabela = l->tvMain->findChild<QAbstractItemView *>();
+    ASSERT_NE(tabela, nullptr);
+    auto *styl = qobject_cast<QStyledItemDelegate *>(tabela->itemDelegateForColumn(k));
+    ASSERT_NE(styl, nullptr);
+    // The text the cell paints and the grid's own text.
+    QStringList pokazane, siatki;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r) {
+        pokazane << styl->displayText(l->tvMain->value(r, k), QLocale()).replace(QChar(0xA0), u' ');
+        siatki << l->tvMain->displayText(r, k).replace(QChar(0xA0), u' ');
+    }
+    pokazane.sort();
+    siatki.sort();
+    const QStringList oczekiwane{QStringLiteral("1 234,50"), QStringLiteral("12,40"), QStringLiteral("24,5877")};
+    EXPECT_EQ(pokazane, oczekiwane);
+    EXPECT_EQ(siatki, oczekiwane);
+    obraz(l.get(), "ceny_ewidencyjne_formaty");
 }

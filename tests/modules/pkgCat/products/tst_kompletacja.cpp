@@ -239,7 +239,7 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
     ASSERT_GE(widziane.size(), 7);
     EXPECT_EQ(widziane[0], QStringLiteral(" · KOMPLETACJA · "));
     EXPECT_EQ(widziane[1], QString::number(w.r1));
-    EXPECT_EQ(widziane[2], QStringLiteral("Max: 12,0000"));
+    EXPECT_EQ(widziane[2], QStringLiteral("Max: 12"));
     EXPECT_EQ(widziane[3], QStringLiteral("szt."));
     EXPECT_EQ(widziane[4], QStringLiteral("25"));
     EXPECT_EQ(widziane[5], QStringLiteral("Nie można skompletować zerowej ilości."));

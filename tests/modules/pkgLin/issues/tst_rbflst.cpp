@@ -255,7 +255,8 @@ TEST_F(ListaWydan, PrzeliczenieRabatu)
     (void)c;
 }
 
-// The amount columns show two decimals, rounded half away, while the values keep theirs.
+// The amount columns show two decimals, rounded half away, the prices the decimals they have
+// beyond the precision's two, the discount percent two, while the values keep theirs.
 TEST_F(ListaWydan, KwotyZDwomaMiejscami)
 {
     const QString dew = wydanie(0, "1");
@@ -266,14 +267,12 @@ TEST_F(ListaWydan, KwotyZDwomaMiejscami)
         return l.tvMain->displayText(0, l.ZnajdzKolumne(QString::fromLatin1(pole)));
     };
     const std::pair<const char *, const char *> przypadki[] = {
-        {"CENA_WALUTA", "12,35"}, {"CENA_WALUTA_RABAT", "12,35"}, {"WARTOSC_NETTO", "24,69"},
-        {"WARTOSC_VAT", "5,68"},  {"WARTOSC_BRUTTO", "30,37"},
+        {"CENA_WALUTA", "12,345"}, {"CENA_WALUTA_RABAT", "12,345"}, {"WARTOSC_NETTO", "24,69"},
+        {"WARTOSC_VAT", "5,68"},   {"WARTOSC_BRUTTO", "30,37"},     {"RABAT", "0,00"},
     };
     for (const auto &[pole, tekst] : przypadki)
         EXPECT_EQ(komorka(pole), QString::fromLatin1(tekst)) << pole;
     EXPECT_DOUBLE_EQ(l.tvMain->value(0, QStringLiteral("CENA_WALUTA")).toDouble(), 12.345);
-    // Without a format of its own a column keeps the field's four decimals.
-    EXPECT_EQ(komorka("RABAT"), QStringLiteral("0,0000"));
 }
 
 TEST_F(ListaWydan, ZatwierdzenieAnulowanieIPolecenia)

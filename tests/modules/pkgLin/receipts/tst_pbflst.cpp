@@ -210,22 +210,35 @@ TEST_F(ListaLinii, StopkaZSumami)
     EXPECT_EQ(teksty, oczekiwane);
 }
 
-// Quantities show four decimals and the unit purchase price two with thousands grouped; the
-// values keep every digit.
+// Quantities show no decimals when whole and else the stored ones without trailing zeros; the
+// unit purchase price the precision's two and the further stored ones, amounts two, thousands
+// grouped; the values keep every digit.
 TEST_F(ListaLinii, FormatyKolumn)
 {
     const QString dew = dokument(0);
     const QString id = linia(dew, produkt(), "2.5");
     wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET CENA_ZAKUPU_JM = 1234.5678 WHERE ID = %1").arg(id));
+    const QString cala = linia(dew, produkt(), "3");
+    wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET CENA_ZAKUPU_JM = 12.4 WHERE ID = %1").arg(cala));
     TfmPbfLst &l = otworz(dew);
-    ASSERT_EQ(l.tvMain->rowCount(), 1);
-    const std::pair<const char *, const char *> przypadki[] = {
-        {"ILOSC_JM", "2,5000"}, {"ILOSC", "2,5000"}, {"CENA_ZAKUPU_JM", "1 234,57"}};
-    for (const auto &[pole, tekst] : przypadki)
-        EXPECT_EQ(l.tvMain->displayText(0, l.ZnajdzKolumne(QString::fromLatin1(pole))).replace(QChar(0xA0), u' '),
-                  QString::fromLatin1(tekst))
-            << pole;
-    EXPECT_DOUBLE_EQ(l.tvMain->value(0, QStringLiteral("CENA_ZAKUPU_JM")).toDouble(), 1234.5678);
+    ASSERT_EQ(l.tvMain->rowCount(), 2);
+    const struct
+    {
+        const char *pole;
+        const char *ulamkowa;
+        const char *cala;
+    } przypadki[] = {{"ILOSC_JM", "2,5", "3"},
+                     {"ILOSC", "2,5", "3"},
+                     {"CENA_ZAKUPU_JM", "1 234,5678", "12,40"},
+                     {"WN_WALUTA", "3 086,42", "37,20"}};   // an amount by its item, two decimals
+    const int r = l.tvMain->value(0, QStringLiteral("ID")).toString() == id ? 0 : 1;
+    for (const auto &p : przypadki) {
+        const int k = l.ZnajdzKolumne(QString::fromLatin1(p.pole));
+        EXPECT_EQ(l.tvMain->displayText(r, k).replace(QChar(0xA0), u' '), QString::fromLatin1(p.ulamkowa)) << p.pole;
+        EXPECT_EQ(l.tvMain->displayText(1 - r, k).replace(QChar(0xA0), u' '), QString::fromLatin1(p.cala)) << p.pole;
+    }
+    obraz(host.get(), "linie_przyjecia_formaty");
+    EXPECT_DOUBLE_EQ(l.tvMain->value(r, QStringLiteral("CENA_ZAKUPU_JM")).toDouble(), 1234.5678);
 }
 
 }   // namespace

@@ -247,7 +247,7 @@ TEST_F(CzesciScz, ListaIFormularzWObuTrybach)
             EXPECT_EQ(ModalDriver::find(w, QStringLiteral("edIlosc"))->isEnabled(), !p.wykonana);
             auto *stan = qobject_cast<QLabel *>(ModalDriver::find(w, QStringLiteral("laStanIloscWykonana")));
             ASSERT_NE(stan, nullptr);
-            EXPECT_EQ(stan->text(), QStringLiteral("Stan dyspozycyjny: 12,5000"));
+            EXPECT_EQ(stan->text(), QStringLiteral("Stan dyspozycyjny: 12,5"));
             EXPECT_EQ(qobject_cast<QLabel *>(ModalDriver::find(w, QStringLiteral("laJmIlosc")))->text(), jm);
             zrzut(w, p.plik);
             if (p.wykonana)

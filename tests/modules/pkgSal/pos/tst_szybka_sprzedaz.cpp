@@ -385,9 +385,10 @@ TEST_F(RamkaSzybkiejSprzedazy, TytulKontrolkiIKlawisze)
     EXPECT_EQ(f->btWyloguj->text(), QStringLiteral("WYLOGUJ [F6]"));
     EXPECT_EQ(f->la1->text(), QStringLiteral("Kod asortymentu [Ctrl+F]"));
     EXPECT_EQ(f->la4->text(), QStringLiteral("Stan całkowity"));
-    // Zero numbers as the amount and quantity editors show them; the clock's time.
+    // Zero numbers as the amount and quantity editors show them (a whole quantity without
+    // decimals); the clock's time.
     EXPECT_EQ(f->meCenaNetto->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(f->meStan->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(f->meStan->text(), QStringLiteral("0"));
     EXPECT_TRUE(f->tiCzas->isActive());
     EXPECT_EQ(f->tiCzas->interval(), 1000);
     f->tiCzasTimer();
@@ -798,7 +799,7 @@ TEST_F(RamkaSzybkiejSprzedazy, WyszukanieEnterem)
     EXPECT_EQ(f->meNazwa->text(), QStringLiteral("Nazwa %1").arg(jeden));
     EXPECT_EQ(f->meCenaNetto->text(), QStringLiteral("7,25"));
     EXPECT_NE(f->meCenaBrutto->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(f->meStan->text(), QStringLiteral("4,5000"));
+    EXPECT_EQ(f->meStan->text(), QStringLiteral("4,5"));
     // The whole code selected for the next one.
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->edKod->inputWidget())->selectedText(), QStringLiteral("RSZ-1"));
 }

@@ -324,7 +324,7 @@ TEST_F(SpecyfikacjaPartii, KolumnyLokalizacjeIDodawanie)
     EXPECT_TRUE(lista->sbEdytuj->isHidden());
     EXPECT_TRUE(lista->sbKlonuj->isHidden());
     EXPECT_FALSE(lista->sbDodaj->isHidden());
-    EXPECT_EQ(lista->laIloscCalkowita->text(), QStringLiteral("10,0000"));
+    EXPECT_EQ(lista->laIloscCalkowita->text(), QStringLiteral("10"));
     EXPECT_EQ(lista->tvMain->footerSummaries().size(), 2u);
     EXPECT_EQ(lista->iqLokalizacje->sql(), QStringLiteral("SELECT * FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(mgz));
     // The location column shows the code of the warehouse's location.

@@ -123,7 +123,7 @@ TEST_F(RzwEdc, OdmowyFormularzaIProceduryZostawiajaFormeOtwarta)
     const int prd = produkt();
     const int prt = przyjecie(prd, QStringLiteral("10"));
     const QString ponadMaksimum =
-        QStringLiteral("Nie można zarezerwować ilości większej niż maksymalna możliwa do zwrócenia ilość (4,0000).");
+        QStringLiteral("Nie można zarezerwować ilości większej niż maksymalna możliwa do zwrócenia ilość (4).");
     struct Przypadek
     {
         const char *nazwa;

@@ -13,6 +13,7 @@
 #include "FbQuery.h"
 #include "GridTableView.h"
 #include "Regional.h"
+#include "Screenshots.h"
 #include "uStnKomorki.h"
 #include "ufmSmgLst.h"
 #include "uvynDbControls2.h"
@@ -363,6 +364,35 @@ TEST_F(SmgLst, KoloryIlosci)
             EXPECT_EQ(whs::wygladKomorki(*lista->tvMain, r, QLatin1String(pole)).kolor, p.kolor) << p.prd << pole;
         EXPECT_FALSE(whs::wygladKomorki(*lista->tvMain, r, QStringLiteral("ILOSC_ZAREZERWOWANA")).kolor.isValid());
     }
+}
+
+// Quantities show as counts: a whole stock without decimals, a fractional one with the digits it
+// has (never "7,0000"); a minimum stock the same.
+TEST_F(SmgLst, IlosciBezZbednychZer)
+{
+    const int caly = towar(QStringLiteral("J8N-A"), QStringLiteral("STAN_MIN"), QStringLiteral("5"));
+    const int ulamkowy = towar(QStringLiteral("J8N-B"), QStringLiteral("STAN_MIN"), QStringLiteral("0.25"));
+    ruch("PZ", caly, QStringLiteral("7"));
+    ruch("PZ", ulamkowy, QStringLiteral("1234.5"));
+    auto lista = stany({{QStringLiteral("ZAKUP"), QStringLiteral("1")}});
+    ASSERT_TRUE(lista);
+    const struct
+    {
+        int prd;
+        const char *ilosc;
+        const char *minimum;
+    } przypadki[] = {{caly, "7", "5"}, {ulamkowy, "1 234,5", "0,25"}};
+    for (const auto &p : przypadki) {
+        const int r = wierszProduktu(*lista, p.prd);
+        ASSERT_GE(r, 0) << p.prd;
+        const auto tekst = [&](const char *pole) {
+            return lista->tvMain->displayText(r, lista->ZnajdzKolumne(QLatin1String(pole))).replace(QChar(0xA0), u' ');
+        };
+        for (const char *pole : {"ILOSC", "ILOSC_CALKOWITA"})
+            EXPECT_EQ(tekst(pole), QLatin1String(p.ilosc)) << p.prd << pole;
+        EXPECT_EQ(tekst("STAN_MIN"), QLatin1String(p.minimum)) << p.prd;
+    }
+    vyn::test::saveScreenshot(lista.get(), QStringLiteral("stany_ilosci_formaty"));
 }
 
 // A new warehouse: the grid, the dependent lists in their order, the issue documents of that
