@@ -525,7 +525,7 @@ private:
         const QList<const Band *> groups =
             sorted([&band](const Band &b) { return b.kind == BandKind::GroupHeader && b.headerOf == band.name; });
         const QList<const Band *> details = children(band);
-        QList<const Band *> footers;   // a group's footer or null, found once for every group it closes
+        QList<const Band *> footers;            // a group's footer or null, found once for every group it closes
         QList<const Expression *> conditions;   // a group's key, null for none
         for (const Band *group : groups) {
             footers << linked(BandKind::GroupFooter, group->name, true);
