@@ -79,9 +79,9 @@ TEST_F(Odsetki, OkresSprawdzanyZInnymiOkresami)
     {
         const char *opis;
         QDate od, do_;
-        int wynik;             // > 0: saved
-        const char *tekst;     // the message, null: none
-        const char *fokus;     // the editor focused, "": none
+        int wynik;           // > 0: saved
+        const char *tekst;   // the message, null: none
+        const char *fokus;   // the editor focused, "": none
     } przypadki[] = {
         {"next month", {2025, 2, 1}, {2025, 2, 28}, 1, nullptr, ""},
         {"one day", {2025, 2, 5}, {2025, 2, 5}, 1, nullptr, ""},
