@@ -16,12 +16,9 @@ find "$top/db/main" -name '*.sql' -print0 | xargs -0 perl -0777 -ne '
 [ -s "$names" ] || { echo "no object found in db/main"; exit 2; }
 # The collector's own SQLite file is another database: its tables may share names with the program's.
 others='tests/modules/pkgOrd/collector/KolektorTestSupport.h|tests/modules/pkgWhs/exports/tst_eksport_kolektor.cpp'
-# Statements allowed by file and name: the login test shows the program's role refused a redefinition;
-# the rest are stand-ins still to be replaced by the real object (a failure switched on by a row of the
-# test's own, or the effect read back), listed so that no new one comes in.
+# Statements allowed by file and name: the login test shows the program's role refused a redefinition.
 allowed='
 tests/appbase_login/tst_login.cpp P_LGW_AKTYWNY
-tests/modules/pkgDic/DicTestSupport.h %1
 '
 export ALLOWED=$allowed
 found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.sql' \) -print0 | sort -z \

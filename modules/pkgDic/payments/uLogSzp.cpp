@@ -5,6 +5,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uDicPrawa.h"
+#include "uvynDbTech.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
@@ -34,7 +35,14 @@ int LogSzp::formularz(bool edycja, const QString &id, TAppMapa *params, TAppMapa
 int LogSzp::procedura(int identyfikator, TvynRecord wejscie)
 {
     TvynStoredProc *proc = AppIF ? AppIF->Procs.Val(identyfikator) : nullptr;
-    return proc && proc->Execute(&wejscie, nullptr) > 0 ? 1 : -1;
+    if (!proc)
+        return -1;
+    if (proc->Execute(&wejscie, nullptr) > 0)
+        return 1;
+    // The procedures answer nothing of their own: the database's refusal is told in its words.
+    if (TvynDbTech *dbt = proc->getDbT())
+        dbt->ReportLastProcFailure();
+    return -1;
 }
 
 int LogSzp::poDodaniu(int wynik)

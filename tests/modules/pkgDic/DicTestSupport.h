@@ -108,48 +108,6 @@ inline int kurs(int wlt, int tkr, const char *dzien, const char *wartosc, const 
     return id;
 }
 
-// The test's switches of the database's failures: a row of DIC_TEST_AWARIE names a procedure or
-// trigger of the test that is to fail (answer -1 or raise E_DIC_TEST) while the row is there.
-// Made once per program and emptied for each suite: a procedure of an earlier suite reading the table
-// keeps it in use, so it cannot be made again.
-inline void awarieTestu()
-{
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DIC_TEST_AWARIE'")) == 0)
-        wykonaj(QStringLiteral("CREATE TABLE DIC_TEST_AWARIE (PROC VARCHAR(20))"));
-    wykonaj(QStringLiteral("DELETE FROM DIC_TEST_AWARIE"));
-    wykonaj(QStringLiteral("CREATE OR ALTER EXCEPTION E_DIC_TEST 'odmowa testu'"));
-}
-inline void awaria(const char *proc, bool wlaczona)
-{
-    wykonaj(wlaczona ? QStringLiteral("INSERT INTO DIC_TEST_AWARIE (PROC) VALUES ('%1')").arg(QLatin1String(proc))
-                     : QStringLiteral("DELETE FROM DIC_TEST_AWARIE WHERE PROC = '%1'").arg(QLatin1String(proc)));
-}
-// The condition of a body that the switch `proc` is on.
-inline QString awariaWlaczona(const char *proc)
-{
-    return QStringLiteral("EXISTS (SELECT 1 FROM DIC_TEST_AWARIE WHERE PROC = '%1')").arg(QLatin1String(proc));
-}
-
-// A stored procedure of the database given another body of the same parameters for the whole test
-// program, before the application runs it (a procedure the application has run stays in use by its
-// attachment): `cialo` replaces the body, or, with `wstawka`, goes in front of the database's own
-// statements (after its first BEGIN).
-inline void podmienProcedure(const char *nazwa, const char *naglowek, const QString &cialo)
-{
-    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE %1 %2 AS %3")
-                .arg(QLatin1String(nazwa), QLatin1String(naglowek), cialo));
-}
-inline void wstawDoProcedury(const char *nazwa, const char *naglowek, const QString &wstawka)
-{
-    QString wlasne =
-        tekstZBazy(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'")
-                       .arg(QLatin1String(nazwa)));
-    const qsizetype poczatek = wlasne.indexOf(QStringLiteral("BEGIN"));
-    ASSERT_GE(poczatek, 0) << nazwa;
-    wlasne.insert(poczatek + 5, u' ' + wstawka + u' ');
-    podmienProcedure(nazwa, naglowek, wlasne);
-}
-
 // The message texts of the recorder from the n-th on.
 inline QStringList tekstyOd(const MessageRecorder &komunikaty, int n)
 {

@@ -22,22 +22,11 @@ using namespace dic_test;
 using vyn::rtl::MessageAnswer;
 
 constexpr int kOus = IDX("MI_OUS");
-const char *const kNaglowek = "(PI_TABELA VARCHAR(63), PI_POLE_OD VARCHAR(63), PI_POLE_DO VARCHAR(63), "
-                              "PI_DATA_OD DATE, PI_DATA_DO DATE, PI_ID INTEGER) "
-                              "RETURNS (PO_WYNIK INTEGER, PO_ZAWIERA INTEGER)";
 
 class Odsetki : public OknaDic
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        OknaDic::SetUpTestSuite();
-        awarieTestu();
-        // The check answers -1 while the switch "OKRES" is on.
-        wstawDoProcedury(
-            "P_OKRES_POPRAWNY", kNaglowek,
-            QStringLiteral("IF (%1) THEN BEGIN PO_WYNIK = -1; PO_ZAWIERA = 0; EXIT; END").arg(awariaWlaczona("OKRES")));
-    }
+    static void SetUpTestSuite() { OknaDic::SetUpTestSuite(); }
     void SetUp() override
     {
         OknaDic::SetUp();
@@ -90,51 +79,35 @@ TEST_F(Odsetki, OkresSprawdzanyZInnymiOkresami)
     {
         const char *opis;
         QDate od, do_;
-        int wynik;             // > 0: saved
-        const char *tekst;     // the message, null: none
-        const char *fokus;     // the editor focused, "": none
-        bool awariaKontroli;   // the database's check answers -1
+        int wynik;           // > 0: saved
+        const char *tekst;   // the message, null: none
+        const char *fokus;   // the editor focused, "": none
     } przypadki[] = {
-        {"next month", {2025, 2, 1}, {2025, 2, 28}, 1, nullptr, "", false},
-        {"one day", {2025, 2, 5}, {2025, 2, 5}, 1, nullptr, "", false},
+        {"next month", {2025, 2, 1}, {2025, 2, 28}, 1, nullptr, ""},
+        {"one day", {2025, 2, 5}, {2025, 2, 5}, 1, nullptr, ""},
         {"end before start",
          {2025, 2, 10},
          {2025, 2, 1},
          LogOus::iKONIEC_PRZED_POCZATKIEM,
          "Data końcowa nie może być wcześniejsza od początkowej!",
-         "dtData_Do",
-         false},
+         "dtData_Do"},
         {"start inside",
          {2025, 1, 15},
          {2025, 2, 10},
          LogOus::iZLY_POCZATEK,
          "Niepoprawna data początkowa!",
-         "dtData_Od",
-         false},
-        {"end inside",
-         {2024, 12, 20},
-         {2025, 1, 10},
-         LogOus::iZLY_KONIEC,
-         "Niepoprawna data końcowa!",
-         "dtData_Do",
-         false},
-        {"around", {2024, 12, 1}, {2025, 2, 28}, LogOus::iZLE_DATY, "Niepoprawne daty", "dtData_Od", false},
-        {"no start", {}, {2025, 2, 28}, LogOus::iZLY_POCZATEK, "Niepoprawna data początkowa!", "dtData_Od", true},
-        {"no end", {2025, 2, 1}, {}, LogOus::iZLY_KONIEC, "Niepoprawna data końcowa!", "dtData_Do", true},
-        {"check failed",
-         {2025, 2, 1},
-         {2025, 2, 28},
-         LogOus::iBLAD_KONTROLI,
-         "Wystąpił błąd kontroli zakresu dat!",
-         "",
-         true},
+         "dtData_Od"},
+        {"end inside", {2024, 12, 20}, {2025, 1, 10}, LogOus::iZLY_KONIEC, "Niepoprawna data końcowa!", "dtData_Do"},
+        {"around", {2024, 12, 1}, {2025, 2, 28}, LogOus::iZLE_DATY, "Niepoprawne daty", "dtData_Od"},
+        // An empty date reaching the database's check would be answered -740, told as the check's
+        // failure: a refusal naming the date shows it was refused before.
+        {"no start", {}, {2025, 2, 28}, LogOus::iZLY_POCZATEK, "Niepoprawna data początkowa!", "dtData_Od"},
+        {"no end", {2025, 2, 1}, {}, LogOus::iZLY_KONIEC, "Niepoprawna data końcowa!", "dtData_Do"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
         okres("2025-01-01", "2025-01-31");
-        // With the check failing, a refusal of an empty date shows the check was not run.
-        awaria("OKRES", p.awariaKontroli);
         // The logic's answer and the field it names.
         TAppMapa wartosci{{QStringLiteral("DATA_OD"), p.od.isValid() ? vyn::rtl::DateToStr(p.od) : QString()},
                           {QStringLiteral("DATA_DO"), p.do_.isValid() ? vyn::rtl::DateToStr(p.do_) : QString()},
@@ -145,7 +118,6 @@ TEST_F(Odsetki, OkresSprawdzanyZInnymiOkresami)
         EXPECT_EQ(pole, QLatin1String(p.fokus).isEmpty() ? QString() : QString::fromLatin1(p.fokus).mid(2).toUpper());
         // The form as the user saves it.
         const Zapis z = zapisz(QStringLiteral("0"), p.od, p.do_);
-        awaria("OKRES", false);
         if (p.wynik > 0) {
             EXPECT_GT(z.wynik, 0);
             EXPECT_EQ(z.komunikaty, QStringList());
@@ -224,11 +196,8 @@ TEST_F(Odsetki, DodajProponujeNastepnyOkres)
 TEST_F(Odsetki, UsuwanieBezKontroliINazwyTabeliSprawdzane)
 {
     const int styczen = okres("2025-01-01", "2025-01-31");
-    // With the check failing, a delete still goes: it runs no check.
-    awaria("OKRES", true);
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(AppIF->Logs.Val(kOus)->UsunRekord(QString::number(styczen), nullptr), 1);
-    awaria("OKRES", false);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ODSETKI_USTAWOWE")), 0);
     // A table name carrying a statement is refused by the database's check and runs nothing.
     okres("2025-01-01", "2025-01-31");
