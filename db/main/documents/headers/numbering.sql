@@ -92,6 +92,7 @@ AS
     DECLARE DO_ DATE;
     DECLARE OSTATNI INTEGER;
     DECLARE NAJWYZSZY INTEGER;
+    DECLARE NAWIGACJA BOOLEAN;
 BEGIN
     DATA_ = DECODE(PI_TABELA, 'DOKUMENTY_EWIDENCJA', 'DATA_WYSTAWIENIA', 'FINANSE', 'DATA_WYSTAWIENIA',
                    'RAPORTY_KB', 'COALESCE(DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)', 'DOKUMENTY_FINANSE',
@@ -101,14 +102,27 @@ BEGIN
         EXCEPTION E_DKM_NUMERACJA_TABELA;
     EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
     IF (PI_TABELA = 'DOKUMENTY_EWIDENCJA' AND MAGAZYNY = 1) THEN
-        MAGAZYN = ' AND FK_MGZ = ' || IIF(PI_MGZ_ID IS NULL, 'NULL', CAST(PI_MGZ_ID AS VARCHAR(11)));
-    /* One pass over the kind's numbered rows: the highest of the scope and the highest of all. */
-    EXECUTE STATEMENT ('SELECT MAX(IIF((CAST(:OD AS DATE) IS NULL OR ' || DATA_ || ' BETWEEN :OD AND :DO_) '
+        MAGAZYN = ' AND FK_MGZ + 0 = ' || IIF(PI_MGZ_ID IS NULL, 'NULL', CAST(PI_MGZ_ID AS VARCHAR(11)));
+    /* The highest number of the scope. The headers and the financial operations keep a descending
+       index of their kinds' numbers: read from the top, the first row in scope ends the search, so a
+       kind of many rows costs a few index steps a number, not a pass over the kind (the warehouse is
+       compared as a value, so no index of it is merged in). */
+    NAWIGACJA = PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE');
+    EXECUTE STATEMENT (IIF(NAWIGACJA, 'SELECT FIRST 1 NUMER', 'SELECT MAX(NUMER)') || ' FROM ' || PI_TABELA
+                       || ' WHERE FK_DKM = :DKM AND NUMER > 0 '
+                       || 'AND (CAST(:OD AS DATE) IS NULL OR ' || DATA_ || ' BETWEEN :OD AND :DO_) '
                        || 'AND (CAST(:SERIE AS INTEGER) IS DISTINCT FROM 1 OR COALESCE(SERIA, '''') = '
-                       || 'COALESCE(CAST(:SERIA AS VARCHAR(6)), ''''))' || MAGAZYN || ', NUMER, NULL)), MAX(NUMER) '
-                       || 'FROM ' || PI_TABELA || ' WHERE FK_DKM = :DKM AND NUMER > 0')
+                       || 'COALESCE(CAST(:SERIA AS VARCHAR(6)), ''''))' || MAGAZYN
+                       || IIF(NAWIGACJA, ' ORDER BY FK_DKM DESC, NUMER DESC', ''))
         (DKM := PI_DKM_ID, OD := OD, DO_ := DO_, SERIE := SERIE, SERIA := PI_SERIA)
-        INTO :OSTATNI, :NAJWYZSZY;
+        INTO :OSTATNI;
+    /* Whether the kind has numbered any row at all (its first number is given only once). */
+    IF (OSTATNI IS NULL AND PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE', 'KONTROLA_JAKOSCI')) THEN
+        EXECUTE STATEMENT ('SELECT FIRST 1 NUMER FROM ' || PI_TABELA || ' WHERE FK_DKM = :DKM AND NUMER > 0')
+            (DKM := PI_DKM_ID)
+            INTO :NAJWYZSZY;
+    ELSE
+        NAJWYZSZY = OSTATNI;
     IF (PI_TABELA IN ('DOKUMENTY_EWIDENCJA', 'FINANSE', 'KONTROLA_JAKOSCI')) THEN
         PO_NUMER = IIF(NAJWYZSZY IS NULL, POCZATEK, COALESCE(OSTATNI, 0) + 1);
     ELSE
