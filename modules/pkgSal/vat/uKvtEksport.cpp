@@ -313,36 +313,57 @@ void pochodneStreamSoft(TKvtWiersz &w)
 
 // ---- Writing ----
 
+// A line built field by field, the separator between fields.
+struct TLinia
+{
+    QString tekst;
+    int pola = 0;
+
+    QString &nowe(QChar separator)
+    {
+        if (pola++ > 0)
+            tekst += separator;
+        return tekst;
+    }
+};
+
 class TPisarz
 {
 public:
     explicit TPisarz(const TFormatPliku &format) : m_format(format), m_ustawieniaDaty(ustawieniaDaty(format)) {}
 
-    QString tekst(const QString &wartosc) const
+    void tekst(QString &linia, const QString &wartosc) const
     {
         QString t = jednaLinia(wartosc);
         if (!m_format.cytaty)
             t.replace(m_format.separator, u',');
-        return t;
+        linia += t;
     }
 
-    QString cytat(const QString &wartosc) const
+    void cytat(QString &linia, const QString &wartosc) const
     {
         if (!m_format.cytaty)
-            return tekst(wartosc);
+            return tekst(linia, wartosc);
         QString t = jednaLinia(wartosc);
         t.replace(u'"', QStringLiteral("\"\""));
-        return u'"' + t + u'"';
+        linia += u'"';
+        linia += t;
+        linia += u'"';
     }
 
-    QString data(const QString &wartosc) const
+    // A file's dates are few (a month's days): each distinct text is converted once.
+    void data(QString &linia, const QString &wartosc) const
     {
-        QString d;
-        if (!wartosc.trimmed().isEmpty()) {
-            const QDate dzien = vyn::rtl::StrToDateDef(wartosc.trimmed(), QDate());
-            d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, m_ustawieniaDaty) : QString();
+        auto it = m_daty.constFind(wartosc);
+        if (it == m_daty.constEnd()) {
+            QString d;
+            if (!wartosc.trimmed().isEmpty()) {
+                const QDate dzien = vyn::rtl::StrToDateDef(wartosc.trimmed(), QDate());
+                d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, m_ustawieniaDaty) : QString();
+            }
+            it = m_daty.insert(wartosc, m_format.cytaty ? u'"' + d + u'"' : d);
         }
-        return m_format.cytaty ? u'"' + d + u'"' : d;
+        linia += *it;
     }
 
     // The regional settings with the file's own date format, taken once for the whole file.
@@ -354,56 +375,62 @@ public:
         return u;
     }
 
-    void pola(QStringList &linia, const TKvtWiersz &w, std::span<const TPole> tabela) const
+    void pola(TLinia &linia, const TKvtWiersz &w, std::span<const TPole> tabela) const
     {
         for (const TPole &p : tabela) {
             const QString wartosc = p.zrodlo ? AppLog::vynValue(&w, QLatin1String(p.zrodlo)) : QString();
             for (int n = p.od; n <= p.doPola; ++n)
-                linia.append(pole(p, wartosc));
+                pole(linia.nowe(m_format.separator), p, wartosc);
         }
     }
 
-    QString pole(const TPole &p, const QString &wartosc) const
+    void pole(QString &linia, const TPole &p, const QString &wartosc) const
     {
         switch (p.forma) {
-        case Forma::Tekst: return tekst(wartosc);
-        case Forma::Cytat: return cytat(wartosc);
-        case Forma::Data: return data(wartosc);
-        case Forma::Kwota: return KonwCena(bezZer(wartosc));
-        case Forma::Suma: return bezZer(wartosc);
-        case Forma::PustyTekst: return QStringLiteral("\"\"");
-        case Forma::PustePole: return {};
-        case Forma::Stala: return QString::fromUtf8(p.zrodlo);
-        case Forma::Wyliczona: return wartosc;
+        case Forma::Tekst: return tekst(linia, wartosc);
+        case Forma::Cytat: return cytat(linia, wartosc);
+        case Forma::Data: return data(linia, wartosc);
+        case Forma::Kwota: linia += KonwCena(bezZer(wartosc)); return;
+        case Forma::Suma: linia += bezZer(wartosc); return;
+        case Forma::PustyTekst: linia += QLatin1String("\"\""); return;
+        case Forma::PustePole: return;
+        case Forma::Stala: linia += QLatin1String(p.zrodlo); return;
+        case Forma::Wyliczona: linia += wartosc; return;
         }
-        return {};
     }
 
     // One line per document: its rows are adjacent (sorted by register date, then ID). `nastepny`
-    // gives the rows one at a time (false after the last), so only the lines are kept.
+    // gives the rows one at a time (false after the last), so only the lines are kept. The
+    // document's first row takes its derived values and the two maps swap, so no row is copied.
     QStringList linie(const std::function<bool(TKvtWiersz &)> &nastepny,
                       const std::function<QString(const TKvtWiersz &)> &konto) const
     {
         QStringList wynik;
+        TKvtWiersz dokument;
         TKvtWiersz wiersz;
-        bool jest = nastepny(wiersz);
+        bool jest = nastepny(dokument);
         while (jest) {
-            TKvtWiersz dokument = wiersz;
             const QString id = v(dokument, "ID");
             m_format.pochodne(dokument);
             if (konto)
                 dokument[QStringLiteral("_KONTO")] = konto(dokument);
-            QStringList linia;
+            TLinia linia;
+            linia.tekst.reserve(m_dlugosc);
             pola(linia, dokument, m_format.glowa);
-            int stawki = 0;
-            for (; jest && v(wiersz, "ID") == id; jest = nastepny(wiersz), ++stawki)
-                linia.append(m_format.stawka(wiersz));
-            while (linia.size() < m_format.doPola)
-                linia.append(QString());
+            int stawki = 1;
+            for (const QString &pole : m_format.stawka(dokument))
+                linia.nowe(m_format.separator) += pole;
+            for (jest = nastepny(wiersz); jest && v(wiersz, "ID") == id; jest = nastepny(wiersz), ++stawki)
+                for (const QString &pole : m_format.stawka(wiersz))
+                    linia.nowe(m_format.separator) += pole;
+            while (linia.pola < m_format.doPola)
+                linia.nowe(m_format.separator);
             for (; stawki < m_format.doStawek; ++stawki)
-                linia.append(QString());
+                linia.nowe(m_format.separator);
             pola(linia, dokument, m_format.koniec);
-            wynik.append(linia.join(m_format.separator));
+            m_dlugosc = std::max(m_dlugosc, linia.tekst.size());
+            wynik.append(std::move(linia.tekst));
+            std::swap(dokument, wiersz);
         }
         return wynik;
     }
@@ -411,6 +438,8 @@ public:
 private:
     const TFormatPliku &m_format;
     const vyn::rtl::RegionalSettings m_ustawieniaDaty;
+    mutable QHash<QString, QString> m_daty;
+    mutable qsizetype m_dlugosc = 0;
 };
 
 const TFormatPliku &formatSymfonia()
@@ -504,12 +533,14 @@ std::vector<int> kolejnoscRejestru(const vyn::rtl::DataSet &q)
 }
 
 // A row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns given by
-// their positions in name order, so each goes to the map's end. A map that holds exactly these
-// columns already (the previous row's) keeps its entries and takes the new values.
+// their positions in name order, so each goes to the map's end. A map that holds these columns
+// already (a previous row's, with derived values "_..." that sort after every column) keeps its
+// entries and takes the new values.
 void czytajWiersz(const vyn::rtl::DataSet &q, int wiersz, const QStringList &kolumny, const std::vector<int> &porzadek,
                   TKvtWiersz &w)
 {
-    if (w.size() == porzadek.size()) {
+    if (w.size() >= porzadek.size() && !porzadek.empty()
+        && std::next(w.begin(), qsizetype(porzadek.size()) - 1)->first == kolumny[porzadek.back()]) {
         auto it = w.begin();
         for (const int i : porzadek)
             (it++)->second = q.text(wiersz, i);
