@@ -134,7 +134,7 @@ struct TFormatPliku
     // (StreamSoft); 0: none.
     int doPola;
     int doStawek;
-    std::function<QStringList(const TKvtWiersz &)> stawka;   // the fields of one rate row
+    std::function<QStringList(const TKvtWiersz &)> stawka;   // the fields of one rate row (its DVT_ columns)
     std::function<void(TKvtWiersz &)> pochodne;              // the derived values "_..."
 };
 
@@ -400,15 +400,16 @@ public:
     }
 
     // One line per document: its rows are adjacent (sorted by register date, then ID). `nastepny`
-    // gives the rows one at a time (false after the last), so only the lines are kept. The
-    // document's first row takes its derived values and the two maps swap, so no row is copied.
-    QStringList linie(const std::function<bool(TKvtWiersz &)> &nastepny,
+    // gives the rows one at a time (false after the last), so only the lines are kept; given the
+    // document's ID, a further row of it takes only its rate's columns. The document's first row
+    // takes its derived values and the two maps swap, so no row is copied.
+    QStringList linie(const std::function<bool(TKvtWiersz &, const QString *)> &nastepny,
                       const std::function<QString(const TKvtWiersz &)> &konto) const
     {
         QStringList wynik;
         TKvtWiersz dokument;
         TKvtWiersz wiersz;
-        bool jest = nastepny(dokument);
+        bool jest = nastepny(dokument, nullptr);
         while (jest) {
             const QString id = v(dokument, "ID");
             m_format.pochodne(dokument);
@@ -420,7 +421,7 @@ public:
             int stawki = 1;
             for (const QString &pole : m_format.stawka(dokument))
                 linia.nowe(m_format.separator) += pole;
-            for (jest = nastepny(wiersz); jest && v(wiersz, "ID") == id; jest = nastepny(wiersz), ++stawki)
+            for (jest = nastepny(wiersz, &id); jest && v(wiersz, "ID") == id; jest = nastepny(wiersz, &id), ++stawki)
                 for (const QString &pole : m_format.stawka(wiersz))
                     linia.nowe(m_format.separator) += pole;
             while (linia.pola < m_format.doPola)
@@ -589,11 +590,23 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
     std::vector<int> porzadek(std::size_t(kolumny.size()));
     std::iota(porzadek.begin(), porzadek.end(), 0);
     std::sort(porzadek.begin(), porzadek.end(), [&kolumny](int a, int b) { return kolumny[a] < kolumny[b]; });
+    // A further row of the same document: its ID and its VAT row's columns, into a map read whole before.
+    std::vector<int> stawka;
+    for (int i = 0; i < kolumny.size(); ++i)
+        if (kolumny[i] == QLatin1String("ID") || kolumny[i].startsWith(QLatin1String("DVT_")))
+            stawka.push_back(i);
+    const int idKolumny = kolumny.indexOf(QStringLiteral("ID"));
     std::size_t nr = 0;
-    const auto nastepny = [&](TKvtWiersz &w) {
+    const auto nastepny = [&](TKvtWiersz &w, const QString *dokument) {
         if (nr >= kolejnosc.size())
             return false;
-        czytajWiersz(q, kolejnosc[nr++], kolumny, porzadek, w);
+        const int r = kolejnosc[nr++];
+        if (dokument && w.size() >= porzadek.size() && q.text(r, idKolumny) == *dokument) {
+            for (const int i : stawka)
+                w[kolumny[i]] = q.text(r, i);
+            return true;
+        }
+        czytajWiersz(q, r, kolumny, porzadek, w);
         return true;
     };
     return zapisz(p, TPisarz(format).linie(nastepny, konto));
