@@ -64,9 +64,19 @@ struct TPole
 using TKvtWiersz = TAppMapa;
 using kvt::KonwCena;
 
+// The key of a column named by a literal, made once per literal (a look-up takes a QString).
+const QString &klucz(const char *kolumna)
+{
+    static thread_local QHash<const char *, QString> klucze;
+    auto it = klucze.constFind(kolumna);
+    if (it == klucze.constEnd())
+        it = klucze.insert(kolumna, QLatin1String(kolumna));
+    return *it;
+}
+
 QString v(const TKvtWiersz &w, const char *kolumna)
 {
-    return AppLog::vynValue(&w, QLatin1String(kolumna));
+    return AppLog::vynValue(&w, klucz(kolumna));
 }
 
 // "1", "-1" and "True" are true; "0", "False" and what is no boolean false.
@@ -378,7 +388,7 @@ public:
     void pola(TLinia &linia, const TKvtWiersz &w, std::span<const TPole> tabela) const
     {
         for (const TPole &p : tabela) {
-            const QString wartosc = p.zrodlo ? AppLog::vynValue(&w, QLatin1String(p.zrodlo)) : QString();
+            const QString wartosc = p.zrodlo ? v(w, p.zrodlo) : QString();
             for (int n = p.od; n <= p.doPola; ++n)
                 pole(linia.nowe(m_format.separator), p, wartosc);
         }
