@@ -146,6 +146,7 @@ struct TFormatPliku
     int doStawek;
     std::function<QStringList(const TKvtWiersz &)> stawka;   // the fields of one rate row (its DVT_ columns)
     std::function<void(TKvtWiersz &)> pochodne;              // the derived values "_..."
+    const char *kolumny;   // the register's columns this file reads besides the common ones
 };
 
 // ---- Symfonia FK ----
@@ -455,16 +456,21 @@ private:
 
 const TFormatPliku &formatSymfonia()
 {
-    static const TFormatPliku f{u',',
-                                true,
-                                QStringLiteral("yy/mm/dd"),
-                                u'/',
-                                kSymfoniaGlowa,
-                                kSymfoniaKoniec,
-                                132,
-                                0,
-                                stawkaSymfonia,
-                                pochodneSymfonia};
+    static const TFormatPliku f{
+        u',',
+        true,
+        QStringLiteral("yy/mm/dd"),
+        u'/',
+        kSymfoniaGlowa,
+        kSymfoniaKoniec,
+        132,
+        0,
+        stawkaSymfonia,
+        pochodneSymfonia,
+        "DKM_KSIEGOWOSC, DOKUMENT_DATA_WPLYWU, KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, "
+        "DKM_KOD, DEW_KOD, DPZ_PRD_NAZWA_LIST, KNT_KOD, KNT_STATUS, DEW_WLT_KOD, DEW_KWL_KURS, "
+        "DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, JEST_REJESTR, "
+        "DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_BRUTTO, DVT_RD_SVT_KOD"};
     return f;
 }
 
@@ -479,7 +485,9 @@ const TFormatPliku &formatStreamSoft()
                                 0,
                                 kStawkiStreamSoft,
                                 stawkaStreamSoft,
-                                pochodneStreamSoft};
+                                pochodneStreamSoft,
+                                "DATA_WYSTAWIENIA, DOKUMENT_KRG_DATA_WYSTAWIENIA, DATA_REJ_WYSTAWIENIA, KNT_NIP_KRAJ, "
+                                "DEW_CENY_BRUTTO, DVT_SUM_WARTOSC_NETTO"};
     return f;
 }
 
@@ -489,27 +497,24 @@ void loguj(const QString &tekst)
         IF->Log->Error(QStringLiteral("[LogKvt] ") + tekst);
 }
 
-// The columns the two files read (the rows are sorted with them: only these).
+// The columns both files read; each file adds its own (only these: the rows are sorted with them,
+// and each further column costs the engine, the sums and the product list a look-up per row).
 const char *const kKolumnyRejestru =
-    "ID, DKM_KIERUNEK, DKM_KSIEGOWOSC, DATA_REJESTR, DATA_WYSTAWIENIA, DOKUMENT_DATA_WPLYWU, DATA_EWIDENCJI, "
-    "KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, DOKUMENT_KRG_DATA_WYSTAWIENIA, DATA_REJ_WYSTAWIENIA, "
-    "DKM_KOD, KOD, DEW_KOD, DPZ_PRD_NAZWA_LIST, NUMER_KOREKTY, KOREKTA, KNT_KOD, KNT_NAZWA, KNT_NAZWA2, KNT_ULICA, "
-    "KNT_KODP, KNT_MIASTO, KNT_NIP, KNT_NIP_KRAJ, KNT_KONTO_REJESTR, KNT_STATUS, KNT_KRAJ_STATUS, DEW_WLT_KOD, "
-    "DEW_KWL_KURS, DEW_CENY_BRUTTO, DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, "
-    "JEST_REJESTR, DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_NETTO, DVT_SUM_WARTOSC_BRUTTO, "
-    "DVT_RD_SVT_KOD, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, DVT_WARTOSC_VAT";
+    "ID, DKM_KIERUNEK, DATA_REJESTR, DATA_EWIDENCJI, KOD, KOREKTA, NUMER_KOREKTY, KNT_NAZWA, KNT_NAZWA2, KNT_ULICA, "
+    "KNT_KODP, KNT_MIASTO, KNT_NIP, KNT_KONTO_REJESTR, KNT_KRAJ_STATUS, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, "
+    "DVT_WARTOSC_VAT";
 
 // The statement of the register rows of the export map's period and directions, the VAT row's key
 // last, unsorted (the engine would sort the wide rows whole; `kolejnoscRejestru` sorts their keys);
 // empty when no direction is chosen (an empty register).
-QString zapytanieRejestru(const TAppMapa &p)
+QString zapytanieRejestru(const TAppMapa &p, const TFormatPliku &format)
 {
     const QString where =
         kvt::WarunekRejestru(AppLog::vynValue(&p, kDataOd), AppLog::vynValue(&p, kDataDo),
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
     return where.isEmpty() ? QString()
-                           : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru)
-            + QStringLiteral(", DVT_ID FROM V_DEW_REJESTR_WIERSZE ") + where;
+                           : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru) + QStringLiteral(", ")
+            + QLatin1String(format.kolumny) + QStringLiteral(", DVT_ID FROM V_DEW_REJESTR_WIERSZE ") + where;
 }
 
 // The fetched rows' numbers in the files' order: by register date, document, then VAT row.
@@ -581,7 +586,7 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
         loguj(QStringLiteral("Brak widoku rejestru VAT (MI_DEWREJ)."));
         return false;
     }
-    const QString sql = zapytanieRejestru(p);
+    const QString sql = zapytanieRejestru(p, format);
     if (sql.isEmpty())
         return zapisz(p, {});   // no direction chosen: an empty register
     // The main connection, a query of the export's own, fetched whole and read in the files' order.
