@@ -67,10 +67,15 @@ bool bestFit(char32_t c, char &byte)
 
 QByteArray toCp1250(QStringView text, Cp1250Fallback fallback)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // A byte per character at most (a surrogate pair gives one): written in place, cut to size.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
@@ -78,8 +83,9 @@ QByteArray toCp1250(QStringView text, Cp1250Fallback fallback)
         char byte = '?';
         if (!encodeOne(c, byte) && !(fallback == Cp1250Fallback::BestFit && bestFit(c, byte)))
             byte = '?';
-        bytes += byte;
+        *out++ = byte;
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

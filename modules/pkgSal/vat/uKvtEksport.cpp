@@ -64,9 +64,19 @@ struct TPole
 using TKvtWiersz = TAppMapa;
 using kvt::KonwCena;
 
+// The key of a column named by a literal, made once per literal (a look-up takes a QString).
+const QString &klucz(const char *kolumna)
+{
+    static thread_local QHash<const char *, QString> klucze;
+    auto it = klucze.constFind(kolumna);
+    if (it == klucze.constEnd())
+        it = klucze.insert(kolumna, QLatin1String(kolumna));
+    return *it;
+}
+
 QString v(const TKvtWiersz &w, const char *kolumna)
 {
-    return AppLog::vynValue(&w, QLatin1String(kolumna));
+    return AppLog::vynValue(&w, klucz(kolumna));
 }
 
 // "1", "-1" and "True" are true; "0", "False" and what is no boolean false.
@@ -134,8 +144,9 @@ struct TFormatPliku
     // (StreamSoft); 0: none.
     int doPola;
     int doStawek;
-    std::function<QStringList(const TKvtWiersz &)> stawka;   // the fields of one rate row
+    std::function<QStringList(const TKvtWiersz &)> stawka;   // the fields of one rate row (its DVT_ columns)
     std::function<void(TKvtWiersz &)> pochodne;              // the derived values "_..."
+    const char *kolumny;   // the register's columns this file reads besides the common ones
 };
 
 // ---- Symfonia FK ----
@@ -313,36 +324,57 @@ void pochodneStreamSoft(TKvtWiersz &w)
 
 // ---- Writing ----
 
+// A line built field by field, the separator between fields.
+struct TLinia
+{
+    QString tekst;
+    int pola = 0;
+
+    QString &nowe(QChar separator)
+    {
+        if (pola++ > 0)
+            tekst += separator;
+        return tekst;
+    }
+};
+
 class TPisarz
 {
 public:
     explicit TPisarz(const TFormatPliku &format) : m_format(format), m_ustawieniaDaty(ustawieniaDaty(format)) {}
 
-    QString tekst(const QString &wartosc) const
+    void tekst(QString &linia, const QString &wartosc) const
     {
         QString t = jednaLinia(wartosc);
         if (!m_format.cytaty)
             t.replace(m_format.separator, u',');
-        return t;
+        linia += t;
     }
 
-    QString cytat(const QString &wartosc) const
+    void cytat(QString &linia, const QString &wartosc) const
     {
         if (!m_format.cytaty)
-            return tekst(wartosc);
+            return tekst(linia, wartosc);
         QString t = jednaLinia(wartosc);
         t.replace(u'"', QStringLiteral("\"\""));
-        return u'"' + t + u'"';
+        linia += u'"';
+        linia += t;
+        linia += u'"';
     }
 
-    QString data(const QString &wartosc) const
+    // A file's dates are few (a month's days): each distinct text is converted once.
+    void data(QString &linia, const QString &wartosc) const
     {
-        QString d;
-        if (!wartosc.trimmed().isEmpty()) {
-            const QDate dzien = vyn::rtl::StrToDateDef(wartosc.trimmed(), QDate());
-            d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, m_ustawieniaDaty) : QString();
+        auto it = m_daty.constFind(wartosc);
+        if (it == m_daty.constEnd()) {
+            QString d;
+            if (!wartosc.trimmed().isEmpty()) {
+                const QDate dzien = vyn::rtl::StrToDateDef(wartosc.trimmed(), QDate());
+                d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, m_ustawieniaDaty) : QString();
+            }
+            it = m_daty.insert(wartosc, m_format.cytaty ? u'"' + d + u'"' : d);
         }
-        return m_format.cytaty ? u'"' + d + u'"' : d;
+        linia += *it;
     }
 
     // The regional settings with the file's own date format, taken once for the whole file.
@@ -354,56 +386,63 @@ public:
         return u;
     }
 
-    void pola(QStringList &linia, const TKvtWiersz &w, std::span<const TPole> tabela) const
+    void pola(TLinia &linia, const TKvtWiersz &w, std::span<const TPole> tabela) const
     {
         for (const TPole &p : tabela) {
-            const QString wartosc = p.zrodlo ? AppLog::vynValue(&w, QLatin1String(p.zrodlo)) : QString();
+            const QString wartosc = p.zrodlo ? v(w, p.zrodlo) : QString();
             for (int n = p.od; n <= p.doPola; ++n)
-                linia.append(pole(p, wartosc));
+                pole(linia.nowe(m_format.separator), p, wartosc);
         }
     }
 
-    QString pole(const TPole &p, const QString &wartosc) const
+    void pole(QString &linia, const TPole &p, const QString &wartosc) const
     {
         switch (p.forma) {
-        case Forma::Tekst: return tekst(wartosc);
-        case Forma::Cytat: return cytat(wartosc);
-        case Forma::Data: return data(wartosc);
-        case Forma::Kwota: return KonwCena(bezZer(wartosc));
-        case Forma::Suma: return bezZer(wartosc);
-        case Forma::PustyTekst: return QStringLiteral("\"\"");
-        case Forma::PustePole: return {};
-        case Forma::Stala: return QString::fromUtf8(p.zrodlo);
-        case Forma::Wyliczona: return wartosc;
+        case Forma::Tekst: return tekst(linia, wartosc);
+        case Forma::Cytat: return cytat(linia, wartosc);
+        case Forma::Data: return data(linia, wartosc);
+        case Forma::Kwota: linia += KonwCena(bezZer(wartosc)); return;
+        case Forma::Suma: linia += bezZer(wartosc); return;
+        case Forma::PustyTekst: linia += QLatin1String("\"\""); return;
+        case Forma::PustePole: return;
+        case Forma::Stala: linia += QLatin1String(p.zrodlo); return;
+        case Forma::Wyliczona: linia += wartosc; return;
         }
-        return {};
     }
 
     // One line per document: its rows are adjacent (sorted by register date, then ID). `nastepny`
-    // gives the rows one at a time (false after the last), so only the lines are kept.
-    QStringList linie(const std::function<bool(TKvtWiersz &)> &nastepny,
+    // gives the rows one at a time (false after the last), so only the lines are kept; given the
+    // document's ID, a further row of it takes only its rate's columns. The document's first row
+    // takes its derived values and the two maps swap, so no row is copied.
+    QStringList linie(const std::function<bool(TKvtWiersz &, const QString *)> &nastepny,
                       const std::function<QString(const TKvtWiersz &)> &konto) const
     {
         QStringList wynik;
+        TKvtWiersz dokument;
         TKvtWiersz wiersz;
-        bool jest = nastepny(wiersz);
+        bool jest = nastepny(dokument, nullptr);
         while (jest) {
-            TKvtWiersz dokument = wiersz;
             const QString id = v(dokument, "ID");
             m_format.pochodne(dokument);
             if (konto)
                 dokument[QStringLiteral("_KONTO")] = konto(dokument);
-            QStringList linia;
+            TLinia linia;
+            linia.tekst.reserve(m_dlugosc);
             pola(linia, dokument, m_format.glowa);
-            int stawki = 0;
-            for (; jest && v(wiersz, "ID") == id; jest = nastepny(wiersz), ++stawki)
-                linia.append(m_format.stawka(wiersz));
-            while (linia.size() < m_format.doPola)
-                linia.append(QString());
+            int stawki = 1;
+            for (const QString &pole : m_format.stawka(dokument))
+                linia.nowe(m_format.separator) += pole;
+            for (jest = nastepny(wiersz, &id); jest && v(wiersz, "ID") == id; jest = nastepny(wiersz, &id), ++stawki)
+                for (const QString &pole : m_format.stawka(wiersz))
+                    linia.nowe(m_format.separator) += pole;
+            while (linia.pola < m_format.doPola)
+                linia.nowe(m_format.separator);
             for (; stawki < m_format.doStawek; ++stawki)
-                linia.append(QString());
+                linia.nowe(m_format.separator);
             pola(linia, dokument, m_format.koniec);
-            wynik.append(linia.join(m_format.separator));
+            m_dlugosc = std::max(m_dlugosc, linia.tekst.size());
+            wynik.append(std::move(linia.tekst));
+            std::swap(dokument, wiersz);
         }
         return wynik;
     }
@@ -411,20 +450,27 @@ public:
 private:
     const TFormatPliku &m_format;
     const vyn::rtl::RegionalSettings m_ustawieniaDaty;
+    mutable QHash<QString, QString> m_daty;
+    mutable qsizetype m_dlugosc = 0;
 };
 
 const TFormatPliku &formatSymfonia()
 {
-    static const TFormatPliku f{u',',
-                                true,
-                                QStringLiteral("yy/mm/dd"),
-                                u'/',
-                                kSymfoniaGlowa,
-                                kSymfoniaKoniec,
-                                132,
-                                0,
-                                stawkaSymfonia,
-                                pochodneSymfonia};
+    static const TFormatPliku f{
+        u',',
+        true,
+        QStringLiteral("yy/mm/dd"),
+        u'/',
+        kSymfoniaGlowa,
+        kSymfoniaKoniec,
+        132,
+        0,
+        stawkaSymfonia,
+        pochodneSymfonia,
+        "DKM_KSIEGOWOSC, DOKUMENT_DATA_WPLYWU, KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, "
+        "DKM_KOD, DEW_KOD, DPZ_PRD_NAZWA_LIST, KNT_KOD, KNT_STATUS, DEW_WLT_KOD, DEW_KWL_KURS, "
+        "DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, JEST_REJESTR, "
+        "DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_BRUTTO, DVT_RD_SVT_KOD"};
     return f;
 }
 
@@ -439,7 +485,9 @@ const TFormatPliku &formatStreamSoft()
                                 0,
                                 kStawkiStreamSoft,
                                 stawkaStreamSoft,
-                                pochodneStreamSoft};
+                                pochodneStreamSoft,
+                                "DATA_WYSTAWIENIA, DOKUMENT_KRG_DATA_WYSTAWIENIA, DATA_REJ_WYSTAWIENIA, KNT_NIP_KRAJ, "
+                                "DEW_CENY_BRUTTO, DVT_SUM_WARTOSC_NETTO"};
     return f;
 }
 
@@ -449,27 +497,24 @@ void loguj(const QString &tekst)
         IF->Log->Error(QStringLiteral("[LogKvt] ") + tekst);
 }
 
-// The columns the two files read (the rows are sorted with them: only these).
+// The columns both files read; each file adds its own (only these: the rows are sorted with them,
+// and each further column costs the engine, the sums and the product list a look-up per row).
 const char *const kKolumnyRejestru =
-    "ID, DKM_KIERUNEK, DKM_KSIEGOWOSC, DATA_REJESTR, DATA_WYSTAWIENIA, DOKUMENT_DATA_WPLYWU, DATA_EWIDENCJI, "
-    "KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, DOKUMENT_KRG_DATA_WYSTAWIENIA, DATA_REJ_WYSTAWIENIA, "
-    "DKM_KOD, KOD, DEW_KOD, DPZ_PRD_NAZWA_LIST, NUMER_KOREKTY, KOREKTA, KNT_KOD, KNT_NAZWA, KNT_NAZWA2, KNT_ULICA, "
-    "KNT_KODP, KNT_MIASTO, KNT_NIP, KNT_NIP_KRAJ, KNT_KONTO_REJESTR, KNT_STATUS, KNT_KRAJ_STATUS, DEW_WLT_KOD, "
-    "DEW_KWL_KURS, DEW_CENY_BRUTTO, DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, "
-    "JEST_REJESTR, DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_NETTO, DVT_SUM_WARTOSC_BRUTTO, "
-    "DVT_RD_SVT_KOD, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, DVT_WARTOSC_VAT";
+    "ID, DKM_KIERUNEK, DATA_REJESTR, DATA_EWIDENCJI, KOD, KOREKTA, NUMER_KOREKTY, KNT_NAZWA, KNT_NAZWA2, KNT_ULICA, "
+    "KNT_KODP, KNT_MIASTO, KNT_NIP, KNT_KONTO_REJESTR, KNT_KRAJ_STATUS, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, "
+    "DVT_WARTOSC_VAT";
 
 // The statement of the register rows of the export map's period and directions, the VAT row's key
 // last, unsorted (the engine would sort the wide rows whole; `kolejnoscRejestru` sorts their keys);
 // empty when no direction is chosen (an empty register).
-QString zapytanieRejestru(const TAppMapa &p)
+QString zapytanieRejestru(const TAppMapa &p, const TFormatPliku &format)
 {
     const QString where =
         kvt::WarunekRejestru(AppLog::vynValue(&p, kDataOd), AppLog::vynValue(&p, kDataDo),
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
     return where.isEmpty() ? QString()
-                           : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru)
-            + QStringLiteral(", DVT_ID FROM V_DEW_REJESTR_WIERSZE ") + where;
+                           : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru) + QStringLiteral(", ")
+            + QLatin1String(format.kolumny) + QStringLiteral(", DVT_ID FROM V_DEW_REJESTR_WIERSZE ") + where;
 }
 
 // The fetched rows' numbers in the files' order: by register date, document, then VAT row.
@@ -504,12 +549,14 @@ std::vector<int> kolejnoscRejestru(const vyn::rtl::DataSet &q)
 }
 
 // A row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns given by
-// their positions in name order, so each goes to the map's end. A map that holds exactly these
-// columns already (the previous row's) keeps its entries and takes the new values.
+// their positions in name order, so each goes to the map's end. A map that holds these columns
+// already (a previous row's, with derived values "_..." that sort after every column) keeps its
+// entries and takes the new values.
 void czytajWiersz(const vyn::rtl::DataSet &q, int wiersz, const QStringList &kolumny, const std::vector<int> &porzadek,
                   TKvtWiersz &w)
 {
-    if (w.size() == porzadek.size()) {
+    if (w.size() >= porzadek.size() && !porzadek.empty()
+        && std::next(w.begin(), qsizetype(porzadek.size()) - 1)->first == kolumny[porzadek.back()]) {
         auto it = w.begin();
         for (const int i : porzadek)
             (it++)->second = q.text(wiersz, i);
@@ -539,7 +586,7 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
         loguj(QStringLiteral("Brak widoku rejestru VAT (MI_DEWREJ)."));
         return false;
     }
-    const QString sql = zapytanieRejestru(p);
+    const QString sql = zapytanieRejestru(p, format);
     if (sql.isEmpty())
         return zapisz(p, {});   // no direction chosen: an empty register
     // The main connection, a query of the export's own, fetched whole and read in the files' order.
@@ -558,11 +605,23 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
     std::vector<int> porzadek(std::size_t(kolumny.size()));
     std::iota(porzadek.begin(), porzadek.end(), 0);
     std::sort(porzadek.begin(), porzadek.end(), [&kolumny](int a, int b) { return kolumny[a] < kolumny[b]; });
+    // A further row of the same document: its ID and its VAT row's columns, into a map read whole before.
+    std::vector<int> stawka;
+    for (int i = 0; i < kolumny.size(); ++i)
+        if (kolumny[i] == QLatin1String("ID") || kolumny[i].startsWith(QLatin1String("DVT_")))
+            stawka.push_back(i);
+    const int idKolumny = kolumny.indexOf(QStringLiteral("ID"));
     std::size_t nr = 0;
-    const auto nastepny = [&](TKvtWiersz &w) {
+    const auto nastepny = [&](TKvtWiersz &w, const QString *dokument) {
         if (nr >= kolejnosc.size())
             return false;
-        czytajWiersz(q, kolejnosc[nr++], kolumny, porzadek, w);
+        const int r = kolejnosc[nr++];
+        if (dokument && w.size() >= porzadek.size() && q.text(r, idKolumny) == *dokument) {
+            for (const int i : stawka)
+                w[kolumny[i]] = q.text(r, i);
+            return true;
+        }
+        czytajWiersz(q, r, kolumny, porzadek, w);
         return true;
     };
     return zapisz(p, TPisarz(format).linie(nastepny, konto));

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 
 namespace vyn::rtl {
 
@@ -145,8 +146,12 @@ int removeStalePartialFiles()
 bool saveCp1250Lines(const QString &target, const QStringList &lines, QString *error)
 {
     QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += toCp1250(line, Cp1250Fallback::BestFit) + QByteArrayLiteral("\r\n");
+    bytes.reserve(std::accumulate(lines.cbegin(), lines.cend(), qsizetype(0),
+                                  [](qsizetype n, const QString &line) { return n + line.size() + 2; }));
+    for (const QString &line : lines) {
+        bytes += toCp1250(line, Cp1250Fallback::BestFit);
+        bytes += "\r\n";
+    }
     StagedFile file(target,
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!file.open(error))
