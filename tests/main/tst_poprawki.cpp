@@ -50,6 +50,13 @@ protected:
         if (AppDM->AppDbBin->isAttached())
             return;
         IF->MdlReg(QStringLiteral("vyncipher1.so"), QStringLiteral("SZYFROWANIE_DCPCRYPT"));   // as the program's start
+        polaczBinaria();
+    }
+    // The binaries database attached for each case: a main window closed by an earlier case detaches it.
+    static void polaczBinaria()
+    {
+        if (AppDM->AppDbBin->isAttached())
+            return;
         const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
         AppDM->DbTBin->Path = bin.database;
         AppDM->DbTBin->User = bin.user;
@@ -59,6 +66,7 @@ protected:
     void SetUp() override
     {
         Okno::SetUp();
+        polaczBinaria();
         exec(QStringLiteral("DELETE FROM POPRAWKI_JEDNORAZOWE"));
         exec(QStringLiteral("UPDATE KONTRAHENCI SET HASLO = NULL, ILOSC_KOPII_DOKUMENTOW = 3 WHERE FIRMA = 1"));
     }
@@ -235,12 +243,17 @@ protected:
     {
         Poprawki::SetUp();
         wyczysc();
+        // A case marks the correction done as an earlier program did (21 copies): put back after it.
+        kopie = tekst(QStringLiteral("SELECT ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1"));
     }
     void TearDown() override
     {
+        exec(QStringLiteral("UPDATE KONTRAHENCI SET ILOSC_KOPII_DOKUMENTOW = %1 WHERE FIRMA = 1")
+                 .arg(kopie == u"<NULL>" ? QStringLiteral("NULL") : QString::number(kopie.toInt())));
         wyczysc();
         Poprawki::TearDown();
     }
+    QString kopie;
     static void wyczysc()
     {
         exec(QStringLiteral("DELETE FROM ZALACZNIKI WHERE ID BETWEEN 941 AND 949"));
