@@ -347,7 +347,8 @@ private:
     {
         TextTemplate text;
         PlacedMemo placed;
-        vyn::rtl::NumberFormat number;   // a number format read once
+        vyn::rtl::NumberFormat number;   // a number format read once (the figure's, when `figure`)
+        bool figure = false;             // a field named as a figure, printed in that figure's format
     };
 
     // The placed object of a memo before its text, picture or barcode (tops relative to the band),
@@ -362,6 +363,20 @@ private:
         return p;
     }
 
+    // The memo's number format read once: its own, or the figure's its field names when it has none.
+    static Compiled compiledFormat(const Memo &memo, Compiled c)
+    {
+        if (memo.format.kind == FormatKind::Number) {
+            c.number = vyn::rtl::NumberFormat(memo.format.pattern);
+        } else if (memo.format.kind == FormatKind::None && !memo.dataField.isEmpty()) {
+            const vyn::rtl::Figure kind = vyn::rtl::figureOfField(memo.dataField);
+            c.figure = kind != vyn::rtl::Figure::Number;
+            if (c.figure)
+                c.number = vyn::rtl::NumberFormat(vyn::rtl::figureFormat(kind, 6));
+        }
+        return c;
+    }
+
     void compile(const Page &page)
     {
         m_texts.clear();
@@ -374,10 +389,7 @@ private:
             QList<Compiled> &compiled = m_texts[&band];
             compiled.reserve(band.memos.size());
             for (const Memo &memo : band.memos)
-                compiled.append(Compiled{TextTemplate(), placedFrom(memo),
-                                         memo.format.kind == FormatKind::Number
-                                             ? vyn::rtl::NumberFormat(memo.format.pattern)
-                                             : vyn::rtl::NumberFormat()});
+                compiled.append(compiledFormat(memo, Compiled{TextTemplate(), placedFrom(memo), {}, false}));
             for (qsizetype i = 0; i < band.memos.size(); ++i) {
                 const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
@@ -712,25 +724,29 @@ private:
     }
 
     // A number of a field named as a price, quantity, amount or percent, without a format of the
-    // memo's own, shows as that kind of figure does in the lists; null for any other value.
-    static QString figure(const QVariant &value, const Memo &memo)
+    // memo's own, shows as that kind of figure does in the lists; null for any other value. `c` the
+    // memo's compiled form, which knows its figure (none for a band of another page).
+    static QString figure(const QVariant &value, const Memo &memo, const Compiled *c)
     {
         double number = 0;
         if (memo.format.kind != FormatKind::None || !value.isValid() || value.isNull()
             || value.typeId() == QMetaType::QString || !detail::toNumber(value, number))
             return QString();
+        if (c)
+            return c->figure ? c->number.text(number) : QString();
         const vyn::rtl::Figure kind = vyn::rtl::figureOfField(memo.dataField);
         return kind == vyn::rtl::Figure::Number ? QString() : vyn::rtl::formatFigure(kind, number, 6);
     }
 
     // The text; `value` gets the value when the text is one field or one insert alone.
-    QString text(const Memo &memo, const TextTemplate &text, const vyn::rtl::NumberFormat *number, ReportData *data,
+    QString text(const Memo &memo, const TextTemplate &text, const Compiled *c, ReportData *data,
                  QVariant *value = nullptr)
     {
+        const vyn::rtl::NumberFormat *number = c && !c->figure ? &c->number : nullptr;
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
             QVariant v = source ? source->value(memo.dataField) : QVariant();
-            QString shown = source ? figure(v, memo) : QString();
+            QString shown = source ? figure(v, memo, c) : QString();
             if (source && shown.isNull())
                 shown = display(v, memo.format, number);
             if (value)
@@ -790,7 +806,6 @@ private:
                 continue;
             const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
             const TextTemplate &compiledText = c ? c->text : empty;
-            const vyn::rtl::NumberFormat *number = c ? &c->number : nullptr;
             // Its box and shared style from its compiled form; text, value and graphic start empty.
             PlacedMemo &p = objects.emplace_back();
             if (c) {
@@ -803,7 +818,7 @@ private:
             switch (memo.kind) {
             case ObjectKind::Text: {
                 QVariant value;   // kept only when an export writes it as itself
-                p.text = text(memo, compiledText, number, data, &value);
+                p.text = text(memo, compiledText, c, data, &value);
                 if (m_report.m_beforePrint) {
                     const QString before = p.text;
                     m_report.m_beforePrint(memo, p.text);
@@ -822,7 +837,7 @@ private:
             }
             case ObjectKind::Picture: m_store->setPicture(p, picture(memo, data)); break;
             case ObjectKind::Barcode: {
-                p.text = text(memo, compiledText, number, data);
+                p.text = text(memo, compiledText, c, data);
                 QString error;
                 m_store->setBarcode(p,
                                     makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
