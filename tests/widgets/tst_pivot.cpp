@@ -9,6 +9,7 @@
 #include "FigureRows.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -273,6 +274,9 @@ TEST(PivotEngine, PercentVariationAgainstThePreviousColumn)
     for (int m = 1; m <= 4; ++m)
         EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({m}), 0), expected[m - 1]) << m;
     EXPECT_EQ(engine.cellText(0, 0, 0), QString());   // the grand total has no variation
+    // A change in percent is a percent whatever the field's own format (an analysis' quantity's).
+    engine.changeField(1, [](PivotField &f) { f.displayFormat = QStringLiteral("# ##0.0000"); });
+    EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({2}), 0), QStringLiteral("50,00 %"));
 }
 
 TEST(PivotEngine, CustomGroupsAndDateIntervals)
@@ -796,4 +800,26 @@ TEST(PivotFigures, CellsAndGroupsShowAsTheirKindOfFigure)
     EXPECT_EQ(childTexts(byPrice.rowGroups(), 0), (QStringList{"12,40", "24,5877", "1\u00a0234,56"}));
     EXPECT_EQ(childTexts(byPrice.columnGroups(), 0), (QStringList{"0,25", "3", "1\u00a0234,5"}));
     EXPECT_EQ(byPrice.groupValueText(0, 12.4), QStringLiteral("12,40")) << "the filter list's texts";
+
+    // The grid shows the engine's texts, grand total row included.
+    PivotGrid grid;
+    grid.resize(1024, 768);
+    PivotEngine *e = grid.engine();
+    e->addField(field("NAZWA", PivotArea::Row, 0));
+    for (const auto &[source, kind] :
+         {std::pair{"ILOSC", SummaryKind::Sum}, std::pair{"WARTOSC_NETTO", SummaryKind::Sum},
+          std::pair{"CENA_NETTO", SummaryKind::Average}, std::pair{"ILOSC", SummaryKind::Count}})
+        e->addField(dataField(source, kind));
+    grid.setDataSource(&figures.source);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const int total = grid.tableView()->model()->rowCount() - 1;
+    QStringList shown, computed;
+    for (int d = 0; d < 4; ++d) {
+        shown << grid.shownText(total, d + 1);
+        computed << e->cellText(0, 0, d);
+    }
+    EXPECT_EQ(shown, computed);
+    EXPECT_EQ(computed, (QStringList{"1\u00a0237,75", "1\u00a0024,69", "423,8492", "3"}));
+    vyn::test::saveScreenshot(&grid, QStringLiteral("pivot_figures"));
 }

@@ -5,6 +5,7 @@
 #include "FbQuery.h"
 #include "FigureRows.h"
 #include "ImageList.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 #include "TreeList.h"
 
@@ -264,10 +265,15 @@ TEST(BoundTreeFigures, ColumnsShowTheirKindOfFigure)
         for (int column = 0; column < tree.columnCount(); ++column)
             painted << first.siblingAtColumn(column).data().toString();
         EXPECT_EQ(painted, c.texts);
+        EXPECT_FALSE(first.data(Qt::TextAlignmentRole).isValid());
+        EXPECT_EQ(first.siblingAtColumn(1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter))
+            << "numbers to the right, as in the grid";
     }
     // A column added to the bound tree is decided the same way.
     const int added = tree.addColumn(treeColumn("colCena2", "CENA_NETTO"));
     EXPECT_EQ(tree.displayText(tree.nodeByKey(QStringLiteral("1")), added), QStringLiteral("12,40"));
+    tree.resize(1024, 768);
+    vyn::test::saveScreenshot(&tree, QStringLiteral("tree_figures"));
 }
 
 TEST(UnboundTree, PayloadsLiveAndDieWithTheirNodes)

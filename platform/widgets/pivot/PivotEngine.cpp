@@ -410,13 +410,12 @@ struct PivotEngine::Private
 
     // A figure's cells show as its kind of figure does, whatever the field's format or item says; a
     // count as a whole number, an average of quantities or plain numbers with two decimals at most,
-    // a change in percent as a percent.
+    // a change in percent as a percent with its sign, whatever the field.
     CellLayout cellLayout(const PivotField &f, int column) const
     {
         using vyn::rtl::Figure;
         if (f.variation == PivotVariation::Percent)
-            return f.displayFormat.isEmpty() ? CellLayout{vyn::rtl::figureFormat(Figure::Percent), QStringLiteral(" %")}
-                                             : CellLayout{f.displayFormat, QString()};
+            return {vyn::rtl::figureFormat(Figure::Percent), QStringLiteral(" %")};
         if (f.summary == SummaryKind::Count)
             return {vyn::rtl::figureFormat(Figure::Number, 0), QString()};
         const Figure kind = vyn::rtl::figureOfField(f.fieldName);

@@ -225,6 +225,12 @@ QVariant TreeListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return d->q->displayText(n, index.column());
     case Qt::EditRole: return d->q->value(n, index.column());
+    case Qt::TextAlignmentRole:
+        // Bound numbers stand to the right, as in the grid.
+        if (n->dataRow() >= 0 && size_t(index.column()) < d->typeOfColumn.size()
+            && vyn::rtl::isNumericField(d->typeOfColumn[size_t(index.column())]))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
     case Qt::DecorationRole:
         if (index.column() == d->treeColumn) {
             const QPixmap pm = d->decoration(n);
