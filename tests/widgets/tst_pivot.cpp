@@ -7,8 +7,11 @@
 #include "DataSet.h"
 #include "FbQuery.h"
 #include "FigureRows.h"
+#include "GridChartView.h"
+#include "PivotChartLink.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
+#include "Regional.h"
 #include "Screenshots.h"
 #include "TestDatabase.h"
 
@@ -807,7 +810,7 @@ TEST(PivotFigures, CellsAndGroupsShowAsTheirKindOfFigure)
     PivotEngine *e = grid.engine();
     e->addField(field("NAZWA", PivotArea::Row, 0));
     for (const auto &[source, kind] :
-         {std::pair{"ILOSC", SummaryKind::Sum}, std::pair{"WARTOSC_NETTO", SummaryKind::Sum},
+         {std::pair{"WARTOSC_NETTO", SummaryKind::Sum}, std::pair{"ILOSC", SummaryKind::Sum},
           std::pair{"CENA_NETTO", SummaryKind::Average}, std::pair{"ILOSC", SummaryKind::Count}})
         e->addField(dataField(source, kind));
     grid.setDataSource(&figures.source);
@@ -820,6 +823,13 @@ TEST(PivotFigures, CellsAndGroupsShowAsTheirKindOfFigure)
         computed << e->cellText(0, 0, d);
     }
     EXPECT_EQ(shown, computed);
-    EXPECT_EQ(computed, (QStringList{"1\u00a0237,75", "1\u00a0024,69", "423,8492", "3"}));
+    EXPECT_EQ(computed, (QStringList{"1\u00a0024,69", "1\u00a0237,75", "423,8492", "3"}));
     vyn::test::saveScreenshot(&grid, QStringLiteral("pivot_figures"));
+
+    // Its chart captions the first data field's values as its cells show them: amounts.
+    GridChartView chart;
+    PivotChartLink link(&grid, &chart);
+    link.setConnected(true);
+    ASSERT_GT(chart.seriesCount(), 0);
+    EXPECT_EQ(vyn::rtl::FormatFloat(chart.series(0).valueCaptionFormat, 1000), QStringLiteral("1\u00a0000,00"));
 }

@@ -1020,6 +1020,12 @@ QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) cons
     return text.isEmpty() ? text : text + layout.suffix;
 }
 
+QString PivotEngine::cellFormat(int dataIndex) const
+{
+    return dataIndex >= 0 && size_t(dataIndex) < d->cellLayouts.size() ? d->cellLayouts[size_t(dataIndex)].format
+                                                                       : QString();
+}
+
 std::vector<int> PivotEngine::cellRows(int rowGroup, int columnGroup) const
 {
     std::vector<int> list;

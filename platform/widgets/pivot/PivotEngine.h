@@ -164,6 +164,9 @@ public:
     // with the field's variation applied; null where no row falls.
     QVariant cellValue(int rowGroup, int columnGroup, int dataIndex) const;
     QString cellText(int rowGroup, int columnGroup, int dataIndex) const;
+    // The FormatFloat layout cellText gives a data field's numbers ("": their own digits; a change
+    // in percent is followed by " %").
+    QString cellFormat(int dataIndex) const;
     // The source rows that make a cell, in source order.
     std::vector<int> cellRows(int rowGroup, int columnGroup) const;
     // Those rows as a model over the source (all its columns); the caller owns it.
