@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -1699,19 +1700,29 @@ DataSetModel *GridTableView::dataSetModel() const
     return d->dataSetModel;
 }
 
+namespace {
+
+// A figure of a known kind shows one way in every list, whatever the list or its item says.
+GridColumnSpec asFigure(GridColumnSpec spec)
+{
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(spec.field);
+    if (kind != vyn::rtl::Figure::Number)
+        spec.displayFormat = vyn::rtl::figureFormat(kind, 6);
+    return spec;
+}
+
+}   // namespace
+
 void GridTableView::setColumns(std::span<const GridColumnSpec> specs)
 {
-    d->specs.assign(specs.begin(), specs.end());
+    d->specs.clear();
+    std::transform(specs.begin(), specs.end(), std::back_inserter(d->specs), asFigure);
     d->rebuildColumns();
 }
 
 void GridTableView::addColumn(const GridColumnSpec &columnSpec)
 {
-    d->specs.push_back(columnSpec);
-    // A figure of a known kind shows one way in every list, whatever the list or its item says.
-    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(columnSpec.field);
-    if (kind != vyn::rtl::Figure::Number)
-        d->specs.back().displayFormat = vyn::rtl::figureFormat(kind, 6);
+    d->specs.push_back(asFigure(columnSpec));
     d->rebuildColumns();
 }
 

@@ -27,6 +27,7 @@ namespace vyn::rtl {
 class DataSet;
 class DataSource;
 enum class FieldType;
+struct FieldDef;
 }   // namespace vyn::rtl
 
 namespace vyn::widgets {
@@ -88,6 +89,12 @@ public:
     // The format a fractional column shows with when it has none of its own.
     QString figureFormat(int column) const;
     static QString displayTextOf(const QVariant &value, vyn::rtl::FieldType type, const QString &format = QString());
+    // The layout of a field's numbers as their kind of figure shows them (Figures.h), the field's
+    // decimals kept; "" for a field that is no figure: neither of a known kind nor fractional.
+    static QString figureFormatOf(const vyn::rtl::FieldDef &field);
+    // The same for a model's column: a data set model's by its field, another model's by the
+    // column's name alone (a known kind only).
+    static QString figureFormatOf(const QAbstractItemModel *model, int column, const QString &name);
 
 Q_SIGNALS:
     void focusedRowChanged(int row);
