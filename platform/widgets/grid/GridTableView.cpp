@@ -843,8 +843,9 @@ struct GridTableView::Private
 
     FilterItemList activeFilter() const { return filterActive ? filter : FilterItemList(); }
 
-    // The format the cells of the column an item sums show numbers in.
-    QString cellFormatOf(const SummaryItem &item) const
+    // The format the cells of the column an item sums show numbers in ("" plain); none where the
+    // cells' model is no model of fields and the column has no format.
+    std::optional<QString> cellFormatOf(const SummaryItem &item) const
     {
         const int sourceColumn = summaryColumn(item);
         const int view = q->columnIndex(item.field.isEmpty() ? item.column : item.field);
@@ -857,7 +858,9 @@ struct GridTableView::Private
                 && !cell->item()->properties().displayFormat.isEmpty())
                 return cell->item()->properties().displayFormat;
         }
-        return dataSetModel && sourceColumn >= 0 ? dataSetModel->numberFormat(sourceColumn) : QString();
+        if (!dataSetModel)
+            return std::nullopt;
+        return sourceColumn >= 0 ? dataSetModel->numberFormat(sourceColumn) : QString();
     }
 
     template <typename Item>
@@ -865,9 +868,10 @@ struct GridTableView::Private
     {
         std::vector<SummaryItem> shown(items.begin(), items.end());
         for (SummaryItem &item : shown) {
-            // Without a model of fields the cells' format is unknown: the item keeps its own.
-            if (dataSetModel)
-                item.format = columnSummaryFormat(item, cellFormatOf(item));
+            const std::optional<QString> cells =
+                item.kind == SummaryKind::Count ? std::optional<QString>(QString()) : cellFormatOf(item);
+            if (cells)
+                item.format = columnSummaryFormat(item, *cells);
         }
         return shown;
     }
