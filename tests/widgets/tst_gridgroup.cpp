@@ -592,9 +592,10 @@ TEST(FooterFormats, EachSumShowsAsItsColumnsCells)
 
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
-    const GridColumnSpec columns[] = {
-        column("T_KOD", "KOD", "Kod"), column("T_GRUPA", "GRUPA", "Grupa"), column("T_ILOSC", "ILOSC", "Ilość"),
-        column("T_WARTOSC", "WARTOSC_NETTO", "Wartość netto"), column("T_CENA", "CENA_NETTO", "Cena netto")};
+    const GridColumnSpec columns[] = {column("T_KOD", "KOD", "Kod", 120), column("T_GRUPA", "GRUPA", "Grupa"),
+                                      column("T_ILOSC", "ILOSC", "Ilość", 160),
+                                      column("T_WARTOSC", "WARTOSC_NETTO", "Wartość netto", 160),
+                                      column("T_CENA", "CENA_NETTO", "Cena netto", 160)};
     for (const bool oneByOne : {false, true}) {
         SCOPED_TRACE(oneByOne ? "columns one by one" : "columns at once");
         vyn::fb::FbQuery rows{tx,
@@ -637,6 +638,13 @@ TEST(FooterFormats, EachSumShowsAsItsColumnsCells)
             if (c.kind == SummaryKind::Sum && !QByteArray(c.listFormat).startsWith("Razem")) {
                 EXPECT_EQ(footer, sumView.sourceDisplayText(0, sumView.columnIndex(c.column)).toStdString());
             }
+        }
+        if (oneByOne) {
+            view.expandAll();
+            view.resize(1024, 768);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            shoot(&view, "footer_formats");
         }
     }
 }
