@@ -564,8 +564,8 @@ void fetchAll(DataSetModel &model)
 
 // The footer under a quantity, a money, a price and a count column, with the formats lists give
 // their footers, and the same items in a group footer: each text as its column's cells show the
-// value, grouped as the cells are, a count as a whole number. Columns declared at once (the
-// model's formats) and one by one (the columns' own formats) alike.
+// value, grouped as the cells are, an average price at the price precision, a count as a whole
+// number. Columns declared at once (the model's formats) and one by one (their own) alike.
 TEST(FooterFormats, EachSumShowsAsItsColumnsCells)
 {
     const QString nbsp(QChar(0x00A0));
@@ -583,6 +583,7 @@ TEST(FooterFormats, EachSumShowsAsItsColumnsCells)
         {"T_ILOSC", SummaryKind::Sum, "Razem: # ##0.0000", QStringLiteral("Razem: 760") + nbsp + "761" + nbsp + "000"},
         {"T_WARTOSC", SummaryKind::Sum, "# ##0.00", QStringLiteral("939") + nbsp + "159" + nbsp + "454,50"},
         {"T_CENA", SummaryKind::Sum, "# ##0.00", QStringLiteral("1") + nbsp + "901" + nbsp + "917,925"},
+        {"T_CENA", SummaryKind::Average, "", QStringLiteral("1") + nbsp + "541,26"},
         {"T_KOD", SummaryKind::Count, "# ##0 pozycji", QStringLiteral("1") + nbsp + "234 pozycje"},
         {"T_WARTOSC", SummaryKind::Count, "# ##0.00", QStringLiteral("1") + nbsp + "234"},
     };

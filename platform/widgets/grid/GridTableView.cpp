@@ -868,12 +868,25 @@ struct GridTableView::Private
     {
         std::vector<SummaryItem> shown(items.begin(), items.end());
         for (SummaryItem &item : shown) {
-            const std::optional<QString> cells =
-                item.kind == SummaryKind::Count ? std::optional<QString>(QString()) : cellFormatOf(item);
-            if (cells)
-                item.format = columnSummaryFormat(item, *cells);
+            if (const std::optional<QString> number = numberFormatOf(item))
+                item.format = columnSummaryFormat(item, *number);
         }
         return shown;
+    }
+
+    // A count is a whole number; an average of prices, no stored price, shows the price precision.
+    std::optional<QString> numberFormatOf(const SummaryItem &item) const
+    {
+        if (item.kind == SummaryKind::Count)
+            return QString();
+        if (item.kind == SummaryKind::Average) {
+            const QString name = item.field.isEmpty() ? item.column : item.field;
+            const int view = q->columnIndex(name);
+            const vyn::rtl::Figure kind = vyn::rtl::figureOfField(view >= 0 ? specs[size_t(view)].field : name);
+            if (kind == vyn::rtl::Figure::SalePrice || kind == vyn::rtl::Figure::PurchasePrice)
+                return vyn::rtl::figureFormat(kind, 0);
+        }
+        return cellFormatOf(item);
     }
 
     void readSummaryFormats() const
