@@ -1687,8 +1687,9 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
     connect(d->table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->fitVisibleRows(); });
     connect(&d->rowModel, &QAbstractItemModel::modelReset, this, [this] {
-        d->resumeRepaints();     // a new reading: its first rows are shown
-        d->fittedRows.clear();   // the header starts its rows afresh
+        d->resumeRepaints();             // a new reading: its first rows are shown
+        d->fittedRows.clear();           // the header starts its rows afresh
+        d->summaryFormatsRead = false;   // its fields may have other scales
         d->fitVisibleRows();
     });
     connect(&d->rowModel, &QAbstractItemModel::rowsInserted, this, [this] { d->fitVisibleRows(); });
