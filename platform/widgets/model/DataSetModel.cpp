@@ -229,12 +229,17 @@ QString DataSetModel::displayText(int row, int column) const
 {
     if (!d->dataSet || row < 0 || row >= d->rows || column < 0 || column >= d->columns)
         return QString();
+    return displayTextOf(value(row, column), fieldType(column), numberFormat(column));
+}
+
+QString DataSetModel::numberFormat(int column) const
+{
+    const QString format = d->formats.value(column);
     const FieldType type = fieldType(column);
-    QString format = d->formats.value(column);
     // Fractional numbers without a format of their own show as their kind of figure does.
     if (format.isEmpty() && (type == FieldType::Decimal || type == FieldType::Float))
-        format = figureFormat(column);
-    return displayTextOf(value(row, column), type, format);
+        return figureFormat(column);
+    return format;
 }
 
 QString DataSetModel::figureFormat(int column) const

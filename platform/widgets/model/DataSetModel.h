@@ -88,6 +88,9 @@ public:
     // Text of a value by field type, as the model shows it.
     // The format a fractional column shows with when it has none of its own.
     QString figureFormat(int column) const;
+    // The format a column's numbers show with: its own, else a fractional column's figure format;
+    // "" for plain numbers.
+    QString numberFormat(int column) const;
     static QString displayTextOf(const QVariant &value, vyn::rtl::FieldType type, const QString &format = QString());
     // The layout of a field's numbers as their kind of figure shows them (Figures.h), the field's
     // decimals kept; "" for a field that is no figure: neither of a known kind nor fractional.
