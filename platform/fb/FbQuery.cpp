@@ -97,16 +97,10 @@ public:
     // size() before the call.
     char *extend(size_t n)
     {
-        size_t within = size_ % kChunkBytes;
-        if (within + n > chunkBytes(size_ / kChunkBytes)) {
-            if (n > kChunkBytes)
-                detail::throwClientError(-904, 0, QStringLiteral("a row is too large to keep"));
-            size_ += kChunkBytes - within;
-            within = 0;
-        }
+        const size_t within = size_ % kChunkBytes;
         const size_t k = size_ / kChunkBytes;
-        while (chunks_.size() <= k)
-            chunks_.push_back(chunks_.size() == k ? takeChunk(chunkBytes(k)) : nullptr);
+        if (within + n > chunkBytes(k) || k >= chunks_.size())
+            return startChunk(n);
         size_ += n;
         return chunks_[k] + within;
     }
@@ -142,6 +136,23 @@ public:
                 giveChunk(chunks_.back(), chunkBytes(chunks_.size() - 1));
             chunks_.pop_back();
         }
+    }
+
+    // extend() where the piece needs a chunk not taken yet.
+    Q_DECL_COLD_FUNCTION char *startChunk(size_t n)
+    {
+        size_t within = size_ % kChunkBytes;
+        if (within + n > chunkBytes(size_ / kChunkBytes)) {
+            if (n > kChunkBytes)
+                detail::throwClientError(-904, 0, QStringLiteral("a row is too large to keep"));
+            size_ += kChunkBytes - within;
+            within = 0;
+        }
+        const size_t k = size_ / kChunkBytes;
+        while (chunks_.size() <= k)
+            chunks_.push_back(chunks_.size() == k ? takeChunk(chunkBytes(k)) : nullptr);
+        size_ += n;
+        return chunks_[k] + within;
     }
 
     // The chunks' room: the first one is smaller.
@@ -255,11 +266,16 @@ public:
         if (steps_.empty())
             return;
         char *row = fixed_.extend(width_);
-        std::memset(row, 0, (steps_.size() + 7) / 8);
-        for (size_t i = 0; i < steps_.size(); ++i) {
+        const size_t count = steps_.size();
+        unsigned flags = 0;   // the NULL flags of the current 8 columns
+        for (size_t i = 0; i < count; ++i) {
             const Step &s = steps_[i];
             const bool null = *reinterpret_cast<const short *>(msg + s.nullFrom) != 0;
-            row[i >> 3] = char(row[i >> 3] | (int(null) << (i & 7)));
+            flags |= unsigned(null) << (i & 7);
+            if ((i & 7) == 7 || i + 1 == count) {
+                row[i >> 3] = char(flags);
+                flags = 0;
+            }
             const char *p = reinterpret_cast<const char *>(msg + s.from);
             switch (s.copy) {
             case CellCopy::Fixed2: std::memcpy(row + s.place, p, 2); continue;
