@@ -3,6 +3,7 @@
 // trend values and colours, top values with the rest, sort by summary, filters and their warning,
 // the sort controls, the drill-down window and the title; the saved layouts over the attachment tables.
 
+#include "Figures.h"
 #include "ViewsTestSupport.h"
 
 #include "CommonDbSupport.h"
@@ -511,7 +512,7 @@ TEST_F(PivotFrame, DrillDownListsTheCellsRowsWithFooterCountAndSum)
     };
     f->DrillData({wiersz, kolumna, 0});
     EXPECT_EQ(wiersze, sql[0].toInt());
-    EXPECT_EQ(suma, vyn::rtl::FormatFloat(QStringLiteral("# ##0.00"), sql[1].toDouble()));
+    EXPECT_EQ(suma, vyn::rtl::formatFigure(vyn::rtl::Figure::Money, sql[1].toDouble())) << "as the amounts' cells";
     EXPECT_EQ(ile, vyn::rtl::FormatFloat(QStringLiteral("# ##0 pozycji"), sql[0].toDouble()));
 }
 

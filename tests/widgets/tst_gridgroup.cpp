@@ -2,6 +2,7 @@
 // The table view's footer, grouping, group summaries, filter box and filter builder over a real query.
 #include "DataSetModel.h"
 #include "FbQuery.h"
+#include "Figures.h"
 #include "FilterBuilder.h"
 #include "GridExport.h"
 #include "GridLayoutFile.h"
@@ -100,8 +101,9 @@ TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
     for (int i = 0; i < 30; ++i)
         sum += i % 10 == 3 ? 0 : i * 1.25 + 0.0001;
     EXPECT_EQ(footerOf(0), QStringLiteral("30 pozycji"));
-    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: ") + vyn::rtl::FormatFloat(QStringLiteral(",0.00;-,0.00"), sum));
-    EXPECT_EQ(footerOf(2), QStringLiteral("36,25"));
+    // Sums of a quantity show as its cells do, whatever format the item gives.
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: ") + vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, sum, 4));
+    EXPECT_EQ(footerOf(2), QStringLiteral("36,2501"));
 
     // Rows hidden by the filter do not count.
     FilterItemList f;
@@ -109,7 +111,7 @@ TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
     view.setFilter(f);
     settle();
     EXPECT_EQ(footerOf(0), QStringLiteral("5 pozycji"));
-    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: 8,75"));   // 0+1.25+2.5+5 + 4 * 0.0001
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: 8,7504"));   // 0+1.25+2.5+5 + 4 * 0.0001
 
     // Grid mode: nothing computed; the owner's values (a server's aggregate comes as text) in the
     // item's form when they read as numbers, other texts as given.
@@ -124,7 +126,7 @@ TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
     view.setGridMode(true);
     view.recalculateSummaries();
     EXPECT_GE(hooks, 1);
-    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: ") + vyn::rtl::FormatFloat(QStringLiteral(",0.00;-,0.00"), 123.5));
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: 123,5"));
     EXPECT_EQ(footerOf(2), QStringLiteral("brak"));
     EXPECT_EQ(footerOf(0), QString());
 }
@@ -156,7 +158,7 @@ TEST_F(Grouped, GroupRowsFootersAndSelectedKeys)
     double sum0 = 0;
     for (int i = 0; i < 30; i += 3)
         sum0 += i % 10 == 3 ? 0 : i * 1.25 + 0.0001;
-    EXPECT_EQ(view.groupSummaryText(1, 1), vyn::rtl::FormatFloat(QStringLiteral(",0.00"), sum0));
+    EXPECT_EQ(view.groupSummaryText(1, 1), vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, sum0, 4));
     EXPECT_EQ(view.groupSummaryText(3, 0), QStringLiteral("10 pozycji"));
     EXPECT_EQ(view.footerText(0), QStringLiteral("30 pozycji"));
 
@@ -545,4 +547,105 @@ TEST(GroupedByDay, DateTimesGroupByTheirDay)
                            QStringLiteral("Chwila : 2026-03-03 / 8"), QStringLiteral("Chwila : 2026-03-04 / 6")}));
     view.setGroupDateTimesByDay(false);
     EXPECT_EQ(grupy().size(), 30);
+}
+
+namespace {
+
+// Waits until the model has read every row the footer sums.
+void fetchAll(DataSetModel &model)
+{
+    for (int i = 0; i < 2000 && model.isFetchingAll(); ++i)
+        QTest::qWait(5);
+    ASSERT_FALSE(model.isFetchingAll());
+    QCoreApplication::processEvents();
+}
+
+}   // namespace
+
+// The footer under a quantity, a money, a price and a count column, with the formats lists give
+// their footers, and the same items in a group footer: each text as its column's cells show the
+// value, grouped as the cells are, an average price at the price precision, a count as a whole
+// number. Columns declared at once (the model's formats) and one by one (their own) alike.
+TEST(FooterFormats, EachSumShowsAsItsColumnsCells)
+{
+    const QString nbsp(QChar(0x00A0));
+    const QString figures = QStringLiteral(
+        "CAST(1000 * ID AS NUMERIC(18,4)) AS ILOSC, CAST(1234.5 * ID AS NUMERIC(18,2)) AS WARTOSC_NETTO, "
+        "CAST(2.5 * ID + 0.0125 AS NUMERIC(18,4)) AS CENA_NETTO");
+    struct Case
+    {
+        const char *column;
+        SummaryKind kind;
+        const char *listFormat;
+        QString expected;
+    } cases[] = {
+        {"T_ILOSC", SummaryKind::Sum, "# ##0.0000", QStringLiteral("760") + nbsp + "761" + nbsp + "000"},
+        {"T_ILOSC", SummaryKind::Sum, "Razem: # ##0.0000", QStringLiteral("Razem: 760") + nbsp + "761" + nbsp + "000"},
+        {"T_WARTOSC", SummaryKind::Sum, "# ##0.00", QStringLiteral("939") + nbsp + "159" + nbsp + "454,50"},
+        {"T_CENA", SummaryKind::Sum, "# ##0.00", QStringLiteral("1") + nbsp + "901" + nbsp + "917,925"},
+        {"T_CENA", SummaryKind::Average, "", QStringLiteral("1") + nbsp + "541,26"},
+        {"T_KOD", SummaryKind::Count, "# ##0 pozycji", QStringLiteral("1") + nbsp + "234 pozycje"},
+        {"T_WARTOSC", SummaryKind::Count, "# ##0.00", QStringLiteral("1") + nbsp + "234"},
+    };
+    std::vector<SummaryItem> items;
+    for (const Case &c : cases)
+        items.push_back({QLatin1String(c.column), c.kind, QString::fromUtf8(c.listFormat), {}});
+
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
+    const GridColumnSpec columns[] = {column("T_KOD", "KOD", "Kod", 120), column("T_GRUPA", "GRUPA", "Grupa"),
+                                      column("T_ILOSC", "ILOSC", "Ilość", 160),
+                                      column("T_WARTOSC", "WARTOSC_NETTO", "Wartość netto", 160),
+                                      column("T_CENA", "CENA_NETTO", "Cena netto", 160)};
+    for (const bool oneByOne : {false, true}) {
+        SCOPED_TRACE(oneByOne ? "columns one by one" : "columns at once");
+        vyn::fb::FbQuery rows{tx,
+                              QStringLiteral("SELECT KOD, 'Wszystkie' AS GRUPA, ") + figures
+                                  + QStringLiteral(" FROM T_GRID WHERE ID < 1234 ORDER BY ID")};
+        // One row holding the sums, for the text a cell gives them.
+        vyn::fb::FbQuery sums{tx,
+                              QStringLiteral("SELECT '' AS KOD, '' AS GRUPA, SUM(ILOSC) AS ILOSC, "
+                                             "SUM(WARTOSC_NETTO) AS WARTOSC_NETTO, SUM(CENA_NETTO) AS CENA_NETTO "
+                                             "FROM (SELECT ")
+                                  + figures + QStringLiteral(" FROM T_GRID WHERE ID < 1234)")};
+        ASSERT_TRUE(rows.open());
+        ASSERT_TRUE(sums.open());
+        vyn::rtl::DataSource rowSource{&rows}, sumSource{&sums};
+        DataSetModel rowModel{&rowSource}, sumModel{&sumSource};
+        GridTableView view, sumView;
+        for (GridTableView *v : {&view, &sumView}) {
+            if (oneByOne) {
+                for (const GridColumnSpec &c : columns)
+                    v->addColumn(c);
+            } else {
+                v->setColumns(columns);
+            }
+        }
+        view.setModel(&rowModel);
+        sumView.setModel(&sumModel);
+        view.setFooterSummaries(items);
+        view.setGroupSummaries(groupSummariesOf(items, {GroupSummaryPlace::GroupFooter}));
+        view.setGroupFooterMode(GroupFooterMode::AlwaysVisible);
+        view.setColumnGroupIndex(1, 0);
+        view.setFooterVisible(true);
+        fetchAll(rowModel);
+        ASSERT_EQ(view.rowCount(), 2) << "one collapsed group and its footer";
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(std::string(c.column) + " " + c.listFormat);
+            const std::string footer = view.footerText(int(i)).toStdString();
+            EXPECT_EQ(footer, c.expected.toStdString());
+            EXPECT_EQ(view.groupSummaryText(1, int(i)).toStdString(), footer) << "the group footer";
+            if (c.kind == SummaryKind::Sum && !QByteArray(c.listFormat).startsWith("Razem")) {
+                EXPECT_EQ(footer, sumView.sourceDisplayText(0, sumView.columnIndex(c.column)).toStdString());
+            }
+        }
+        if (oneByOne) {
+            view.expandAll();
+            view.resize(1024, 768);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            shoot(&view, "footer_formats");
+        }
+    }
 }

@@ -68,6 +68,39 @@ TEST(Summary, KindsAndFormats)
         EXPECT_EQ(summaryOf(c.kind, QString::fromUtf8(c.format), c.values), c.expected) << c.format;
 }
 
+// A summary under a column takes the column's cells' format and keeps its own words; a count stays
+// a whole number under any column.
+TEST(Summary, UnderAColumnInItsCellsFormat)
+{
+    const QString money = QStringLiteral(",0.00;-,0.00");
+    struct Case
+    {
+        SummaryKind kind;
+        const char *itemFormat;
+        QString cellFormat;
+        QVariant value;
+        QString expected;
+    } cases[] = {
+        {SummaryKind::Sum, "# ##0.0000", QStringLiteral(",0.####;-,0.####"), 1234.0, u"1" + nbsp + u"234"},
+        {SummaryKind::Sum, "# ##0.00", money, 1234.5, u"1" + nbsp + u"234,50"},
+        {SummaryKind::Sum, "Razem: # ##0.00", money, -4.5, QStringLiteral("Razem: -4,50")},
+        {SummaryKind::Sum, "Razem: # ##0.00", QStringLiteral("0.00"), -4.5, QStringLiteral("Razem: -4,50")},
+        {SummaryKind::Average, "", QStringLiteral(",0.00##"), 2.125, QStringLiteral("2,125")},
+        {SummaryKind::Sum, "\"Suma\" 0.00 zł", money, 3.0, QStringLiteral("Suma 3,00 zł")},
+        {SummaryKind::Sum, "#", QString(), 1234.0, QStringLiteral("1234")},
+        {SummaryKind::Sum, "#", QString(), 2.5, QStringLiteral("2,5")},
+        {SummaryKind::Count, "# ##0 pozycji", money, qint64(1234), u"1" + nbsp + u"234 pozycje"},
+        {SummaryKind::Count, "# kart", QString(), qint64(5), QStringLiteral("5 kart")},
+        {SummaryKind::Count, ",0.00", money, qint64(3), QStringLiteral("3")},
+        {SummaryKind::Count, "Pozycji: 0", money, qint64(2), QStringLiteral("Pozycji: 2")},
+    };
+    for (const Case &c : cases) {
+        SummaryItem item{QStringLiteral("c"), c.kind, QString::fromUtf8(c.itemFormat), {}};
+        item.format = columnSummaryFormat(item, c.cellFormat);
+        EXPECT_EQ(summaryText(item, c.value).toStdString(), c.expected.toStdString()) << c.itemFormat;
+    }
+}
+
 TEST(Summary, SqlAggregates)
 {
     EXPECT_EQ(summaryKindSql(SummaryKind::Sum), QStringLiteral(" SUM "));

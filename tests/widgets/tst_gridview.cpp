@@ -3,6 +3,7 @@
 // controller operations, hooks, hit test, column customisation, levels, texts.
 #include "DataSetModel.h"
 #include "FbQuery.h"
+#include "FigureRows.h"
 #include "GridControl.h"
 #include "EditItem.h"
 #include "GridTableView.h"
@@ -390,6 +391,39 @@ TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
     EXPECT_EQ(mergedBoundary, mergedInside);   // no grid line inside the merged cell
     const auto [plainInside, plainBoundary] = pixels(1);
     EXPECT_NE(plainBoundary, plainInside);   // the plain column keeps its line
+}
+
+// A figure's column shows as its kind, whatever format its spec gives and whether the columns come
+// one by one or all at once (a board's variant, a restored layout).
+TEST(ColumnFormat, FiguresShowByTheirKindHoweverTheColumnsCome)
+{
+    FigureRows figures;
+    ASSERT_TRUE(figures.query.open()) << qPrintable(figures.query.errorText());
+    DataSetModel model{&figures.source};
+    GridColumnSpec specs[] = {columnSpecGridview("colIlosc", "ILOSC", "Ilość"),
+                              columnSpecGridview("colCena", "CENA_NETTO", "Cena"),
+                              columnSpecGridview("colWartosc", "WARTOSC_NETTO", "Wartość"),
+                              columnSpecGridview("colLiczba", "LICZBA_POZYCJI", "Liczba")};
+    specs[0].displayFormat = QStringLiteral("0.0000");
+    specs[1].displayFormat = QStringLiteral("# ##0.00");
+    specs[2].displayFormat = QStringLiteral("0.0000");
+    GridTableView together, oneByOne;
+    together.setColumns(specs);
+    for (const GridColumnSpec &spec : specs)
+        oneByOne.addColumn(spec);
+    const QStringList expected[] = {{"1\u00a0234,5", "12,40", "1\u00a0000,00", "1200"},
+                                    {"3", "24,5877", "24,59", "3"},
+                                    {"0,25", "1\u00a0234,56", "0,10", "0"}};
+    for (GridTableView *view : {&together, &oneByOne}) {
+        SCOPED_TRACE(view == &together ? "together" : "one by one");
+        view->setModel(&model);
+        for (int row = 0; row < 3; ++row) {
+            QStringList texts;
+            for (int column = 0; column < 4; ++column)
+                texts << view->displayText(row, column);
+            EXPECT_EQ(texts, expected[row]) << row;
+        }
+    }
 }
 
 // A column's display format shows its numbers, through the repository item or without one; the

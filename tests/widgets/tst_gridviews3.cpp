@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The banded, card and chart views over real queries: bands keeping their columns, band layouts,
-// card layout and focus, chart aggregation against SQL, diagrams and chart layouts.
+// card layout and focus, figures on cards by their kind, chart aggregation against SQL, diagrams and
+// chart layouts.
 #include "DataSetModel.h"
 #include "FbQuery.h"
+#include "FigureRows.h"
 #include "GridBandedTableView.h"
 #include "GridCardView.h"
 #include "GridChartView.h"
@@ -394,6 +396,57 @@ TEST_F(Cards, FocusFollowsTheDataSet)
     // Painting a card through the row's text works without a repository item as with one.
     const QImage image = view.grab().toImage();
     EXPECT_FALSE(image.isNull());
+}
+
+// A card's figures show as the lists show them, by the field's name and decimals, also where the
+// row's item gives a format of its own (a price through an amount's item shows every stored
+// decimal, a quantity through a four-decimal item no trailing zeros); a whole count as it is.
+TEST_F(Views, CardFiguresShowAsTheirKind)
+{
+    FigureRows figures;
+    vyn::fb::FbQuery &query = figures.query;
+    ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
+    DataSetModel model{&figures.source};
+    const auto numberItem = [](const char *format) {
+        auto item = std::make_shared<EditItem>(QStringLiteral("item"), EditKind::Calc);
+        item->changeProperties([&](EditProperties &p) { p.displayFormat = QString::fromLatin1(format); });
+        return item;
+    };
+    const struct
+    {
+        const char *field;
+        EditItemPtr item;
+        QStringList texts;   // the three cards
+    } rows[] = {
+        {"NAZWA", nullptr, {"Wyroby", "Śruby", "Nakrętki"}},
+        {"ILOSC", numberItem("0.0000"), {"1\u00a0234,5", "3", "0,25"}},
+        {"WARTOSC_NETTO", nullptr, {"1\u00a0000,00", "24,59", "0,10"}},
+        {"CENA_NETTO", numberItem("# ##0.00"), {"12,40", "24,5877", "1\u00a0234,56"}},
+        {"LICZBA_POZYCJI", nullptr, {"1200", "3", "0"}},
+    };
+    GridCardView view;
+    view.beginUpdate();
+    for (const auto &r : rows) {
+        GridCardRow row;
+        row.field = row.caption = QString::fromLatin1(r.field);
+        row.item = r.item;
+        view.addRow(row);
+    }
+    view.setModel(&model);
+    view.endUpdate();
+    ASSERT_EQ(view.cardCount(), 3);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(rows[i].field);
+        QStringList texts;
+        for (int card = 0; card < 3; ++card)
+            texts << view.rowText(card, i);
+        EXPECT_EQ(texts, rows[i].texts);
+    }
+    // Decided again when the data set reopens with a field of more decimals under the same name.
+    query.setSql(QStringLiteral("SELECT NAZWA, ILOSC, WARTOSC_NETTO, CAST(CENA_NETTO + 0.00001 AS NUMERIC(18,6)) "
+                                "AS CENA_NETTO, LICZBA_POZYCJI FROM T_FIGURY ORDER BY ID"));
+    ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
+    EXPECT_EQ(view.rowText(1, 3), QStringLiteral("24,58771"));
 }
 
 // ---------------------------------------------------------------------------------------------

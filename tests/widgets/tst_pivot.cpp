@@ -2,12 +2,17 @@
 // The pivot engine over a real query (summaries against SQL GROUP BY, drill-down rows, group order)
 // and over plain rows (summaries, variation, custom groups, moving fields), and the pivot grid
 // (headers, merged cells, expansion, selection, dropping field headers); filters, top values with the
-// rest, sort by summary, absolute variation, styles and the saved layout.
+// rest, sort by summary, absolute variation, styles and the saved layout; figures shown by their kind.
 #include "Convert.h"
 #include "DataSet.h"
 #include "FbQuery.h"
+#include "FigureRows.h"
+#include "GridChartView.h"
+#include "PivotChartLink.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
+#include "Regional.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -272,6 +277,9 @@ TEST(PivotEngine, PercentVariationAgainstThePreviousColumn)
     for (int m = 1; m <= 4; ++m)
         EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({m}), 0), expected[m - 1]) << m;
     EXPECT_EQ(engine.cellText(0, 0, 0), QString());   // the grand total has no variation
+    // A change in percent is a percent whatever the field's own format (an analysis' quantity's).
+    engine.changeField(1, [](PivotField &f) { f.displayFormat = QStringLiteral("# ##0.0000"); });
+    EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({2}), 0), QStringLiteral("50,00 %"));
 }
 
 TEST(PivotEngine, CustomGroupsAndDateIntervals)
@@ -395,9 +403,11 @@ TEST_F(PivotGridTest, HeadersCellsAndTotals)
                            "2024 Total", "2024 Total", "Grand Total", "Grand Total"}));
     EXPECT_EQ(tableRow(1).mid(1, 5), (QStringList{"Styczeń", "Styczeń", "Luty", "Luty", "2023 Total"}));
     EXPECT_EQ(tableRow(2).mid(1, 2), (QStringList{"KWOTA", "ILOSC"}));
-    EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "30", "2", "80", "1", "80", "1", "110", "3"}));
-    EXPECT_EQ(tableRow(4), (QStringList{"B", "", "", "", "", "", "", "40", "1", "40", "1", "40", "1"}));
-    EXPECT_EQ(tableRow(5).mid(0, 3), (QStringList{"Grand Total", "10", "1"}));
+    // The amounts with two decimals, the counts whole.
+    EXPECT_EQ(tableRow(3),
+              (QStringList{"A", "10,00", "1", "20,00", "1", "30,00", "2", "80,00", "1", "80,00", "1", "110,00", "3"}));
+    EXPECT_EQ(tableRow(4), (QStringList{"B", "", "", "", "", "", "", "40,00", "1", "40,00", "1", "40,00", "1"}));
+    EXPECT_EQ(tableRow(5).mid(0, 3), (QStringList{"Grand Total", "10,00", "1"}));
     QTableView *t = grid.tableView();
     EXPECT_EQ(t->columnSpan(0, 1), 4);   // 2023 over its months' cells
     EXPECT_EQ(t->columnSpan(1, 1), 2);   // January over its two data fields
@@ -415,7 +425,7 @@ TEST_F(PivotGridTest, GroupsCollapseAndExpandByClick)
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, year.center());
     EXPECT_FALSE(grid.isExpanded(PivotAxis::Columns, grid.engine()->findColumnGroup({2023})));
     EXPECT_EQ(tableRow(0).mid(0, 4), (QStringList{"", "⊞ 2023", "⊞ 2023", "⊟ 2024"}));
-    EXPECT_EQ(tableRow(3).mid(1, 2), (QStringList{"30", "2"}));   // the year's totals in its place
+    EXPECT_EQ(tableRow(3).mid(1, 2), (QStringList{"30,00", "2"}));   // the year's totals in its place
     // Kept across a recalculation, opened again by a click.
     grid.engine()->recalculate();
     EXPECT_EQ(cell(0, 1), QStringLiteral("⊞ 2023"));
@@ -442,14 +452,14 @@ TEST_F(PivotGridTest, FieldsWithoutTotalsTextHookAndFieldsNotOffered)
     EXPECT_EQ(
         tableRow(0),
         (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2024", "⊟ 2024", "Grand Total", "Grand Total"}));
-    EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "110", "3"}));
+    EXPECT_EQ(tableRow(3), (QStringList{"A", "10,00", "1", "20,00", "1", "80,00", "1", "110,00", "3"}));
 
     grid.setCellTextHook([&](const PivotCell &c) -> std::optional<QString> {
         if (c.columnGroup == e->columnRoot().id && c.dataIndex == 0)
             return QString();
         return std::nullopt;
     });
-    EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "", "3"}));
+    EXPECT_EQ(tableRow(3), (QStringList{"A", "10,00", "1", "20,00", "1", "80,00", "1", "", "3"}));
     EXPECT_EQ(grid.shownText(3, 7), QString());
 
     grid.fieldList();
@@ -732,5 +742,94 @@ TEST(PivotEngine, SumsOfDecimalsShowWithoutBinaryNoise)
     engine.addField(dataField("KWOTA", SummaryKind::Sum));
     engine.setModel(rows.get());
     EXPECT_NE(engine.cellValue(0, 0, 0).toDouble(), 3.0);   // 0.1 added thirty times
-    EXPECT_EQ(engine.cellText(0, 0, 0), QStringLiteral("3"));
+    EXPECT_EQ(engine.cellText(0, 0, 0), QStringLiteral("3,00")) << "an amount";
+
+    // A plain number without a format of its own shows its sum's 15 exact digits.
+    QStandardItemModel plain(30, 1);
+    plain.setHorizontalHeaderLabels({"WSPOLCZYNNIK"});
+    for (int r = 0; r < 30; ++r)
+        plain.setData(plain.index(r, 0), 0.1, Qt::EditRole);
+    PivotEngine other;
+    other.addField(dataField("WSPOLCZYNNIK", SummaryKind::Sum));
+    other.setModel(&plain);
+    EXPECT_EQ(other.cellText(0, 0, 0), QStringLiteral("3"));
+}
+
+// Every figure of a pivot shows as the lists show it, decided by its field's kind whatever the
+// field's own format says: quantities without trailing zeros, amounts with two decimals, prices
+// with the price precision and their further stored decimals, counts whole, averages of
+// quantities with two decimals at most, plain numbers as they are; group values alike.
+TEST(PivotFigures, CellsAndGroupsShowAsTheirKindOfFigure)
+{
+    FigureRows figures;
+    ASSERT_TRUE(figures.query.open()) << qPrintable(figures.query.errorText());
+    const struct
+    {
+        const char *field;
+        SummaryKind kind;
+        const char *format;   // the field's own, as the analyses' tables give it
+        QStringList texts;    // Nakrętki, Śruby, Wyroby, the grand total
+    } cases[] = {
+        {"ILOSC", SummaryKind::Sum, "# ##0.0000", {"0,25", "3", "1\u00a0234,5", "1\u00a0237,75"}},
+        {"WARTOSC_NETTO", SummaryKind::Sum, "", {"0,10", "24,59", "1\u00a0000,00", "1\u00a0024,69"}},
+        {"WARTOSC_NETTO", SummaryKind::Sum, "0.0000", {"0,10", "24,59", "1\u00a0000,00", "1\u00a0024,69"}},
+        {"CENA_NETTO", SummaryKind::Max, "", {"1\u00a0234,56", "24,5877", "12,40", "1\u00a0234,56"}},
+        {"CENA_NETTO", SummaryKind::Average, "", {"1\u00a0234,56", "24,5877", "12,40", "423,8492"}},
+        {"ILOSC", SummaryKind::Count, "# ##0.0000", {"1", "1", "1", "3"}},
+        {"ILOSC", SummaryKind::Average, "", {"0,25", "3", "1\u00a0234,5", "412,58"}},
+        {"LICZBA_POZYCJI", SummaryKind::Sum, "", {"0", "3", "1200", "1203"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(int(c.kind)) + " " + c.format);
+        PivotEngine engine;
+        engine.addField(field("NAZWA", PivotArea::Row));
+        PivotField data = dataField(c.field, c.kind);
+        data.displayFormat = QString::fromLatin1(c.format);
+        engine.addField(data);
+        engine.setDataSource(&figures.source);
+        ASSERT_EQ(childTexts(engine.rowGroups(), 0), (QStringList{"Nakrętki", "Śruby", "Wyroby"}));
+        QStringList texts;
+        for (int g : engine.rowRoot().children)
+            texts << engine.cellText(g, 0, 0);
+        texts << engine.cellText(0, 0, 0);
+        EXPECT_EQ(texts, c.texts);
+    }
+
+    PivotEngine byPrice;
+    byPrice.addField(field("CENA_NETTO", PivotArea::Row));
+    byPrice.addField(field("ILOSC", PivotArea::Column));
+    byPrice.addField(dataField("WARTOSC_NETTO", SummaryKind::Sum));
+    byPrice.setDataSource(&figures.source);
+    EXPECT_EQ(childTexts(byPrice.rowGroups(), 0), (QStringList{"12,40", "24,5877", "1\u00a0234,56"}));
+    EXPECT_EQ(childTexts(byPrice.columnGroups(), 0), (QStringList{"0,25", "3", "1\u00a0234,5"}));
+    EXPECT_EQ(byPrice.groupValueText(0, 12.4), QStringLiteral("12,40")) << "the filter list's texts";
+
+    // The grid shows the engine's texts, grand total row included.
+    PivotGrid grid;
+    grid.resize(1024, 768);
+    PivotEngine *e = grid.engine();
+    e->addField(field("NAZWA", PivotArea::Row, 0));
+    for (const auto &[source, kind] :
+         {std::pair{"WARTOSC_NETTO", SummaryKind::Sum}, std::pair{"ILOSC", SummaryKind::Sum},
+          std::pair{"CENA_NETTO", SummaryKind::Average}, std::pair{"ILOSC", SummaryKind::Count}})
+        e->addField(dataField(source, kind));
+    grid.setDataSource(&figures.source);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const int total = grid.tableView()->model()->rowCount() - 1;
+    QStringList shown, computed;
+    for (int d = 0; d < 4; ++d) {
+        shown << grid.shownText(total, d + 1);
+        computed << e->cellText(0, 0, d);
+    }
+    EXPECT_EQ(shown, computed);
+    EXPECT_EQ(computed, (QStringList{"1\u00a0024,69", "1\u00a0237,75", "423,8492", "3"}));
+    vyn::test::saveScreenshot(&grid, QStringLiteral("pivot_figures"));
+
+    // Its chart captions the first data field's values as its cells show them: amounts.
+    GridChartView chart;
+    PivotChartLink link(&grid, &chart);
+    link.setConnected(true);
+    ASSERT_GT(chart.seriesCount(), 0);
+    EXPECT_EQ(vyn::rtl::FormatFloat(chart.series(0).valueCaptionFormat, 1000), QStringLiteral("1\u00a0000,00"));
 }

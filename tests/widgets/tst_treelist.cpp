@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tree list over a real self-referencing query and filled by hand: links, cycles, focus and
-// the data set's current row, refresh, payloads, selection, drawing, images and refused drops.
+// the data set's current row, refresh, payloads, selection, drawing, images and refused drops;
+// figures shown by their kind.
 #include "FbQuery.h"
+#include "FigureRows.h"
 #include "ImageList.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
 #include "TreeList.h"
 
@@ -223,6 +226,54 @@ TEST_F(BoundTree, ClickOnTheStateImageIsToldApart)
         EXPECT_EQ(clicked, std::vector<TreeListNode *>{node});
         EXPECT_EQ(onState, c.onStateImage ? std::vector<TreeListNode *>{node} : std::vector<TreeListNode *>{});
     }
+}
+
+// A bound column of figures shows them as the lists do, by the field's name and decimals: the
+// quantity without trailing zeros, the amount with two decimals, the price with the price precision
+// and its further stored decimals, a whole count as it is; the painted text is the same.
+TEST(BoundTreeFigures, ColumnsShowTheirKindOfFigure)
+{
+    FigureRows figures;
+    ASSERT_TRUE(figures.query.open()) << qPrintable(figures.query.errorText());
+    TreeList tree;
+    const TreeListColumn columns[] = {treeColumn("colNazwa", "NAZWA"), treeColumn("colIlosc", "ILOSC"),
+                                      treeColumn("colWartosc", "WARTOSC_NETTO"), treeColumn("colCena", "CENA_NETTO"),
+                                      treeColumn("colLiczba", "LICZBA_POZYCJI")};
+    tree.setColumns(columns);
+    tree.setDataSource(&figures.source);
+    tree.fullExpand();
+    const struct
+    {
+        const char *key;
+        QStringList texts;
+    } cases[] = {
+        {"1", {"Wyroby", "1\u00a0234,5", "1\u00a0000,00", "12,40", "1200"}},
+        {"2", {"Śruby", "3", "24,59", "24,5877", "3"}},
+        {"3", {"Nakrętki", "0,25", "0,10", "1\u00a0234,56", "0"}},
+    };
+    const QAbstractItemModel *shown = tree.treeView()->model();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        const TreeListNode *node = tree.nodeByKey(QString::fromLatin1(c.key));
+        ASSERT_TRUE(node);
+        QStringList texts, painted;
+        for (int column = 0; column < tree.columnCount(); ++column)
+            texts << tree.displayText(node, column);
+        EXPECT_EQ(texts, c.texts);
+        const QModelIndex first = node->parent() ? shown->index(node->indexInParent(), 0, shown->index(0, 0))
+                                                 : shown->index(node->indexInParent(), 0);
+        for (int column = 0; column < tree.columnCount(); ++column)
+            painted << first.siblingAtColumn(column).data().toString();
+        EXPECT_EQ(painted, c.texts);
+        EXPECT_FALSE(first.data(Qt::TextAlignmentRole).isValid());
+        EXPECT_EQ(first.siblingAtColumn(1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter))
+            << "numbers to the right, as in the grid";
+    }
+    // A column added to the bound tree is decided the same way.
+    const int added = tree.addColumn(treeColumn("colCena2", "CENA_NETTO"));
+    EXPECT_EQ(tree.displayText(tree.nodeByKey(QStringLiteral("1")), added), QStringLiteral("12,40"));
+    tree.resize(1024, 768);
+    vyn::test::saveScreenshot(&tree, QStringLiteral("tree_figures"));
 }
 
 TEST(UnboundTree, PayloadsLiveAndDieWithTheirNodes)

@@ -12,7 +12,8 @@ namespace vyn::widgets {
 class GridTableView;
 }
 
-// A sum in a list's footer: the sum of `pole`'s column under `format` (null: the value's plain text).
+// A sum in a list's footer: the sum of `pole`'s column, its number as the column's cells show it,
+// with the words of `format` ("Razem: # ##0.00") around it.
 struct TSumaListy
 {
     TSumaListy(const char *p, const char *f = "# ##0.00") : pole(p), format(f) {}
@@ -30,7 +31,7 @@ struct TStopkaListy
 };
 
 // The footer of a grid: the count of `licznik`'s column ("# ##0 pozycji"; null: no count), then (or
-// before it) the sums of `sumy`' columns, each under its own format. Each item stands under the
+// before it) the sums of `sumy`' columns, each as its column's cells. Each item stands under the
 // view's column bound to its field (a banded view's too), else under "tvMain" + field.
 PKGXVIEWS_EXPORT void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik,
                                   std::initializer_list<TSumaListy> sumy = {}, TStopkaListy stopka = {});

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridCardView.h"
 
+#include "DataSet.h"
 #include "DataSetModel.h"
+#include "Regional.h"
 #include "RepositoryDelegate.h"
 #include "Style.h"
 
@@ -33,6 +35,7 @@ struct GridCardView::Private
     QList<QMetaObject::Connection> modelConnections;
     std::vector<GridCardRow> rows;
     std::map<int, std::unique_ptr<RepositoryDelegate>> delegates;   // by row index
+    mutable std::map<int, QString> figureFormats;                   // by row, till the rows or the model change
     CardLayoutDirection direction = CardLayoutDirection::Horizontal;
     int cardWidth = 200;
     int updateLock = 0;
@@ -186,12 +189,35 @@ struct GridCardView::Private
         return c >= 0 ? model->index(card, c) : QModelIndex();
     }
 
+    // The layout of a figure row's numbers, "" for rows that are no figure.
+    const QString &figureFormat(int row) const
+    {
+        auto it = figureFormats.find(row);
+        if (it == figureFormats.end()) {
+            const QString &field = rows[size_t(row)].field;
+            it = figureFormats.emplace(row, DataSetModel::figureFormatOf(model, column(field), field)).first;
+        }
+        return it->second;
+    }
+
+    // A figure's number shows as its kind's, whatever the row's item says; "" for any other value.
+    QString figureText(int row, const QModelIndex &index) const
+    {
+        const QString &format = figureFormat(row);
+        const QVariant v = index.data(Qt::EditRole);
+        if (format.isEmpty() || !vyn::rtl::isNumericValue(v))
+            return QString();
+        return vyn::rtl::FormatFloat(format, v.toDouble());
+    }
+
     QString valueText(int card, int row) const
     {
         const GridCardRow &r = rows[size_t(row)];
         const QModelIndex index = indexOf(card, r);
         if (!index.isValid())
             return QString();
+        if (QString figure = figureText(row, index); !figure.isEmpty())
+            return figure;
         if (r.item)
             return r.item->displayText(index.data(Qt::EditRole));
         return index.data(Qt::DisplayRole).toString();
@@ -285,7 +311,8 @@ struct GridCardView::Private
         if (!index.isValid())
             return;
         p.setFont(q->font());
-        if (RepositoryDelegate *del = delegate(row)) {
+        const QString figure = figureText(row, index);
+        if (RepositoryDelegate *del = figure.isEmpty() ? delegate(row) : nullptr) {
             QStyleOptionViewItem option;
             option.initFrom(q->viewport());
             option.rect = valueRect;
@@ -296,7 +323,7 @@ struct GridCardView::Private
         }
         p.setPen(pal.color(QPalette::Text));
         const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString text = figure.isEmpty() ? index.data(Qt::DisplayRole).toString() : figure;
         p.drawText(valueRect.adjusted(3, 0, -3, 0),
                    Qt::AlignVCenter
                        | (align & Qt::AlignHorizontal_Mask ? align & Qt::AlignHorizontal_Mask : Qt::AlignLeft),
@@ -373,9 +400,14 @@ void GridCardView::setModel(QAbstractItemModel *model)
     d->model = model;
     d->dataSetModel = qobject_cast<DataSetModel *>(model);
     d->focused = -1;
+    d->figureFormats.clear();
     if (model) {
         const auto changed = [this] { d->relayout(); };
-        d->modelConnections << connect(model, &QAbstractItemModel::modelReset, this, changed)
+        const auto reset = [this] {
+            d->figureFormats.clear();   // a reopened data set may bring other fields
+            d->relayout();
+        };
+        d->modelConnections << connect(model, &QAbstractItemModel::modelReset, this, reset)
                             << connect(model, &QAbstractItemModel::rowsInserted, this, changed)
                             << connect(model, &QAbstractItemModel::rowsRemoved, this, changed)
                             << connect(model, &QAbstractItemModel::dataChanged, viewport(),
@@ -397,6 +429,7 @@ QAbstractItemModel *GridCardView::model() const
 int GridCardView::addRow(const GridCardRow &row)
 {
     d->rows.push_back(row);
+    d->figureFormats.erase(int(d->rows.size()) - 1);
     d->relayout();
     return int(d->rows.size()) - 1;
 }
@@ -417,6 +450,7 @@ void GridCardView::setRow(int index, const GridCardRow &row)
         return;
     d->rows[size_t(index)] = row;
     d->delegates.erase(index);
+    d->figureFormats.erase(index);
     d->relayout();
 }
 
@@ -432,6 +466,7 @@ void GridCardView::clearRows()
 {
     d->rows.clear();
     d->delegates.clear();
+    d->figureFormats.clear();
     d->relayout();
 }
 

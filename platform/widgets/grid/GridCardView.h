@@ -4,7 +4,8 @@
 // default: scrolling sideways) or in rows (vertical: scrolling down), each card as wide as the
 // card width. A card stacks its rows: a caption row (a field's value or a fixed text) on top, then
 // each category row (a caption without data, expandable) followed by its data rows (caption and
-// value, the value painted through the row's repository item). The view only shows: no editing,
+// value, the value painted through the row's repository item; a figure's number as its kind of
+// figure shows, DataSetModel::figureFormatOf, whatever the item). The view only shows: no editing,
 // deleting or inserting. Styles: caption row, card border, category row, row caption, content
 // (even and odd cards) and selection of the view's card style sheet.
 

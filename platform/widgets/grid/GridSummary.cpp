@@ -9,6 +9,8 @@
 #include <QCollator>
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
+#include <utility>
 
 namespace vyn::widgets {
 
@@ -23,6 +25,60 @@ bool isDateLike(const QVariant &v)
 {
     const int t = v.typeId();
     return t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime;
+}
+
+// Plain numbers: whole ones without decimals, others with what they have.
+const QString kPlainNumber = QStringLiteral("0.##########");
+const QString kWholeNumber = QStringLiteral(",0");
+
+bool isPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#';
+}
+
+// A separator starts the number when a placeholder or another separator follows it (",0.00").
+bool startsNumber(QStringView rest)
+{
+    return !rest.isEmpty() && (isPlaceholder(rest.front()) || rest.front() == u'.' || rest.front() == u',');
+}
+
+// The literal text of a part of a format, its quotes removed.
+QString literalOf(QStringView part)
+{
+    QString text = part.toString();
+    text.remove(u'"');
+    text.remove(u'\'');
+    return text;
+}
+
+// The words of a format's first section before and after its number: "Razem: " of "Razem: # ##0.00",
+// " pozycji" of "# ##0 pozycji".
+std::pair<QString, QString> wordsAround(QStringView format)
+{
+    qsizetype first = -1, last = -1;
+    QChar quote;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (!quote.isNull()) {
+            quote = c == quote ? QChar() : quote;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u';') {
+            format = format.left(i);
+            break;
+        } else if (isPlaceholder(c) || (first < 0 && (c == u'.' || c == u',') && startsNumber(format.mid(i + 1)))) {
+            first = first < 0 ? i : first;
+            last = isPlaceholder(c) ? i : last;
+        }
+    }
+    if (first < 0)
+        return {literalOf(format), QString()};
+    return {literalOf(format.left(first)), literalOf(format.mid(last + 1))};
+}
+
+QString quoted(const QString &text)
+{
+    return text.isEmpty() ? QString() : u'"' + text + u'"';
 }
 
 }   // namespace
@@ -124,6 +180,22 @@ QString summaryText(const SummaryItem &item, const QVariant &value)
     if (item.kind == SummaryKind::Count && vyn::rtl::isNumericValue(value))
         return vyn::rtl::agreeCountNoun(text, value.toLongLong());
     return text;
+}
+
+QString columnSummaryFormat(const SummaryItem &item, const QString &cellFormat)
+{
+    const QString number =
+        item.kind == SummaryKind::Count ? kWholeNumber : (cellFormat.isEmpty() ? kPlainNumber : cellFormat);
+    const auto [before, after] = wordsAround(item.format);
+    if (before.isEmpty() && after.isEmpty())
+        return number;
+    // The words go inside each section, a negative one's minus after them ("Razem: -4,50").
+    QStringList sections = number.split(u';');
+    if (sections.size() == 1)
+        sections << u'-' + sections.front();
+    for (QString &section : sections)
+        section = quoted(before) + section + quoted(after);
+    return sections.join(u';');
 }
 
 QString valueText(const QVariant &value, const QString &format)

@@ -2,7 +2,8 @@
 #pragma once
 // Summaries of a view: footer items under their columns and group items in group rows and group
 // footers. An item names the column it stands under, its kind and its display format (a Delphi
-// FormatFloat format, literal text such as "Suma: " included). Values are computed over a list
+// FormatFloat format, literal text such as "Suma: " included); a view shows the number as its
+// column's cells do and keeps only the format's words (columnSummaryFormat). Values are computed over a list
 // of rows through a value accessor, so every view (table, banded, card, chart, tree) shares the
 // one computation. No Qt Widgets.
 
@@ -60,6 +61,11 @@ VYNWIDGETS_EXPORT QVariant computeSummary(SummaryKind kind, std::span<const int>
 // The text of a value under a format: numbers through FormatFloat (COUNT as an integer), dates
 // as the regional date, null as "" and anything else as its text.
 VYNWIDGETS_EXPORT QString summaryText(const SummaryItem &item, const QVariant &value);
+
+// The format of a summary shown as its column's cells show numbers: the item's own words around
+// the number ("Razem: ", " pozycji") and the cells' format (`cellFormat`; "" for plain numbers); a
+// count is a whole number whatever the column holds.
+VYNWIDGETS_EXPORT QString columnSummaryFormat(const SummaryItem &item, const QString &cellFormat);
 
 // The same text for any value under a FormatFloat format ("" for null).
 VYNWIDGETS_EXPORT QString valueText(const QVariant &value, const QString &format = QString());

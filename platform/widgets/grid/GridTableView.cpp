@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -719,6 +720,11 @@ struct GridTableView::Private
     std::function<void()> afterSummary;
     std::vector<GroupSummaryItem> groupItems;
     GroupFooterMode groupFooterMode = GroupFooterMode::Hidden;
+    // The items as shown, each in its column's cells' format: read again after columns or rows
+    // change, not at every paint.
+    mutable std::vector<SummaryItem> footerShown;
+    mutable std::vector<SummaryItem> groupShown;
+    mutable bool summaryFormatsRead = false;
     // Grouping
     GridGrouping grouping;
     std::vector<int> dataRows;   // the rows that pass the filter, in view order
@@ -838,6 +844,73 @@ struct GridTableView::Private
 
     FilterItemList activeFilter() const { return filterActive ? filter : FilterItemList(); }
 
+    // The format the cells of the column an item sums show numbers in ("" plain); none where the
+    // cells' model is no model of fields and the column has no format.
+    std::optional<QString> cellFormatOf(const SummaryItem &item) const
+    {
+        const int sourceColumn = summaryColumn(item);
+        const int view = q->columnIndex(item.field.isEmpty() ? item.column : item.field);
+        if (view >= 0 && rowModel.sourceColumn(view) == sourceColumn) {
+            const GridColumnSpec &s = specs[size_t(view)];
+            if (!s.displayFormat.isEmpty())
+                return s.displayFormat;
+            const auto *cell = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(view));
+            if (cell && (cell->item()->kind() == EditKind::Calc || cell->item()->kind() == EditKind::Currency)
+                && !cell->item()->properties().displayFormat.isEmpty())
+                return cell->item()->properties().displayFormat;
+        }
+        if (!dataSetModel)
+            return std::nullopt;
+        return sourceColumn >= 0 ? dataSetModel->numberFormat(sourceColumn) : QString();
+    }
+
+    template <typename Item>
+    std::vector<SummaryItem> shownItems(const std::vector<Item> &items) const
+    {
+        std::vector<SummaryItem> shown(items.begin(), items.end());
+        for (SummaryItem &item : shown) {
+            if (const std::optional<QString> number = numberFormatOf(item))
+                item.format = columnSummaryFormat(item, *number);
+        }
+        return shown;
+    }
+
+    // A count is a whole number; an average of prices, no stored price, shows the price precision.
+    std::optional<QString> numberFormatOf(const SummaryItem &item) const
+    {
+        if (item.kind == SummaryKind::Count)
+            return QString();
+        if (item.kind == SummaryKind::Average) {
+            const QString name = item.field.isEmpty() ? item.column : item.field;
+            const int view = q->columnIndex(name);
+            const vyn::rtl::Figure kind = vyn::rtl::figureOfField(view >= 0 ? specs[size_t(view)].field : name);
+            if (kind == vyn::rtl::Figure::SalePrice || kind == vyn::rtl::Figure::PurchasePrice)
+                return vyn::rtl::figureFormat(kind, 0);
+        }
+        return cellFormatOf(item);
+    }
+
+    void readSummaryFormats() const
+    {
+        if (summaryFormatsRead)
+            return;
+        footerShown = shownItems(footerItems);
+        groupShown = shownItems(groupItems);
+        summaryFormatsRead = true;
+    }
+
+    QString footerSummaryText(size_t item, const QVariant &value) const
+    {
+        readSummaryFormats();
+        return summaryText(footerShown[item], value);
+    }
+
+    QString groupSummaryText(size_t item, const QVariant &value) const
+    {
+        readSummaryFormats();
+        return summaryText(groupShown[item], value);
+    }
+
     std::vector<SummaryItem> groupItemsAsPlain() const
     {
         return std::vector<SummaryItem>(groupItems.begin(), groupItems.end());
@@ -880,9 +953,9 @@ struct GridTableView::Private
             const double x = v.toString().toDouble(&liczba);
             if (!liczba)
                 return isNullValue(v) ? QString() : v.toString();
-            return summaryText(footerItems[item], x == double(qint64(x)) ? QVariant(qint64(x)) : QVariant(x));
+            return footerSummaryText(item, x == double(qint64(x)) ? QVariant(qint64(x)) : QVariant(x));
         }
-        return summaryText(footerItems[item], v);
+        return footerSummaryText(item, v);
     }
 
     std::vector<std::pair<QString, bool>> footerTexts(int column) const
@@ -982,7 +1055,7 @@ struct GridTableView::Private
         QStringList sums;
         for (size_t i = 0; i < groupItems.size(); ++i) {
             if (groupItems[i].place == GroupSummaryPlace::GroupRow && i < g.summaries.size())
-                sums << summaryText(groupItems[i], g.summaries[i]);
+                sums << groupSummaryText(i, g.summaries[i]);
         }
         if (!sums.isEmpty())
             text += QStringLiteral(" (") + sums.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -1048,7 +1121,7 @@ struct GridTableView::Private
                 const bool right = vyn::rtl::isNumericValue(g.summaries[i]);
                 p.setPen(table->palette().color(QPalette::ButtonText));
                 p.drawText(cell.adjusted(2, 0, -2, 0), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                           summaryText(groupItems[i], g.summaries[i]));
+                           groupSummaryText(i, g.summaries[i]));
             }
         }
     }
@@ -1102,6 +1175,7 @@ struct GridTableView::Private
 
     void rebuildColumns()
     {
+        summaryFormatsRead = false;
         if (specs.empty() && source) {
             // No declared columns: one per source column.
             for (int c = 0; c < source->columnCount(); ++c) {
@@ -1234,6 +1308,7 @@ struct GridTableView::Private
             return;
         }
         pendingApply = false;
+        summaryFormatsRead = false;
         resumeRepaints();
         const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
         sortedOnServer = needsAllRows() && source && leftToServer();
@@ -1613,8 +1688,9 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
     connect(d->table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->fitVisibleRows(); });
     connect(&d->rowModel, &QAbstractItemModel::modelReset, this, [this] {
-        d->resumeRepaints();     // a new reading: its first rows are shown
-        d->fittedRows.clear();   // the header starts its rows afresh
+        d->resumeRepaints();             // a new reading: its first rows are shown
+        d->fittedRows.clear();           // the header starts its rows afresh
+        d->summaryFormatsRead = false;   // its fields may have other scales
         d->fitVisibleRows();
     });
     connect(&d->rowModel, &QAbstractItemModel::rowsInserted, this, [this] { d->fitVisibleRows(); });
@@ -1699,19 +1775,29 @@ DataSetModel *GridTableView::dataSetModel() const
     return d->dataSetModel;
 }
 
+namespace {
+
+// A figure of a known kind shows one way in every list, whatever the list or its item says.
+GridColumnSpec asFigure(GridColumnSpec spec)
+{
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(spec.field);
+    if (kind != vyn::rtl::Figure::Number)
+        spec.displayFormat = vyn::rtl::figureFormat(kind, 6);
+    return spec;
+}
+
+}   // namespace
+
 void GridTableView::setColumns(std::span<const GridColumnSpec> specs)
 {
-    d->specs.assign(specs.begin(), specs.end());
+    d->specs.clear();
+    std::transform(specs.begin(), specs.end(), std::back_inserter(d->specs), asFigure);
     d->rebuildColumns();
 }
 
 void GridTableView::addColumn(const GridColumnSpec &columnSpec)
 {
-    d->specs.push_back(columnSpec);
-    // A figure of a known kind shows one way in every list, whatever the list or its item says.
-    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(columnSpec.field);
-    if (kind != vyn::rtl::Figure::Number)
-        d->specs.back().displayFormat = vyn::rtl::figureFormat(kind, 6);
+    d->specs.push_back(asFigure(columnSpec));
     d->rebuildColumns();
 }
 
@@ -2426,6 +2512,7 @@ void GridTableView::setFooterSummaries(const std::vector<SummaryItem> &items)
 {
     d->footerItems = items;
     d->footerValues.clear();
+    d->summaryFormatsRead = false;
     d->updateFooterLines();
     d->applyRows();
 }
@@ -2553,6 +2640,7 @@ void GridTableView::toggleGroupByBox()
 void GridTableView::setGroupSummaries(const std::vector<GroupSummaryItem> &items)
 {
     d->groupItems = items;
+    d->summaryFormatsRead = false;
     d->applyRows();
 }
 
@@ -2631,8 +2719,7 @@ QString GridTableView::groupSummaryText(int row, int item) const
     if (l.kind == GridRowKind::Data || item < 0 || size_t(item) >= d->groupItems.size())
         return QString();
     const GridGroup &g = d->grouping.groups()[size_t(l.index)];
-    return size_t(item) < g.summaries.size() ? summaryText(d->groupItems[size_t(item)], g.summaries[size_t(item)])
-                                             : QString();
+    return size_t(item) < g.summaries.size() ? d->groupSummaryText(size_t(item), g.summaries[size_t(item)]) : QString();
 }
 
 const GridGrouping &GridTableView::grouping() const

@@ -81,7 +81,8 @@ public:
     QAbstractItemModel *model() const;
     DataSetModel *dataSetModel() const;
 
-    // Columns
+    // Columns: a price's, quantity's, amount's or percent's column (by its field's name, Figures.h)
+    // shows as its kind of figure does, whatever the spec's display format.
     void setColumns(std::span<const GridColumnSpec> specs);
     void addColumn(const GridColumnSpec &columnSpec);
     int columnCount() const;

@@ -229,24 +229,42 @@ QString DataSetModel::displayText(int row, int column) const
 {
     if (!d->dataSet || row < 0 || row >= d->rows || column < 0 || column >= d->columns)
         return QString();
+    return displayTextOf(value(row, column), fieldType(column), numberFormat(column));
+}
+
+QString DataSetModel::numberFormat(int column) const
+{
+    const QString format = d->formats.value(column);
     const FieldType type = fieldType(column);
-    QString format = d->formats.value(column);
     // Fractional numbers without a format of their own show as their kind of figure does.
     if (format.isEmpty() && (type == FieldType::Decimal || type == FieldType::Float))
-        format = figureFormat(column);
-    return displayTextOf(value(row, column), type, format);
+        return figureFormat(column);
+    return format;
 }
 
 QString DataSetModel::figureFormat(int column) const
 {
     auto it = d->figureFormats.constFind(column);
-    if (it == d->figureFormats.cend()) {
-        const vyn::rtl::FieldDef f = d->dataSet->fieldDef(column);
-        it = d->figureFormats.insert(
-            column,
-            vyn::rtl::figureFormat(vyn::rtl::figureOfField(f.name), f.type == FieldType::Decimal ? f.scale : 6));
-    }
+    if (it == d->figureFormats.cend())
+        it = d->figureFormats.insert(column, figureFormatOf(d->dataSet->fieldDef(column)));
     return *it;
+}
+
+QString DataSetModel::figureFormatOf(const vyn::rtl::FieldDef &field)
+{
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(field.name);
+    if (kind == vyn::rtl::Figure::Number && field.type != FieldType::Decimal && field.type != FieldType::Float)
+        return QString();
+    return vyn::rtl::figureFormat(kind, field.type == FieldType::Decimal ? field.scale : 6);
+}
+
+QString DataSetModel::figureFormatOf(const QAbstractItemModel *model, int column, const QString &name)
+{
+    const auto *own = qobject_cast<const DataSetModel *>(model);
+    if (own && own->d->dataSet && column >= 0 && column < own->d->columns)
+        return figureFormatOf(own->d->dataSet->fieldDef(column));
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(name);
+    return kind == vyn::rtl::Figure::Number ? QString() : vyn::rtl::figureFormat(kind, 6);
 }
 
 QString DataSetModel::displayTextOf(const QVariant &value, FieldType type, const QString &format)

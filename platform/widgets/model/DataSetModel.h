@@ -27,6 +27,7 @@ namespace vyn::rtl {
 class DataSet;
 class DataSource;
 enum class FieldType;
+struct FieldDef;
 }   // namespace vyn::rtl
 
 namespace vyn::widgets {
@@ -87,7 +88,16 @@ public:
     // Text of a value by field type, as the model shows it.
     // The format a fractional column shows with when it has none of its own.
     QString figureFormat(int column) const;
+    // The format a column's numbers show with: its own, else a fractional column's figure format;
+    // "" for plain numbers.
+    QString numberFormat(int column) const;
     static QString displayTextOf(const QVariant &value, vyn::rtl::FieldType type, const QString &format = QString());
+    // The layout of a field's numbers as their kind of figure shows them (Figures.h), the field's
+    // decimals kept; "" for a field that is no figure: neither of a known kind nor fractional.
+    static QString figureFormatOf(const vyn::rtl::FieldDef &field);
+    // The same for a model's column: a data set model's by its field, another model's by the
+    // column's name alone (a known kind only).
+    static QString figureFormatOf(const QAbstractItemModel *model, int column, const QString &name);
 
 Q_SIGNALS:
     void focusedRowChanged(int row);

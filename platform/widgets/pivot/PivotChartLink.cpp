@@ -160,6 +160,7 @@ void PivotChartLink::refresh()
         item.displayText = series[s] != 0 ? pathText(seriesGroups, series[s])
             : data                        ? e->field(e->dataFields().front()).caption
                                           : QString();
+        item.valueCaptionFormat = e->cellFormat(0);   // the values' captions as the cells show them
         m_chart->addSeries(item);
     }
     m_chart->setModel(m_model.get());

@@ -3,7 +3,8 @@
 // The link of a pivot grid to a chart view: while connected, the chart shows the first data field's
 // cells of the grid's innermost groups, categories from the columns (series from the rows) or the
 // other way round, all cells or only the selected ones, and follows every recalculation and
-// selection. Disconnected, the chart is empty and costs nothing.
+// selection; its values' captions laid out as the cells are. Disconnected, the chart is empty and
+// costs nothing.
 //
 //     PivotChartLink link(pvMain, tvChart);
 //     link.setConnected(true);   // while the chart page is shown

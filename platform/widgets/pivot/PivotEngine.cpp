@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetModel.h"
 #include "EditItem.h"
+#include "Figures.h"
 #include "WidgetTexts.h"
 
 #include <QAbstractItemModel>
@@ -280,6 +281,14 @@ QString monthName(int month)
     return n.isEmpty() ? n : n.left(1).toUpper() + n.mid(1);
 }
 
+// How a data field's cells show their numbers: a FormatFloat layout ("": the value's own text to
+// 15 digits) and a text after it.
+struct CellLayout
+{
+    QString format;
+    QString suffix;
+};
+
 // The rows of a source model that make one cell.
 class PivotRowsModel : public QSortFilterProxyModel
 {
@@ -314,6 +323,10 @@ struct PivotEngine::Private
     Axis rows, columns;
     std::vector<int> data;   // data field indexes
     std::vector<int> dataColumns;
+    // Decided once per computation: per field the layout of its numeric group values, per data
+    // field that of its cells.
+    std::vector<QString> groupFormats;
+    std::vector<CellLayout> cellLayouts;
     std::vector<int> rowLeaf, columnLeaf;   // per source row; -1 for a row that takes no part
     CellMap cells;
     int sourceRows = 0;
@@ -386,8 +399,50 @@ struct PivotEngine::Private
         return ownModel->dataSet();
     }
 
-    QString groupText(const PivotField &f, const QVariant &v) const
+    // A group value of a figure field shows as the field's cells in a grid do; one the field's item
+    // shows, or a part of a date, as those say.
+    QString groupFormat(const PivotField &f) const
     {
+        if (f.groupInterval != PivotGroupInterval::Default || f.repositoryItem)
+            return QString();
+        return DataSetModel::figureFormatOf(model, sourceColumn(f.fieldName), f.fieldName);
+    }
+
+    // A figure's cells show as its kind of figure does, whatever the field's format or item says; a
+    // count as a whole number, an average of quantities or plain numbers with two decimals at most,
+    // a change in percent as a percent with its sign, whatever the field.
+    CellLayout cellLayout(const PivotField &f, int column) const
+    {
+        using vyn::rtl::Figure;
+        if (f.variation == PivotVariation::Percent)
+            return {vyn::rtl::figureFormat(Figure::Percent), QStringLiteral(" %")};
+        if (f.summary == SummaryKind::Count)
+            return {vyn::rtl::figureFormat(Figure::Number, 0), QString()};
+        const Figure kind = vyn::rtl::figureOfField(f.fieldName);
+        if (f.summary == SummaryKind::Average && (kind == Figure::Quantity || kind == Figure::Number)
+            && (kind != Figure::Number || f.displayFormat.isEmpty()))
+            return {vyn::rtl::figureFormat(kind, 2), QString()};
+        QString format = kind == Figure::Number ? f.displayFormat : QString();
+        if (format.isEmpty() && kind == Figure::Number && f.repositoryItem)
+            format = f.repositoryItem->numberDisplayFormat();
+        if (format.isEmpty())
+            format = DataSetModel::figureFormatOf(model, column, f.fieldName);
+        return {format, QString()};
+    }
+
+    void decideLayouts()
+    {
+        groupFormats.clear();
+        for (const PivotField &f : fields)
+            groupFormats.push_back(groupFormat(f));
+        cellLayouts.clear();
+        for (size_t i = 0; i < data.size(); ++i)
+            cellLayouts.push_back(cellLayout(fields[size_t(data[i])], dataColumns[i]));
+    }
+
+    QString groupText(int field, const QVariant &v) const
+    {
+        const PivotField &f = fields[size_t(field)];
         if (v.metaType() == QMetaType::fromType<OthersValue>())
             return widgetText(QStringLiteral("scxOthers"), QStringLiteral("Others"));
         if (isNullValuePivotEngine(v))
@@ -399,7 +454,7 @@ struct PivotEngine::Private
         if (f.groupInterval == PivotGroupInterval::DateQuarter)
             return widgetText(QStringLiteral("scxQuarterFormat"), QStringLiteral("Qtr %d"))
                 .replace(QStringLiteral("%d"), v.toString());
-        return valueText(v);
+        return valueText(v, size_t(field) < groupFormats.size() ? groupFormats[size_t(field)] : groupFormat(f));
     }
 
     int compareValues(const PivotGroup &a, const PivotGroup &b) const
@@ -490,7 +545,7 @@ struct PivotEngine::Private
         for (PivotGroup &g : axis.groups) {
             if (g.level >= 0) {
                 g.others = g.value.metaType() == QMetaType::fromType<OthersValue>();
-                g.text = groupText(fields[size_t(axis.fields[size_t(g.level)])], g.value);
+                g.text = groupText(axis.fields[size_t(g.level)], g.value);
             }
         }
         for (PivotGroup &g : axis.groups) {
@@ -632,6 +687,7 @@ struct PivotEngine::Private
         dataColumns.clear();
         for (int f : data)
             dataColumns.push_back(sourceColumn(fields[size_t(f)].fieldName));
+        decideLayouts();
         if (model) {
             if (ownModel && ownModel->dataSet() && ownModel->dataSet()->isActive())
                 ownModel->dataSet()->fetchAll();
@@ -772,7 +828,7 @@ QString PivotEngine::groupValueText(int index, const QVariant &value) const
 {
     if (index < 0 || size_t(index) >= d->fields.size())
         return QString();
-    return d->groupText(d->fields[size_t(index)], value);
+    return d->groupText(index, value);
 }
 
 QString PivotEngine::filterKey(const QVariant &value)
@@ -956,17 +1012,18 @@ QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) cons
     const QVariant v = cellValue(rowGroup, columnGroup, dataIndex);
     if (f.variation != PivotVariation::None && isNullValuePivotEngine(v))
         return QString();
-    if (f.variation == PivotVariation::Percent && f.displayFormat.isEmpty())
-        return valueText(v, QStringLiteral("0.00")) + QStringLiteral(" %");
-    if (f.summary == SummaryKind::Count && f.variation == PivotVariation::None)
-        return valueText(v);
-    QString format = f.displayFormat;
-    if (format.isEmpty() && f.repositoryItem)
-        format = f.repositoryItem->numberDisplayFormat();
+    const CellLayout &layout = d->cellLayouts[size_t(dataIndex)];
     // A sum of decimal values carries the binary rounding of its additions: 15 digits are exact.
-    if (format.isEmpty() && v.typeId() == QMetaType::Double)
-        return valueText(QString::number(v.toDouble(), 'g', 15).toDouble(), format);
-    return valueText(v, format);
+    if (layout.format.isEmpty() && v.typeId() == QMetaType::Double)
+        return valueText(QString::number(v.toDouble(), 'g', 15).toDouble());
+    const QString text = valueText(v, layout.format);
+    return text.isEmpty() ? text : text + layout.suffix;
+}
+
+QString PivotEngine::cellFormat(int dataIndex) const
+{
+    return dataIndex >= 0 && size_t(dataIndex) < d->cellLayouts.size() ? d->cellLayouts[size_t(dataIndex)].format
+                                                                       : QString();
 }
 
 std::vector<int> PivotEngine::cellRows(int rowGroup, int columnGroup) const

@@ -16,7 +16,9 @@
 // each. Groups are ordered by value: null first, then numbers and dates by value, texts in Polish
 // order (the locale sort, on by default) or by code. Fields that are not visible, filter fields and
 // fields of no source column take no part. Group ids are indexes into the axis' group table; the
-// root of an axis is the grand total.
+// root of an axis is the grand total. Figures show as grids show them, the layout decided once per
+// field: cells by their field's kind, counts as whole numbers, averages of quantities and plain
+// numbers with at most two decimals, changes in percent as percents.
 
 #include "GridSummary.h"
 #include "vynwidgets_export.h"
@@ -67,7 +69,9 @@ struct PivotField
     std::function<QVariant(int row, const QVariant &value)> groupValue;
     SummaryKind summary = SummaryKind::Sum;
     PivotVariation variation = PivotVariation::None;
-    QString displayFormat;   // FormatFloat of the data cells; "" takes the item's
+    // FormatFloat of the data cells of a plain number field ("" takes the item's); a price,
+    // quantity, amount or percent field's cells show as their kind of figure does (Figures.h).
+    QString displayFormat;
     QPointer<EditItem> repositoryItem;
     // Group values left out: the rows whose group value of this field is listed take no part,
     // whatever the field's area (also when it is hidden).
@@ -160,6 +164,9 @@ public:
     // with the field's variation applied; null where no row falls.
     QVariant cellValue(int rowGroup, int columnGroup, int dataIndex) const;
     QString cellText(int rowGroup, int columnGroup, int dataIndex) const;
+    // The FormatFloat layout cellText gives a data field's numbers ("": their own digits; a change
+    // in percent is followed by " %").
+    QString cellFormat(int dataIndex) const;
     // The source rows that make a cell, in source order.
     std::vector<int> cellRows(int rowGroup, int columnGroup) const;
     // Those rows as a model over the source (all its columns); the caller owns it.

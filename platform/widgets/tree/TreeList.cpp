@@ -113,6 +113,7 @@ struct TreeListPrivate
     QString stateField;
     std::vector<int> fieldOfColumn;   // data set column of each tree column, -1 none
     std::vector<vyn::rtl::FieldType> typeOfColumn;
+    std::vector<QString> formatOfColumn;   // the layout of a figure column's numbers, "" none
     int imageColumn = -1;
     int stateColumn = -1;
     std::vector<TreeListNode *> rowNodes;   // data set row -> node
@@ -140,6 +141,16 @@ struct TreeListPrivate
     std::vector<TreeListNode *> selection;   // in selection order
 
     vyn::rtl::DataSet *dataSet() const { return source ? source->dataSet() : nullptr; }
+    // A column's field, its type and its numbers' layout, decided once per structure.
+    void bindColumn(std::size_t i, const vyn::rtl::DataSet &ds)
+    {
+        fieldOfColumn[i] = columns[i].field.isEmpty() ? -1 : ds.fieldIndex(columns[i].field);
+        if (fieldOfColumn[i] < 0)
+            return;
+        const vyn::rtl::FieldDef f = ds.fieldDef(fieldOfColumn[i]);
+        typeOfColumn[i] = f.type;
+        formatOfColumn[i] = DataSetModel::figureFormatOf(f);
+    }
     bool bound() const { return dataSet() != nullptr; }
 
     void applyColumns();
@@ -214,6 +225,12 @@ QVariant TreeListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return d->q->displayText(n, index.column());
     case Qt::EditRole: return d->q->value(n, index.column());
+    case Qt::TextAlignmentRole:
+        // Bound numbers stand to the right, as in the grid.
+        if (n->dataRow() >= 0 && size_t(index.column()) < d->typeOfColumn.size()
+            && vyn::rtl::isNumericField(d->typeOfColumn[size_t(index.column())]))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
     case Qt::DecorationRole:
         if (index.column() == d->treeColumn) {
             const QPixmap pm = d->decoration(n);
@@ -521,16 +538,14 @@ void TreeListPrivate::rebuild()
     selection.clear();
     fieldOfColumn.assign(columns.size(), -1);
     typeOfColumn.assign(columns.size(), vyn::rtl::FieldType::Unknown);
+    formatOfColumn.assign(columns.size(), QString());
     imageColumn = stateColumn = -1;
 
     vyn::rtl::DataSet *ds = dataSet();
     if (ds && ds->isActive()) {
         ds->fetchAll();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            fieldOfColumn[i] = columns[i].field.isEmpty() ? -1 : ds->fieldIndex(columns[i].field);
-            if (fieldOfColumn[i] >= 0)
-                typeOfColumn[i] = ds->fieldType(fieldOfColumn[i]);
-        }
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            bindColumn(i, *ds);
         imageColumn = imageField.isEmpty() ? -1 : ds->fieldIndex(imageField);
         stateColumn = stateField.isEmpty() ? -1 : ds->fieldIndex(stateField);
         const int keyCol = ds->fieldIndex(keyField);
@@ -819,11 +834,9 @@ int TreeList::addColumn(const TreeListColumn &column)
     d->model->endColumns();
     d->fieldOfColumn.push_back(-1);
     d->typeOfColumn.push_back(vyn::rtl::FieldType::Unknown);
-    if (vyn::rtl::DataSet *ds = d->dataSet(); ds && ds->isActive() && !column.field.isEmpty()) {
-        d->fieldOfColumn.back() = ds->fieldIndex(column.field);
-        if (d->fieldOfColumn.back() >= 0)
-            d->typeOfColumn.back() = ds->fieldType(d->fieldOfColumn.back());
-    }
+    d->formatOfColumn.emplace_back();
+    if (vyn::rtl::DataSet *ds = d->dataSet(); ds && ds->isActive())
+        d->bindColumn(d->columns.size() - 1, *ds);
     d->applyColumns();
     return n;
 }
@@ -1186,7 +1199,8 @@ QString TreeList::displayText(const TreeListNode *node, int column) const
         return {};
     if (node->m_row >= 0) {
         const QVariant v = value(node, column);
-        return DataSetModel::displayTextOf(v, d->typeOfColumn[std::size_t(column)]);
+        return DataSetModel::displayTextOf(v, d->typeOfColumn[std::size_t(column)],
+                                           d->formatOfColumn[std::size_t(column)]);
     }
     return column < node->m_texts.size() ? node->m_texts[column] : QString();
 }

@@ -6,7 +6,8 @@
 // Bound: a self-referencing data set (key field, parent field, root value) becomes the tree; every
 // row is a node, children in row order; a row whose parent is the root value, is missing or lies on
 // a cycle is a top-level node. The focused node and the data set's current row follow each other;
-// a reopened data set rebuilds the tree keeping the expanded keys.
+// a reopened data set rebuilds the tree keeping the expanded keys. Bound numbers show as the grid
+// shows them, to the right, a figure by its field's name and decimals (DataSetModel::figureFormatOf).
 //
 // Unbound: nodes with texts per column and a payload the tree owns (shared with whoever else holds
 // it) and releases with the node; fill them between beginUpdate() and endUpdate().

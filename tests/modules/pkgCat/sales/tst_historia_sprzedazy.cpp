@@ -118,9 +118,10 @@ TEST_F(HistoriaSprzedazy, OnlyApprovedSaleLinesOfTheProductAndItsVariantsNewestF
     QCoreApplication::processEvents();
     (void)l->grab();   // the footer as painted
     EXPECT_EQ(l->stxTytul->text(), QStringLiteral(" · HISTORIA SPRZEDAŻY ASORTYMENTU · "));
+    // An average price at the price precision, a quantity as its cells show it: without zeros.
     EXPECT_EQ(stopka(*l, "CENA_ZAKUPU"), QStringLiteral("ŚR 13,33"));
     EXPECT_EQ(stopka(*l, "DEW_KOD"), QStringLiteral("3 pozycje"));
-    EXPECT_EQ(stopka(*l, "ILOSC"), QStringLiteral("4,0000"));
+    EXPECT_EQ(stopka(*l, "ILOSC"), QStringLiteral("4"));
     EXPECT_EQ(l->tvMain->footerSummaries().size(), 13u);
     obraz(l.get(), "historia_sprzedazy");
 }

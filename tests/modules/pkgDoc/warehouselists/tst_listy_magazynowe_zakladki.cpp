@@ -361,7 +361,7 @@ TEST_F(ZakladkiList, PrzyjeciaStanyIStopka)
     for (std::size_t i = 0; i < sumy.size(); ++i)
         stopka[sumy[i].column] = lista->tvMain->footerText(int(i));
     EXPECT_EQ(stopka[QStringLiteral("tvMainKOD")], QStringLiteral("6 pozycji"));
-    EXPECT_EQ(stopka[QStringLiteral("tvMainWARTOSC")], QStringLiteral("1 234,75"));
+    EXPECT_EQ(stopka[QStringLiteral("tvMainWARTOSC")], QStringLiteral("1\u00A0234,75")) << "grouped as the cells are";
     host->show();
     obraz(host.get(), "dewmgzds_stany");
 }

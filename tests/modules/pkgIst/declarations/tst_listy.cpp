@@ -69,7 +69,7 @@ TEST_F(Ist, RejestrZeSpecyfikacjaIEksportem)
     QStringList stopka;
     for (int i = 0; i < int(specyfikacja->tvMain->footerSummaries().size()); ++i)
         stopka << specyfikacja->tvMain->footerText(i);
-    EXPECT_EQ(stopka, (QStringList{"1 pozycja", "980,00", "125,0000"}));
+    EXPECT_EQ(stopka, (QStringList{"1 pozycja", "980,00", "125"})) << "the mass as its cells show it";
     EXPECT_TRUE(specyfikacja->sbDodaj->isHidden() || !specyfikacja->sbDodaj->isEnabled());
     rodzic.show();
     zrzutOkna(&rodzic, "ist_rejestr_specyfikacja");

@@ -98,7 +98,7 @@ TEST_F(ListyKorekt, ZwrotyBezWyczyszczonychLiniiIPusteNieDoZatwierdzenia)
     EXPECT_EQ(l.laKnt->text(), QStringLiteral(" ") + knt);
     EXPECT_GT(l.laDew_Data_Wystawienia->text().size(), 1);
     ASSERT_EQ(l.tvMain->rowCount(), 2);
-    EXPECT_EQ(stopka(l, 2), (QStringList{"2 pozycje", "5,00"}));
+    EXPECT_EQ(stopka(l, 2), (QStringList{"2 pozycje", "5"})) << "a quantity without zero decimals";
     lin_test::obraz(host.get(), "pbfkorlst");
     EXPECT_TRUE(l.Potwierdz());
 
@@ -106,7 +106,7 @@ TEST_F(ListyKorekt, ZwrotyBezWyczyszczonychLiniiIPusteNieDoZatwierdzenia)
     EXPECT_GT(zwroty().Usun(druga, nullptr), 0);
     l.Refresh(0);
     ASSERT_EQ(l.tvMain->rowCount(), 1);
-    EXPECT_EQ(stopka(l, 2), (QStringList{"1 pozycja", "3,00"}));
+    EXPECT_EQ(stopka(l, 2), (QStringList{"1 pozycja", "3"}));
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(druga)), "1");
     EXPECT_GT(zwroty().Usun(pbf, nullptr), 0);
     l.Refresh(0);

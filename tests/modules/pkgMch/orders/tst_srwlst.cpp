@@ -530,7 +530,7 @@ TEST_F(SrwLst, ZleceniaObiektuZSumami)
     l = otworzZal(d.bezZlecen);
     EXPECT_EQ(l->tvMain->rowCount(), 0);
     EXPECT_EQ(stopka(l, 0), QStringLiteral("0,00"));
-    EXPECT_EQ(stopka(l, 1), QStringLiteral("0,00"));
+    EXPECT_EQ(stopka(l, 1), QStringLiteral("0")) << "hours show as their cells do";
 
     // Adding presets the object.
     LogWykonaj log;

@@ -100,7 +100,7 @@ TEST_F(PccLst, MagazynCennikIStanyZerowe)
     EXPECT_EQ(wiersze(*przyjecie, QStringLiteral("KOD")), QStringLiteral("J9C-V1 J9C-V2 J9C-V3"));
     EXPECT_EQ(wiersze(*przyjecie, QStringLiteral("ILOSC")), QStringLiteral("2 0 0"));
     EXPECT_EQ(przyjecie->tvMain->footerText(0), QStringLiteral("3 pozycje"));
-    EXPECT_EQ(przyjecie->tvMain->footerText(1), QStringLiteral("2,0000"));
+    EXPECT_EQ(przyjecie->tvMain->footerText(1), QStringLiteral("2")) << "as the quantity's cells";
     EXPECT_TRUE(przyjecie->sbKlonuj->isHidden());
     EXPECT_TRUE(przyjecie->sbUsun->isHidden());
 
@@ -112,7 +112,7 @@ TEST_F(PccLst, MagazynCennikIStanyZerowe)
     EXPECT_EQ(AppLog::vynValue(wydanie->Params, QStringLiteral("FK_CNN")), QStringLiteral("1"));
     wydanie->sbStanyZerowe->click();
     EXPECT_EQ(wiersze(*wydanie, QStringLiteral("KOD")), QStringLiteral("J9C-V1 J9C-V2 J9C-V3"));
-    EXPECT_EQ(wydanie->tvMain->footerText(1), QStringLiteral("4,0000"));
+    EXPECT_EQ(wydanie->tvMain->footerText(1), QStringLiteral("4"));
     host->show();
     zrzut(wydanie.get(), "pccsmglst.png");
     zrzut(przyjecie.get(), "pccprlst.png");

@@ -132,6 +132,22 @@ TEST_F(AnalizaZakupow, WierszeWidokuIPivot)
     EXPECT_EQ(f->TrendFields.size(), 3u);
     EXPECT_EQ(e->field(f->pvMainFieldData_Miesiac).fieldName, QStringLiteral("DATA_PRZYJECIA"));
     zrzut(f.get(), "dpzdspv.png");
+
+    // The supplier's figures as the lists show them, whatever the table's formats: the quantity
+    // without trailing zeros, the average purchase price with its stored decimals, the value with two.
+    const int dostawca = e->findRowGroup({QStringLiteral("K10-D%1").arg(knt)});
+    ASSERT_GT(dostawca, 0);
+    const auto tekstPola = [&](const char *nazwa) {
+        const std::vector<int> dane = e->dataFields();
+        for (size_t i = 0; i < dane.size(); ++i)
+            if (e->field(dane[i]).name == QLatin1String(nazwa))
+                return e->cellText(dostawca, e->columnRoot().id, int(i));
+        return QStringLiteral("?");
+    };
+    EXPECT_EQ((QStringList{tekstPola("pgfIlosc"), tekstPola("pgfCenaZakupu"), tekstPola("pgfWartosc")}),
+              (QStringList{"4", "2,505", "10,02"}));
+    f->resize(1024, 768);
+    zrzut(f.get(), "dpzdspv_1024x768.png");
 }
 
 // The purchase list's view: purchase documents only, their values as their lines give them and the

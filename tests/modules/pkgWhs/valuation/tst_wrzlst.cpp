@@ -165,7 +165,7 @@ TEST_F(ListyWyceny, WycenIAnulujOdswiezajaTylkoPoPowodzeniu)
     wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET LICZBA_WYCENIONYCH_POZYCJI = 1200, DATA_WYCENY = CURRENT_DATE"));
     lista->Refresh(0);
     EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycje"));
-    EXPECT_EQ(lista->tvMain->footerText(1), QStringLiteral("2 400"));
+    EXPECT_EQ(lista->tvMain->footerText(1), QStringLiteral("2400")) << "a whole-number column's cells are ungrouped";
 
     // "Anuluj" proposes the current run's first day; a refusal re-reads nothing.
     poDialogu = nullptr;
