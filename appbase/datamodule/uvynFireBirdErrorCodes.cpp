@@ -36,8 +36,8 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_DEW_OPERACJE",
      "Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim związane.\r\n"
      "Proszę najpierw usunąć operacje finansowe. [521]"},
-    {"E_FNN_NUMERACJA", "Wystąpił błąd systemowy ! [110]"},
-    {"E_ZPR_NUMERACJA", "Wystąpił błąd systemowy ! [110]"},
+    {"E_FNN_NUMERACJA", "Wystąpił błąd systemowy! [110]"},
+    {"E_ZPR_NUMERACJA", "Wystąpił błąd systemowy! [110]"},
     {"E_DEW_KSIEGOWANY_USUN", "Nie można usunąć dokumentu, ponieważ został zaksięgowany. [-671]"},
     {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
     {"E_GPU_CYKL", "Proszę wybrać inną grupę nadrzędną!"},

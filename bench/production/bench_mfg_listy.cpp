@@ -14,6 +14,7 @@
 // code of all his rows, and the scroll to his last row with the statements it ran.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
+#include "DataSetModel.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
@@ -82,11 +83,20 @@ void BM_PrcPrdListFirstRows(benchmark::State &state)
 }
 BENCHMARK(BM_PrcPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The worker list opened, all its summed rows read (a list reads on after its first screen).
+TfmPrcPrdLst *otworzPracownikowWczytanych(QWidget &strona, TAppMapa &parametry)
+{
+    TfmPrcPrdLst *lista = otworzPracownikow(strona, parametry);
+    while (lista && lista->mdMain->canFetchMore())
+        lista->mdMain->fetchMore();
+    return lista;
+}
+
 // A sort by code after one by surname, the workers' summed rows all read.
 void BM_PrcPrdListSort(benchmark::State &state)
 {
-    Sortowanie(state, &otworzPracownikow, QStringLiteral("NAZWISKO"), Qt::DescendingOrder, QStringLiteral("KOD"),
-               Qt::AscendingOrder);
+    Sortowanie(state, &otworzPracownikowWczytanych, QStringLiteral("NAZWISKO"), Qt::DescendingOrder,
+               QStringLiteral("KOD"), Qt::AscendingOrder);
 }
 BENCHMARK(BM_PrcPrdListSort)->Unit(benchmark::kMillisecond)->Iterations(5);
 

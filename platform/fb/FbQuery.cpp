@@ -10,11 +10,14 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 using namespace Firebird;
@@ -28,141 +31,360 @@ using detail::Status;
 
 namespace {
 
-// Bytes appended at the end. Grown by realloc, which moves a large block by remapping its pages
-// instead of copying them, and without zeroing what is about to be written.
-class ByteStore
+// Kept rows live in chunks of one size (a store's first one smaller, for short results). Chunks a
+// query lets go are kept for the next one, up to 32 MB: a list read again writes into memory that
+// is mapped already instead of faulting fresh pages in and unmapping them afterwards.
+constexpr size_t kChunkBytes = size_t(256) << 10;
+constexpr size_t kFirstChunkBytes = size_t(16) << 10;
+constexpr int kKeptChunks = 128;
+
+struct ChunkPool
+{
+    std::mutex mutex;
+    int count = 0;
+    std::array<char *, kKeptChunks> chunks{};
+};
+// Never destroyed (trivially), so that a query ending at the program's exit still finds it.
+static_assert(std::is_trivially_destructible_v<ChunkPool>);
+constinit ChunkPool s_chunkPool;
+
+char *takeChunk(size_t bytes)
+{
+    if (bytes == kChunkBytes) {
+        const std::lock_guard lock(s_chunkPool.mutex);
+        if (s_chunkPool.count > 0)
+            return s_chunkPool.chunks[size_t(--s_chunkPool.count)];
+    }
+    void *chunk = std::malloc(bytes);
+    if (!chunk)
+        throw std::bad_alloc();
+    return static_cast<char *>(chunk);
+}
+
+void giveChunk(char *chunk, size_t bytes)
+{
+    if (bytes == kChunkBytes) {
+        const std::lock_guard lock(s_chunkPool.mutex);
+        if (s_chunkPool.count < kKeptChunks) {
+            s_chunkPool.chunks[size_t(s_chunkPool.count++)] = chunk;
+            return;
+        }
+    }
+    std::free(chunk);
+}
+
+// Bytes appended at the end, in chunks: chunk k holds the offsets from k * kChunkBytes on, so a piece
+// that does not fit in its chunk's rest starts the next chunk. No growth moves what is kept.
+class ChunkStore
 {
 public:
-    ByteStore() = default;
-    ByteStore(ByteStore &&other) noexcept
-        : data_(std::exchange(other.data_, nullptr)),
-          size_(std::exchange(other.size_, 0)),
-          capacity_(std::exchange(other.capacity_, 0))
+    ChunkStore() = default;
+    ChunkStore(ChunkStore &&other) noexcept
+        : chunks_(std::exchange(other.chunks_, {})),
+          size_(std::exchange(other.size_, 0))
     {}
-    ByteStore &operator=(ByteStore &&other) noexcept
+    ChunkStore &operator=(ChunkStore &&other) noexcept
     {
-        std::swap(data_, other.data_);
+        std::swap(chunks_, other.chunks_);
         std::swap(size_, other.size_);
-        std::swap(capacity_, other.capacity_);
         return *this;
     }
-    ByteStore(const ByteStore &) = delete;
-    ByteStore &operator=(const ByteStore &) = delete;
-    ~ByteStore() { std::free(data_); }
+    ChunkStore(const ChunkStore &) = delete;
+    ChunkStore &operator=(const ChunkStore &) = delete;
+    ~ChunkStore() { shrink(0); }
 
-    void append(const char *p, size_t n)
+    // Room for `n` bytes (at most kChunkBytes) in one piece, for the caller to write; its offset is
+    // size() before the call.
+    char *extend(size_t n)
     {
-        if (n > capacity_ - size_)
-            grow(size_ + n);
-        if (n > 0)
-            std::memcpy(data_ + size_, p, n);
+        const size_t within = size_ % kChunkBytes;
+        const size_t k = size_ / kChunkBytes;
+        if (within + n > chunkBytes(k) || k >= chunks_.size())
+            return startChunk(n);
         size_ += n;
+        return chunks_[k] + within;
     }
-    void shrink(size_t n) { size_ = std::min(size_, n); }
-    void release() { *this = ByteStore(); }
-    const char *data() const { return data_; }
+    // `n` bytes of `p`, which may be read up to `readable` bytes: a short text is copied in 16-byte
+    // pieces inline instead of by a call, where the chunk has room for the pieces' overshoot.
+    void append(const char *p, size_t n, size_t readable)
+    {
+        const size_t rounded = (n + 15) & ~size_t(15);
+        char *to = extend(n);
+        const size_t from = size_ - n;
+        const size_t room = chunkBytes(from / kChunkBytes) - from % kChunkBytes;
+        if (rounded <= readable && rounded <= 64 && rounded <= room) {
+            for (size_t i = 0; i < rounded; i += 16)
+                std::memcpy(to + i, p + i, 16);
+        } else if (n > 0) {
+            std::memcpy(to, p, n);
+        }
+    }
+    void append(const char *p, size_t n) { append(p, n, 0); }
+
+    const char *at(size_t offset) const { return chunks_[offset / kChunkBytes] + offset % kChunkBytes; }
+    // The `n` bytes from `offset`: an empty piece may lie past the last chunk.
+    const char *at(size_t offset, size_t n) const { return n > 0 ? at(offset) : ""; }
     size_t size() const { return size_; }
 
-private:
-    void grow(size_t needed)
+    // Keeps the first `n` offsets, giving back the chunks after them.
+    void shrink(size_t n)
     {
-        const size_t capacity = std::max({needed, capacity_ * 2, size_t(4096)});
-        void *grown = std::realloc(data_, capacity);
-        if (!grown)
-            throw std::bad_alloc();
-        data_ = static_cast<char *>(grown);
-        capacity_ = capacity;
+        size_ = std::min(size_, n);
+        const size_t used = (size_ + kChunkBytes - 1) / kChunkBytes;
+        while (chunks_.size() > used) {
+            if (chunks_.back())
+                giveChunk(chunks_.back(), chunkBytes(chunks_.size() - 1));
+            chunks_.pop_back();
+        }
     }
 
-    char *data_ = nullptr;
+    // extend() where the piece needs a chunk not taken yet.
+    Q_DECL_COLD_FUNCTION char *startChunk(size_t n)
+    {
+        size_t within = size_ % kChunkBytes;
+        if (within + n > chunkBytes(size_ / kChunkBytes)) {
+            if (n > kChunkBytes)
+                detail::throwClientError(-904, 0, QStringLiteral("a row is too large to keep"));
+            size_ += kChunkBytes - within;
+            within = 0;
+        }
+        const size_t k = size_ / kChunkBytes;
+        while (chunks_.size() <= k)
+            chunks_.push_back(chunks_.size() == k ? takeChunk(chunkBytes(k)) : nullptr);
+        size_ += n;
+        return chunks_[k] + within;
+    }
+
+    // The chunks' room: the first one is smaller.
+    static size_t chunkBytes(size_t k) { return k == 0 ? kFirstChunkBytes : kChunkBytes; }
+
+private:
+    std::vector<char *> chunks_;   // null for a first chunk skipped by a piece larger than it
     size_t size_ = 0;
-    size_t capacity_ = 0;
 };
 
-// One result column, its rows kept as the server sent them: fixed-size values in a row-strided
-// array, texts as their bytes one after another with the end of each row's bytes.
+// How a column's value is copied from the message, decided once from its type.
+enum class CellCopy : quint8 {
+    Fixed2,
+    Fixed4,
+    Fixed8,
+    Fixed16,
+    FixedOther,
+    Varying,   // VARCHAR: its length word, then its bytes
+    Padded,    // CHAR: its trailing blanks dropped
+};
+
+CellCopy cellCopyOf(const FieldMeta &meta)
+{
+    if (meta.type == SQL_VARYING)
+        return CellCopy::Varying;
+    if (meta.type == SQL_TEXT)
+        return CellCopy::Padded;
+    switch (meta.length) {
+    case 2: return CellCopy::Fixed2;
+    case 4: return CellCopy::Fixed4;
+    case 8: return CellCopy::Fixed8;
+    case 16: return CellCopy::Fixed16;
+    default: return CellCopy::FixedOther;
+    }
+}
+
+// One result column's description and its place in a kept row.
 struct Column
 {
     FieldMeta meta;
     FbColumn info;
-    bool varying = false;
-    unsigned stride = 0;
-    ByteStore bytes;
-    std::vector<quint32> ends;
-    std::vector<bool> nulls;
+    CellCopy copy;
+    unsigned place = 0;   // a fixed-size value's offset in its row, a text's index among the row's texts
 
-    explicit Column(FieldMeta m)
-        : meta(std::move(m)),
-          info(detail::describe(meta)),
-          varying(meta.isText()),
-          stride(meta.length)
+    explicit Column(FieldMeta m) : meta(std::move(m)), info(detail::describe(meta)), copy(cellCopyOf(meta)) {}
+    bool textual() const { return copy == CellCopy::Varying || copy == CellCopy::Padded; }
+};
+
+// Where the pieces of one size of a store are: a division by their count in a chunk made a multiply,
+// as a grid reads rows at random.
+class PieceLayout
+{
+public:
+    explicit PieceLayout(size_t bytes = 1)
+        : bytes_(bytes),
+          first_(kFirstChunkBytes / bytes),
+          perChunk_(kChunkBytes / bytes),
+          reciprocal_(~quint64(0) / perChunk_ + 1)
     {}
 
-    void append(const unsigned char *msg)
+    // The offset of piece `index` (below 2^32: a row's).
+    size_t offset(size_t index) const
     {
-        const bool null = detail::isNullIn(meta, msg);
-        nulls.push_back(null);
-        if (!varying) {
-            const char *p = reinterpret_cast<const char *>(msg + meta.offset);
-            bytes.append(p, stride);
-            return;
-        }
-        if (!null) {
-            const auto [p, n] = detail::cellBytes(meta, msg);
-            bytes.append(p, n);
-        }
-        if (bytes.size() > std::numeric_limits<quint32>::max())
-            detail::throwClientError(-904, 0, QStringLiteral("the result is too large to keep"));
-        ends.push_back(quint32(bytes.size()));
+        if (index < first_)
+            return index * bytes_;
+        index -= first_;
+        const auto chunk = size_t((unsigned __int128)reciprocal_ * index >> 64);   // index / perChunk_
+        return (1 + chunk) * kChunkBytes + (index - chunk * perChunk_) * bytes_;
     }
 
-    // Drops the rows (and their memory), keeping the description.
-    void clearRows()
+private:
+    size_t bytes_;
+    size_t first_;
+    size_t perChunk_;
+    quint64 reciprocal_;
+};
+
+// The same for pieces of a size known when compiling: the division is a shift.
+template <size_t Bytes>
+constexpr size_t pieceOffset(size_t index)
+{
+    constexpr size_t first = kFirstChunkBytes / Bytes;
+    constexpr size_t perChunk = kChunkBytes / Bytes;
+    if (index < first)
+        return index * Bytes;
+    index -= first;
+    return (1 + index / perChunk) * kChunkBytes + index % perChunk * Bytes;
+}
+
+// The rows kept as the server sent them, in three stores written row after row: each row's NULL
+// flags and fixed-size values, its texts' bytes one after another, and the end of each text. A row
+// is copied by steps laid out once from the columns.
+class RowStore
+{
+public:
+    // Lays out the rows of `columns` (kept by the caller while the store is used) and sets their places.
+    void layOut(std::vector<Column> &columns)
     {
-        bytes.release();
-        ends = std::vector<quint32>();
-        nulls = std::vector<bool>();
+        *this = RowStore();
+        width_ = unsigned(columns.size() + 7) / 8;
+        for (Column &c : columns) {
+            c.place = c.textual() ? texts_++ : std::exchange(width_, width_ + c.meta.length);
+            steps_.push_back({c.meta.offset, c.meta.nullOffset, c.place, c.meta.length, c.copy, &c.meta});
+        }
+        rows_ = PieceLayout(std::max(width_, 1u));
+    }
+
+    // Keeps the message's row after the others.
+    void append(const unsigned char *msg)
+    {
+        if (steps_.empty())
+            return;
+        char *row = fixed_.extend(width_);
+        const size_t count = steps_.size();
+        unsigned flags = 0;   // the NULL flags of the current 8 columns
+        for (size_t i = 0; i < count; ++i) {
+            const Step &s = steps_[i];
+            const bool null = *reinterpret_cast<const short *>(msg + s.nullFrom) != 0;
+            flags |= unsigned(null) << (i & 7);
+            if ((i & 7) == 7 || i + 1 == count) {
+                row[i >> 3] = char(flags);
+                flags = 0;
+            }
+            const char *p = reinterpret_cast<const char *>(msg + s.from);
+            switch (s.copy) {
+            case CellCopy::Fixed2: std::memcpy(row + s.place, p, 2); continue;
+            case CellCopy::Fixed4: std::memcpy(row + s.place, p, 4); continue;
+            case CellCopy::Fixed8: std::memcpy(row + s.place, p, 8); continue;
+            case CellCopy::Fixed16: std::memcpy(row + s.place, p, 16); continue;
+            case CellCopy::FixedOther: std::memcpy(row + s.place, p, s.length); continue;
+            case CellCopy::Varying:
+                if (!null) {
+                    ISC_USHORT n = 0;
+                    std::memcpy(&n, p, sizeof n);
+                    textBytes_.append(p + sizeof n, n, s.length);
+                }
+                break;
+            case CellCopy::Padded:
+                if (!null) {
+                    const auto [text, n] = detail::cellBytes(*s.meta, msg);
+                    textBytes_.append(text, n);
+                }
+                break;
+            }
+            if (textBytes_.size() > std::numeric_limits<quint32>::max())
+                detail::throwClientError(-904, 0, QStringLiteral("the result is too large to keep"));
+            const auto end = quint32(textBytes_.size());
+            std::memcpy(ends_.extend(sizeof end), &end, sizeof end);
+        }
+    }
+
+    bool isNull(int row, int column) const { return (fixedRow(row)[unsigned(column) / 8] >> (column % 8)) & 1; }
+
+    std::pair<const char *, unsigned> cell(const Column &c, int row) const
+    {
+        if (!c.textual())
+            return {fixedRow(row) + c.place, c.meta.length};
+        const auto [begin, end] = textSpan(size_t(row) * texts_ + c.place);
+        return {textBytes_.at(begin, end - begin), unsigned(end - begin)};
     }
 
     // Keeps the first `count` rows: drops what a failed fetch left of a row.
     void keepRows(int count)
     {
-        nulls.resize(size_t(count));
-        if (varying) {
-            ends.resize(size_t(count));
-            bytes.shrink(count > 0 ? ends.back() : 0);
-        } else {
-            bytes.shrink(size_t(count) * stride);
-        }
+        fixed_.shrink(rowOffset(size_t(count)));
+        const size_t texts = size_t(count) * texts_;
+        ends_.shrink(pieceOffset<sizeof(quint32)>(texts));
+        textBytes_.shrink(texts > 0 ? end(texts - 1) : 0);
     }
+
+    // Drops the rows, keeping the layout.
+    void clearRows() { keepRows(0); }
 
     // The rows in the order of `rows` (each row once).
     void permute(const std::vector<int> &rows)
     {
-        ByteStore sorted;
-        std::vector<quint32> sortedEnds;
-        std::vector<bool> sortedNulls;
-        sortedEnds.reserve(varying ? rows.size() : 0);
-        sortedNulls.reserve(rows.size());
+        ChunkStore fixed;
+        ChunkStore textBytes;
+        ChunkStore ends;
         for (const int row : rows) {
-            const auto [p, n] = cell(row);
-            sorted.append(p, n);
-            if (varying)
-                sortedEnds.push_back(quint32(sorted.size()));
-            sortedNulls.push_back(nulls[size_t(row)]);
+            std::memcpy(fixed.extend(width_), fixedRow(row), width_);
+            for (size_t k = size_t(row) * texts_; k < size_t(row + 1) * texts_; ++k) {
+                const auto [begin, end] = textSpan(k);
+                textBytes.append(textBytes_.at(begin, end - begin), end - begin);
+                const auto moved = quint32(textBytes.size());
+                std::memcpy(ends.extend(sizeof moved), &moved, sizeof moved);
+            }
         }
-        bytes = std::move(sorted);
-        ends = std::move(sortedEnds);
-        nulls = std::move(sortedNulls);
+        fixed_ = std::move(fixed);
+        textBytes_ = std::move(textBytes);
+        ends_ = std::move(ends);
     }
 
-    std::pair<const char *, unsigned> cell(int row) const
+private:
+    struct Step
     {
-        if (!varying)
-            return {bytes.data() + size_t(row) * stride, stride};
-        const quint32 begin = row > 0 ? ends[size_t(row) - 1] : 0;
-        return {bytes.data() + begin, ends[size_t(row)] - begin};
+        unsigned from;       // the value's offset in the message
+        unsigned nullFrom;   // its NULL flag's
+        unsigned place;
+        unsigned length;   // a fixed-size value's bytes, a text's most
+        CellCopy copy;
+        const FieldMeta *meta;
+    };
+
+    // Where row `row`'s fixed part starts in fixed_ (rows never straddle two chunks).
+    size_t rowOffset(size_t row) const { return rows_.offset(row); }
+    const char *fixedRow(int row) const { return fixed_.at(rowOffset(size_t(row))); }
+
+    quint32 end(size_t text) const
+    {
+        quint32 e = 0;
+        std::memcpy(&e, ends_.at(pieceOffset<sizeof e>(text)), sizeof e);
+        return e;
     }
+    // A text's offsets in textBytes_: it begins where the one before ends, or at its chunk's start
+    // when it did not fit in the rest of the chunk before.
+    std::pair<size_t, size_t> textSpan(size_t text) const
+    {
+        size_t begin = text > 0 ? end(text - 1) : 0;
+        const size_t last = end(text);
+        if (last > begin && (last - 1) / kChunkBytes != begin / kChunkBytes)
+            begin = (last - 1) / kChunkBytes * kChunkBytes;
+        return {begin, last};
+    }
+
+    std::vector<Step> steps_;
+    unsigned width_ = 0;   // bytes of a row's fixed part: the NULL flags (a bit a column), then the values
+    unsigned texts_ = 0;
+    PieceLayout rows_;   // of fixed_
+    ChunkStore fixed_;
+    ChunkStore textBytes_;
+    ChunkStore ends_;   // each text's end in textBytes_ (a quint32), a row's texts after the row before's
 };
 
 qint64 blobKey(int row, int column)
@@ -198,6 +420,7 @@ struct FbQuery::Private final : detail::CursorClient
 
     // Result
     std::vector<Column> columns;
+    RowStore kept;
     int rows = 0;
     Ref<IResultSet> cursor;
     std::shared_ptr<detail::TransactionData> registeredWith;
@@ -252,11 +475,13 @@ void FbQuery::Private::prepare(ITransaction *tra, Status &st)
         named.names << QString();
     for (FieldMeta &f : detail::readMetadata(outMeta.get(), st))
         columns.emplace_back(std::move(f));
+    kept.layOut(columns);
 }
 
 void FbQuery::Private::unprepare()
 {
     clearResult();
+    kept = RowStore();
     columns.clear();
     stmt.reset();
     inMeta.reset();
@@ -297,8 +522,7 @@ void FbQuery::Private::execute(Status &st)
         stmt->execute(&st, tra, inMeta.get(), inBuffer.data(), outputs ? outMeta.get() : nullptr,
                       outputs ? rowBuffer.data() : nullptr);
         if (outputs) {
-            for (Column &c : columns)
-                c.append(rowBuffer.data());
+            kept.append(rowBuffer.data());
             rows = 1;
         }
     }
@@ -322,8 +546,7 @@ int FbQuery::Private::fetch(int maxRows)
                 closeCursor();
                 break;
             }
-            for (Column &c : columns)
-                c.append(buffer);
+            kept.append(buffer);
             ++rows;
             ++fetched;
         }
@@ -331,8 +554,7 @@ int FbQuery::Private::fetch(int maxRows)
     if (!ok) {
         qWarning().noquote() << "FbQuery:" << error.toString();
         // Columns may hold part of the failing row: drop it.
-        for (Column &c : columns)
-            c.keepRows(rows);
+        kept.keepRows(rows);
         closeCursor();
     }
     return fetched;
@@ -356,8 +578,7 @@ void FbQuery::Private::clearResult()
 {
     closeCursor();
     unregister();
-    for (Column &c : columns)
-        c.clearRows();
+    kept.clearRows();
     rows = 0;
     blobs.clear();
 }
@@ -378,7 +599,7 @@ void FbQuery::Private::transactionEnding()
         if (!columns[size_t(c)].meta.isBlob())
             continue;
         for (int row = 0; row < rows; ++row) {
-            if (!columns[size_t(c)].nulls[size_t(row)] && !blobs.contains(blobKey(row, c)))
+            if (!kept.isNull(row, c) && !blobs.contains(blobKey(row, c)))
                 blobs.insert(blobKey(row, c), readBlobCell(row, c));
         }
     }
@@ -394,7 +615,7 @@ QVariant FbQuery::Private::readBlobCell(int row, int column) const
         if (!tra)
             detail::throwClientError(-901, 0, QStringLiteral("the blob's transaction has ended"));
         ISC_QUAD id;
-        std::memcpy(&id, c.cell(row).first, sizeof id);
+        std::memcpy(&id, kept.cell(c, row).first, sizeof id);
         Status st;
         result = detail::blobValue(c.meta, detail::readBlob(preparedOn->handle(), tra, id, st));
     });
@@ -475,9 +696,9 @@ bool FbQuery::Private::orderKeys(std::vector<quint64> &keys, int &width)
         int lookupRow = 0;
         int lookupColumn = 0;
         const bool looked = column >= 0 && lookedUp(-1, column, lookupRow, lookupColumn);
-        const Column *c = column < 0 ? nullptr
-            : looked                 ? &lookup->d->columns[size_t(lookupColumn)]
-                                     : &columns[size_t(column)];
+        const Private *owner = looked ? lookup->d.get() : this;
+        const int own = looked ? lookupColumn : column;
+        const Column *c = column < 0 ? nullptr : &owner->columns[size_t(own)];
         quint64 none = 0;
         if (!c || !detail::orderKey(c->meta, nullptr, none)) {
             error = FbError::client(-206, 0,
@@ -489,10 +710,10 @@ bool FbQuery::Private::orderKeys(std::vector<quint64> &keys, int &width)
             if (looked)
                 lookedUp(row, column, at, lookupColumn);
             quint64 *key = keys.data() + size_t(row) * size_t(width) + size_t(2 * k);
-            if (at < 0 || c->nulls[size_t(at)])
+            if (at < 0 || owner->kept.isNull(at, own))
                 continue;   // NULL: 0, 0 comes first
             key[0] = 1;
-            detail::orderKey(c->meta, c->cell(at).first, key[1]);
+            detail::orderKey(c->meta, owner->kept.cell(*c, at).first, key[1]);
         }
     }
     return true;
@@ -516,8 +737,7 @@ bool FbQuery::Private::sortRows()
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
         return std::lexicographical_compare(key(a), key(a) + width, key(b), key(b) + width);
     });
-    for (Column &c : columns)
-        c.permute(sorted);
+    kept.permute(sorted);
     return true;
 }
 
@@ -708,7 +928,7 @@ bool FbQuery::isNull(int row, int column) const
     int lookupColumn = 0;
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
         return d->lookup->isNull(lookupRow, lookupColumn);
-    return d->columns[size_t(column)].nulls[size_t(row)];
+    return d->kept.isNull(row, column);
 }
 
 QVariant FbQuery::value(int row, int column) const
@@ -720,10 +940,10 @@ QVariant FbQuery::value(int row, int column) const
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
         return lookupRow < 0 ? vyn::rtl::NullVariant() : d->lookup->value(lookupRow, lookupColumn);
     const Column &c = d->columns[size_t(column)];
-    if (c.nulls[size_t(row)])
+    if (d->kept.isNull(row, column))
         return vyn::rtl::NullVariant();
     if (!c.meta.isBlob()) {
-        const auto [data, length] = c.cell(row);
+        const auto [data, length] = d->kept.cell(c, row);
         return detail::decodeValue(c.meta, data, length);
     }
     const qint64 key = blobKey(row, column);
@@ -744,7 +964,7 @@ bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
         return d->lookup->storedBytes(lookupRow, lookupColumn, bytes);
     if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
         return false;
-    const auto [data, length] = d->columns[size_t(column)].cell(row);
+    const auto [data, length] = d->kept.cell(d->columns[size_t(column)], row);
     bytes = QByteArrayView(data, qsizetype(length));
     return true;
 }
@@ -758,7 +978,7 @@ bool FbQuery::number(int row, int column, double &number) const
     if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
         return false;
     const Column &c = d->columns[size_t(column)];
-    return detail::decodeNumber(c.meta, c.cell(row).first, number);
+    return detail::decodeNumber(c.meta, d->kept.cell(c, row).first, number);
 }
 
 QString FbQuery::text(int row, int column) const
@@ -772,7 +992,7 @@ QString FbQuery::text(int row, int column) const
     const Column &c = d->columns[size_t(column)];
     if (c.meta.isBlob())
         return detail::blobText(value(row, column));
-    const auto [data, length] = c.cell(row);
+    const auto [data, length] = d->kept.cell(c, row);
     return detail::decodeText(c.meta, data, length);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A query over Firebird as a DataSet: fetches in blocks (one on open, more on demand), keeps the
-// rows column by column as the server sent them and decodes a cell only when it is read.
+// rows as the server sent them (a row's fixed-size values together, its texts' bytes in a store of
+// their own) and decodes a cell only when it is read.
 //
 // open() runs any statement: one without a cursor gives its output values as one row (EXECUTE
 // PROCEDURE, RETURNING) or no row. Reading past the rows fetched so far fetches the next block;

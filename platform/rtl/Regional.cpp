@@ -429,6 +429,11 @@ SectionLayout scanSection(QStringView section)
     }
     if (decimalIndex < 0)
         decimalIndex = count;
+    const auto point = std::find(section.begin(), section.end(), u'.');
+    const auto isPlaceholder = [](QChar c) { return c == u'0' || c == u'#'; };
+    layout.plain = count > 0
+        && std::all_of(section.begin(), point, [&](QChar c) { return isPlaceholder(c) || c == u','; })
+        && (point == section.end() || std::all_of(point + 1, section.end(), isPlaceholder));
     layout.integerPlaceholders = decimalIndex;
     layout.decimalPlaceholders = count - decimalIndex;
     if (firstZero >= 0 && firstZero < decimalIndex)
@@ -566,6 +571,49 @@ private:
     bool m_digitPut = false;
     ShortText m_out;
 };
+
+// A plain section's text of a magnitude that is a whole number of ten-thousandths (a NUMERIC's value),
+// below 10^11, for at most four decimals: rounded and written from that whole number, as the general
+// formatter writes it. False for any other value.
+bool plainText(double value, const SectionLayout &layout, const RegionalSettings &s, QString &text)
+{
+    const double magnitude = std::fabs(value);
+    if (layout.decimalPlaceholders > 4 || !(magnitude < 1e11))
+        return false;
+    const auto whole = std::int64_t(magnitude * 1e4 + 0.5);
+    if (double(whole) / 1e4 != magnitude)
+        return false;
+    constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const int decimals = layout.decimalPlaceholders;
+    const std::int64_t step = kPowers[4 - decimals];
+    const std::int64_t rounded = whole / step + ((whole % step) * 2 >= step ? 1 : 0);   // half up, as the digits
+    std::array<char, 24> digits{};
+    const int count = int(std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr - digits.data());
+    // The digit at a power of ten: place 1 the units, 0 the tenths...
+    const auto digitAt = [&](int place) {
+        const int index = count - decimals - place;
+        return QLatin1Char(index >= 0 && index < count ? digits[size_t(index)] : '0');
+    };
+    const int integerDigits = rounded == 0 ? 0 : std::max(count - decimals, 0);
+    int shown = decimals;
+    while (shown > layout.minDecimals && digitAt(1 - shown) == u'0')
+        --shown;
+    ShortText out;
+    if (value < 0 && rounded != 0)   // rounded to nothing: never "-0"
+        out += u'-';
+    for (int place = std::max(integerDigits, layout.minIntegerDigits); place >= 1; --place) {
+        out += digitAt(place);
+        if (layout.thousands && place > 1 && (place - 1) % 3 == 0)
+            out += s.thousandSeparator;
+    }
+    if (shown > 0) {
+        out += s.decimalSeparator;
+        for (int place = 0; place > -shown; --place)
+            out += digitAt(place);
+    }
+    text = out.toString();
+    return true;
+}
 
 Decimal roundedFor(const SectionLayout &layout, Decimal d)
 {
@@ -726,8 +774,13 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits,
     if (!std::isfinite(value))
         return specialText(value);
     precision = std::clamp(precision, 1, kMaxDigits);
-    if (format == FloatFormat::General)
+    if (format == FloatFormat::General) {
+        // A stored number's shortest text is its digits to four decimals, trailing zeros dropped.
+        static const SectionLayout stored = scanSection(u"0.####");
+        if (QString text; precision == kDoublePrecision && plainText(value, stored, s, text))
+            return text;
         return generalText(value, precision, digits, s);
+    }
     if (format == FloatFormat::Exponent)
         return exponentFormText(value, precision, digits, s);
 
@@ -767,6 +820,9 @@ QString NumberFormat::text(double value, const RegionalSettings &s) const
         return specialText(value);
     if (section(0).isEmpty())
         return FloatToStrF(value, FloatFormat::General, kDoublePrecision, 0, s);
+    // One plain section, as most figures' formats are: a stored number's digits written directly.
+    if (QString text; m_count == 1 && m_sections[0].layout.plain && plainText(value, m_sections[0].layout, s, text))
+        return text;
 
     const Decimal exact = toDecimal(value, kDoublePrecision);
     int chosen = 0;
@@ -813,6 +869,15 @@ QString FormatDateTime(const QString &format, const QDate &value, const Regional
     int month = 0;
     int day = 0;
     value.getDate(&year, &month, &day);
+    if (format == u"yyyy-MM-dd") {   // the short date's format: its three numbers alone
+        ShortText text;
+        text.appendNumber(year, 4);
+        text += u'-';
+        text.appendNumber(month, 2);
+        text += u'-';
+        text.appendNumber(day, 2);
+        return text.toString();
+    }
     const DateTimeParts parts{year, month, day, value.dayOfWeek() % 7, 0, 0, 0, 0};
     return DateTimeFormatter(parts, s).format(format);
 }

@@ -72,6 +72,7 @@ public:
         int minDecimals = 0;
         bool thousands = false;
         bool scientific = false;
+        bool plain = false;   // placeholders and thousands marks, then at most a point and decimals only
     };
 
     NumberFormat() = default;

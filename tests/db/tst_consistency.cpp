@@ -4,6 +4,8 @@
 
 #include "SchemaCheck.h"
 #include "FbTransaction.h"
+#include "Identifiers.h"
+#include "MarkdownTable.h"
 #include "TestDatabase.h"
 #include "uvynFireBirdErrorCodes.h"
 
@@ -101,6 +103,69 @@ TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
     for (const sysdict::PendingObject &p : notes.pending)
         EXPECT_TRUE(kMayStillWait.contains(p.name))
             << p.name.toStdString() << " joined the pending list; it may only shrink";
+}
+
+// The "Pending content" rows of db/PENDING.md say what the scripts made: every column of the
+// built-in keys' row is named, and the print groups and registers named present are those the
+// database holds.
+TEST(SchemaConsistency, PendingContentNamesWhatTheScriptsMade)
+{
+    QFile file(TestDatabase::scriptRoot() + QStringLiteral("/PENDING.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QList<QStringList> wiersze;
+    QString blad;
+    ASSERT_TRUE(markdown::tableBelow(QString::fromUtf8(file.readAll()).split(u'\n'), QStringLiteral("Pending content"),
+                                     3, &wiersze, &blad))
+        << blad.toStdString();
+    std::map<QString, QString> tresc;
+    for (const QStringList &w : wiersze)
+        tresc[w[0]] = w[1];
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    const auto zBazy = [&](const QString &sql) {
+        const QStringList l = db.selectValue(tr, sql).toString().split(u',', Qt::SkipEmptyParts);
+        return QSet<QString>(l.begin(), l.end());
+    };
+    const auto obecne = [&](const char *tabela) {
+        const QString t = tresc[QLatin1String(tabela)];
+        const qsizetype od = t.indexOf(QStringLiteral("present:"), 0, Qt::CaseInsensitive);
+        EXPECT_GE(od, 0) << tabela << " names nothing present";
+        return od < 0 ? QString() : t.mid(od).remove(QRegularExpression(QStringLiteral("\\([^)]*\\)")));
+    };
+    // A set as one sorted text, for a readable difference.
+    const auto lista = [](const QSet<QString> &s) {
+        QStringList l(s.begin(), s.end());
+        l.sort();
+        return l.join(u' ').toStdString();
+    };
+    const auto slowa = [](const QString &tekst, const QString &wzor) {
+        QSet<QString> s;
+        for (const QRegularExpressionMatch &m : QRegularExpression(wzor).globalMatch(tekst))
+            s << m.captured(0);
+        return s;
+    };
+
+    // Every key column of the built-in records, present or not.
+    const QSet<QString> kolumny = zBazy(
+        QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                       "'STALE_SYSTEMOWE' AND RDB$FIELD_NAME <> 'ID'"));
+    ASSERT_GT(kolumny.size(), 30);
+    EXPECT_EQ(lista(kolumny - slowa(tresc[QStringLiteral("STALE_SYSTEMOWE")], QStringLiteral("\\b[A-Z][A-Z0-9_]+\\b"))),
+              "");
+
+    // The print groups.
+    EXPECT_EQ(lista(slowa(obecne("WYDRUKI_GRUPY"), QStringLiteral("\\b\\d+\\b"))),
+              lista(zBazy(QStringLiteral("SELECT LIST(ID, ',') FROM WYDRUKI_GRUPY"))));
+
+    // The registers, named by their identifiers.
+    QSet<QString> rejestry;
+    for (const QString &nazwa : slowa(obecne("EWIDENCJA"), QStringLiteral("\\bMI_[A-Z0-9_]+\\b"))) {
+        const vyn::ident::Identifier *i = vyn::ident::find(nazwa.toStdString());
+        EXPECT_NE(i, nullptr) << nazwa.toStdString();
+        if (i)
+            rejestry << QString::number(i->number);
+    }
+    EXPECT_EQ(lista(rejestry), lista(zBazy(QStringLiteral("SELECT LIST(MI, ',') FROM EWIDENCJA"))));
 }
 
 // The exceptions the program words as refusals are the database's own (a renamed one would reach the

@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "uPkgTarvoRejestracja.h"
 #include "uvynDbConnectionManager.h"
+#include "uvynIbcDbConnection.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
@@ -16,6 +17,11 @@ DomainTest::DomainTest() : m_log(std::make_unique<TvynLogLista>())
 
 DomainTest::~DomainTest()
 {
+    // A case that ends with the main connection's transaction open (a failed step, or one it kept
+    // on purpose) rolls it back, so the next case's statements commit as they would alone.
+    if (TvynDbConnectionIBC *c = TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN"));
+        c && c->GetTransaction().isActive())
+        c->RollbackTrans();
     registry().Log->Przekieruj(nullptr);
 }
 

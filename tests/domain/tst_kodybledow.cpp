@@ -102,6 +102,7 @@ TEST_F(ErrorCodes, NowaitLockConflictIsReportedAndTheRowIsFreeAfterwards)
 {
     createConnection(QStringLiteral("DRUGIE"));
     const QString update = QStringLiteral("UPDATE T_LOCK SET N = N + 1 WHERE ID = 1");
+    const int before = value(QStringLiteral("SELECT N FROM T_LOCK WHERE ID = 1")).toInt();   // others add to it
     main()->StartTrans();
     ASSERT_EQ(main()->ModSql(update), 1);
 
@@ -113,7 +114,7 @@ TEST_F(ErrorCodes, NowaitLockConflictIsReportedAndTheRowIsFreeAfterwards)
 
     main()->RollbackTrans();
     EXPECT_EQ(exe(QStringLiteral("MOD_SQL"), p), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT N FROM T_LOCK WHERE ID = 1")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT N FROM T_LOCK WHERE ID = 1")).toInt(), before + 1);
 }
 
 TEST_F(ErrorCodes, ATableInUseCannotBeDroppedAndTheCommitIsNoSuccess)

@@ -204,7 +204,8 @@ TEST_F(PivotEntity, RepositoryItemsAndDefaults)
     EXPECT_TRUE(engine->field(0).repositoryItem == grupa.get());   // from the table field
     EXPECT_TRUE(engine->field(1).repositoryItem == kwota.get());
     EXPECT_TRUE(engine->field(2).repositoryItem.isNull());
-    EXPECT_EQ(engine->cellText(0, 0, 0), QStringLiteral("300,00 zł"));
+    // A money field shows as money in every list, whatever its item's format says.
+    EXPECT_EQ(engine->cellText(0, 0, 0), QStringLiteral("300,00"));
 
     EXPECT_EQ(grid->objectName(), QStringLiteral("PV_REPO_1"));
     EXPECT_EQ(grid->parent(), &okno);

@@ -211,6 +211,68 @@ TEST_F(Query, KeptRowsReadBackAsFetched)
     }
 }
 
+// The same where the kept rows fill many chunks of memory: 30,000 rows of several texts each
+// (fixed-size values, text ends and text bytes each past a store's first chunk), texts larger than a
+// first chunk and than a chunk's rest, the rows sorted in the program, the rows before a failed
+// fetch, and each again after reopening, into memory that the query before let go.
+TEST_F(Query, ManyAndLargeRowsReadBackAsFetched)
+{
+    const QString many = QStringLiteral(
+        "SELECT N, CAST(N AS BIGINT) * 3 AS B, MOD(N * 7919, 30000) AS K, "
+        "IIF(MOD(N, 13) = 0, NULL, LPAD(CAST(N AS VARCHAR(10) CHARACTER SET UTF8), 5 + MOD(N * 7, 40), _UTF8 'ż')) "
+        "AS T1, CAST(IIF(MOD(N, 5) = 0, '', 'k' || MOD(N, 100)) AS CHAR(4)) AS T2, "
+        "CAST(LPAD('', MOD(N * 11, 300), 'x') AS VARCHAR(300)) AS T3, 1 / (CAST(:N AS INTEGER) - N) AS ILORAZ "
+        "FROM (SELECT A.ID * 30 + B.ID AS N FROM T_ROWS A JOIN T_ROWS B ON B.ID < 30) ORDER BY N");
+    const QString large = QStringLiteral("SELECT ID AS N, LPAD(_UTF8 '', 6000 + ID * 50, _UTF8 '€') AS T FROM T_ROWS "
+                                         "WHERE ID < 40 ORDER BY ID");
+    // A row's cells as texts, from its N.
+    const auto manyRow = [](int n) {
+        return QStringList{QString::number(3LL * n), QString::number((n * 7919LL) % 30000),
+                           n % 13 == 0 ? QStringLiteral("<null>")
+                                       : QString::number(n).rightJustified(5 + (n * 7) % 40, QChar(u'ż')),
+                           n % 5 == 0 ? QString() : u'k' + QString::number(n % 100), QString((n * 11) % 300, u'x')};
+    };
+    const auto largeRow = [](int n) { return QStringList{QString(6000 + n * 50, QChar(0x20AC))}; };
+    const struct
+    {
+        const QString &sql;
+        int failAt;   // the row whose ILORAZ fails the fetch, or past the rows
+        QStringList order;
+        int rows;
+        std::function<QStringList(int)> cells;
+    } cases[] = {
+        {many, 30000, {}, 30000, manyRow},
+        {many, 30000, {QStringLiteral("K")}, 30000, manyRow},
+        {many, 20001, {}, 20001, manyRow},
+        {large, 0, {}, 40, largeRow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, failing at %2, ordered by %3")
+                         .arg(c.rows)
+                         .arg(c.failAt)
+                         .arg(c.order.join(u','))
+                         .toStdString());
+        FbQuery q(grid, c.sql);
+        q.setOrder(c.order);
+        if (c.failAt > 0)
+            q.setParam(QStringLiteral("N"), c.failAt);
+        for (int open = 0; open < 2; ++open) {
+            ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+            q.fetchAll();
+            ASSERT_EQ(q.recordCount(), c.rows);
+            for (int row = 0; row < c.rows; ++row) {
+                const int n = q.value(row, 0).toInt();
+                ASSERT_EQ(c.order.isEmpty() ? n : q.value(row, 2).toInt(), row);
+                QStringList cells;
+                for (int col = 1; col <= int(c.cells(n).size()); ++col)
+                    cells << (q.isNull(row, col) ? QStringLiteral("<null>") : q.text(row, col));
+                ASSERT_EQ(cells, c.cells(n)) << "row " << row;
+            }
+            q.close();
+        }
+    }
+}
+
 TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
 {
     FbTransaction writer(db);

@@ -31,5 +31,5 @@ TEST_F(BezSzyfru, TheStartGoesOnAndTheFunctionsAreRegisteredAllTheSame)
     EXPECT_EQ(uruchom(QStringLiteral("Sst_Nip_Is_Valid"), QStringLiteral("NIP"), QStringLiteral("1234563218")),
               QVariant(true));
     EXPECT_EQ(uruchom(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"), QStringLiteral("NUMER"), -110),
-              QVariant(QStringLiteral("Wystąpił błąd systemowy ! [110]")));
+              QVariant(QStringLiteral("Wystąpił błąd systemowy! [110]")));
 }

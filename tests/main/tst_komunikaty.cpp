@@ -86,14 +86,18 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         int kod;
         QString tekst;
     } przypadki[] = {
-        {-110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
+        {-110, QStringLiteral("Wystąpił błąd systemowy! [110]")},
         {-2081, QStringLiteral("Wskazana kontrola już została usunięta na innym stanowisku. [2081]")},
         {-2101, QStringLiteral("Nie odnaleziono pisma do skopiowania. [2101]")},
         {-1251, QStringLiteral("Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]")},
-        {-301, QStringLiteral("Wystąpił błąd systemowy ! [-301]")},
-        {-1080, QStringLiteral("Wystąpił błąd systemowy !  [1080]")},
+        {-301, QStringLiteral("Wystąpił błąd systemowy! [-301]")},
+        {-1080, QStringLiteral("Wystąpił błąd systemowy! [1080]")},
         {-1620, QStringLiteral("Wystąpił błąd systemowy. [1620]")},
-        {-910, QStringLiteral("Wystąpił błąd ogólny procedury zapamiętanej ! [-910]")},
+        {-910, QStringLiteral("Wystąpił błąd ogólny procedury zapamiętanej! [-910]")},
+        {-1021,
+         QStringLiteral(
+             "Dokument nie został wystawiony, ponieważ nie ma już na magazynie przyjętego asortymentu! [1021]")},
+        {-1721, QStringLiteral("Asortyment nie podlega serwisowi! [1721]")},
         {-521,
          QStringLiteral("Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim "
                         "związane.\r\nProszę najpierw usunąć operacje finansowe. [521]")},
@@ -107,7 +111,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-480, QStringLiteral("Nie można zatwierdzić zlecenia produkcyjnego bez pozycji. [-480]")},
         {-485, QStringLiteral("Ilość pozostała do zaplanowania jest mniejsza niż zwiększenie ilości pozycji. [-485]")},
         {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
-        {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},
+        {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty! [-914]")},
         {-113, QStringLiteral("Nie można usunąć dokumentu, ponieważ część dostawy została już wydana. [113]")},
         {-232, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [232]")},
         {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
@@ -137,7 +141,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         EXPECT_EQ(komunikat(p.kod), p.tekst) << p.kod;
     TvynParametry bezNumeru;
     EXPECT_EQ(TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych(&bezNumeru), QVariant(QString()));
-    EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
+    EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy! [110]"));
 }
 
 TEST(KomunikatyProcedur, TheTableHas497CodesAndEveryGenericRowFollowsTheRule)
@@ -152,9 +156,9 @@ TEST(KomunikatyProcedur, TheTableHas497CodesAndEveryGenericRowFollowsTheRule)
     EXPECT_EQ(w.rbegin()->first, -110);
 
     for (const int kod : tarvo::KodyOgolneBezZnaku())
-        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy ! [%1]").arg(-kod));
+        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy! [%1]").arg(-kod));
     for (const int kod : tarvo::KodyOgolneZeZnakiem())
-        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy ! [%1]").arg(kod));
+        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy! [%1]").arg(kod));
 }
 
 TEST(KomunikatyProcedur, EveryWrittenMessageEndsWithItsOwnCode)
@@ -238,7 +242,7 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
          QStringLiteral(
              "Nie można przywrócić dokumentu do bufora, ponieważ asortyment został już wydany z magazynu. [707]")},
         {ksiega, -1266, QStringLiteral("Wskazany okres wyceny obejmuje już przeprowadzoną wycenę. [1266]")},
-        {wycofanie, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji ! [241]")},
+        {wycofanie, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji! [241]")},
         {wycofanie, -390,
          QStringLiteral("Nie można wykonać tej operacji, ponieważ nie wszyscy pracownicy zakończyli pracę przy tej "
                         "produkcji. [390]")},
@@ -249,15 +253,15 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
         {wycofanie, -1612,
          QStringLiteral(
              "Ilość pozostała do zaplanowania zmieniła się w międzyczasie. Odśwież dane i spróbuj ponownie. [1612]")},
-        {skladniki, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji ! [241]")},
+        {skladniki, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji! [241]")},
         {skladniki, -1640, QStringLiteral("Wystąpił błąd systemowy. [1640]")},
-        {skladniki, -1085, QStringLiteral("Wystąpił błąd systemowy !  [1085]")},
+        {skladniki, -1085, QStringLiteral("Wystąpił błąd systemowy! [1085]")},
         {skladniki, -1086, QStringLiteral("Nie można skorygować zużycia dla zakończonej produkcji. [1086]")},
         {skladniki, -1087, QStringLiteral("Ilość po korekcie zużycia nie może być ujemna. [1087]")},
         {skladniki, -1088,
          QStringLiteral("Nie można zarezerwować asortymentu w ilości po korekcie zużycia, ponieważ brakuje go na "
                         "magazynie. [1088]")},
-        {skladniki, -1090, QStringLiteral("Wystąpił błąd systemowy !  [1090]")},
+        {skladniki, -1090, QStringLiteral("Wystąpił błąd systemowy! [1090]")},
         {pozycje, -470, QStringLiteral("Nie odnaleziono wskazanego zlecenia produkcyjnego. [-470]")},
         {pozycje, -475, QStringLiteral("Wskazana pozycja znajduje się już na zleceniu produkcyjnym. [-475]")},
         {pozycje, -480, QStringLiteral("Nie można zatwierdzić zlecenia produkcyjnego bez pozycji. [-480]")},
@@ -279,7 +283,7 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
              "Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji. [1621]")},
         {surowce, -1622, QStringLiteral("Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]")},
         {surowce, -1630, QStringLiteral("Wystąpił błąd systemowy. [1630]")},
-        {surowce, -110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
+        {surowce, -110, QStringLiteral("Wystąpił błąd systemowy! [110]")},
         {czasPracy, -1730,
          QStringLiteral("Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest "
                         "uprawniony do obsługi żadnego etapu produkcji. [1730]")},

@@ -26,7 +26,7 @@ TEST_F(KonfiguracjaProduktu, LoadsTheCipherLibraryAndRegistersTheFourFunctions)
     EXPECT_EQ(uruchom(QStringLiteral("Sst_Nip_Is_Valid"), QStringLiteral("NIP"), QStringLiteral("1234563218")),
               QVariant(true));
     EXPECT_EQ(uruchom(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"), QStringLiteral("NUMER"), -110),
-              QVariant(QStringLiteral("Wystąpił błąd systemowy ! [110]")));
+              QVariant(QStringLiteral("Wystąpił błąd systemowy! [110]")));
     EXPECT_EQ(uruchom(QStringLiteral("Sst_Email_Is_Valid"), QStringLiteral("ADRES_EMAIL"),
                       QStringLiteral("jan.kowalski@example.pl")),
               QVariant(true));

@@ -266,6 +266,10 @@ TEST_F(ReportEngine, AggregatesOfOneArgumentCountApart)
     footer.memos << text("S", 0, 0, 400, 25,
                          "[SUM(dane.wartosc)]|[MAX(dane.wartosc)]|[COUNT()]|[AVG( dane.wartosc )]|"
                          "[SUM(dane.wartosc * 2)]|[MIN(dane.wartosc)]");
+    // Aggregates and numbers alone in a sequence: worked out as numbers, a division by zero refused.
+    footer.memos << text("P", 0, 0, 400, 25,
+                         "[IIF(SUM(dane.wartosc) = 0, 0, MAX(dane.wartosc) / SUM(dane.wartosc) * 100)]|"
+                         "[COUNT() * 2 + AVG(dane.wartosc)]|[IIF(COUNT() > 5, -1.25, 2)]|<[MIN(dane.wartosc) / 0]>");
     Band summary = band("Razem", BandKind::Summary, 200, 25);
     summary.memos << text("R", 0, 0, 400, 25, "[SUM(dane.wartosc)]|[MIN(dane.wartosc)]|[COUNT()]");
     page.bands << group << footer << summary;
@@ -286,7 +290,9 @@ TEST_F(ReportEngine, AggregatesOfOneArgumentCountApart)
     EXPECT_TRUE(texts.contains(figures({82.5, 15, 10, 8.25, 165, 1.5}))) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.contains(figures({1432.5, 150, 10, 143.25, 2865, 136.5}))) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.contains(figures({7575, 1.5, 100}))) << texts.join('\n').toStdString();
-    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(figures({15 / 82.5 * 100, 28.25, -1.25}) + QStringLiteral("|<>")))
+        << texts.join('\n').toStdString();
+    EXPECT_EQ(report.problems(), QStringList{QStringLiteral("Nie można obliczyć wyrażenia [MIN(dane.wartosc) / 0]")});
 }
 
 TEST_F(ReportEngine, DrillDownGroupsAndOutline)

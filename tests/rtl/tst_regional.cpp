@@ -240,8 +240,8 @@ TEST(Regional, FormatDateTimeOfADate)
 {
     const char *formats[] = {"yyyy-MM-dd",   "c",       "ddddd", "dddddd", "ddd d mmm yy", "dddd, d mmmm yyyy",
                              "hh:nn:ss.zzz", "h am/pm", "t",     "tt",     "'dnia' d"};
-    const QDate dates[] = {QDate(2024, 2, 29), QDate(2023, 10, 1), QDate(1899, 12, 30), QDate(9999, 12, 31),
-                           QDate(2025, 1, 6)};
+    const QDate dates[] = {QDate(2024, 2, 29),  QDate(2023, 10, 1), QDate(1899, 12, 30),
+                           QDate(9999, 12, 31), QDate(2025, 1, 6),  QDate(987, 3, 4)};
     for (const char *format : formats)
         for (const QDate &date : dates)
             EXPECT_EQ(FormatDateTime(QString::fromUtf8(format), date),
@@ -260,6 +260,50 @@ TEST(Regional, NumberFormatReadOnce)
         for (const double value : values)
             EXPECT_EQ(once.text(value), FormatFloat(QString::fromUtf8(format), value)) << format << " " << value;
     }
+}
+
+// A format of placeholders, thousands marks and decimals alone writes a stored number (a whole number of
+// ten-thousandths, of either sign) as the same format with an empty literal after it does: rounded half
+// up, grouped, optional decimals dropped, a value rounded to nothing without its minus; values of finer
+// decimals and beyond 10^11 as well.
+TEST(Regional, PlainFormatsWriteStoredNumbersAsAnyFormat)
+{
+    const char *formats[] = {"#,##0.00", "0.00",       "0",   "#.##",  "0.####",   "00000",
+                             ",0.00",    "#,##0.0000", ".00", "#,##0", "#,##0.0#", "0.00000"};
+    std::vector<double> values = {0,
+                                  0.5,
+                                  -0.5,
+                                  0.005,
+                                  -0.005,
+                                  0.0049,
+                                  1.005,
+                                  2.675,
+                                  -2.675,
+                                  9.995,
+                                  999.995,
+                                  0.0001,
+                                  99999999999.9999,
+                                  100000000000.0,
+                                  1e-4 / 3,
+                                  0.1 + 0.2,
+                                  1234567.125,
+                                  -0.001,
+                                  12345678901.2345,
+                                  7.0};
+    std::mt19937_64 random(268);
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t whole = random() % 1000000000000000ULL >> (random() % 50);
+        values.push_back(double(whole) / 1e4);
+        values.push_back(-double(whole) / 1e4);
+    }
+    for (const char *format : formats) {
+        const NumberFormat plain(QString::fromUtf8(format));
+        const NumberFormat literal(QString::fromUtf8(format) + QStringLiteral("\"\""));
+        for (const double value : values)
+            ASSERT_EQ(plain.text(value), literal.text(value)) << format << " " << value;
+    }
+    EXPECT_EQ(NumberFormat(QStringLiteral("#,##0.00")).text(-1234567.125), withNbsp("-1_234_567,13"));
+    EXPECT_EQ(NumberFormat(QStringLiteral("0.00")).text(-0.004), QStringLiteral("0,00"));
 }
 
 TEST(Regional, FormatDateTimeTable)

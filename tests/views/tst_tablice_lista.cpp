@@ -71,10 +71,11 @@ public:
             grupy << AppLog::vynValue(p, QStringLiteral("ID_AGR_LST"));
             EXPECT_EQ(rekord, 0);
             EXPECT_EQ(wynik, nullptr);
-            return 3;
+            return zakonczonych;
         });
     }
     QStringList grupy;
+    int zakonczonych = 3;   // the employees whose work it ends
 };
 
 class MainLst : public ::testing::Test
@@ -236,6 +237,10 @@ TEST_F(MainLst, ZakonczDzienPytaIPodajeLiczbe)
     f->sbZakonczClick();
     EXPECT_EQ(czas.grupy, QStringList{QStringLiteral("10,12")});
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral(" Zakończono pracę 3 pracowników. "));
+    czas.zakonczonych = 1;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    f->sbZakonczClick();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral(" Zakończono pracę 1 pracownika. "));
 
     // No current record: nothing asked.
     komunikaty.clear();

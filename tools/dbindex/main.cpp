@@ -96,7 +96,7 @@ QHash<int, QString> menuCaptions(const QString &root)
 {
     static const QRegularExpression item(QStringLiteral("\\{\"\\w+\", \"([^\"]+)\", (\\d+),"));
     QHash<int, QString> captions;
-    const QString text = QString::fromUtf8(readAll(root + QStringLiteral("/main/ufrMainElementy.cpp")));
+    const QString text = QString::fromUtf8(readAll(root + QStringLiteral("/main/window/ufrMainElementy.cpp")));
     for (auto it = item.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const int number = m.captured(2).toInt();

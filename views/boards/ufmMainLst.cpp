@@ -8,6 +8,7 @@
 #include "GridTableView.h"
 #include "ImageList.h"
 #include "MessageBox.h"
+#include "PluralForms.h"
 #include "RepositoryDelegate.h"
 #include "Style.h"
 #include "uAppDM.h"
@@ -435,7 +436,10 @@ void TfmMainLst::sbZakonczClick()
         return;
     }
     const int n = czasPracy->Operacja(6, &parametry, this, 0, nullptr);
-    AppIF->Kom(QStringLiteral(" Zakończono pracę ") + QString::number(n) + QStringLiteral(" pracowników. "),
+    AppIF->Kom(QStringLiteral(" Zakończono pracę %1 %2. ")
+                   .arg(n)
+                   .arg(vyn::rtl::pluralForm(n, QStringLiteral("pracownika"), QStringLiteral("pracowników"),
+                                             QStringLiteral("pracowników"))),
                vynKmn::kmnInformacja);
 }
 

@@ -473,6 +473,9 @@ TxfmListaZalezna *TxfmLista::ListaAktywnejZakladki() const
 
 void TxfmLista::czekaj(bool pokaz)
 {
+    static int otwarte = 0;   // the waits open on the window's thread
+    if (pokaz ? otwarte++ > 0 : --otwarte > 0)
+        return;
     if (!AppIF)
         return;
     AppIF->Czekaj(pokaz, kPobieram);

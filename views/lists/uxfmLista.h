@@ -104,13 +104,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Shows the wait window and lets it paint (no user input) before the work runs. Waits nest: only
+    // the outermost shows and paints, so a page reading several lists paints once, after them all.
+    static void czekaj(bool pokaz);
 
 private:
     void zbudujSzczegoly();
     void ulozPrzyciskiPrawe();
     void przywrocWyszukiwarke();
-    // Shows the wait window and lets it paint (no user input) before the work runs.
-    void czekaj(bool pokaz);
     bool odswiezWMiejscu(int id, const TAppMapa *conditions);
     void drukRozszerzony(TAppMapa &values);
     void drukProsty(TAppMapa &values);

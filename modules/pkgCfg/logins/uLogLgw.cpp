@@ -117,7 +117,7 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
 
     if (serwer != lokalnie
         && !potwierdz(QStringLiteral("UWAGA! Data systemowa na serwerze jest różna od daty systemowej na komputerze "
-                                     "lokalnym ! Czy kontynuować?")))
+                                     "lokalnym! Czy kontynuować?")))
         return 0;
     if (tabela->RecordCount(QString()) <= 0)
         return 1;

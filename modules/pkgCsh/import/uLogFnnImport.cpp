@@ -8,6 +8,7 @@
 #include "Cp1250.h"
 #include "FileDialog.h"
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppConst.h"
 #include "uAppCzekaj.h"
 #include "uAppDM.h"
@@ -55,6 +56,8 @@ QString wybierzPlik()
 {
     // Owned by the application, as the program's other file dialogs of logic objects.
     vyn::rtl::FileDialogRequest zadanie;
+    // The window names the one format it reads.
+    zadanie.caption = QStringLiteral("Import wyciągu bankowego z pliku MBank CSV (*.csv)");
     zadanie.filter = QStringLiteral("Wszystkie pliki(*.*);;MBank CSV (*.csv)");
     zadanie.folder = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString();
     return vyn::rtl::fileDialog(zadanie);
@@ -233,14 +236,21 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     if (const auto [powtorzone, wiersz] =
             juzZaksiegowane(AppLog::vynValue(&raport, QStringLiteral("FK_RBN")), wyciag.pozycje);
         powtorzone > 0
-        && !pytanie(QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) jest już zaksięgowanych w "
-                                   "rejestrze. Czy mimo to zaimportować wyciąg?")
+        && !pytanie(QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) %4 w rejestrze. Czy mimo to "
+                                   "zaimportować wyciąg?")
                         .arg(powtorzone)
                         .arg(wyciag.pozycje.size())
-                        .arg(wiersz)))
+                        .arg(wiersz)
+                        .arg(vyn::rtl::pluralForm(powtorzone, QStringLiteral("jest już zaksięgowana"),
+                                                  QStringLiteral("są już zaksięgowane"),
+                                                  QStringLiteral("jest już zaksięgowanych")))))
         return 0;
-    if (!pytanie(
-            QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?").arg(wyciag.pozycje.size())))
+    const qsizetype n = wyciag.pozycje.size();
+    if (!pytanie(vyn::rtl::pluralForm(n, QStringLiteral("Zostanie zaimportowana %1 pozycja wyciągu."),
+                                      QStringLiteral("Zostaną zaimportowane %1 pozycje wyciągu."),
+                                      QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu."))
+                     .arg(n)
+                 + QStringLiteral(" Czy kontynuować?")))
         return 0;
 
     // What every line shares is looked up once: the kinds, the currency, user, rate type and rate.

@@ -46,7 +46,7 @@ const vyn::views::TKomunikat kBledy[] = {
     {LogFnn::iUSUN_ZAMKNIETY, "Nie można usunąć wskazanego dokumentu. Raport kasowy/bankowy jest zamknięty!"},
 };
 
-const char *const kBrakRaportow = "Nie można wykonać operacji pownieważ brak otwartych raportów";
+const char *const kBrakRaportow = "Nie można wykonać operacji, ponieważ brak otwartych raportów";
 
 QString wartosc(const TAppMapa *mapa, const char *klucz)
 {

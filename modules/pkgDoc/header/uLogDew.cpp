@@ -94,7 +94,7 @@ struct BladDew
     bool zTekstem;   // the caller's text and a full stop follow
 };
 constexpr BladDew kBledyDew[] = {
-    {-143, "Nie można zatwierdzić dokumentu ! Brak na stanie wystarczającej ilości artykułu o kodzie ", true},
+    {-143, "Nie można zatwierdzić dokumentu! Brak na stanie wystarczającej ilości artykułu o kodzie ", true},
     {-201, "Pole 'Dokument obcy' nie może być puste.", false},
     {-202,
      "Nie znaleziono otwartego raportu kasowego dla daty wystawienia dokumentu. Operacja finansowa nie została "
@@ -256,7 +256,7 @@ int LogDew::sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, con
     if (numer.isEmpty()) {
         const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == AppLog::kJeden;
         if (zeroweCeny && dkm == LogCommon::DokumentSystemowy(QStringLiteral("PZ")))
-            return pytanie(QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować?")) ? 1 : 0;
+            return pytanie(QStringLiteral("Brak numeru dokumentu obcego! Czy kontynuować?")) ? 1 : 0;
         pole = kDokumentKod;
         return Blad(iBRAK_DOKUMENTU_OBCEGO, QString(), vynKmn::kmnInformacja);
     }

@@ -9,6 +9,7 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -245,9 +246,12 @@ int LogDew::FakturaZakupuZWieluPrzyjec(TAppMapa *, QWidget *owner, int, TAppMapa
         return 0;
     }
     if (AppIF)
-        AppIF->Kom(
-            QStringLiteral("Utworzono fakturę zakupu na podstawie %1 dokumentów przyjęć magazynowych.").arg(dolaczone),
-            vynKmn::kmnInformacja, 0);
+        AppIF->Kom(QStringLiteral("Utworzono fakturę zakupu na podstawie %1 %2.")
+                       .arg(dolaczone)
+                       .arg(vyn::rtl::pluralForm(dolaczone, QStringLiteral("dokumentu przyjęcia magazynowego"),
+                                                 QStringLiteral("dokumentów przyjęć magazynowych"),
+                                                 QStringLiteral("dokumentów przyjęć magazynowych"))),
+                   vynKmn::kmnInformacja, 0);
     return faktura;
 }
 

@@ -4,6 +4,7 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -286,7 +287,10 @@ void TfmDewMgzWdLst::sbWydajClick()
     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
     const int wynik = dokumenty ? dokumenty->Operacja(27, &parametry, this, 0, nullptr) : -1;
     if (wynik > 0) {
-        AppIF->Kom(QStringLiteral(" Utworzono ") + QString::number(wynik) + QStringLiteral(" dokumentów. "),
+        AppIF->Kom(QStringLiteral(" Utworzono %1 %2. ")
+                       .arg(wynik)
+                       .arg(vyn::rtl::pluralForm(wynik, QStringLiteral("dokument"), QStringLiteral("dokumenty"),
+                                                 QStringLiteral("dokumentów"))),
                    vynKmn::kmnInformacja, 0);
         Refresh(0);
     } else if (wynik == 0) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrcLst.h"
 
+#include "PluralForms.h"
 #include "uAppLog.h"
 #include "uMfgSloty.h"
 #include "GridControl.h"
@@ -312,8 +313,10 @@ void TfmPrcLst::sbZakonczClick()
         TLog::OperacjaObiektu(identyfikator("MI_ECZ"), sloty::ecz::kStopPracownicy, &parametry, this, 0, nullptr);
     // A missing work-time logic answers -1 after its log line; no count to tell then.
     if (zakonczone >= 0)
-        AppIF->Kom(QStringLiteral(" Zakończono pracę ") + QString::number(zakonczone)
-                       + QStringLiteral(" pracowników. "),
+        AppIF->Kom(QStringLiteral(" Zakończono pracę %1 %2. ")
+                       .arg(zakonczone)
+                       .arg(vyn::rtl::pluralForm(zakonczone, QStringLiteral("pracownika"),
+                                                 QStringLiteral("pracowników"), QStringLiteral("pracowników"))),
                    vynKmn::kmnInformacja);
 }
 

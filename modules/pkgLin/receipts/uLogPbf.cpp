@@ -135,7 +135,7 @@ int LogPbf::sprawdzCene(const TAppMapa *wartosci, QString &pole)
         || (grupa != QLatin1String("0") && grupa != QLatin1String("1")))
         return 1;
     const QString pytanie =
-        tekst("Wprowadzono zerową cenę zakupu ! Czy pozwalać na zerowe ceny zakupu na tym dokumencie?");
+        tekst("Wprowadzono zerową cenę zakupu! Czy pozwalać na zerowe ceny zakupu na tym dokumencie?");
     if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie) == vynKmn::odpNie) {
         pole = QStringLiteral("CENA_ZAKUPU_JM");
         return 0;

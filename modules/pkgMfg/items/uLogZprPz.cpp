@@ -2,6 +2,7 @@
 #include "uLogZprPz.h"
 
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -274,7 +275,10 @@ int LogZprPz::Usun(const QString &pk, TAppMapa *params)
     }
     if (usuniete > 1) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Usunięto ") + QString::number(usuniete) + QStringLiteral(" pozycji z ")
+            AppIF->Kom(QStringLiteral("Usunięto %1 %2 z ")
+                               .arg(usuniete)
+                               .arg(vyn::rtl::pluralForm(usuniete, QStringLiteral("pozycję"), QStringLiteral("pozycje"),
+                                                         QStringLiteral("pozycji")))
                            + QString::number(klucze.size()) + QStringLiteral(" zaznaczonych. "),
                        vynKmn::kmnInformacja, 0);
         return 1;

@@ -201,12 +201,15 @@ void TfmPlanLst::AfterCreate()
 // query would otherwise read their first slice in the background before this list shows.
 void TfmPlanLst::BeforeShow()
 {
+    // One wait over both lists' reads: the page paints once, with both.
+    czekaj(true);
     TxfmLista::BeforeShow();
     if (!m_planowane && paSecond && AppIF && AppIF->ListFrames.Val(m_opis.planowane)) {
         m_planowane =
             AppIF->fmLista(m_opis.planowane, IDX("MI_EPR"), m_opis.planowane, &m_parametryPlanowanych, paSecond);
         mfg::RownePolowy(spl1);
     }
+    czekaj(false);
 }
 
 TxfmListaBazowa *TfmPlanLst::Planowane() const

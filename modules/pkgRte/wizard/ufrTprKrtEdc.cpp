@@ -154,6 +154,7 @@ void TfrTprKrtEdc::zbudujStrony()
     auto *wierszGrupy = new QHBoxLayout(grupaZPrzyciskiem);
     wierszGrupy->setContentsMargins(0, 0, 0, 0);
     btDodajGrupe = przycisk("btDodajGrupe", "+");
+    btDodajGrupe->setToolTip(QStringLiteral("Dodaj grupę produktów"));
     wierszGrupy->addWidget(cbFk_Gpr, 1);
     wierszGrupy->addWidget(btDodajGrupe);
     ceDomyslaWielkoscPartii = vyn::views::Kalkulator(QStringLiteral("ceDomyslaWielkoscPartii"), "cxerIlosc");
@@ -188,8 +189,8 @@ void TfrTprKrtEdc::zbudujStrony()
     pogrubiona.setPixelSize(20);
     laKoniec->setFont(pogrubiona);
     const QString wciecie(10, u' ');
-    laKoniec->setText(QStringLiteral("TWORZENIE TECHNOLOGI ZOSTAŁO ZAKOŃCZONE POMYŚLNIE \n\n") + wciecie
-                      + QStringLiteral("- Jeśli chcesz zapisać kliknij ZATWIERDZ \n\n") + wciecie
+    laKoniec->setText(QStringLiteral("TWORZENIE TECHNOLOGII ZOSTAŁO ZAKOŃCZONE POMYŚLNIE \n\n") + wciecie
+                      + QStringLiteral("- Jeśli chcesz zapisać kliknij ZATWIERDŹ \n\n") + wciecie
                       + QStringLiteral("- Jeśli nie chcesz zapisać kliknij ANULUJ\n\n") + wciecie
                       + QStringLiteral("- Jeśli chcesz edytować technologię kliknij WSTECZ"));
     m_strony[Koniec]->addItem(laKoniec, 1);

@@ -3,6 +3,7 @@
 
 #include "uSalSloty.h"
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -169,11 +170,8 @@ QString LogAbn::NazwaMiesiaca(int miesiac)
 
 QString LogAbn::Rzeczownik(int n)
 {
-    if (n == 1)
-        return QStringLiteral(" dokument");
-    if (n >= 2 && n <= 4)
-        return QStringLiteral(" dokumenty");
-    return QStringLiteral(" dokumentów");
+    return vyn::rtl::pluralForm(n, QStringLiteral(" dokument"), QStringLiteral(" dokumenty"),
+                                QStringLiteral(" dokumentów"));
 }
 
 QString LogAbn::PoprzedniaData(int abn, const QString &data)

@@ -789,9 +789,9 @@ private:
         return result;
     }
 
-    // The band's objects appended to `objects` (tops relative to the band) and its outline text;
-    // returns the band's height.
-    double build(const Band &band, ReportData *data, QList<PlacedMemo> &objects, QString &outlineText)
+    // The band's objects appended to `objects` (tops relative to the band, moved down by `top`) and its
+    // outline text; returns the band's height.
+    double build(const Band &band, ReportData *data, QList<PlacedMemo> &objects, QString &outlineText, double top = 0)
     {
         double height = band.height;
         m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
@@ -814,7 +814,7 @@ private:
             } else {
                 p = placedFrom(memo);
             }
-            p.rect.translate(m_left, 0);
+            p.rect.translate(m_left, top);
             switch (memo.kind) {
             case ObjectKind::Text: {
                 QVariant value;   // kept only when an export writes it as itself
@@ -849,7 +849,7 @@ private:
             case ObjectKind::Rectangle: break;
             }
             if (memo.stretch || band.stretch)
-                height = std::max(height, p.rect.bottom());
+                height = std::max(height, p.rect.bottom() - top);
         }
         if (const Expression *outline = expressionOf(band, false))
             outlineText = vyn::rtl::VarToStr(outline->evaluate(*this));
@@ -872,12 +872,8 @@ private:
         m_columnBand = nullptr;
         m_rowTop = m_y;
         m_column = 1;
-        Sheet &sheet = m_out->sheets.last();
-        const qsizetype first = sheet.memos.size();
         QString outline;
-        build(band, data, sheet.memos, outline);
-        for (qsizetype i = first; i < sheet.memos.size(); ++i)
-            sheet.memos[i].rect.translate(0, m_y);
+        build(band, data, m_out->sheets.last().memos, outline, m_y);
         if (!outline.isEmpty())
             m_out->outline << OutlineEntry{outline, int(m_out->sheets.size()) - 1, m_y, outlineLevel()};
         m_y += band.height;

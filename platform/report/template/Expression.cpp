@@ -142,6 +142,10 @@ private:
             fail(QStringLiteral("niezamknięty nawias"));
         if (sequence->items.empty())
             fail(QStringLiteral("puste wyrażenie"));
+        sequence->numbersOnly = std::all_of(sequence->items.cbegin(), sequence->items.cend(), [](const auto &item) {
+            return item.kind != Sequence::Item::Operand || item.node->kind == Node::AggregateCall
+                || (item.node->kind == Node::Literal && item.node->literal.typeId() != QMetaType::QString);
+        });
         return sequence;
     }
 
@@ -606,14 +610,53 @@ QByteArray coreText(const std::vector<Sequence::Item> &items, const Numbers &num
     return text;
 }
 
+// A sequence of numbers worked out: on doubles where the core would give the same, else by the core.
+QVariant numericResult(const std::vector<Sequence::Item> &items, const Numbers &numbers, const Numbers &operands,
+                       double &result)
+{
+    const bool direct = std::all_of(operands.cbegin(), operands.cend(), [](double v) { return !std::isnan(v); });
+    if (direct && calculateNumbers(items, operands, result))
+        return result;
+    if (vyn::rtl::expression::calculateDouble(coreText(items, numbers), result) == 0)
+        return result;
+    return {};
+}
+
+void addNumber(double number, Numbers &numbers, Numbers &operands)
+{
+    numbers.push_back(number);
+    double operand = 0;
+    operands.push_back(coreOperand(number, operand) ? operand : std::nan(""));
+}
+
 QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
 {
     const auto &items = sequence.items;
     if (items.size() == 1 && items.front().kind == Sequence::Item::Operand)
         return evaluateNode(*items.front().node, scope);
-    QVarLengthArray<QVariant, 8> values;
     Numbers numbers;    // the operands' values ...
     Numbers operands;   // ... and as the core reads them
+    double result = 0;
+    if (sequence.numbersOnly) {
+        // Aggregates and written numbers, as footers' figures are: read as numbers, none boxed.
+        for (const Sequence::Item &item : items) {
+            if (item.kind != Sequence::Item::Operand)
+                continue;
+            const Node &node = *item.node;
+            double number = 0;
+            if (node.kind == Node::AggregateCall)
+                number = node.aggregate->number();
+            else
+                toNumber(node.literal, number);
+            addNumber(number, numbers, operands);
+        }
+        QVariant value = numericResult(items, numbers, operands, result);
+        if (!value.isValid())
+            scope.problem(QStringLiteral("Nie można obliczyć wyrażenia [%1]")
+                              .arg(quoted(t_expression ? *t_expression : QString())));
+        return value;
+    }
+    QVarLengthArray<QVariant, 8> values;
     bool numeric = true;
     bool onlyPlus = true;
     for (const Sequence::Item &item : items) {
@@ -625,9 +668,7 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
             const QVariant value = evaluateNode(*item.node, scope);
             double number = 0;
             if (numeric && toNumber(value, number)) {
-                numbers.push_back(number);
-                double operand = 0;
-                operands.push_back(coreOperand(number, operand) ? operand : std::nan(""));
+                addNumber(number, numbers, operands);
             } else {
                 numeric = false;
             }
@@ -637,12 +678,8 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
         }
     }
     if (numeric) {
-        double result = 0;
-        const bool direct = std::all_of(operands.cbegin(), operands.cend(), [](double v) { return !std::isnan(v); });
-        if (direct && calculateNumbers(items, operands, result))
-            return result;
-        if (vyn::rtl::expression::calculateDouble(coreText(items, numbers), result) == 0)
-            return result;
+        if (QVariant value = numericResult(items, numbers, operands, result); value.isValid())
+            return value;
     } else if (onlyPlus) {
         QString joined;
         for (const QVariant &v : std::as_const(values))
@@ -717,6 +754,18 @@ void Aggregate::add(double value)
     min = count == 0 ? value : std::min(min, value);
     max = count == 0 ? value : std::max(max, value);
     ++count;
+}
+
+double Aggregate::number() const
+{
+    switch (function) {
+    case Sum: return sum;
+    case Count: return count;
+    case Avg: return count ? sum / count : 0.0;
+    case Min: return min;
+    case Max: return max;
+    }
+    return 0;
 }
 
 QVariant Aggregate::result() const

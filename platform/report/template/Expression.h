@@ -52,6 +52,7 @@ struct Sequence
         QByteArray op;   // the expression core's operator text
     };
     std::vector<Item> items;
+    bool numbersOnly = false;   // every operand an aggregate or a number written in it: no value boxed
 };
 
 // An aggregate inside an expression: fed by the engine for each row of its data band.
@@ -77,6 +78,7 @@ struct Aggregate
     bool value(Scope &scope, double &value) const;
     void add(double value);
     QVariant result() const;
+    double number() const;   // the result as a number
 };
 
 class Expression

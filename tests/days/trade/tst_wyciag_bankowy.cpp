@@ -111,7 +111,7 @@ TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbImport")));
     EXPECT_EQ(komunikaty.texts().join(u'\n'),
-              QStringLiteral("Zostanie zaimportowanych 2 pozycji wyciągu. Czy kontynuować?"));
+              QStringLiteral("Zostaną zaimportowane 2 pozycje wyciągu. Czy kontynuować?"));
     const QStringList linie = dzien::wierszeZBazy(
         QStringLiteral("SELECT F.ID, D.KOD, F.KOD, CAST(F.KWOTA AS NUMERIC(18,2)) FROM FINANSE F JOIN DOKUMENTY D "
                        "ON D.ID = F.FK_DKM WHERE F.FK_RKB = ? ORDER BY F.ID"),

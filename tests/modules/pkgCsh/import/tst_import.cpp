@@ -29,9 +29,13 @@ namespace {
 const QString kRachunek = QStringLiteral("12345678901234567890123456");
 const QString kRachunekWyciagu = QStringLiteral("12 3456 7890 1234 5678 9012 3456");
 
+// The question before the import, its words agreeing with the count (the cases count 1 to 5 and 50).
 QString pytanie(int n)
 {
-    return QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?").arg(n);
+    const char *const tekst = n == 1 ? "Zostanie zaimportowana %1 pozycja wyciągu. Czy kontynuować?"
+        : n <= 4                     ? "Zostaną zaimportowane %1 pozycje wyciągu. Czy kontynuować?"
+                                     : "Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?";
+    return QString::fromUtf8(tekst).arg(n);
 }
 
 // The refusal of the whole file at one line.
@@ -282,8 +286,9 @@ TEST_F(CshImport, PlikiOdrzuconeIPrzyjete)
         EXPECT_EQ(operacjeRaportu(rkb), p.wiersze);
         EXPECT_EQ(komunikaty.texts(), p.komunikaty);
     }
-    // The dialog: the filter and the program's folder.
+    // The dialog: its title naming the format it reads, the filter and the program's folder.
     ASSERT_FALSE(dialog.zadania.empty());
+    EXPECT_EQ(dialog.zadania.back().caption, QStringLiteral("Import wyciągu bankowego z pliku MBank CSV (*.csv)"));
     EXPECT_EQ(dialog.zadania.back().filter, QStringLiteral("Wszystkie pliki(*.*);;MBank CSV (*.csv)"));
     EXPECT_EQ(dialog.zadania.back().folder, AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")));
     EXPECT_EQ(dialog.zadania.back().mode, vyn::rtl::FileDialogRequest::Mode::Open);
@@ -437,9 +442,10 @@ TEST_F(CshImport, KodowaniaDajaTeSameWiersze)
               QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00"));
 }
 
+// The question when lines are booked already (the cases count 2 and 3 of them).
 QString powtorzone(int ile, int z, int wiersz)
 {
-    return QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) jest już zaksięgowanych w rejestrze. "
+    return QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) są już zaksięgowane w rejestrze. "
                           "Czy mimo to zaimportować wyciąg?")
         .arg(ile)
         .arg(z)

@@ -16,7 +16,7 @@ using namespace csh_test;
 
 namespace {
 
-const QString kBrakRaportow = QStringLiteral("Nie można wykonać operacji pownieważ brak otwartych raportów");
+const QString kBrakRaportow = QStringLiteral("Nie można wykonać operacji, ponieważ brak otwartych raportów");
 
 QString tkrSystemowy()
 {

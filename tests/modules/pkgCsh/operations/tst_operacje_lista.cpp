@@ -149,7 +149,8 @@ TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
     EXPECT_EQ(wszystko->getTitle(), QStringLiteral(" · LISTA OPERACJI FINANSOWYCH · "));
     EXPECT_EQ(wybrana(wszystko->cbRejestr), QStringLiteral("WSZYSTKIE"));
     EXPECT_EQ(wybrana(wszystko->cbRaport), QStringLiteral("WSZYSTKIE"));
-    EXPECT_EQ(wierszeListy(*wszystko, "ID").size(), liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE")));
+    // Every operation, beyond the first block the grid shows when other cases left many.
+    EXPECT_EQ(wszystko->dsMain->dataSet()->totalCount(), liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE")));
     EXPECT_FALSE(wszystko->laSaldo->isVisible());
     EXPECT_TRUE(wszystko->sbKlonuj->isHidden());
     EXPECT_EQ(wszystko->sbDodaj->text(), QStringLiteral("Wypłata"));
@@ -515,6 +516,39 @@ TEST_F(CshOperacjeLista, WplataIWyplata)
         EXPECT_EQ(forma.otwarcia[i].wartosci[QStringLiteral("FK_DKM")], rodzaje[i]) << i;
         EXPECT_EQ(forma.otwarcia[i].params[QStringLiteral("FK_RBN_")], rbn) << i;
     }
+}
+
+// "Drukuj" prints the current operation's slip with the logged-in user as its issuer.
+TEST_F(CshOperacjeLista, DrukDowoduWystawiaZalogowany)
+{
+    const QString rbn = rejestr(QStringLiteral("FD-REJESTR"));
+    const QString op = operacja(raport(rbn, QStringLiteral("FD-R1"), "2029-12-01", "2029-12-31"),
+                                QStringLiteral("12.00"), "2029-12-02");
+    // The user's name and the print, given back however the case ends.
+    struct Przywroc
+    {
+        int n;
+        TPrintOpener druk;
+        QString nazwa;
+        ~Przywroc()
+        {
+            AppIF->Prints.InsOvr(n, druk);
+            AppData->Uzytkownik()[QStringLiteral("NAZWA")] = nazwa;
+        }
+    } const przywroc{IDX("PI_KPKW"), AppIF->Prints.Val(IDX("PI_KPKW")), AppData->Uzytkownik()[QStringLiteral("NAZWA")]};
+    AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;
+    AppData->Uzytkownik()[QStringLiteral("NAZWA")] = QStringLiteral("Jan Wystawca");
+    QStringList wywolania;
+    AppIF->Prints.InsOvr(przywroc.n, [&](int id, int, const QString &, QWidget *, TAppMapa *params, TAppMapa *) {
+        wywolania << QStringLiteral("%1|%2").arg(id).arg(params ? (*params)[QStringLiteral("KASJER_NAZWA1")]
+                                                                : QString());
+        return 1;
+    });
+    TfmFnnLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    l->Refresh(op.toInt());
+    l->sbDrukuj->click();
+    EXPECT_EQ(wywolania, QStringList{op + QStringLiteral("|Jan Wystawca")});
 }
 
 TEST_F(CshOperacjeLista, RozliczeniaIEdycjaWylaczona)

@@ -422,7 +422,7 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
         const char *pkList;
         QStringList teksty, uruchomienia;
     } przypadki[] = {
-        {8206, 2, "8206", {kPytanie, " Utworzono 2 dokumentów. "}, {"958>957:2 0 2", "958>959:1 0 2"}},
+        {8206, 2, "8206", {kPytanie, " Utworzono 2 dokumenty. "}, {"958>957:2 0 2", "958>959:1 0 2"}},
         {8203,
          0,
          "8203",

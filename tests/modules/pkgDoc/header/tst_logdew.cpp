@@ -48,8 +48,7 @@ TEST_F(Rejestr, ListaBledow)
     const Przypadek przypadki[] = {
         {-203, "X", "Pole 'Dokument obcy' powinno mieć unikalną wartość X."},
         {-203, "", "Pole 'Dokument obcy' powinno mieć unikalną wartość ."},
-        {-143, "PRD1",
-         "Nie można zatwierdzić dokumentu ! Brak na stanie wystarczającej ilości artykułu o kodzie PRD1."},
+        {-143, "PRD1", "Nie można zatwierdzić dokumentu! Brak na stanie wystarczającej ilości artykułu o kodzie PRD1."},
         {-201, "X", "Pole 'Dokument obcy' nie może być puste."},
         {-234, "", "Nie przekazano wymaganych parametrów."},
         {-238, "", "Całe zapotrzebowanie ma już pokrycie w rezerwacjach."},

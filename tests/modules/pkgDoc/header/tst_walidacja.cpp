@@ -108,7 +108,7 @@ TEST_F(Walidacja, PrzyjecieZZerowymiCenamiPyta)
 {
     const QString pz = rodzaj("PZ");
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = 4, CENY_ZEROWE = 1 WHERE ID = ") + pz);
-    const QString pytanie = QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować?");
+    const QString pytanie = QStringLiteral("Brak numeru dokumentu obcego! Czy kontynuować?");
     TAppMapa w = naglowek(pz);
     w[kObcy] = QString();
     for (const auto &[odpowiedz, wynik] : {std::pair{MessageAnswer::Yes, 1}, std::pair{MessageAnswer::No, 0}}) {

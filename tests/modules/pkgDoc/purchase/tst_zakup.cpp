@@ -324,6 +324,19 @@ TEST_F(FakturyZakupu, SeveralReceiptsGoIntoOneInvoice)
         EXPECT_EQ(powiazany(pz, 18), f);
 }
 
+// One receipt attached: the message names it in the singular.
+TEST_F(FakturyZakupu, OneReceiptIsToldInTheSingular)
+{
+    const QString fz = rodzaj("FZ");
+    okna[IDX("MI_DKM")].odpowiedz = [&](TAppMapa &) { return fz.toInt(); };
+    odpowiedzi[IDX("MI_DEWMGZDS")] = {przyjecie(1)};
+    const int f = zWielu();
+    ASSERT_GT(f, 0);
+    EXPECT_TRUE(pokazano(QStringLiteral("Utworzono fakturę zakupu na podstawie 1 dokumentu przyjęcia magazynowego.")))
+        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(ilePozycji(f), 1);
+}
+
 // "Zakończ" at once, or only refused transfers: 0, and the header made for them is deleted again.
 TEST_F(FakturyZakupu, NoReceiptAttachedLeavesNoInvoice)
 {

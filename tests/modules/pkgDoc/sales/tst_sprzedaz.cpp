@@ -479,10 +479,10 @@ TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
         int wynik;
         const char *tekst;
     } const przypadki[] = {
-        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy ! [110]"},
+        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy! [110]"},
         {"deletion answers nothing", 0, false, -1,
          "Nie udało się usunąć niezatwierdzonej faktury pro forma; pozostaje ona w buforze."},
-        {"through the print", -110, true, -110, "Wystąpił błąd systemowy ! [110]"},
+        {"through the print", -110, true, -110, "Wystąpił błąd systemowy! [110]"},
     };
     naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
     for (const Przypadek &p : przypadki) {

@@ -550,7 +550,7 @@ TEST_F(ListyMagazynowe, WydaniaPolecenia)
         int wynik;
         QStringList teksty;
     } surowce[] = {
-        {2, {" Utworzono 2 dokumentów. "}},
+        {2, {" Utworzono 2 dokumenty. "}},
         {0,
          {" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub wszystkie surowce dla "
           "wybranych produktów zostały już wydane "}},

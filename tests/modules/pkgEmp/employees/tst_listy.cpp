@@ -311,10 +311,11 @@ TEST_F(EmpPrzyciski, ZakonczenieDniaPytaIPodajeLiczbe)
 {
     LogikaZastepcza czasPracy("MI_ECZ", "G_PRC_ID");
     std::vector<TAppMapa> wywolania;
+    int zakonczonych = 2;
     czasPracy.operacja(5, [&](TAppMapa *p, QWidget *, int id, TAppMapa *) {
         EXPECT_EQ(id, 0);
         wywolania.push_back(*p);
-        return 2;
+        return zakonczonych;
     });
     TfmPrcLst *l = lista(rodzic, {{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
     ASSERT_NE(l, nullptr);
@@ -336,6 +337,10 @@ TEST_F(EmpPrzyciski, ZakonczenieDniaPytaIPodajeLiczbe)
     oczekiwane.sort();
     EXPECT_EQ(klucze, oczekiwane);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral(" Zakończono pracę 2 pracowników. "));
+    zakonczonych = 1;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->sbZakoncz->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral(" Zakończono pracę 1 pracownika. "));
 }
 
 TEST_F(EmpPrzyciski, ImportOdswiezaListeNiezaleznieOdWyniku)

@@ -16,7 +16,7 @@ namespace {
 
 const QString kIloscZero = QStringLiteral("Ilość przyjmowanego asortymentu musi być większa od zera.");
 const QString kPytanieCena =
-    QStringLiteral("Wprowadzono zerową cenę zakupu ! Czy pozwalać na zerowe ceny zakupu na tym dokumencie?");
+    QStringLiteral("Wprowadzono zerową cenę zakupu! Czy pozwalać na zerowe ceny zakupu na tym dokumencie?");
 const QString kBrakPartii = QStringLiteral("Należy wprowadzić przynajmniej jedną partię.");
 const QString kZerowaPartia = QStringLiteral("Nie można wprowadzić partii z zerową ilością.");
 const QString kSumaPartii = QStringLiteral("Suma ilości wszystkich partii musi być równa ilości całkowitej.");

@@ -338,8 +338,7 @@ TEST_F(ListaPozycji, WywolaniaInnychModulow)
         QStringList teksty;
     } wydania[] = {
         {3,
-         {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"),
-          QStringLiteral(" Utworzono 3 dokumentów. ")}},
+         {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"), QStringLiteral(" Utworzono 3 dokumenty. ")}},
         {0,
          {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"),
           QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub wszystkie "

@@ -363,7 +363,7 @@ TEST_F(ListaZlecen, WydanieSurowcowPytaIMowiIleDokumentow)
         QStringList komunikaty;   // after the question
     } przypadki[] = {
         {"answered no", vyn::rtl::MessageAnswer::No, 2, {}},
-        {"two documents", vyn::rtl::MessageAnswer::Yes, 2, {QStringLiteral(" Utworzono 2 dokumentów. ")}},
+        {"two documents", vyn::rtl::MessageAnswer::Yes, 2, {QStringLiteral(" Utworzono 2 dokumenty. ")}},
         {"none",
          vyn::rtl::MessageAnswer::Yes,
          0,

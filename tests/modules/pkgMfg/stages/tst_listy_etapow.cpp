@@ -21,6 +21,7 @@
 #include "ufmEprListy.h"
 #include "ufmPlanListy.h"
 #include "ufrEprEdc.h"
+#include "ufrWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -510,6 +511,34 @@ TEST_F(ListyEtapow, PracownicyPrzydzialyIOdbior)
     MessageRecorder cisza;
     przydzielone->sbOdbierz->click();
     EXPECT_EQ(cisza.count(), 0);
+    l->BeforeDestroy();
+}
+
+// Opened as the menu opens it, the worker list reads its rows and its planned stages under one wait
+// window: the page is not painted between the two lists' reads, and the window is gone afterwards.
+TEST_F(ListyEtapow, PracownicyJednoCzekanieNaObieListy)
+{
+    ASSERT_NE(AppIF->frWait, nullptr);
+    struct Pokazania : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Show;
+            return false;
+        }
+    } pokazania;
+    AppIF->frWait->installEventFilter(&pokazania);
+    host.show();
+    TAppMapa params;
+    std::unique_ptr<TfmPrcPrdLst> l(qobject_cast<TfmPrcPrdLst *>(
+        AppIF->fmLista(IDX("MI_PRCPRD"), IDX("MI_EPR"), IDX("MI_PRCPRD"), &params, &host)));
+    AppIF->frWait->removeEventFilter(&pokazania);
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(l->Planowane(), nullptr);
+    EXPECT_GT(l->tvMain->rowCount(), 0);
+    EXPECT_EQ(pokazania.n, 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
     l->BeforeDestroy();
 }
 

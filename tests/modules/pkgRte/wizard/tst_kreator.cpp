@@ -179,6 +179,7 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
     ModalDriver kierowca;
     QList<int> strony;
     QStringList opisy;
+    QString koniec, podpowiedzGrupy;
     bool dalejBezEtapu = true;
     bool kodWolny = false;
     int naLiscie = 0;
@@ -190,6 +191,7 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
     };
     kierowca.press(QStringLiteral("sbKreator"))
         .then(strona("rte_kreator_technologia"))
+        .then([&](QWidget *w) { podpowiedzGrupy = kreator(w)->btDodajGrupe->toolTip(); })
         .type(QStringLiteral("edTprKod"), QStringLiteral("  KRT-A  "))
         .press(QStringLiteral("btDodajGrupe"))
         .then([&](QWidget *w) {
@@ -214,6 +216,7 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
         })
         .press(QStringLiteral("btDalej"))
         .then(strona("rte_kreator_koniec"))
+        .then([&](QWidget *w) { koniec = kreator(w)->laKoniec->text(); })
         .press(QStringLiteral("btZatwierdz"))
         .then([&](QWidget *w) {
             if (auto *lista = w->findChild<TfmTpr2Lst *>())
@@ -250,6 +253,14 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
               tekst(QStringLiteral("SELECT ID FROM RECEPTURY WHERE FK_TPR = %1").arg(tpr)));
     EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("PRODUKT_Z_KREATORA_TECHNOLOGII")), QStringLiteral("1"));
     EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("PRODUKT_KONCOWY")), QStringLiteral("1"));
+    // The closing page's lines and the group button's hint, spelt right.
+    const QString wciecie(10, u' ');
+    EXPECT_EQ(koniec,
+              QStringLiteral("TWORZENIE TECHNOLOGII ZOSTAŁO ZAKOŃCZONE POMYŚLNIE \n\n") + wciecie
+                  + QStringLiteral("- Jeśli chcesz zapisać kliknij ZATWIERDŹ \n\n") + wciecie
+                  + QStringLiteral("- Jeśli nie chcesz zapisać kliknij ANULUJ\n\n") + wciecie
+                  + QStringLiteral("- Jeśli chcesz edytować technologię kliknij WSTECZ"));
+    EXPECT_EQ(podpowiedzGrupy, QStringLiteral("Dodaj grupę produktów"));
     EXPECT_EQ(opisy,
               (QStringList{QStringLiteral("TECHNOLOGIA:   KRT-A  "), QStringLiteral("ILOŚĆ ETAPÓW: 2"),
                            QStringLiteral("ILOŚĆ RECEPTUR: 1"),

@@ -204,8 +204,9 @@ TEST(AbonamentyDaty, DaysAreCountedWithinTheYearAndTheQuarter)
 TEST(AbonamentyDaty, TheCountTakesItsPolishNoun)
 {
     const std::pair<int, const char *> przypadki[] = {
-        {0, " dokumentów"}, {1, " dokument"},    {2, " dokumenty"},   {3, " dokumenty"},   {4, " dokumenty"},
-        {5, " dokumentów"}, {12, " dokumentów"}, {21, " dokumentów"}, {22, " dokumentów"}, {24, " dokumentów"},
+        {0, " dokumentów"},  {1, " dokument"},     {2, " dokumenty"},   {3, " dokumenty"},  {4, " dokumenty"},
+        {5, " dokumentów"},  {12, " dokumentów"},  {21, " dokumentów"}, {22, " dokumenty"}, {24, " dokumenty"},
+        {25, " dokumentów"}, {112, " dokumentów"}, {102, " dokumenty"},
     };
     for (const auto &[n, rzeczownik] : przypadki)
         EXPECT_EQ(LogAbn::Rzeczownik(n), QString::fromUtf8(rzeczownik)) << n;

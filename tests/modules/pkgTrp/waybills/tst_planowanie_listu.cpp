@@ -74,7 +74,7 @@ TEST_F(Trp, PlanowanieDokumentowIPozycjiTabela)
         {"A again", LogLpe::sDewToLpp, "DEWID", a.dew, nowy, 0, QString(), 2},
         {"B then A", LogLpe::sDewToLpp, "DEWID", b.dew + u'\n' + a.dew, nowy, 0, QString(), 4},
         {"an unknown document", LogLpe::sDewToLpp, "DEWID", QStringLiteral("987654321"), nowy, -911,
-         QStringLiteral("Nie znaleziono dokumentu ! [-911]"), 4},
+         QStringLiteral("Nie znaleziono dokumentu! [-911]"), 4},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);

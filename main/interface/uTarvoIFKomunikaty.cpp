@@ -9,7 +9,7 @@ namespace tarvo {
 
 namespace {
 
-// Codes whose message is the generic text with the code's digits: "Wystąpił błąd systemowy ! [110]".
+// Codes whose message is the generic text with the code's digits: "Wystąpił błąd systemowy! [110]".
 constexpr int kOgolneBezZnaku[] = {
     -110,  -135,  -205,  -210,  -215,  -220,  -225,  -230,  -235,  -240,  -245,  -250,  -255,  -260,  -265,  -270,
     -275,  -280,  -285,  -290,  -310,  -315,  -320,  -325,  -330,  -335,  -340,  -345,  -350,  -360,  -365,  -370,
@@ -23,7 +23,7 @@ constexpr int kOgolneBezZnaku[] = {
     -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
 };
 
-// Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy ! [-301]".
+// Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy! [-301]".
 constexpr int kOgolneZeZnakiem[] = {
     -301, -355, -375, -385, -405, -410, -415, -465, -615, -620, -625, -630, -635, -640, -645, -650,  -655,  -660,
     -665, -670, -675, -680, -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
@@ -43,7 +43,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-237, u"Istnieje już faktura do wskazanego paragonu. [237]"},
     {-238, u"Wskazany dokument został już dołączony do faktury zakupu. [238]"},
     {-239, u"Do wskazanego dokumentu wystawiono już fakturę wewnętrzną. [239]"},
-    {-241, u"Nieodpowiedni status do wykonania tej operacji ! [241]"},
+    {-241, u"Nieodpowiedni status do wykonania tej operacji! [241]"},
     {-242, u"Wskazana partia nie została przyjęta na korygowanym dokumencie. [242]"},
     {-243, u"Pozycje dokumentu można dołączyć tylko do faktury zakupu. [243]"},
     {-244, u"Do faktury zakupu można dołączyć tylko zatwierdzony dokument przyjęcia. [244]"},
@@ -54,8 +54,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-266, u"Nie można zmienić informacji o zaksięgowaniu dokumentu w bieżącym statusie. [266]"},
     {-271, u"Nie można otworzyć nowej zmiany kasjera, ponieważ poprzednia zmiana nie została zamknięta. [271]"},
     {-272, u"Nie odnaleziono otwartej zmiany kasjera. [272]"},
-    {-273, u"Kasjer jest już zalogowany na innym stanowisku ! [273]"},
-    {-291, u"Przekazano niepoprawną wartość modyfikatora ! [291]"},
+    {-273, u"Kasjer jest już zalogowany na innym stanowisku! [273]"},
+    {-291, u"Przekazano niepoprawną wartość modyfikatora! [291]"},
     {-303, u"Wyliczono zerowe zapotrzebowanie na arkusz. [-303]"},
     {-304, u"Nie odnaleziono arkusza dla wskazanej pozycji dokumentu rezerwacji. [304]"},
     {-312, u"Nie odnaleziono okresu rozliczenia o podanych datach. [312]"},
@@ -90,9 +90,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-401, u"Nie można zmienić etapu wstrzymanej produkcji. [401]"},
     {-402, u"Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]"},
     {-403, u"Wskazany etap jest ostatnim etapem produkcji. [403]"},
-    {-411, u"Brak dokumentu przyjęcia ! [-411]"},
+    {-411, u"Brak dokumentu przyjęcia! [-411]"},
     {-412, u"Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]"},
-    {-431, u"Nie odnaleziono wskazanego kompletu ! [431]"},
+    {-431, u"Nie odnaleziono wskazanego kompletu! [431]"},
     {-446, u"Nie można zarezerwować asortymentu, ponieważ brakuje go na magazynie. [446]"},
     {-447, u"Rezerwacja dla wskazanej pozycji już istnieje. [447]"},
     {-456, u"Nie można usunąć rezerwacji zrealizowanej pozycji. [456]"},
@@ -131,7 +131,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-524, u"Nie można przywrócić do bufora dokumentu z zamkniętego okresu. [524]"},
     {-525, u"Nie można usunąć ani zmienić dokumentu, który został zafiskalizowany. [525]"},
     {-611, u"Nie odnaleziono korekty. [611]"},
-    {-621, u"Nie można zatwierdzić zwrotu, ponieważ ilość zwracana przekracza ilość możliwą do zwrotu ! [-621]"},
+    {-621, u"Nie można zatwierdzić zwrotu, ponieważ ilość zwracana przekracza ilość możliwą do zwrotu! [-621]"},
     {-631, u"List przewozowy został już wysłany i nie może zostać zmieniony. [-631]"},
     {-632, u"Nie można usunąć listu przewozowego, który został już nadany. [-632]"},
     {-651, u"Zamówienie zostało już zatwierdzone. [-651]"},
@@ -169,11 +169,11 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-902, u"Nie zarezerwowano jeszcze wszystkich niezbędnych surowców."},
     {-904, u"Nie można zakończyć produkcji, ponieważ status tego dokumentu jest nieodpowiedni."},
     {-905, u"Nie można wystawić dokumentu wydania, dopóki produkcja jest w toku."},
-    {-910, u"Wystąpił błąd ogólny procedury zapamiętanej ! [-910]"},
-    {-911, u"Nie znaleziono dokumentu ! [-911]"},
+    {-910, u"Wystąpił błąd ogólny procedury zapamiętanej! [-910]"},
+    {-911, u"Nie znaleziono dokumentu! [-911]"},
     {-912, u"Nie odnaleziono karty lojalnościowej. [-912]"},
     {-913, u"Karta lojalnościowa jest nieaktywna. [-913]"},
-    {-914, u"Dla wybranego dokumentu zostały już naliczone punkty ![-914]"},
+    {-914, u"Dla wybranego dokumentu zostały już naliczone punkty! [-914]"},
     {-916, u"Liczba punktów na karcie lojalnościowej jest niewystarczająca. [-916]"},
     {-930, u"Karta lojalnościowa o podanym numerze już istnieje. [-930]"},
     {-931, u"Nie można usunąć karty lojalnościowej, na której zarejestrowano punkty. [-931]"},
@@ -183,7 +183,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-998, u"Numer seryjny został już wydany z magazynu. [998]"},
     {-999, u"Liczba numerów seryjnych nie odpowiada ilości na pozycji dokumentu. [999]"},
     {-1000, u"Numer seryjny nie jest przypisany do wskazanego asortymentu. [1000]"},
-    {-1021, u"Dokument nie został wystawiony, ponieważ nie ma już na magazynie przyjętego asortymetnu ! [1021]"},
+    {-1021, u"Dokument nie został wystawiony, ponieważ nie ma już na magazynie przyjętego asortymentu! [1021]"},
     {-1031, u"Nie można sklonować dokumentu. Nie odnaleziono dokumentu źródłowego. [1031]"},
     {-1032, u"Nie można sklonować dokumentu tego typu. [1032]"},
     {-1034, u"Nie udało się skopiować pozycji klonowanego dokumentu. [1034]"},
@@ -198,23 +198,23 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1077, u"Nie można zmienić ilości partii produkcyjnej, której produkcja została zakończona. [1077]"},
     {-1078, u"Nie odnaleziono wskazanej partii produkcyjnej. [1078]"},
     {-1079, u"Ilość partii produkcyjnej musi być większa od zera. [1079]"},
-    {-1080, u"Wystąpił błąd systemowy !  [1080]"},
+    {-1080, u"Wystąpił błąd systemowy! [1080]"},
     {-1081, u"Niepoprawna pula numerów przesyłek. [1081]"},
     {-1082, u"Numer poza zakresem puli numerów przesyłek. [1082]"},
     {-1083, u"Pula numerów przesyłek jest wykorzystana. [1083]"},
     {-1084,
      u"Pula numerów przesyłek jest używana na innym stanowisku. Zapisz lub anuluj tamtą przesyłkę i spróbuj ponownie. "
      u"[1084]"},
-    {-1085, u"Wystąpił błąd systemowy !  [1085]"},
+    {-1085, u"Wystąpił błąd systemowy! [1085]"},
     {-1086, u"Nie można skorygować zużycia dla zakończonej produkcji. [1086]"},
     {-1087, u"Ilość po korekcie zużycia nie może być ujemna. [1087]"},
     {-1088,
      u"Nie można zarezerwować asortymentu w ilości po korekcie zużycia, ponieważ brakuje go na magazynie. [1088]"},
-    {-1090, u"Wystąpił błąd systemowy !  [1090]"},
+    {-1090, u"Wystąpił błąd systemowy! [1090]"},
     {-1091, u"Nie można przywrócić dokumentu do bufora, ponieważ skorygowano zużycie. [1091]"},
-    {-1100, u"Wystąpił błąd systemowy !  [1100]"},
+    {-1100, u"Wystąpił błąd systemowy! [1100]"},
     {-1101, u"Nie można wygenerować numeru przesyłki. Nieokreślony sposób wysyłki. [1101]"},
-    {-1110, u"Wystąpił błąd systemowy !  [1110]"},
+    {-1110, u"Wystąpił błąd systemowy! [1110]"},
     {-1111, u"Gniazdo produkcyjne nie obsługuje wskazanego etapu produkcji. [1111]"},
     {-1112, u"Nie odnaleziono gniazda produkcyjnego. [1112]"},
     {-1113, u"Etap produkcji został już rozpoczęty w innym gnieździe produkcyjnym. [1113]"},
@@ -309,7 +309,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1622, u"Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]"},
     {-1630, u"Wystąpił błąd systemowy. [1630]"},
     {-1640, u"Wystąpił błąd systemowy. [1640]"},
-    {-1721, u"Asoryment nie podlega serwisowi ! [1721]"},
+    {-1721, u"Asortyment nie podlega serwisowi! [1721]"},
     {-1722, u"Nie odnaleziono urządzenia utworzonego dla tego asortymentu. [1722]"},
     {-1730,
      u"Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest uprawniony do "
@@ -320,12 +320,12 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1750, u"Czas pracy nie może być późniejszy niż bieżący czas. [1750]"},
     {-1760, u"Wskazany czas przypada w innym okresie pracy pracownika na tym etapie produkcji. [1760]"},
     {-1770, u"Pracownik nie był obecny w pracy we wskazanym czasie. [1770]"},
-    {-1801, u"Na tym etapie nie można przydzielić więcej pracowników niż określono to w jego konfiguracji ! [1801]"},
+    {-1801, u"Na tym etapie nie można przydzielić więcej pracowników niż określono to w jego konfiguracji! [1801]"},
     {-1811, u"Pracownik rozpoczął już pracę na innym etapie produkcji. [1811]"},
     {-1812, u"Nie można zakończyć pracy, która nie została rozpoczęta. [1812]"},
     {-1813, u"Czas zakończenia pracy nie może być wcześniejszy niż czas jej rozpoczęcia. [1813]"},
     {-1814, u"Nie można zarejestrować czasu pracy na zakończonym etapie produkcji. [1814]"},
-    {-1851, u"Okres zawiera się w innym okresie ! [1851]"},
+    {-1851, u"Okres zawiera się w innym okresie! [1851]"},
     {-1920, u"Niepoprawny numer seryjny."},
     {-1921, u"Produkt posiada nieodpowiedni status do tego typu operacji."},
     {-1922, u"Brak możliwości jednoznacznej identyfikacji numeru seryjnego."},
@@ -368,7 +368,7 @@ struct Wiersz
 const std::vector<Wiersz> &tabela()
 {
     static const std::vector<Wiersz> wiersze = [] {
-        const QString ogolny = QStringLiteral("Wystąpił błąd systemowy ! [");
+        const QString ogolny = QStringLiteral("Wystąpił błąd systemowy! [");
         std::vector<Wiersz> w;
         w.reserve(std::size(kOgolneBezZnaku) + std::size(kOgolneZeZnakiem) + std::size(kSzczegolowe));
         for (const int kod : kOgolneBezZnaku)

@@ -56,7 +56,7 @@ struct KomunikatWiersz
     const char16_t *tekst;
 };
 // The two lists of codes whose message is the generic system-error text, with the code's digits
-// ("Wystąpił błąd systemowy ! [110]") and with the code as it is ("... [-301]").
+// ("Wystąpił błąd systemowy! [110]") and with the code as it is ("... [-301]").
 std::span<const int> KodyOgolneBezZnaku();
 std::span<const int> KodyOgolneZeZnakiem();
 // The rows whose message is written out, the irregular generic ones included.
