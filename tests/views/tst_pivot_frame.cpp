@@ -880,14 +880,24 @@ protected:
                                                 {"NAJNOWSZY", dbfInteger},
                                                 {"PREZENTACJA", dbfText}}),
                              true);
-        sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
-        sql(QStringLiteral("DELETE FROM ZALACZNIKI_NAGLOWKI"));
+        usunUklady();
         AppIF->Logs.InsOvr(IDX("MI_ZLC"), &logika);
         AppDM->iniUstawienia =
             std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
         komunikaty = std::make_unique<MessageRecorder>();
     }
-    void TearDown() override { AppIF->Logs.InsOvr(IDX("MI_ZLC"), nullptr); }
+    // A default layout left behind would be loaded by every later frame of the program.
+    void TearDown() override
+    {
+        AppIF->Logs.InsOvr(IDX("MI_ZLC"), nullptr);
+        usunUklady();
+    }
+
+    static void usunUklady()
+    {
+        sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
+        sql(QStringLiteral("DELETE FROM ZALACZNIKI_NAGLOWKI"));
+    }
 
     QStringList teksty() const { return komunikaty->texts(); }
 

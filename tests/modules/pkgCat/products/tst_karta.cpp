@@ -62,6 +62,8 @@ protected:
         AppData->Ustawienia().clear();
         AppIF->Edits.InsOvr(kKarta, Edycja<TfrPrdEdc>().edycja);
     }
+    // The settings a case set would reach the cards other suites open.
+    void TearDown() override { AppData->Ustawienia().clear(); }
 
     // The card made as its opener makes it, up to the modal show.
     std::unique_ptr<TfrPrdEdc> karta(int id, TAppMapa *params = nullptr, TAppMapa *wartosci = nullptr)

@@ -290,7 +290,11 @@ TEST_F(Kompletacja, AnulowaneOknoNicNieRobi)
     driver.then([](QWidget *okno) { dialog(okno); }).press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 0);
     EXPECT_EQ(dokumentow(), przed);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1").arg(w.prd)), 0);
+    // Another table's history may hold the same key: the product's rows are those of its own kind.
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND MI = %2")
+                      .arg(w.prd)
+                      .arg(IDX("MI_PRD"))),
+              0);
 }
 
 TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
@@ -308,7 +312,9 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
     };
     const auto historie = [&] {
         return ile(
-            QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 14").arg(w.prd));
+            QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND MI = %2 AND STATUS_ZMIANY = 14")
+                .arg(w.prd)
+                .arg(IDX("MI_PRD")));
     };
     struct Case
     {

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -593,6 +594,17 @@ TEST_F(PrdLst, TheProductionUsageTabShowsTheRecipeLinesOfTheFocusedProductWithIt
 TEST_F(PrdLst, PokazujeTypGrupeIStanJakKarta)
 {
     const ProduktyListy &p = produktyListy();
+    // The suite's products are shared: their stock flag goes back as it was for the cases after this one.
+    std::vector<std::pair<int, QString>> stany;
+    for (int id : {p.surowiec, p.wyrob, p.usluga})
+        stany.emplace_back(id,
+                           wartosc(QStringLiteral("SELECT COALESCE(CAST(KONTROLUJ_STAN AS VARCHAR(5)), 'NULL') "
+                                                  "FROM PRODUKTY WHERE ID = %1")
+                                       .arg(id)));
+    const auto przywroc = qScopeGuard([&stany] {
+        for (const auto &[id, stan] : stany)
+            wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = %1 WHERE ID = %2").arg(stan).arg(id));
+    });
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID IN (%1, %2)").arg(p.surowiec).arg(p.wyrob));
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = %1").arg(p.usluga));
     TfmPrdLst *l = lista();

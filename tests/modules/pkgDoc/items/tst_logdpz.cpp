@@ -7,6 +7,8 @@
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
+#include <QScopeGuard>
+
 using namespace dpz_test;
 using vyn::rtl::MessageAnswer;
 
@@ -222,12 +224,20 @@ TEST_F(Dokumenty, KlonujOtwieraFormularzNowejPozycji)
     TWywolanie w;
     const int dpzIdx = IDX("MI_DPZ");
     const auto poprzedni = AppIF->Edits.Exs(dpzIdx) ? AppIF->Edits.Val(dpzIdx) : TEditFormOpener();
+    // The opener goes back even when a case throws: the later cases open the real form.
+    const auto przywroc = qScopeGuard([&] {
+        if (poprzedni)
+            AppIF->Edits.InsOvr(dpzIdx, poprzedni);
+        else
+            AppIF->Edits.Del(dpzIdx);
+    });
     AppIF->Edits.InsOvr(
         dpzIdx, [&w](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
             w = {indeks, edycja, id, params ? *params : TAppMapa(), wartosci};
             return 17;
         });
-    TAppMapa wartosci{{QStringLiteral("FK_DEW"), QStringLiteral("5")}};
+    // A document of its own: the right to add is read from the values' document.
+    TAppMapa wartosci{{QStringLiteral("FK_DEW"), naglowek(rodzajDokumentu({}))}};
     TAppMapa params{{QStringLiteral("KLONUJ"), QStringLiteral("0")}};
     EXPECT_EQ(dpz().Klonuj(42, &params, &wartosci, nullptr), 17);
     EXPECT_EQ(w.indeks, dpzIdx);
@@ -240,10 +250,6 @@ TEST_F(Dokumenty, KlonujOtwieraFormularzNowejPozycji)
     EXPECT_EQ(w.params.at(QStringLiteral("KLONUJ")), QStringLiteral("1"));
     EXPECT_EQ(dpz().Klonuj(44, nullptr, &wartosci, nullptr), 17);
     EXPECT_EQ(w.params.at(QStringLiteral("KLONUJ")), QStringLiteral("1"));
-    if (poprzedni)
-        AppIF->Edits.InsOvr(dpzIdx, poprzedni);
-    else
-        AppIF->Edits.Del(dpzIdx);
 }
 
 // The seven records of the item logic in their order; the two views no change has built yet are

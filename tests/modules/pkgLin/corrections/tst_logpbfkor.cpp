@@ -222,6 +222,9 @@ TEST_F(Zwroty, UsuniecieCzysciLinieIJejPartie)
 // result comes back. Both logics take keys from the receipt lines' generator.
 TEST_F(Zwroty, KorektaZakupuIKlucze)
 {
+    // A line of its own: the right to edit is read from the line's document.
+    const QString dew = dokument(1);
+    const QString pbfId = linia(dew, produkt(), "1");
     TAppMapa widziane;
     int indeks = 0;
     bool edycja = false;
@@ -239,11 +242,11 @@ TEST_F(Zwroty, KorektaZakupuIKlucze)
     TLog *zakupy = AppIF->Logs.Val(IDX("MI_PBFZAKKOR"));
     ASSERT_NE(dynamic_cast<LogPbfZakKor *>(zakupy), nullptr);
     TAppMapa params;
-    TAppMapa wartosci{{"FK_DEW", "5"}};
-    EXPECT_EQ(zakupy->Edytuj(42, &params, &wartosci, nullptr), 7);
+    TAppMapa wartosci{{"FK_DEW", dew}};
+    EXPECT_EQ(zakupy->Edytuj(pbfId.toInt(), &params, &wartosci, nullptr), 7);
     EXPECT_EQ(indeks, IDX("MI_PBF"));
     EXPECT_TRUE(edycja);
-    EXPECT_EQ(klucz, QStringLiteral("42"));
+    EXPECT_EQ(klucz, pbfId);
     EXPECT_EQ(widziane, wartosci);
     EXPECT_EQ(params["widziane"], QStringLiteral("1"));
 

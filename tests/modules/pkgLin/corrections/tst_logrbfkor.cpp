@@ -242,16 +242,20 @@ TEST_F(KorektyWydan, FormaKorektySprzedazyIKlucze)
         {"x", IDX("MI_RBFSPRKOR"), IDX("MI_RBF")},     {"1", IDX("MI_ZALKOR"), IDX("MI_ZALKOR")},
         {"-2", IDX("MI_ZALKOR"), IDX("MI_ZALKOR")},
     };
+    // A line of its own: the right to edit is read from the line's document.
+    const Wydanie w;
+    const int linia = w.rbf.toInt();
     for (const TPrzypadek &p : przypadki) {
         SCOPED_TRACE(p.zaliczka ? p.zaliczka : "brak");
         std::vector<std::pair<int, int>> otwarte;
-        auto opener = [&otwarte](int forma) {
-            return [&otwarte, forma](int logika, bool edycja, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
-                EXPECT_TRUE(edycja);
-                EXPECT_EQ(id, QStringLiteral("7"));
-                otwarte.emplace_back(forma, logika);
-                return 7;
-            };
+        auto opener = [&otwarte, &w](int forma) {
+            return
+                [&otwarte, &w, forma](int logika, bool edycja, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
+                    EXPECT_TRUE(edycja);
+                    EXPECT_EQ(id, w.rbf);
+                    otwarte.emplace_back(forma, logika);
+                    return w.rbf.toInt();
+                };
         };
         Zastepca<decltype(AppIF->Edits), TEditFormOpener> spr(AppIF->Edits, IDX("MI_RBFSPRKOR"),
                                                               opener(IDX("MI_RBFSPRKOR")));
@@ -259,7 +263,7 @@ TEST_F(KorektyWydan, FormaKorektySprzedazyIKlucze)
         TAppMapa params;
         if (p.zaliczka)
             params["KOREKTA_DO_ZALICZKI"] = QLatin1String(p.zaliczka);
-        EXPECT_EQ(sprzedaz().Edytuj(7, &params, nullptr, nullptr), 7);
+        EXPECT_EQ(sprzedaz().Edytuj(linia, &params, nullptr, nullptr), linia);
         EXPECT_EQ(otwarte, (std::vector<std::pair<int, int>>{{p.forma, p.logika}}));
     }
     auto *zaliczki = dynamic_cast<LogZalKor *>(AppIF->Logs.Val(IDX("MI_ZALKOR")));

@@ -65,6 +65,7 @@ struct ListaStanow
 class Import : public Linie
 {
 protected:
+    void SetUp() override { wykonaj("DELETE FROM PRZYCHODY_BUFOR_IMPORT"); }
     void TearDown() override { wykonaj("DELETE FROM PRZYCHODY_BUFOR_IMPORT"); }
 };
 

@@ -333,9 +333,11 @@ TEST_F(Linie, UsuniecieZaimportowanychTylkoWlasnych)
     const QString uzt = AppData->Val(1, "ID");
     const QString lgw = AppData->Val(8, "ID");
     ASSERT_FALSE(uzt.isEmpty());
-    const auto wiersz = [](const QString &u, const QString &s) {
+    QStringList wstawione;
+    const auto wiersz = [&wstawione](const QString &u, const QString &s) {
+        wstawione << nastepny("G_PBFIMP_ID");
         wykonaj(QStringLiteral("INSERT INTO PRZYCHODY_BUFOR_IMPORT (ID, UZT_ID, SESJA) VALUES (%1, %2, %3)")
-                    .arg(nastepny("G_PBFIMP_ID"), u, s));
+                    .arg(wstawione.back(), u, s));
     };
     const QString sesja = lgw.isEmpty() ? QStringLiteral("0") : lgw;
     if (lgw.isEmpty())
@@ -354,6 +356,9 @@ TEST_F(Linie, UsuniecieZaimportowanychTylkoWlasnych)
                         .arg(uzt, sesja)),
               QStringLiteral("0"));
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT")), QString::number(inne + 2));
+    // The other rows and the made-up login would reach the import tests that follow.
+    wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT WHERE ID IN (%1)").arg(wstawione.join(u',')));
+    AppData->Wartosci()["ID"] = lgw;
     // No document: -1 and nothing shown.
     TAppMapa bez;
     EXPECT_EQ(pbf().Operacja(LogPbf::sImportujProdukty, &bez, nullptr, 0, nullptr), -1);

@@ -122,6 +122,12 @@ protected:
         AppData->Wartosci().erase(QStringLiteral("FMSMGWD_LOCATE"));
         AppData->Ustawienia()[QStringLiteral("PRD_CALY_ASORTYMENT_NA_SPRZEDAZ")] = QStringLiteral("0");
     }
+    // The other lists of the program open without the setting.
+    void TearDown() override
+    {
+        AppData->Ustawienia().erase(QStringLiteral("PRD_CALY_ASORTYMENT_NA_SPRZEDAZ"));
+        StanyBaza::TearDown();
+    }
 
     std::unique_ptr<TfmSmgWdLst> lista(TAppMapa parametry = {})
     {
