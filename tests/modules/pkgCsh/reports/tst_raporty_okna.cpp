@@ -421,6 +421,7 @@ TEST_F(CshRaportyOkna, WydrukRaportuZOperacjami)
     for (const auto &o : operacje)
         wykonaj(QStringLiteral("UPDATE FINANSE SET KOD = '%1' WHERE ID = %2")
                     .arg(QLatin1String(o.kod), operacja(rkb, QLatin1String(o.kwota), o.data)));
+    wykonaj(QStringLiteral("UPDATE FINANSE SET NUMER_OBCY = 'Wpłata zaliczki' WHERE KOD = 'PRN-OP-A'"));
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
     TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}}, zmienne;
@@ -462,7 +463,12 @@ TEST_F(CshRaportyOkna, WydrukRaportuZOperacjami)
     // The operations in date order, under the list's heading.
     const qsizetype a = t.indexOf(QStringLiteral("PRN-OP-A")), b = t.indexOf(QStringLiteral("PRN-OP-B")),
                     c = t.indexOf(QStringLiteral("PRN-OP-C"));
-    EXPECT_GT(a, t.indexOf(QStringLiteral("Lista operacji finansowych")));
+    const qsizetype lista = t.indexOf(QStringLiteral("Lista operacji finansowych"));
+    EXPECT_GT(a, lista);
+    // An operation's title stands under its own heading, not the report's foreign number's.
+    EXPECT_GT(t.indexOf(QStringLiteral("Tytułem"), lista), lista);
+    EXPECT_GT(t.indexOf(QStringLiteral("Wpłata zaliczki"), lista), lista);
+    EXPECT_LT(t.indexOf(QStringLiteral("Numer obcy"), lista), 0);
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
     EXPECT_TRUE(t.contains(QStringLiteral("PRN-REJESTR")));
