@@ -287,10 +287,17 @@ TEST_F(Kompletacja, AnulowaneOknoNicNieRobi)
 {
     const Wyrob w = wyrob(QStringLiteral("A4"));
     const int przed = dokumentow();
+    // Other records' history may share the product's key: the product's own rows, counted before.
+    const auto historia = [&] {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND MI = %2")
+                       .arg(w.prd)
+                       .arg(IDX("MI_PRD")));
+    };
+    const int historiaPrzed = historia();
     driver.then([](QWidget *okno) { dialog(okno); }).press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 0);
     EXPECT_EQ(dokumentow(), przed);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1").arg(w.prd)), 0);
+    EXPECT_EQ(historia(), historiaPrzed);
 }
 
 TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)

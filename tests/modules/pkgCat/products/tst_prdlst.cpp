@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -593,6 +594,13 @@ TEST_F(PrdLst, TheProductionUsageTabShowsTheRecipeLinesOfTheFocusedProductWithIt
 TEST_F(PrdLst, PokazujeTypGrupeIStanJakKarta)
 {
     const ProduktyListy &p = produktyListy();
+    // The other cases read these products as the suite made them.
+    const QString produkty = QStringLiteral("%1, %2, %3").arg(p.surowiec).arg(p.wyrob).arg(p.usluga);
+    const int zeStanem =
+        ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE ID IN (%1) AND KONTROLUJ_STAN = 1").arg(produkty));
+    ASSERT_EQ(zeStanem, 0);
+    const auto przywroc = qScopeGuard(
+        [&] { wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID IN (%1)").arg(produkty)); });
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID IN (%1, %2)").arg(p.surowiec).arg(p.wyrob));
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = %1").arg(p.usluga));
     TfmPrdLst *l = lista();
