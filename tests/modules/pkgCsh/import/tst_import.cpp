@@ -12,6 +12,7 @@
 #include "uLogCommon.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -395,6 +396,17 @@ TEST_F(CshImport, PierwszyRaportBazyPrzyjmujeWyciag)
         wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) "
                                "VALUES (1, %1, 'RKB-PIERWSZY', '2028-04-01', '2028-04-30')")
                     .arg(rbn));
+    // Another case may have taken key 1 for its own report and closed it (its next one too): opened
+    // here past the neighbours' rule, closed again after.
+    const bool zamkniety = liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")) == 1;
+    if (zamkniety)
+        wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE Z INTEGER; BEGIN Z = RDB$SET_CONTEXT('USER_TRANSACTION', "
+                               "'RKB_OTWARCIE', '1'); UPDATE RAPORTY_KB SET STATUS = 0 WHERE ID = 1; END"));
+    const auto zamknijPonownie = qScopeGuard([zamkniety] {
+        if (zamkniety)
+            zamknij(QStringLiteral("1"));
+    });
+    ASSERT_EQ(liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")), 0);
     const QString jeden = QStringLiteral("1");
     komunikaty.answer(MessageAnswer::Yes);
     komunikaty.answer(MessageAnswer::Yes);

@@ -380,6 +380,8 @@ TEST_F(Reklamacje, TheCompletionDateIsCheckedAgainstTheReportDateAndToday)
 TEST_F(Reklamacje, TheViewsGiveAReportWithTwoReceipts)
 {
     const Swiat &s = swiat();
+    // Other cases leave receipts on the document's line: counted from what is there before.
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM V_RSP WHERE FK_DEW = %1").arg(s.dokument));
     const int raport = zgloszenie(s.kontrahent);
     wykonaj(QStringLiteral("UPDATE REKLAMACJE_ZGLOSZENIA SET FK_RZG_OKN = %1 WHERE ID = %2").arg(s.osoba).arg(raport));
     const int pelny = rewers(raport, klucz("G_RSP_ID") + 500000,
@@ -412,12 +414,12 @@ TEST_F(Reklamacje, TheViewsGiveAReportWithTwoReceipts)
                          .arg(pusty)
                          .arg(s.dokument)),
               1);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_RSP WHERE FK_DEW = %1").arg(s.dokument)), 2);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_RSP WHERE FK_DEW = %1").arg(s.dokument)), przed + 2);
     // As the document logic counts them (the return to draft refuses a document with receipts).
     TvynView *widok = AppIF->Views.Val(IDX("MI_RSP"));
     ASSERT_NE(widok, nullptr);
     const TAppMapa dokumentu{{QStringLiteral("FK_DEW"), QString::number(s.dokument)}};
-    EXPECT_EQ(widok->RecordCount(widok->MakeWhere(&dokumentu, QString())), 2);
+    EXPECT_EQ(widok->RecordCount(widok->MakeWhere(&dokumentu, QString())), przed + 2);
 }
 
 }   // namespace reklamacje_test
