@@ -5,6 +5,7 @@
 #include "GridTableView.h"
 #include "Style.h"
 #include "uAppRepozytoria.h"
+#include "WidgetTexts.h"
 #include "uvynDevExpressPl.h"
 
 #include <QLabel>
@@ -20,8 +21,18 @@ QString text(const char *id)
     return TvynDevExpressPl::Tekst(QString::fromLatin1(id), QStringLiteral("<default>"));
 }
 
+// The texts store is process-wide: a case starts with it empty and leaves it empty.
+struct EmptyTextsStore
+{
+    EmptyTextsStore() { vyn::widgets::clearWidgetTexts(); }
+    ~EmptyTextsStore() { vyn::widgets::clearWidgetTexts(); }
+    EmptyTextsStore(const EmptyTextsStore &) = delete;
+    EmptyTextsStore &operator=(const EmptyTextsStore &) = delete;
+};
+
 TEST(TvynDevExpressPl, TranslationReachesTheStoreAndTheWidgets)
 {
+    const EmptyTextsStore store;
     // Before the translation the widgets keep their own texts; our own windows read the table.
     EXPECT_EQ(text("scxGridNoDataInfoText"), QStringLiteral("<default>"));
     EXPECT_EQ(TvynDevExpressPl::TekstPolski("scxGridNoDataInfoText"), QStringLiteral("Brak danych"));
@@ -53,6 +64,7 @@ TEST(TvynDevExpressPl, TranslationReachesTheStoreAndTheWidgets)
 // The widgets read the same store: a grid made after the translation speaks Polish.
 TEST(TvynDevExpressPl, TheGridWidgetsShowTheTranslatedTexts)
 {
+    const EmptyTextsStore store;
     TvynDevExpressPl::QuantumGridTranslate();
     QStandardItemModel items(2, 2);
     items.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});

@@ -78,11 +78,12 @@ TEST_F(Database, SupplierPricesTakeTheNewestRate)
               (QStringList{"PLN|DOSTAWCA|PLN|10", "EUR|DOSTAWCA|EUR|45", "USD|DOSTAWCA|USD|30", "OBCY|-|PLN|1"}));
 }
 
+// Only the fixture's two persons: other cases add persons of their own.
 TEST_F(Database, ContactPersonsWithTheirContractorAndFlags)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT X.OKN_NAZWISKO, X.KNT_KOD FROM (")
                    + generated("PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE")
-                   + QStringLiteral(") X ORDER BY X.OKN_ID")),
+                   + QStringLiteral(") X WHERE X.OKN_ID IN (901, 902) ORDER BY X.OKN_ID")),
               (QStringList{"Nowak|DOSTAWCA", "Zając|DOSTAWCA"}));
     TvynPresentationSetList flags(&registry(), QStringLiteral("OKN_FLAGI"));
     flags.add(TvynPresentationSet(QStringLiteral("OSOBY_KONTAKTOWE"), QStringLiteral("ID"), {}));
@@ -91,7 +92,8 @@ TEST_F(Database, ContactPersonsWithTheirContractorAndFlags)
     EXPECT_EQ(rows(QStringLiteral(
                        "SELECT X.ID, COALESCE(X.PRZETW_DANYCH_OSOBOWYCH, 'NULL'), COALESCE(X.UPOWAZN_DO_ODBIOR_FAKT, "
                        "'NULL') FROM (")
-                   + generated(&flags, "V_OSOBY_KONTAKTOWE") + QStringLiteral(") X ORDER BY X.ID")),
+                   + generated(&flags, "V_OSOBY_KONTAKTOWE")
+                   + QStringLiteral(") X WHERE X.ID IN (901, 902) ORDER BY X.ID")),
               (QStringList{"901|TAK|", "902||NULL"}));
 }
 

@@ -15,12 +15,15 @@
 #include "uxfmListaBazowa.h"
 #include "uxfrEdycja.h"
 #include "uAppData.h"
+#include "IniFile.h"
+#include "uAppDM.h"
 
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -142,6 +145,37 @@ private:
     vyn::rtl::ShellFunction m_powloka;
 };
 
+// The skin in force (the application's style sheet and the user's choice in the settings), put back
+// when it goes: a skin picked stays for the rest of the process and every later login.
+class ZachowanyMotyw
+{
+public:
+    ZachowanyMotyw()
+        : m_arkusz(qApp->styleSheet()),
+          m_klucz(QStringLiteral("motyw_") + AppData->Val(1, QStringLiteral("ID")))
+    {
+        if (const vyn::rtl::IniFile *ini = AppDM->AppIni.get(); ini && ini->ValueExists(kSekcja, m_klucz))
+            m_nazwa = ini->ReadString(kSekcja, m_klucz, QString());
+    }
+    ~ZachowanyMotyw()
+    {
+        qApp->setStyleSheet(m_arkusz);
+        vyn::rtl::IniFile *ini = AppDM->AppIni.get();
+        if (ini && m_nazwa)
+            ini->WriteString(kSekcja, m_klucz, *m_nazwa);
+        else if (ini)
+            ini->DeleteKey(kSekcja, m_klucz);
+    }
+    ZachowanyMotyw(const ZachowanyMotyw &) = delete;
+    ZachowanyMotyw &operator=(const ZachowanyMotyw &) = delete;
+
+private:
+    inline static const QString kSekcja = QStringLiteral("config");
+    QString m_arkusz;
+    QString m_klucz;
+    std::optional<QString> m_nazwa;
+};
+
 // Entries that end the session or the program: they work by closing the window.
 const QStringList kKonczace{QStringLiteral("Zamknijsystem1"), QStringLiteral("miWyloguj")};
 
@@ -153,6 +187,7 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
         wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (NEXT VALUE FOR G_MGZ_ID, 'DRUGI', "
                                "'DR')"));
     TfrMain &glowne = pokazane();
+    const ZachowanyMotyw motyw;   // the skins of "Motywy" are clicked too
     // A proposed price waiting, for "Ceny do zatwierdzenia" to show its window (with none it opens
     // nothing, as its function is specified); after the login, whose own call would show it too, and
     // gone before the next test logs in.
