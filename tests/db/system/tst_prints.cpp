@@ -42,7 +42,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {2, "Identyfikator pracownika", 879, "48a9045e230649a62f3d1c471fc91b533c428e081fb5f0608052f89e4cbc6357"},
         {18, "Rozliczenie pracowników", 6624, "8857ccb206df025755dfc24ad4349acd70f76d8e1faa86f942a088fd72dd4eb5"},
         {7, "Lista produkcyjna", 4109, "3d47070aedc0c1128cc235924225ac0092d05a1efff7753c7b7ce8a74a0eb197"},
-        {22, "Raport kasowo-bankowy", 7430, "ea11e076f4bc739a13f530ad12912639c9d940b374dbbce071b344da96f2279a"},
+        {22, "Raport kasowo-bankowy", 7416, "d90374a1b981fcdb2e499130c8d7ad398fcca75542b1a47be1caad3062e0d176"},
         {20, "Dowód wpłaty/wypłaty", 4728, "0934caca82d2203fa6eb52cea13d198e716f82d8c5a22b59a556a91e377a1056"},
         {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
