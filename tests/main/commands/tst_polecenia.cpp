@@ -239,6 +239,40 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
     EXPECT_EQ(odmowy.join(u'\n'), QString());
 }
 
+// Every key of a menu entry or of the main window's own commands does what its entry does: something
+// a user sees changes (the tab closer, tested on its own, has no tab to close here).
+TEST_F(Polecenia, KazdySkrotOknaCosRobi)
+{
+    TfrMain &glowne = pokazane();
+    const ZachowanyMotyw motyw;
+    QList<QAction *> akcje;
+    for (QAction *a : glowne.menuBar()->actions())
+        if (a->isVisible() && a->menu())
+            wpisy(a->menu(), akcje);
+    for (QAction *a : glowne.actions())
+        if (!akcje.contains(a))
+            akcje << a;
+    QStringList nieme;
+    int nacisniete = 0;
+    for (QAction *a : akcje) {
+        const QKeySequence klawisz = a->shortcut();
+        if (klawisz.isEmpty() || kKonczace.contains(a->objectName()) || !a->isEnabled()
+            || a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+            continue;
+        ++nacisniete;
+        glowne.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &glowne) << a->objectName().toStdString();
+        nieme << kliknij(QStringLiteral("klawisz ") + klawisz.toString() + QStringLiteral(" (") + a->text() + u')', {},
+                         [&] { QTest::keySequence(&glowne, klawisz); });
+    }
+    nieme.removeAll(QString());
+    std::cout << "Keys of menu entries and window commands pressed: " << nacisniete << "\n";
+    EXPECT_GT(nacisniete, 0);
+    EXPECT_EQ(nieme.join(u'\n'), QString());
+    EXPECT_EQ(odmowy.join(u'\n'), QString());
+}
+
 // Without a program that shows documents, the help page and the service page say so instead of
 // doing nothing.
 TEST_F(Polecenia, BezPrzegladarkiPomocMowiDlaczego)
