@@ -393,24 +393,24 @@ TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
     EXPECT_NE(plainBoundary, plainInside);   // the plain column keeps its line
 }
 
-// A figure's column shows as its kind, whatever format its spec gives and whether the columns come
+// A figure's column shows as its kind, whatever format its settings give and whether the columns come
 // one by one or all at once (a board's variant, a restored layout).
 TEST(ColumnFormat, FiguresShowByTheirKindHoweverTheColumnsCome)
 {
     FigureRows figures;
     ASSERT_TRUE(figures.query.open()) << qPrintable(figures.query.errorText());
     DataSetModel model{&figures.source};
-    GridColumnSpec specs[] = {columnSpecGridview("colIlosc", "ILOSC", "Ilość"),
-                              columnSpecGridview("colCena", "CENA_NETTO", "Cena"),
-                              columnSpecGridview("colWartosc", "WARTOSC_NETTO", "Wartość"),
-                              columnSpecGridview("colLiczba", "LICZBA_POZYCJI", "Liczba")};
-    specs[0].displayFormat = QStringLiteral("0.0000");
-    specs[1].displayFormat = QStringLiteral("# ##0.00");
-    specs[2].displayFormat = QStringLiteral("0.0000");
+    GridColumnSpec columns[] = {columnSpecGridview("colIlosc", "ILOSC", "Ilość"),
+                                columnSpecGridview("colCena", "CENA_NETTO", "Cena"),
+                                columnSpecGridview("colWartosc", "WARTOSC_NETTO", "Wartość"),
+                                columnSpecGridview("colLiczba", "LICZBA_POZYCJI", "Liczba")};
+    columns[0].displayFormat = QStringLiteral("0.0000");
+    columns[1].displayFormat = QStringLiteral("# ##0.00");
+    columns[2].displayFormat = QStringLiteral("0.0000");
     GridTableView together, oneByOne;
-    together.setColumns(specs);
-    for (const GridColumnSpec &spec : specs)
-        oneByOne.addColumn(spec);
+    together.setColumns(columns);
+    for (const GridColumnSpec &column : columns)
+        oneByOne.addColumn(column);
     const QStringList expected[] = {{"1\u00a0234,5", "12,40", "1\u00a0000,00", "1200"},
                                     {"3", "24,5877", "24,59", "3"},
                                     {"0,25", "1\u00a0234,56", "0,10", "0"}};

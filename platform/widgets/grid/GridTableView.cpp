@@ -1778,12 +1778,12 @@ DataSetModel *GridTableView::dataSetModel() const
 namespace {
 
 // A figure of a known kind shows one way in every list, whatever the list or its item says.
-GridColumnSpec asFigure(GridColumnSpec spec)
+GridColumnSpec asFigure(GridColumnSpec column)
 {
-    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(spec.field);
+    const vyn::rtl::Figure kind = vyn::rtl::figureOfField(column.field);
     if (kind != vyn::rtl::Figure::Number)
-        spec.displayFormat = vyn::rtl::figureFormat(kind, 6);
-    return spec;
+        column.displayFormat = vyn::rtl::figureFormat(kind, 6);
+    return column;
 }
 
 }   // namespace

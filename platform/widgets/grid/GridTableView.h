@@ -82,7 +82,7 @@ public:
     DataSetModel *dataSetModel() const;
 
     // Columns: a price's, quantity's, amount's or percent's column (by its field's name, Figures.h)
-    // shows as its kind of figure does, whatever the spec's display format.
+    // shows as its kind of figure does, whatever the column's own display format.
     void setColumns(std::span<const GridColumnSpec> specs);
     void addColumn(const GridColumnSpec &columnSpec);
     int columnCount() const;
