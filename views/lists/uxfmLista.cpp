@@ -474,7 +474,7 @@ TxfmListaZalezna *TxfmLista::ListaAktywnejZakladki() const
 void TxfmLista::czekaj(bool pokaz)
 {
     static int otwarte = 0;   // the waits open on the window's thread
-    if (pokaz ? otwarte++ > 0 : --otwarte > 0)
+    if (pokaz ? otwarte++ > 0 : (otwarte > 0 && --otwarte > 0))
         return;
     if (!AppIF)
         return;
@@ -490,9 +490,10 @@ void TxfmLista::Refresh(int id)
     if (mdMain)
         mdMain->stopFetchingAll();
     const bool sumyCzekaly = PorzucPodsumowania();
-    czekaj(true);
-    TxfmListaBazowa::Refresh(id);
-    czekaj(false);
+    {
+        const Czekanie czekanie;
+        TxfmListaBazowa::Refresh(id);
+    }
     if (sumyCzekaly)
         DataControllerSummaryAfterSummary();   // again, if the requery did not (none queued twice)
 }
@@ -504,11 +505,13 @@ void TxfmLista::RefreshRecord(int id, TAppMapa *conditions)
         Refresh(id);
         return;
     }
-    czekaj(true);
-    const bool zapisany = odswiezWMiejscu(id, conditions);
-    if (zapisany && Zakladki)
-        Zakladki->Odswiez();
-    czekaj(false);
+    bool zapisany = false;
+    {
+        const Czekanie czekanie;
+        zapisany = odswiezWMiejscu(id, conditions);
+        if (zapisany && Zakladki)
+            Zakladki->Odswiez();
+    }
     if (!zapisany)
         Refresh(id);
 }

@@ -107,6 +107,14 @@ protected:
     // Shows the wait window and lets it paint (no user input) before the work runs. Waits nest: only
     // the outermost shows and paints, so a page reading several lists paints once, after them all.
     static void czekaj(bool pokaz);
+    // The wait for the scope's work, ended however the scope ends.
+    struct Czekanie
+    {
+        Czekanie() { czekaj(true); }
+        ~Czekanie() { czekaj(false); }
+        Czekanie(const Czekanie &) = delete;
+        Czekanie &operator=(const Czekanie &) = delete;
+    };
 
 private:
     void zbudujSzczegoly();

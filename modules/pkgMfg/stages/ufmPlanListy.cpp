@@ -202,14 +202,13 @@ void TfmPlanLst::AfterCreate()
 void TfmPlanLst::BeforeShow()
 {
     // One wait over both lists' reads: the page paints once, with both.
-    czekaj(true);
+    const Czekanie czekanie;
     TxfmLista::BeforeShow();
     if (!m_planowane && paSecond && AppIF && AppIF->ListFrames.Val(m_opis.planowane)) {
         m_planowane =
             AppIF->fmLista(m_opis.planowane, IDX("MI_EPR"), m_opis.planowane, &m_parametryPlanowanych, paSecond);
         mfg::RownePolowy(spl1);
     }
-    czekaj(false);
 }
 
 TxfmListaBazowa *TfmPlanLst::Planowane() const
