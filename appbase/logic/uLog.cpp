@@ -634,19 +634,17 @@ TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) con
 
 std::optional<QStringList> TLog::kluczeSystemowe(const QStringList &klucze) const
 {
+    // The rows are read whole, as UsunRekord reads one: a SYSTEMOWY column the dictionary record
+    // does not describe still protects its rows.
     QStringList systemowe;
-    if (!m_tabela->FieldExists(kSystemowyLog))
-        return systemowe;
     for (qsizetype i = 0; i < klucze.size(); i += iPACZKA_USUWANIA) {
-        TvynConditions warunki = warunekKluczy(kIdLog, klucze.mid(i, iPACZKA_USUWANIA));
-        warunki.emplace(kSystemowyLog,
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false));
-        vyn::data::StringList lista;
-        if (m_tabela->SelectListWhere(&lista, kIdLog, m_tabela->MakeWhere(&warunki, QString()), false, false, false)
-            < 0)
+        const TvynConditions warunki = warunekKluczy(kIdLog, klucze.mid(i, iPACZKA_USUWANIA));
+        TvynRecordSet wiersze;
+        if (m_tabela->SelectRecordSet(&wiersze, m_tabela->MakeWhere(&warunki, QString()), QString(), true) < 0)
             return std::nullopt;
-        for (const QString &klucz : lista.texts())
-            systemowe << QString::number(vyn::rtl::StrToInt64Def(klucz, 0));
+        for (const TvynRecord &wiersz : wiersze)
+            if (vynValue(&wiersz, kSystemowyLog, QStringLiteral("0")) == QLatin1String("1"))
+                systemowe << QString::number(vyn::rtl::StrToInt64Def(vynValue(&wiersz, kIdLog), 0));
     }
     return systemowe;
 }

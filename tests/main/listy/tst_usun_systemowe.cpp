@@ -46,15 +46,19 @@ QString opisWbudowanego(const Wbudowany &w, const QString &klucz)
 class UsunSystemowe : public Program
 {
 protected:
-    // The registered logic objects whose table has a SYSTEMOWY column and rows holding 1, with the
-    // keys of those rows.
+    // The registered logic objects whose table has a SYSTEMOWY column in the database (described by
+    // its dictionary record or not) and rows holding 1, with the keys of those rows.
     std::vector<Wbudowany> wbudowane() const
     {
+        const QStringList zKolumna =
+            zDrugiego(QStringLiteral("SELECT LIST(TRIM(RDB$RELATION_NAME), ',') FROM RDB$RELATION_FIELDS "
+                                     "WHERE RDB$FIELD_NAME = 'SYSTEMOWY'"))
+                .split(u',');
         std::vector<Wbudowany> w;
         for (int n = 0; n < TAppInterface::Size(); ++n) {
             TLog *log = AppIF->Logs.Exs(n) ? AppIF->Logs.Val(n) : nullptr;
             TvynTable *t = log ? log->Tabela() : nullptr;
-            if (!t || !t->FieldExists(QStringLiteral("SYSTEMOWY")) || t->getPrimaryKey().isEmpty())
+            if (!t || !zKolumna.contains(t->getName()) || t->getPrimaryKey().isEmpty())
                 continue;
             const QString kolumna = t->getPrimaryKey();
             const QString klucze = zDrugiego(
@@ -252,7 +256,7 @@ TEST_F(UsunSystemowe, WywolujacyBezPytaniaNicNieSlyszy)
 
 // Several selected rows with a built-in one among them: the question, the others deleted, the reason
 // said once after; only built-in rows: the reason at once, nothing asked; "Nie": nothing deleted and
-// nothing more said.
+// nothing more said. A SYSTEMOWY column the dictionary does not describe protects its rows too.
 TEST_F(UsunSystemowe, KilkaZaznaczonychMowiRaz)
 {
     pokazane();
@@ -280,6 +284,27 @@ TEST_F(UsunSystemowe, KilkaZaznaczonychMowiRaz)
     EXPECT_EQ(waluty().UsunWiele(QStringList{pln(), euro}.join(u','), &parametry), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{kSystemowy});
     EXPECT_EQ(ileWalut(pln()) + ileWalut(euro), QStringLiteral("11"));
+
+    // The batch statuses' dictionary record does not describe SYSTEMOWY: their built-in rows stay all
+    // the same.
+    TLog *statusy = AppIF->Logs.Val(IDX("MI_SPR"));
+    ASSERT_NE(statusy, nullptr);
+    const QString wlasny =
+        wiersz("G_SPR_ID", QStringLiteral("STATUSY_PARTII"), QStringLiteral("KOD"), QStringLiteral("'T2-STATUS'"));
+    const QString ileStatusow =
+        QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII WHERE SYSTEMOWY = 1 OR ID = ") + wlasny;
+    const QString przed = zDrugiego(ileStatusow);
+    komunikaty.clear();
+    TAppMapa samo{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_EQ(
+        statusy->UsunWiele(zDrugiego(QStringLiteral("SELECT LIST(ID, ',') FROM STATUSY_PARTII WHERE SYSTEMOWY = 1"))
+                               + u',' + wlasny,
+                           &samo),
+        1);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(zDrugiego(ileStatusow).toInt(), przed.toInt() - 1);
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII WHERE ID = ") + wlasny),
+              QStringLiteral("0"));
 }
 
 }   // namespace
