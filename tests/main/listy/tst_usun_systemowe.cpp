@@ -3,8 +3,9 @@
 // table holds built-in rows in a fresh database, and every list frame of those objects that shows
 // such a row and offers "Usuń", answers the user's delete with one information message (the base
 // text or the object's own) and keeps the row. A caller deleting on its own ("_@DONT_ASK") hears
-// nothing; several selected rows say it once and the others go. The currency list walked from its
-// navigation item: PLN stays with the message, a currency added in the same walk goes.
+// nothing; several selected rows say it once and the others go, also where the dictionary record
+// does not describe SYSTEMOWY. The currency list walked from its navigation item: the built-in EUR
+// stays with the message, a currency added in the same walk goes.
 #include "ProgramTestSupport.h"
 
 #include "Identifiers.h"
