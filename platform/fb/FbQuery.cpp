@@ -436,6 +436,16 @@ struct FbQuery::Private final : detail::CursorClient
     int lookupColumns = 0;   // the columns it adds (kept while closed, as the query's own)
 
     QStringList order;   // the columns the rows are sorted by in the program, empty for none
+    std::vector<FbQuery::Calculated> calculated;
+
+    // The calculated column at a column number (null for the query's own and looked-up ones).
+    const FbQuery::Calculated *calculatedAt(int column) const
+    {
+        const int first = int(columns.size()) + lookupColumns;
+        return columns.empty() || column < first || column >= first + int(calculated.size())
+            ? nullptr
+            : &calculated[size_t(column - first)];
+    }
 
     void transactionEnding() override;
 
@@ -676,7 +686,7 @@ bool FbQuery::Private::openLookup()
 // The lookup's row (-1: the key has none) and column of a looked-up column; false for the query's own.
 bool FbQuery::Private::lookedUp(int row, int column, int &lookupRow, int &lookupColumn) const
 {
-    if (!lookup || column < int(columns.size()))
+    if (!lookup || column < int(columns.size()) || column >= int(columns.size()) + lookupColumns)
         return false;
     lookupColumn = column - int(columns.size()) + 1;
     lookupRow = lookupKeyColumn >= 0 && !q->isNull(row, lookupKeyColumn)
@@ -692,7 +702,7 @@ bool FbQuery::Private::orderKeys(std::vector<quint64> &keys, int &width)
     width = 2 * int(order.size());
     keys.assign(size_t(rows) * size_t(width), 0);
     for (int k = 0; k < int(order.size()); ++k) {
-        const int column = q->fieldIndex(order[k]);
+        const int column = calculatedAt(q->fieldIndex(order[k])) ? -1 : q->fieldIndex(order[k]);
         int lookupRow = 0;
         int lookupColumn = 0;
         const bool looked = column >= 0 && lookedUp(-1, column, lookupRow, lookupColumn);
@@ -828,6 +838,12 @@ void FbQuery::setLookup(const QString &keyField, const QString &sql)
     d->lookupSql = sql;
 }
 
+void FbQuery::setCalculated(std::vector<Calculated> columns)
+{
+    close();
+    d->calculated = std::move(columns);
+}
+
 void FbQuery::setOrder(const QStringList &columns)
 {
     close();
@@ -891,7 +907,7 @@ int FbQuery::fetchRows(int maxRows)
 
 int FbQuery::fieldCount() const
 {
-    return int(d->columns.size()) + d->lookupColumns;
+    return int(d->columns.size()) + d->lookupColumns + (d->columns.empty() ? 0 : int(d->calculated.size()));
 }
 
 vyn::rtl::FieldDef FbQuery::fieldDef(int column) const
@@ -903,6 +919,15 @@ FbColumn FbQuery::column(int column) const
 {
     if (column < 0 || column >= fieldCount())
         return FbColumn();
+    if (const Calculated *c = d->calculatedAt(column)) {
+        FbColumn text;
+        text.name = c->name;
+        text.type = vyn::rtl::FieldType::String;
+        text.sqlType = SQL_VARYING;
+        text.length = c->length;
+        text.typeName = QStringLiteral("VARCHAR(%1)").arg(c->length);
+        return text;
+    }
     int row = 0;
     int looked = 0;
     if (d->lookedUp(-1, column, row, looked))
@@ -924,6 +949,8 @@ bool FbQuery::isNull(int row, int column) const
 {
     if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
         return true;
+    if (const Calculated *c = d->calculatedAt(column))
+        return c->text(*this, row).isEmpty();
     int lookupRow = 0;
     int lookupColumn = 0;
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
@@ -935,6 +962,10 @@ QVariant FbQuery::value(int row, int column) const
 {
     if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
         return QVariant();
+    if (const Calculated *c = d->calculatedAt(column)) {
+        const QString text = c->text(*this, row);
+        return text.isEmpty() ? vyn::rtl::NullVariant() : QVariant(text);
+    }
     int lookupRow = 0;
     int lookupColumn = 0;
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
@@ -958,6 +989,8 @@ QVariant FbQuery::value(int row, int column) const
 
 bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
 {
+    if (d->calculatedAt(column))
+        return false;
     int lookupRow = 0;
     int lookupColumn = 0;
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
@@ -971,6 +1004,8 @@ bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
 
 bool FbQuery::number(int row, int column, double &number) const
 {
+    if (d->calculatedAt(column))
+        return false;
     int lookupRow = 0;
     int lookupColumn = 0;
     if (d->lookedUp(row, column, lookupRow, lookupColumn))
@@ -983,6 +1018,8 @@ bool FbQuery::number(int row, int column, double &number) const
 
 QString FbQuery::text(int row, int column) const
 {
+    if (const Calculated *c = d->calculatedAt(column); c && row >= 0 && row < d->rows)
+        return c->text(*this, row);
     if (isNull(row, column))
         return QString();
     int lookupRow = 0;

@@ -15,7 +15,8 @@
 //
 // A lookup adds the columns of a second statement to every row by a key column of the query (the
 // texts of a row's product, read once per product instead of joined to each row in the database).
-// An order set in the program sorts the rows once all are read (see setOrder).
+// An order set in the program sorts the rows once all are read (see setOrder). Calculated columns
+// give a text made in the program from a row's other columns (see setCalculated).
 
 #include "DataSet.h"
 #include "FbError.h"
@@ -23,7 +24,9 @@
 #include "vynfb_export.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vyn::fb {
 
@@ -56,6 +59,19 @@ public:
     // read NULL. Kept until replaced (an empty `sql` drops it), whatever the query's text; a lookup
     // that fails or names no column of the query fails the open.
     void setLookup(const QString &keyField, const QString &sql);
+
+    // A text column computed from a row's other columns (the query's own and looked-up ones) each
+    // time it is read; an empty text reads NULL.
+    struct Calculated
+    {
+        QString name;
+        std::function<QString(const FbQuery &query, int row)> text;
+        int length = 100;   // characters, as a VARCHAR's
+    };
+    // Calculated columns follow the looked-up ones under their own names while the query has
+    // columns; setting them closes the query. Kept until replaced (an empty list drops them),
+    // whatever the query's text; the order set in the program cannot use them.
+    void setCalculated(std::vector<Calculated> columns);
 
     // Rows ordered in the program: open() reads every row and sorts them by these columns (the
     // query's own or looked-up ones), ascending, NULL first, rows that tie in the server's order.

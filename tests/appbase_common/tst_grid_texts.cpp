@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(TvynDevExpressPl, TranslationReachesTheStoreAndTheWidgets)
     EXPECT_EQ(text("sdxPrintDialogPrinter"), QStringLiteral(" Drukarka "));
     EXPECT_EQ(text("sdxHeaderFooter"), QStringLiteral("&Nagłówek \\ Stopka"));
     EXPECT_EQ(text("scxQuarterFormat"), QStringLiteral("%d kwartał"));
-    EXPECT_EQ(text("sdxMenuViewSwitchToLeftPart"), QStringLiteral("Switch to Left Part"));
+    EXPECT_EQ(text("sdxMenuViewSwitchToLeftPart"), QStringLiteral("Przełącz na lewą część"));
     EXPECT_EQ(text("scxTime12h"), QStringLiteral("12 godzin"));
 
     // An override set afterwards is the text in force, for the widgets and for our own windows.
@@ -59,6 +60,36 @@ TEST(TvynDevExpressPl, TranslationReachesTheStoreAndTheWidgets)
     EXPECT_EQ(TvynDevExpressPl::TekstPolski("scxGridNoDataInfoText"), QStringLiteral("Pusto"));
     label.setText(TvynDevExpressPl::Tekst(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("No data")));
     EXPECT_EQ(label.text(), QStringLiteral("Pusto"));
+}
+
+// A text asked for without a row of its own is recorded once translations are in force, and taken once.
+TEST(TvynDevExpressPl, AnUntranslatedTextIsRecordedUntilTaken)
+{
+    const EmptyTextsStore store;
+    EXPECT_EQ(text("nieznanyIdentyfikator"), QStringLiteral("<default>"));
+    EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts(), QStringList());   // nothing translated yet
+    TvynDevExpressPl::QuantumGridTranslate();
+    text("scxGridNoDataInfoText");
+    text("nieznanyIdentyfikator");
+    text("innyNieznany");
+    text("nieznanyIdentyfikator");
+    EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts(),
+              QStringList({QStringLiteral("innyNieznany"), QStringLiteral("nieznanyIdentyfikator")}));
+    EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts(), QStringList());
+}
+
+// No text of the table is left in English, where a window or its menu would show it.
+TEST(TvynDevExpressPl, NoTextIsLeftInEnglish)
+{
+    static const QRegularExpression angielskie(
+        QStringLiteral("\\b(Print|Page|Header|Footer|Background|Clear|Text|Setup|Zoom|Active|Edit|Reports?|"
+                       "Composition|Collate|Copies|Design|Toolbars|Switch|Part|Show|Auto|Entries|Widen|Source|"
+                       "Width|Name|Total|Drop|Here|Field|List|Blank)\\b"));
+    QStringList zostaly;
+    for (const TvynDevExpressPl::Wiersz &w : TvynDevExpressPl::Wiersze())
+        if (const QString t = QString::fromUtf8(w.tekst).remove(u'&'); t.contains(angielskie))
+            zostaly << QStringLiteral("%1 \"%2\"").arg(QLatin1String(w.identyfikator), t);
+    EXPECT_EQ(zostaly.join(u'\n'), QString());
 }
 
 // The widgets read the same store: a grid made after the translation speaks Polish.

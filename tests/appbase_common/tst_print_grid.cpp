@@ -69,6 +69,7 @@ struct Seen
     bool maximised = false;
     bool print = false, setup = false, styles = false, margins = false, exports = false;
     QStringList formats;          // the export menu's items
+    QStringList commands;         // the toolbar's captions
     bool reportPreview = false;   // the report engine's preview shows the pages
     QStringList firstPage;
     int pages = 0;
@@ -105,6 +106,10 @@ Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVa
             seen.setup = preview->akcja(Podglad::UstawieniaStrony);
             seen.styles = preview->akcja(Podglad::StyleWydruku);
             seen.margins = preview->akcja(Podglad::Marginesy);
+            for (const Podglad::Polecenie c : {Podglad::Drukuj, Podglad::UstawieniaStrony, Podglad::StyleWydruku,
+                                               Podglad::Marginesy, Podglad::Eksport})
+                if (const QAction *a = preview->akcja(c))
+                    seen.commands << a->text();
             if (QAction *e = preview->akcja(Podglad::Eksport)) {
                 seen.exports = true;
                 for (const QAction *f : e->menu()->actions())
@@ -175,6 +180,8 @@ TEST(PrintGrid, PivotAddsItsCommandsAndGridsStartAgainFromNone)
     const Seen first = print(&pivot, {{"TYT", QStringLiteral("Analiza")}});
     ASSERT_TRUE(first.shown);
     EXPECT_TRUE(first.print && first.setup && first.styles && first.margins && first.exports);
+    EXPECT_EQ(first.commands.join(u'|'),
+              QStringLiteral("&Drukuj...|&Ustawienia strony...|Style wydruku|&Marginesy|Eksportuj"));
     EXPECT_TRUE(pivot.lastWithDataFields);
     EXPECT_TRUE(first.firstPage.contains(QStringLiteral("Ilość")));
 

@@ -183,6 +183,20 @@ TEST(SchemaConsistency, EveryWordedExceptionExistsInTheDatabase)
             << nazwa;
 }
 
+// The database's own exception texts read as the program's sentences do: no space before "!" or "?"
+// (the log shows them).
+TEST(SchemaConsistency, NoExceptionTextHasASpaceBeforeItsMark)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    const QString zle =
+        db.selectValue(tr,
+                       QStringLiteral("SELECT LIST(TRIM(RDB$EXCEPTION_NAME), ', ') FROM RDB$EXCEPTIONS "
+                                      "WHERE RDB$MESSAGE CONTAINING ' !' OR RDB$MESSAGE CONTAINING ' ?'"))
+            .toString();
+    EXPECT_TRUE(zle.isEmpty()) << zle.toStdString();
+}
+
 // Every table of the dictionary keyed by ID whose generator exists (G_<code>_ID, the code from its
 // identifier MI_<code>) takes a key from it when an insert gives none: a BEFORE INSERT trigger of the
 // table names the generator. A key that is also a foreign key (another table's row) is the caller's.

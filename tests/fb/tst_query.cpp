@@ -363,6 +363,59 @@ TEST_F(Query, LookupAddsColumnsByKey)
     EXPECT_EQ(q.fieldCount(), 3);
 }
 
+// Calculated columns follow the looked-up ones: a text made of the row's own and looked-up cells as
+// it is read (NULL when empty), described as a text of the length given, the same after every open
+// and after the lookup is dropped; the order set in the program refuses them.
+TEST_F(Query, CalculatedColumnsFollowTheLookedUpOnes)
+{
+    FbQuery q(grid,
+              QStringLiteral("SELECT ID, IIF(ID = 3, NULL, ID_MASTER) AS ID_MASTER, NAZWA FROM T_DETAIL"
+                             " ORDER BY ID"));
+    q.setLookup(QStringLiteral("ID_MASTER"), QStringLiteral("SELECT ID, KOD FROM T_MASTER"));
+    const auto opis = [](const FbQuery &z, int row) {
+        const int kod = z.fieldIndex(QStringLiteral("KOD"));
+        return kod < 0 || z.isNull(row, kod)
+            ? QString()
+            : z.text(row, z.fieldIndex(QStringLiteral("NAZWA"))) + u'/' + z.text(row, kod);
+    };
+    q.setCalculated({{QStringLiteral("OPIS"), opis, 30},
+                     {QStringLiteral("NR"), [](const FbQuery &, int row) { return QString::number(row); }}});
+    for (int open = 0; open < 2; ++open) {
+        ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+        EXPECT_EQ(q.fieldNames(), QStringList({"ID", "ID_MASTER", "NAZWA", "KOD", "OPIS", "NR"}));
+        EXPECT_EQ(q.fieldDef(4).type, FieldType::String);
+        EXPECT_EQ(q.fieldDef(4).size, 30);
+        EXPECT_EQ(q.fieldDef(5).size, 100);
+        EXPECT_EQ(q.column(4).typeName, QStringLiteral("VARCHAR(30)"));
+        EXPECT_EQ(column(q, 4), QStringList({"a1/A", "a2/A", ""}));
+        EXPECT_EQ(column(q, 5), QStringList({"0", "1", "2"}));
+        EXPECT_EQ(q.value(1, 4), QVariant(QStringLiteral("a2/A")));
+        EXPECT_FALSE(q.isNull(0, 4));
+        EXPECT_TRUE(q.isNull(2, 4));
+        EXPECT_EQ(q.value(2, 4), vyn::rtl::NullVariant());
+        EXPECT_FALSE(q.value(3, 4).isValid());
+        EXPECT_FALSE(q.value(0, 6).isValid());
+        double number = 0;
+        EXPECT_FALSE(q.number(1, 5, number));
+        QByteArrayView bytes;
+        EXPECT_FALSE(q.storedBytes(0, 4, bytes));
+        ASSERT_TRUE(q.moveTo(1));
+        EXPECT_EQ(q.text(QStringLiteral("OPIS")), QStringLiteral("a2/A"));
+        q.close();
+    }
+    q.setOrder({QStringLiteral("OPIS")});
+    EXPECT_FALSE(q.open());
+    EXPECT_TRUE(q.errorText().contains(QStringLiteral("OPIS"))) << q.errorText().toStdString();
+    q.setOrder({});
+    q.setLookup(QString(), QString());
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.fieldNames(), QStringList({"ID", "ID_MASTER", "NAZWA", "OPIS", "NR"}));
+    EXPECT_EQ(column(q, 3), QStringList({"", "", ""}));
+    q.setCalculated({});
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.fieldCount(), 3);
+}
+
 // Rows sorted in the program: all read on open, ascending by the columns named (numbers, dates, a
 // looked-up column), NULL first, ties in the server's order, again on every open; texts and missing
 // columns fail the open.

@@ -25,6 +25,7 @@
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
 #include "uxfmListaBazowa.h"
+#include "WidgetTexts.h"
 #include "uxfrLista.h"
 #include "ufrMain.h"
 
@@ -126,6 +127,8 @@ protected:
     {
         IF->Log->Przekieruj(nullptr);
         zamknij();
+        // No window of the test showed a widget's English default text.
+        EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts().join(u' '), QString());
     }
 
     // The attachments the login makes: the database and its companion of pictures and attachments;

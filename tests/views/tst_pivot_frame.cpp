@@ -34,6 +34,7 @@
 #include "IniFile.h"
 #include "SqlLiteral.h"
 #include "uAppConst.h"
+#include "Screenshots.h"
 #include "uAppDebug.h"
 #include "uvynDbTechIBC.h"
 #include "uAppDM.h"
@@ -691,6 +692,15 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
             kategoria = i;
     ASSERT_GE(kategoria, 0);
     EXPECT_NEAR(f->cxgrChart->value(seria, kategoria), e->cellValue(oleje, styczen2014, 0).toDouble(), 1e-6);
+    // The chart's own kinds read in Polish.
+    const auto *wybor = f->cxgrChart->findChild<QComboBox *>(QStringLiteral("chartDiagramSelector"));
+    ASSERT_NE(wybor, nullptr);
+    QStringList kinds;
+    for (int i = 0; i < wybor->count(); ++i)
+        kinds << wybor->itemText(i);
+    EXPECT_EQ(kinds.join(u'|'), QStringLiteral("Kolumnowy|Słupkowy|Liniowy|Warstwowy|Kołowy"));
+    QCoreApplication::processEvents();
+    vyn::test::saveScreenshot(f.get(), QStringLiteral("pivot_wykres"));
     // Categories from the rows.
     f->cbUklad->setCurrentIndex(1);
     EXPECT_EQ(f->cxgrChart->categoryCount(), 5);

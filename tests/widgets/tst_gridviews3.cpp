@@ -19,6 +19,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QStandardItemModel>
+#include <QGraphicsTextItem>
 #include <QDialog>
 #include <QListWidget>
 #include <QScrollBar>
@@ -606,6 +608,38 @@ TEST_F(Chart, LayoutStoresGroupsSeriesAndDiagram)
     EXPECT_FALSE(other.series(0).visible);
     EXPECT_EQ(other.series(0).sortOrder, ChartSortOrder::Ascending);
     EXPECT_EQ(other.series(1).summaryKind, SummaryKind::Max);
+}
+
+// The value axis writes its figures as the program does, whatever the machine's locale: a decimal
+// comma, no thousands comma.
+TEST(ChartAxis, FiguresReadAsTheProgramWritesThem)
+{
+    QStandardItemModel items(3, 2);
+    items.setHorizontalHeaderLabels({QStringLiteral("GRUPA"), QStringLiteral("WARTOSC")});
+    const double values[] = {0.25, 1.5, 2.75};
+    for (int r = 0; r < 3; ++r) {
+        items.setData(items.index(r, 0), QStringLiteral("G%1").arg(r));
+        items.setData(items.index(r, 1), values[r]);
+    }
+    GridChartView view;
+    GridChartDataGroup group;
+    group.field = QStringLiteral("GRUPA");
+    view.addDataGroup(group);
+    GridChartSeries sum;
+    sum.field = QStringLiteral("WARTOSC");
+    view.addSeries(sum);
+    view.setModel(&items);
+    view.resize(500, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    const auto *chart = view.findChild<QChartView *>(QStringLiteral("chart"));
+    ASSERT_NE(chart, nullptr);
+    QStringList labels;
+    for (const QGraphicsItem *i : chart->scene()->items())
+        if (const auto *t = dynamic_cast<const QGraphicsTextItem *>(i))
+            labels << t->toPlainText();
+    EXPECT_TRUE(labels.contains(QStringLiteral("1,00"))) << labels.join(u' ').toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("1.00")));
 }
 
 TEST_F(Chart, ToolboxShowsSelectorAndCustomizeButton)

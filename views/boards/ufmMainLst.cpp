@@ -2,13 +2,13 @@
 #include "ufmMainLst.h"
 
 #include "uvynEtykietyPartii.h"
+#include "uvynKomunikatyOperacji.h"
 
 #include "FbQuery.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "ImageList.h"
 #include "MessageBox.h"
-#include "PluralForms.h"
 #include "RepositoryDelegate.h"
 #include "Style.h"
 #include "uAppDM.h"
@@ -436,11 +436,7 @@ void TfmMainLst::sbZakonczClick()
         return;
     }
     const int n = czasPracy->Operacja(6, &parametry, this, 0, nullptr);
-    AppIF->Kom(QStringLiteral(" Zakończono pracę %1 %2. ")
-                   .arg(n)
-                   .arg(vyn::rtl::pluralForm(n, QStringLiteral("pracownika"), QStringLiteral("pracowników"),
-                                             QStringLiteral("pracowników"))),
-               vynKmn::kmnInformacja);
+    vyn::views::KomunikatZakonczeniaPracy(n);
 }
 
 void TfmMainLst::Listaprodukcyjnadlapracownikw1Click()

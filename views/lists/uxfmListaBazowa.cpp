@@ -705,7 +705,9 @@ void TxfmListaBazowa::PrepareView()
             else
                 tvMain->setColumnFiltering(i, false);
         }
-        const QString opis = vyn::views::PodpisKolumny(*View, k.field);
+        // A column the view does not describe (made in the program) keeps the caption its list gave it.
+        const QString opis =
+            View->FieldExists(k.field) || k.caption.isEmpty() ? vyn::views::PodpisKolumny(*View, k.field) : k.caption;
         tvMain->setColumnCaption(i, opis);
         using namespace vynSqlGlobal;
         const bool liczbowa = View->IsType(k.field, dbfInteger) || View->IsType(k.field, dbfDecimal);

@@ -28,12 +28,15 @@ namespace {
 const QString kZero = QStringLiteral("0");
 
 // The ORDER BY list of a view's sorted items in sorting order: text fields compared without case,
-// descending items with " DESC".
+// descending items with " DESC". A column the source does not hold (made in the program) cannot
+// order the statement and is left out, as from the server's sort.
 QString kolejnoscWidoku(const vyn::widgets::GridTableView *widok, const TvynView *zrodlo)
 {
     QStringList pola;
     for (const vyn::widgets::SortKey &klucz : widok->sortKeys()) {
         const QString pole = widok->column(klucz.column).field;
+        if (zrodlo && !zrodlo->FieldExists(pole))
+            continue;
         QString pozycja = pole;
         if (zrodlo && zrodlo->IsType(pole, vynSqlGlobal::dbfText))
             pozycja += QStringLiteral(" COLLATE UNICODE_CI");

@@ -3,7 +3,8 @@
 // TfmKwlLst: the exchange rates (KURSY_WALUT, MI_KWL) of the currency the list is bound to
 // (_@FK_FIELD/_@FK_VALUE, or the master row of a tab), sorted on the day; FK_TKR other than "0"
 // keeps the rates of that type only. Titled " · TABELA KURSÓW DLA WALUTY <code> · " when bound to a
-// currency, " · TABELA KURSÓW · " otherwise.
+// currency, " · TABELA KURSÓW · " otherwise. "Dodany przez" names the user who saved a rate, "System"
+// for the national bank's download.
 
 #include "uxfmListaZalezna.h"
 

@@ -4,7 +4,6 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
-#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -22,6 +21,7 @@
 #include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 #include "uvynPomocLogiki.h"
+#include "uvynKomunikatyOperacji.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -286,18 +286,9 @@ void TfmDewMgzWdLst::sbWydajClick()
     TAppMapa parametry{{QStringLiteral("MGZ_ID"), doc::mgz::Magazyn(*this)}};
     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
     const int wynik = dokumenty ? dokumenty->Operacja(27, &parametry, this, 0, nullptr) : -1;
-    if (wynik > 0) {
-        AppIF->Kom(QStringLiteral(" Utworzono %1 %2. ")
-                       .arg(wynik)
-                       .arg(vyn::rtl::pluralForm(wynik, QStringLiteral("dokument"), QStringLiteral("dokumenty"),
-                                                 QStringLiteral("dokumentów"))),
-                   vynKmn::kmnInformacja, 0);
+    vyn::views::KomunikatWydaniaSurowcow(wynik);
+    if (wynik > 0)
         Refresh(0);
-    } else if (wynik == 0) {
-        AppIF->Kom(QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub "
-                                  "wszystkie surowce dla wybranych produktów zostały już wydane "),
-                   vynKmn::kmnInformacja, 0);
-    }
 }
 
 void TfmDewMgzWdLst::sbWydajPracownikomClick()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrcLst.h"
 
-#include "PluralForms.h"
 #include "uAppLog.h"
 #include "uMfgSloty.h"
 #include "GridControl.h"
@@ -20,6 +19,7 @@
 #include "RepositoryDelegate.h"
 #include "uvynSql.h"
 #include "uxfmKolumny.h"
+#include "uvynKomunikatyOperacji.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -313,11 +313,7 @@ void TfmPrcLst::sbZakonczClick()
         TLog::OperacjaObiektu(identyfikator("MI_ECZ"), sloty::ecz::kStopPracownicy, &parametry, this, 0, nullptr);
     // A missing work-time logic answers -1 after its log line; no count to tell then.
     if (zakonczone >= 0)
-        AppIF->Kom(QStringLiteral(" Zakończono pracę %1 %2. ")
-                       .arg(zakonczone)
-                       .arg(vyn::rtl::pluralForm(zakonczone, QStringLiteral("pracownika"),
-                                                 QStringLiteral("pracowników"), QStringLiteral("pracowników"))),
-                   vynKmn::kmnInformacja);
+        vyn::views::KomunikatZakonczeniaPracy(zakonczone);
 }
 
 void TfmPrcLst::sbImportClick()

@@ -30,6 +30,8 @@ namespace {
 
 const QString kSrednik = QStringLiteral(";");
 const QString kBrakPozycji = QStringLiteral("Deklaracja nie ma pozycji: nie ma czego eksportować.");
+const QString kPozycjeNieodczytane =
+    QStringLiteral("Nie można odczytać pozycji deklaracji. Plik eksportu nie został zapisany.");
 
 // The columns a line reads besides the description.
 const char *const kKolumny[] = {"KOD_KRAJU_WYSYLKI",     "KOD_TRANSAKCJI",    "KCN_KOD_NIESFORMATOWANY",
@@ -70,8 +72,8 @@ void zaloguj(const vyn::fb::FbStatement &st)
         IF->Log->Error(QStringLiteral("[Intrastat_Eksportuj] ") + st.lastError().toString());
 }
 
-// The positions' lines, or nothing when the query cannot run or lacks a column (the error then shown
-// for a missing column only).
+// The positions' lines, or nothing when the query cannot run or lacks a column: the user is told
+// which, the engine's text went to the log.
 std::optional<QString> linie(const TAppMapa &deklaracja, int id)
 {
     if (!AppDM || !AppDM->DbT)
@@ -81,6 +83,8 @@ std::optional<QString> linie(const TAppMapa &deklaracja, int id)
     if (!l.brakujacaKolumna.isEmpty())
         blad(QStringLiteral("Nie znaleziono kolumny %1 w pozycjach deklaracji.").arg(l.brakujacaKolumna),
              QStringLiteral("brak kolumny ") + l.brakujacaKolumna);
+    else if (!l.przeczytane && AppIF)
+        AppIF->Kom(kPozycjeNieodczytane, vynKmn::kmnBlad);
     if (!l.przeczytane)
         return std::nullopt;
     return std::move(l.tresc);

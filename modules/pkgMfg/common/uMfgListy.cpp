@@ -5,7 +5,6 @@
 #include "GridControl.h"
 #include "GridDrag.h"
 #include "GridTableView.h"
-#include "PluralForms.h"
 #include "uvynRefreshData.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -222,22 +221,6 @@ vyn::widgets::ComboBoxEdit *PickerFiltra(TxfmListaBazowa &lista, const char *naz
     }
     lista.paFilters->show();
     return combo;
-}
-
-void KomunikatWydania(int n)
-{
-    if (!AppIF)
-        return;
-    if (n > 0)
-        AppIF->Kom(QStringLiteral(" Utworzono %1 %2. ")
-                       .arg(n)
-                       .arg(vyn::rtl::pluralForm(n, QStringLiteral("dokument"), QStringLiteral("dokumenty"),
-                                                 QStringLiteral("dokumentów"))),
-                   vynKmn::kmnInformacja);
-    else if (n == 0)
-        AppIF->Kom(QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub "
-                                  "wszystkie surowce dla wybranych produktów zostały już wydane "),
-                   vynKmn::kmnInformacja);
 }
 
 

@@ -95,9 +95,6 @@ void WarunekOdswiezenia(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::
 // placed before it.
 vyn::widgets::ComboBoxEdit *PickerFiltra(TxfmListaBazowa &lista, const char *nazwa, const char *etykieta);
 
-// What a raw-material issue of n documents tells the user; nothing after a failure (below 0).
-void KomunikatWydania(int n);
-
 // The list frame whose grid the widget is (or lies in), null when none.
 TxfmListaBazowa *ListaWidoku(const QWidget *widok);
 

@@ -23,6 +23,7 @@
 #include "uxfmPolecenia.h"
 #include "uxfmSumyListy.h"
 #include "uxfrWydrukOtwieracz.h"
+#include "uvynKomunikatyOperacji.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -569,7 +570,8 @@ void TfmZprPzLst::sbWydajClick()
     if (klucze.isEmpty())
         return;
     TAppMapa params{{QStringLiteral("ID_ZPRPZ_LST"), klucze}};
-    mfg::KomunikatWydania(TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWydajSurowce, &params, this, 0, nullptr));
+    vyn::views::KomunikatWydaniaSurowcow(
+        TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWydajSurowce, &params, this, 0, nullptr));
 }
 
 void TfmZprPzLst::pmNsrPopup()

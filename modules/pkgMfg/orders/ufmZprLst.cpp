@@ -25,6 +25,7 @@
 #include "uxfmPolecenia.h"
 #include "uxfmSumyListy.h"
 #include "uxfrWydrukOtwieracz.h"
+#include "uvynKomunikatyOperacji.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -319,7 +320,7 @@ void TfmZprLst::sbWydajClick()
     if (klucze.isEmpty())
         return;
     TAppMapa params{{QStringLiteral("ID_ZPR_LST"), klucze.join(u',')}};
-    mfg::KomunikatWydania(
+    vyn::views::KomunikatWydaniaSurowcow(
         TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWydajSurowceZpr, &params, this, 0, nullptr));
 }
 

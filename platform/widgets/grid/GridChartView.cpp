@@ -339,6 +339,10 @@ struct GridChartView::Private
         stale = false;
         const ChartData &cd = aggregate();
         auto *chart = new QChart;
+        // The axes' figures as the program's regional settings write them, whatever the machine's
+        // locale: "0,50", "2 000" (a no-break space).
+        chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        chart->setLocalizeNumbers(true);
         chart->legend()->setVisible(!cd.series.empty());
         chart->legend()->setAlignment(Qt::AlignRight);
         if (diagram == ChartDiagram::Pie)

@@ -2,6 +2,7 @@
 #include "WidgetTexts.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace vyn::widgets {
 
@@ -13,6 +14,13 @@ QHash<QString, QString> &store()
     return texts;
 }
 
+// Identifiers asked for while translations were in force, yet without one of their own.
+QSet<QString> &untranslated()
+{
+    static QSet<QString> ids;
+    return ids;
+}
+
 }   // namespace
 
 void setWidgetText(const QString &id, const QString &text)
@@ -22,7 +30,20 @@ void setWidgetText(const QString &id, const QString &text)
 
 QString widgetText(const QString &id, const QString &defaultText)
 {
-    return store().value(id, defaultText);
+    const auto found = store().constFind(id);
+    if (found != store().cend())
+        return *found;
+    if (!store().isEmpty())
+        untranslated().insert(id);
+    return defaultText;
+}
+
+QStringList takeUntranslatedWidgetTexts()
+{
+    QStringList ids(untranslated().cbegin(), untranslated().cend());
+    untranslated().clear();
+    ids.sort();
+    return ids;
 }
 
 bool hasWidgetText(const QString &id)
@@ -33,6 +54,7 @@ bool hasWidgetText(const QString &id)
 void clearWidgetTexts()
 {
     store().clear();
+    untranslated().clear();
 }
 
 }   // namespace vyn::widgets

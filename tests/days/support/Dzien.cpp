@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "Report.h"
 #include "ReportExport.h"
+#include "WidgetTexts.h"
 #include "SpacerSupport.h"
 #include "uAppDM.h"
 #include "uTarvoFree.h"
@@ -83,6 +84,8 @@ public:
         QCoreApplication::processEvents();
         m_przebieg.zamknij();
         m_komunikaty.reset();
+        // No window of the day showed a widget's English default text.
+        EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts().join(u' '), QString());
     }
 
 private:

@@ -316,6 +316,8 @@ TEST_F(TytulyList, PrzyciskiMieszczaSieW1024NaRoznePodpisy)
     EXPECT_EQ(surowe.join(u'\n'), QString());
     EXPECT_EQ(powtorzonePola.join(u'\n'), QString());
     EXPECT_EQ(ucietePola.join(u'\n'), QString());
+    // Every widget text these windows asked for has its Polish text (none showed its English default).
+    EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts().join(u'\n'), QString());
 }
 
 }   // namespace

@@ -20,7 +20,7 @@
     is due and what the receivables still lack today.
 */
 
-CREATE EXCEPTION E_DFN_NUMERACJA 'Wystąpił błąd systemowy ! [110]';
+CREATE EXCEPTION E_DFN_NUMERACJA 'Wystąpił błąd systemowy! [110]';
 
 COMMIT;
 

@@ -23,7 +23,7 @@
     one there, by LP, preferring a stage that can take work now (F_EPR_DO_PRZYJECIA).
 */
 
-CREATE EXCEPTION E_PPR_LIMIT 'Na tym etapie nie można przydzielić więcej pracowników niż określono to w jego konfiguracji ! [1801]';
+CREATE EXCEPTION E_PPR_LIMIT 'Na tym etapie nie można przydzielić więcej pracowników niż określono to w jego konfiguracji! [1801]';
 CREATE EXCEPTION E_PPR_PONOWNIE 'Pracownik jest już przydzielony do tego etapu produkcji.';
 
 SET TERM ^ ;

@@ -9,7 +9,7 @@
                         a code of its own keeps it. -110 (E_ZPR_NUMERACJA) while the kind's row is held.
 */
 
-CREATE EXCEPTION E_ZPR_NUMERACJA 'Wystąpił błąd systemowy ! [110]';
+CREATE EXCEPTION E_ZPR_NUMERACJA 'Wystąpił błąd systemowy! [110]';
 
 COMMIT;
 

@@ -16,7 +16,6 @@
 #include "OknoGlowneTestSupport.h"
 #include "Paths.h"
 #include "uAppConst.h"
-#include "uAppRepozytoria.h"
 #include "uLogKwl.h"
 #include "uTabelaKursow.h"
 #include "ufmWltLst.h"
@@ -690,10 +689,8 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
     ASSERT_EQ(kolumna(*kursy, "ID"), QStringList{QString::number(eurKurs)});
     EXPECT_EQ(kursy->tvMain->displayText(0, kursy->ZnajdzKolumne(QStringLiteral("KURS"))), u"4,123400");
     EXPECT_EQ(kolumna(*kursy, "NUMER_TABELI"), QStringList{QStringLiteral("051/A/NBP/2025")});
-    const auto *dodany = TAppRepozytoria::cxerMain().get(
-        kursy->tvMain->column(kursy->ZnajdzKolumne(QStringLiteral("AUTOMAT"))).repositoryItem);
-    ASSERT_NE(dodany, nullptr);
-    EXPECT_EQ(dodany->displayText(kursy->tvMain->value(0, QStringLiteral("AUTOMAT"))), u"System");
+    // The download's rate, though the logged-in user ran it.
+    EXPECT_EQ(kursy->tvMain->displayText(0, kursy->ZnajdzKolumne(QStringLiteral("DODANY_PRZEZ"))), u"System");
     zrzutOkna(&okno, "dic_spacer_kursy_nbp.png");
 
     // "Edytuj" on the downloaded rate: the question answered "Tak", a rate typed and saved.

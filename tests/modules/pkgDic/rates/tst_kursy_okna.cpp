@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange-rate list and form offscreen: the list bound to a currency with all types or one,
-// its title, captions, number texts, footer and positioning, a rate-type parameter that is no
-// number; the form's defaults, captions, the price-update box and the currency of a stored rate.
+// its title, captions, number texts, who added each rate, footer and positioning, a rate-type
+// parameter that is no number; the form's defaults, captions, the price-update box and the
+// currency of a stored rate.
 
 #include "DicTestSupport.h"
 #include "EditorTypes.h"
+#include "FbQuery.h"
 #include "GridTableView.h"
 #include "FormaTestSupport.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "ufmKwlLst.h"
+#include "ufmWltLst.h"
 #include "ufrKwlEdc.h"
+#include "uLogKwl.h"
+#include "uvynZakladki.h"
+#include "uxfmKolumny.h"
 #include "uvynDbControls2.h"
-#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "uvynRefreshData.h"
 
@@ -20,6 +25,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -33,7 +40,19 @@ protected:
     void TearDown() override
     {
         lista.reset();
+        waluty.reset();
         OknaDic::TearDown();
+    }
+    // The currencies list, EUR focused: its rates tab.
+    TfmKwlLst *kursyEuro()
+    {
+        waluty = otwartaLista<TfmWltLst>(kWlt, host.get());
+        if (!waluty)
+            return nullptr;
+        waluty->tvMain->setFocusedRow(int(kolumna(*waluty, "ID").indexOf(QString::number(kEur))));
+        waluty->pcDetails->setCurrentWidget(waluty->tsKursy);
+        QCoreApplication::processEvents();
+        return qobject_cast<TfmKwlLst *>(waluty->Zakladki->Lista(waluty->pcDetails->indexOf(waluty->tsKursy)));
     }
     // The rate list as a tab creates it, bound to the currency.
     TfmKwlLst &otworz(int wlt, const QString &tkr, const TAppMapa &dodatkowe = {})
@@ -61,6 +80,7 @@ protected:
         return k;
     }
     std::unique_ptr<TfmKwlLst> lista;
+    std::unique_ptr<TfmWltLst> waluty;
     TAppMapa parametry;
 };
 
@@ -77,17 +97,14 @@ TEST_F(Kursy, ListaWalutyWszystkichTypowLubJednego)
     EXPECT_EQ(klucze(l), (QStringList{QString::number(a), QString::number(b), QString::number(c)}));
     EXPECT_EQ(l.getTitle(), QStringLiteral(" · TABELA KURSÓW DLA WALUTY EUR · "));
     QStringList podpisy;
-    for (const char *pole : {"DATA", "KURS", "NUMER_TABELI", "UWAGI", "AUTOMAT"})
+    for (const char *pole : {"DATA", "KURS", "NUMER_TABELI", "UWAGI", "DODANY_PRZEZ"})
         podpisy << l.tvMain->column(l.ZnajdzKolumne(QLatin1String(pole))).caption;
     EXPECT_EQ(podpisy, (QStringList{"Data", "Kurs", "Nr tabeli NBP", "Uwagi", "Dodany przez"}));
     EXPECT_EQ(tekstKomorki(l, 0, "KURS"), u"4,123400");
     EXPECT_EQ(tekstKomorki(l, 1, "KURS"), u"1 234,500000");
-    // Who added the rate: the column's image combo names the value.
-    const QString automat = l.tvMain->column(l.ZnajdzKolumne(QStringLiteral("AUTOMAT"))).repositoryItem;
-    const auto *pozycja = TAppRepozytoria::cxerMain().get(automat);
-    ASSERT_NE(pozycja, nullptr) << automat.toStdString();
-    EXPECT_EQ(pozycja->displayText(l.tvMain->value(0, QStringLiteral("AUTOMAT"))), u"System");
-    EXPECT_EQ(pozycja->displayText(l.tvMain->value(1, QStringLiteral("AUTOMAT"))), u"Użytkownika");
+    // Who added the rate: the download, or a user the users' table does not hold (written without one).
+    EXPECT_EQ(tekstKomorki(l, 0, "DODANY_PRZEZ"), u"System");
+    EXPECT_EQ(tekstKomorki(l, 1, "DODANY_PRZEZ"), u"Użytkownika");
     EXPECT_EQ(l.tvMain->footerText(0).replace(QChar(0xA0), u' '), u"3 pozycje");
 
     EXPECT_EQ(klucze(otworz(kEur, QString::number(typA))), QStringList{QString::number(c)});
@@ -98,6 +115,134 @@ TEST_F(Kursy, ListaWalutyWszystkichTypowLubJednego)
     komunikaty.clear();
     EXPECT_TRUE(klucze(otworz(kEur, QStringLiteral("1 OR 1=1"))).isEmpty());
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// A user with the name given (none: NULL); its key.
+int uzytkownik(const char *nazwa)
+{
+    const int id = klucz("G_UZT_ID");
+    wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (%1, 'KW%1', %2)")
+                .arg(id)
+                .arg(nazwa ? u'\'' + QString::fromUtf8(nazwa) + u'\'' : QStringLiteral("NULL")));
+    return id;
+}
+
+// "Dodany przez" of the rates tab under the currencies: the name of the user who saved a rate, the
+// download's "System" whoever ran it, "Użytkownika" for a user since deleted or without a name. The
+// names are read again with the rates; the column sorts, filters and groups on the names shown.
+TEST_F(Kursy, DodanyPrzezNazywaUzytkownika)
+{
+    const int anna = uzytkownik("Anna Nowak");
+    const int jan = uzytkownik("Jan Kowalski");
+    const int bezNazwy = uzytkownik(nullptr);
+    const int usuniety = uzytkownik("Ewa Usunięta");
+    const struct
+    {
+        int uzytkownik;
+        const char *dzien;
+        bool pobrany;   // saved as the national bank's download saves
+        const char *tekst;
+    } zapisy[] = {
+        {anna, "2025-03-10", false, "Anna Nowak"},      {jan, "2025-03-11", false, "Jan Kowalski"},
+        {anna, "2025-03-12", true, "System"},           {bezNazwy, "2025-03-13", false, "Użytkownika"},
+        {usuniety, "2025-03-14", false, "Użytkownika"}, {anna, "2025-03-17", false, "Anna Nowak"},
+    };
+    const QString zalogowany = AppData->Uzytkownik()[QStringLiteral("ID")];
+    const auto przywroc = qScopeGuard([&] { AppData->Uzytkownik()[QStringLiteral("ID")] = zalogowany; });
+    auto *log = dynamic_cast<LogKwl *>(AppIF->Logs.Val(kKwl));
+    ASSERT_NE(log, nullptr);
+    QStringList oczekiwane;
+    for (const auto &z : zapisy) {
+        AppData->Uzytkownik()[QStringLiteral("ID")] = QString::number(z.uzytkownik);
+        TAppMapa wartosci{{QStringLiteral("FK_WLT"), QString::number(kEur)},
+                          {QStringLiteral("FK_TKR"), QString::number(kNbp)},
+                          {QStringLiteral("KURS"), QStringLiteral("4,1")},
+                          {QStringLiteral("DATA"), QLatin1String(z.dzien)}};
+        if (z.pobrany)
+            wartosci[QStringLiteral("AUTOMAT")] = QStringLiteral("1");
+        QString pole;
+        ASSERT_GT(log->Zapisz(false, QStringLiteral("0"), pole, &wartosci, !z.pobrany, !z.pobrany), 0) << z.dzien;
+        oczekiwane << QString::fromUtf8(z.tekst);
+    }
+    wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID = %1").arg(usuniety));
+
+    TfmKwlLst *l = kursyEuro();
+    ASSERT_NE(l, nullptr);
+    const int k = l->ZnajdzKolumne(QStringLiteral("DODANY_PRZEZ"));
+    ASSERT_GE(k, 0) << "no column names who added a rate";
+    EXPECT_EQ(l->tvMain->column(k).caption, u"Dodany przez");
+    const auto teksty = [l, k] {
+        QStringList t;
+        for (int i = 0; i < l->tvMain->rowCount(); ++i)
+            if (l->tvMain->rowKind(i) != w::GridRowKind::GroupFooter)
+                t << (l->tvMain->isDataRow(i) ? l->tvMain->displayText(i, k) : l->tvMain->groupRowText(i));
+        return t;
+    };
+    EXPECT_EQ(teksty(), oczekiwane);
+    zrzutOkna(host.get(), "dic_kursy_dodany_przez.png");
+
+    // A new name shows with the next reading of the rates.
+    wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET NAZWA = 'Jan Nowicki' WHERE ID = %1").arg(jan));
+    l->Refresh(0);
+    EXPECT_EQ(teksty().value(1), u"Jan Nowicki");
+
+    l->tvMain->setSortKeys({{k, Qt::AscendingOrder}});
+    EXPECT_EQ(teksty(),
+              (QStringList{"Anna Nowak", "Anna Nowak", "Jan Nowicki", "System", "Użytkownika", "Użytkownika"}));
+    FiltrPodobienstwa(*l, QStringLiteral("nowak"), {"DODANY_PRZEZ"});
+    EXPECT_EQ(teksty(), (QStringList{"Anna Nowak", "Anna Nowak"}));
+    l->tvMain->clearFilter();
+    l->tvMain->setColumnGroupIndex(k, 0);
+    l->tvMain->collapseAll();
+    EXPECT_EQ(teksty(),
+              (QStringList{"Dodany przez : Anna Nowak", "Dodany przez : Jan Nowicki", "Dodany przez : System",
+                           "Dodany przez : Użytkownika"}));
+}
+
+// The main window's walk earlier in this program ends the application's loop (its start asks for a
+// login this program cannot give), and a modal window's own loop then ends at once. A turn of the
+// application's loop, ended as it starts, lets the next modal window run.
+void petlaAplikacji()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// The currencies printed with their rates sorted on who added them: the rates read in the database's
+// order (the name is made in the program, no statement can order by it), no refusal.
+TEST_F(Kursy, DrukWalutZKursamiPoDodajacym)
+{
+    kurs(kEur, kNbp, "2025-03-10", "4.1", "", 1);
+    kurs(kEur, kNbp, "2025-03-11", "4.2");
+    TfmKwlLst *l = kursyEuro();
+    ASSERT_NE(l, nullptr);
+    l->tvMain->setSortKeys({{l->ZnajdzKolumne(QStringLiteral("DODANY_PRZEZ")), Qt::DescendingOrder}});
+    const int dialog = AppIF->IConst(QStringLiteral("DI_PRN_GRID"));
+    const TDialogOpener byl = AppIF->Dialogs.Val(dialog);
+    const auto przywroc = qScopeGuard([&] { AppIF->Dialogs.InsOvr(dialog, byl); });
+    AppIF->Dialogs.InsOvr(dialog, [](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+        (*wartosci)[QStringLiteral("ROZ")] = QStringLiteral("0");
+        (*wartosci)[QStringLiteral("DET")] = QStringLiteral("1");
+        return 1;
+    });
+    QString zapytanie;
+    bool otwarte = false;
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *okno) {
+        zapytanie = l->rdMain->ShowSql();
+        otwarte = l->iqMain->isActive();
+        okno->close();
+    });
+    komunikaty.clear();
+    petlaAplikacji();
+    EXPECT_EQ(waluty->DrukujGrid(), 1);
+    EXPECT_EQ(kierowca.pending(), 0) << "no print window";
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(otwarte) << zapytanie.toStdString();
+    EXPECT_FALSE(zapytanie.contains(QStringLiteral("DODANY_PRZEZ"))) << zapytanie.toStdString();
+    // Back on screen in the order chosen.
+    EXPECT_EQ(tekstKomorki(*l, 0, "DODANY_PRZEZ"), u"Użytkownika");
+    EXPECT_EQ(tekstKomorki(*l, 1, "DODANY_PRZEZ"), u"System");
 }
 
 TEST_F(Kursy, ListaBezWalutyMaTytulOgolny)

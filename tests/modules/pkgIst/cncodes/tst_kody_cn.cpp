@@ -126,11 +126,14 @@ TEST_F(Ist, KodPowtorzonyIZaDlugi)
     EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("Kod CN"))) << komunikaty.lastText().toStdString();
     EXPECT_EQ(ile(QStringLiteral("KODY_CN"), QStringLiteral("KOD = 'CN-DUP'")), 1);
 
-    // Nine characters typed: the box keeps eight; any eight characters are a code.
+    // Nine characters typed: the box keeps eight; any eight characters are a code (the code an
+    // earlier run of this case saved is removed first, so that a repeated run saves it again).
+    const QString osiemZnakow = QStringLiteral("012345678").left(8);
+    wykonaj(QStringLiteral("DELETE FROM KODY_CN WHERE KOD = '%1'").arg(osiemZnakow));
     ModalDriver kierowca;
     kierowca.type(QStringLiteral("edKod"), QStringLiteral("123456789"));
-    kierowca.then([](QWidget *okno) {
-        EXPECT_EQ(okno->findChild<w::TextEdit *>(QStringLiteral("edKod"))->text(), QStringLiteral("012345678").left(8));
+    kierowca.then([&](QWidget *okno) {
+        EXPECT_EQ(okno->findChild<w::TextEdit *>(QStringLiteral("edKod"))->text(), osiemZnakow);
     });
     kierowca.press(QStringLiteral("btZatwierdz"));
     const int osiem = AppIF->Edits.Val(kKcn)(kKcn, false, QStringLiteral("0"), nullptr, nullptr, nullptr);

@@ -205,7 +205,8 @@ TEST_F(IstEksport, PlikKtoregoNieMoznaZapisac)
 }
 
 // A line whose net mass does not fit the file's whole number (the view's integer) cannot be read:
-// the query fails at that row, and nothing is asked or written (the engine's text goes to the log).
+// the query fails at that row, the user is told, and nothing is asked or written (the engine's text
+// goes to the log).
 TEST_F(IstEksport, LiniaPozaZakresemLiczbyNicNieZapisuje)
 {
     const int id = kwietniowa(1);
@@ -217,7 +218,9 @@ TEST_F(IstEksport, LiniaPozaZakresemLiczbyNicNieZapisuje)
         Dialog dialog(plik("blad.csv"));
         EXPECT_FALSE(eksport(id).isValid());
         EXPECT_TRUE(dialog.zadania.empty());
-        EXPECT_EQ(komunikaty.count(), 0);
+        ASSERT_EQ(komunikaty.count(), 1);
+        EXPECT_EQ(komunikaty.lastText(),
+                  QStringLiteral("Nie można odczytać pozycji deklaracji. Plik eksportu nie został zapisany."));
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
     // The line's own mass again: the declaration exports as before.
