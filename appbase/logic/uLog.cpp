@@ -63,6 +63,8 @@ int chronione(const QString &praca, int identyfikator, Praca &&wykonaj)
 const QString TLog::RekordZmieniony =
     QStringLiteral("Rekord został zmieniony przez innego użytkownika. Zamknij formularz i otwórz go ponownie.");
 
+const QString TLog::RekordSystemowy = QStringLiteral("Nie można usunąć rekordu systemowego!");
+
 const QString TLog::BrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 
 // No letter of a right's code, so no user's rights hold it by accident.
@@ -201,8 +203,6 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
     }
-    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")))
-        return 0;
     klucze->removeDuplicates();
     const std::optional<QStringList> systemowe = kluczeSystemowe(*klucze);
     if (!systemowe)
@@ -210,6 +210,8 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
     for (const QString &klucz : *systemowe)
         klucze->removeAll(klucz);
     if (klucze->isEmpty())
+        return systemowe->isEmpty() ? 0 : odmowSystemowego(params);
+    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")))
         return 0;
     const int wynik = usunPaczkami(*klucze);
     if (wynik > 0) {
@@ -217,8 +219,15 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
             QStringLiteral("Usunieto ") + QString::number(klucze->size()) + QStringLiteral(" czynnosci");
         const TAppMapa historia{{QStringLiteral("OPIS"), opis}};
         DodajHistorie(&historia, 2, m_tabela, 0);
+        if (!systemowe->isEmpty())
+            odmowSystemowego(params);   // the rows that stay, said once
     }
     return wynik;
+}
+
+QString TLog::TekstSystemowego() const
+{
+    return RekordSystemowy;
 }
 
 void TLog::ZmienDbTech(TvynDbTech *dbt)
@@ -418,7 +427,7 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         TAppMapa rekord;
         m_tabela->SelectRecordPk(&rekord, pk, true);
         if (vynValue(&rekord, kSystemowyLog, QStringLiteral("0")) == QLatin1String("1"))
-            return 0;
+            return odmowSystemowego(params);
         if (const int prawo = Prawo(Polecenie::Usun, pk, &rekord); prawo <= 0)
             return prawo;
         QString pole;
@@ -585,9 +594,21 @@ int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMap
 
 bool TLog::zapytaj(const TAppMapa *params, const QString &pytanie) const
 {
-    if (vynValue(params, QStringLiteral("_@DONT_ASK"), QStringLiteral("0")) != QLatin1String("0"))
+    if (!odUzytkownika(params))
         return true;
     return AppIF && AppIF->Kom(pytanie, vynKmn::kmnZapytanie, 0) == vynKmn::odpTak;
+}
+
+bool TLog::odUzytkownika(const TAppMapa *params)
+{
+    return vynValue(params, QStringLiteral("_@DONT_ASK"), QStringLiteral("0")) == QLatin1String("0");
+}
+
+int TLog::odmowSystemowego(const TAppMapa *params) const
+{
+    if (AppIF && odUzytkownika(params))
+        AppIF->Kom(TekstSystemowego(), vynKmn::kmnInformacja, 0);
+    return 0;
 }
 
 TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) const
@@ -613,19 +634,17 @@ TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) con
 
 std::optional<QStringList> TLog::kluczeSystemowe(const QStringList &klucze) const
 {
+    // The rows are read whole, as UsunRekord reads one: a SYSTEMOWY column the dictionary record
+    // does not describe still protects its rows.
     QStringList systemowe;
-    if (!m_tabela->FieldExists(kSystemowyLog))
-        return systemowe;
     for (qsizetype i = 0; i < klucze.size(); i += iPACZKA_USUWANIA) {
-        TvynConditions warunki = warunekKluczy(kIdLog, klucze.mid(i, iPACZKA_USUWANIA));
-        warunki.emplace(kSystemowyLog,
-                        TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false));
-        vyn::data::StringList lista;
-        if (m_tabela->SelectListWhere(&lista, kIdLog, m_tabela->MakeWhere(&warunki, QString()), false, false, false)
-            < 0)
+        const TvynConditions warunki = warunekKluczy(kIdLog, klucze.mid(i, iPACZKA_USUWANIA));
+        TvynRecordSet wiersze;
+        if (m_tabela->SelectRecordSet(&wiersze, m_tabela->MakeWhere(&warunki, QString()), QString(), true) < 0)
             return std::nullopt;
-        for (const QString &klucz : lista.texts())
-            systemowe << QString::number(vyn::rtl::StrToInt64Def(klucz, 0));
+        for (const TvynRecord &wiersz : wiersze)
+            if (vynValue(&wiersz, kSystemowyLog, QStringLiteral("0")) == QLatin1String("1"))
+                systemowe << QString::number(vyn::rtl::StrToInt64Def(vynValue(&wiersz, kIdLog), 0));
     }
     return systemowe;
 }

@@ -58,6 +58,8 @@ public:
     static constexpr int iREKORD_ZMIENIONY = -109;
     static constexpr int iREKORD_ZABLOKOWANY = -110;
     static const QString RekordZmieniony;
+    // A user's delete of a built-in row (SYSTEMOWY 1) is refused with this text (TekstSystemowego).
+    static const QString RekordSystemowy;
 
     // The commands a right guards, and the rights of an entity: the code each command needs and the
     // code of the refusal, whose text is ListaBledow's (BrakUprawnien when it has none). A command
@@ -125,9 +127,14 @@ public:
     virtual int Usun(const QString &pk, TAppMapa *params);
     // Deletes the records of the key list after the question (unless "_@DONT_ASK" is not "0"), all in
     // one transaction and in statements of iPACZKA_USUWANIA keys. System rows (SYSTEMOWY = 1) are left
-    // out. 1, with one history row "Usunieto <n> czynnosci" for the n records deleted; 0 for an empty
-    // list, "Nie" or nothing to delete; the first failure otherwise (nothing deleted then).
+    // out; when the user asked (no "_@DONT_ASK"), TekstSystemowego says so once: at once, without the
+    // question, for a list of system rows only, else after the others went. 1, with one history row
+    // "Usunieto <n> czynnosci" for the n records deleted; 0 for an empty list, "Nie" or nothing to
+    // delete; the first failure otherwise (nothing deleted then).
     virtual int UsunWiele(const QString &pkList, TAppMapa *params);
+    // Why a built-in row of the object is not deleted, shown when a user asks: RekordSystemowy here;
+    // an object whose built-in rows the user can otherwise set aside says how.
+    virtual QString TekstSystemowego() const;
     // Moves the objects the class works with onto the back-end (the table record here); derived
     // classes moving further objects call this one too.
     virtual void ZmienDbTech(TvynDbTech *dbt);
@@ -169,9 +176,10 @@ public:
     // with validation and the table's checks; a refusal of the table layer is shown naming the
     // field, as the edit form shows it. The record's key when written, else the refusing code.
     int ZapiszPola(const QString &pk, TAppMapa &wartosci);
-    // Deletes one record as a list asks for it: a system row is refused (0) without a message;
-    // SprawdzPoprawnosc, the question, Usun, then the record's attachments and a history row. -1 (and
-    // an ERROR line) when code of the derived class throws.
+    // Deletes one record as a list asks for it: a system row is refused (0), TekstSystemowego shown
+    // unless "_@DONT_ASK" is not "0" (a caller deleting on its own); SprawdzPoprawnosc, the question,
+    // Usun, then the record's attachments and a history row. -1 (and an ERROR line) when code of the
+    // derived class throws.
     int UsunRekord(const QString &pk, TAppMapa *params);
     // start: moves the object onto dbt and starts a transaction there. Otherwise commits (or rolls
     // back) on dbt and moves the object back to DbT. The back-end's result (1, or -1).
@@ -247,6 +255,10 @@ private:
     int odmowPrawa(const QString &kod);
     int otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
     bool zapytaj(const TAppMapa *params, const QString &pytanie) const;
+    // Whether the user asked for the delete: no "_@DONT_ASK" other than "0" in the parameters.
+    static bool odUzytkownika(const TAppMapa *params);
+    // Tells a user who asked that built-in rows are not deleted; 0.
+    int odmowSystemowego(const TAppMapa *params) const;
     // The stored values of the saved columns (and KOD) of record pk, before an update.
     TAppMapa zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) const;
     // "caption=value; " for each changed (update) or non-empty (insert) value, in key order.

@@ -210,7 +210,13 @@ TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
     const int before = historyRows();
     MessageRecorder messages;
 
+    // The user hears why a system row stays; a caller deleting on its own hears nothing.
     EXPECT_EQ(log->UsunRekord(QString::number(system), nullptr), 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
+    EXPECT_EQ(messages.messages().front().kind, vyn::rtl::MessageKind::Information);
+    messages.clear();
+    TAppMapa sam{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_EQ(log->UsunRekord(QString::number(system), &sam), 0);
     EXPECT_EQ(messages.count(), 0);
 
     messages.answer(MessageAnswer::No);

@@ -52,6 +52,12 @@ QString LogWsc::ListaBledow(int kod, const QString &)
     return kod == iKOD_ZAJETY ? QStringLiteral("Pole 'Kod' musi mieć unikalną wartość.") : QString();
 }
 
+QString LogWsc::TekstSystemowego() const
+{
+    return QStringLiteral("Szablonu systemowego nie można usunąć. Można go wyłączyć, zaznaczając "
+                          "„Nieaktywny” w definicji szablonu.");
+}
+
 int LogWsc::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
 {
     TvynTable *tabela = Tabela();

@@ -25,6 +25,8 @@ public:
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // A system template is not deleted, but can be set inactive.
+    QString TekstSystemowego() const override;
 
     // Runs `zapis` (a save of one template: its key, or the refusal) and, when the saved template is
     // its group's default, clears DOMYSLNY on the group's other templates: both in the caller's

@@ -4,12 +4,10 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "uAppLog.h"
-#include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uCfgListy.h"
 #include "uLog.h"
 #include "uLogCommon.h"
-#include "uvynTable.h"
 #include "uvynRefreshData.h"
 #include "uxfmKolumny.h"
 
@@ -91,19 +89,4 @@ int TfmWscLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
     for (const char *k : kZbioryWsc)
         (*p)[QLatin1String(k)] = AppLog::vynValue(Params, QLatin1String(k));
     return TxfmLista::EdytujRekord(values, p);
-}
-
-int TfmWscLst::UsunRekord(int id, TAppMapa *params)
-{
-    // A template of the system is never deleted (the logic object refuses it silently): say why.
-    QString systemowy;
-    if (TvynTable *szablony = AppIF ? AppIF->Tables.Val(IDX("MI_WSC")) : nullptr)
-        szablony->SelectFieldPk(systemowy, QStringLiteral("SYSTEMOWY"), QString::number(id));
-    if (systemowy.trimmed() == AppLog::kJeden) {
-        AppIF->Kom(QStringLiteral("Szablonu systemowego nie można usunąć. Można go wyłączyć, zaznaczając "
-                                  "„Nieaktywny” w definicji szablonu."),
-                   vynKmn::kmnInformacja, 0);
-        return 0;
-    }
-    return TxfmLista::UsunRekord(id, params);
 }

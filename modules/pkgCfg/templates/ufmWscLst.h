@@ -3,8 +3,7 @@
 // TfmWscLst: the print templates of one report group (MI_WSC over the table WYDRUKI_SCHEMATY), the
 // group given by the caller as GRUPA (a whole number; any other text lists nothing and is logged);
 // a non-empty NIEAKTYWNY lists the active templates only. Read-only without UPR_QVR_WSC; no adding
-// or cloning here (the print form adds templates). Editing passes the print's data sets on; deleting
-// a system template is refused with the reason.
+// or cloning here (the print form adds templates). Editing passes the print's data sets on.
 
 #include "uxfmLista.h"
 
@@ -19,7 +18,6 @@ public:
     void AfterCreate() override;
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;
     int EdytujRekord(TAppMapa *values, TAppMapa *params) override;
-    int UsunRekord(int id, TAppMapa *params) override;
 
 private:
     void zbuduj();

@@ -45,21 +45,11 @@ QString LogMgz::ListaBledow(int kod, const QString &)
     switch (kod) {
     case -201: return QStringLiteral("Nie można usunąć tego magazynu, ponieważ zaewidencjonowano na nim dokumenty.");
     case -202: return QStringLiteral("Nie można usunąć bieżącego magazynu. Zmień magazyn bieżący i spróbuj ponownie.");
-    case iSYSTEMOWY: return QStringLiteral("Nie można usunąć rekordu systemowego!");
     case -204:
         return QStringLiteral("Eksport zakończony niepowodzeniem. Eksport dokumentów możliwy tylko dla okresu "
                               "objętego wyceną.");
     default: return {};
     }
-}
-
-int LogMgz::SprawdzWbudowany(const QString &pk)
-{
-    QString systemowy;
-    if (Tabela() && Tabela()->SelectFieldPk(systemowy, QStringLiteral("SYSTEMOWY"), pk) > 0
-        && systemowy.trimmed() == u"1")
-        return Blad(iSYSTEMOWY, QString(), vynKmn::kmnInformacja);
-    return 1;
 }
 
 int LogMgz::SprawdzPoprawnosc(const QString &pk, TAppMapa *, QString &, bool, bool usuwanie)

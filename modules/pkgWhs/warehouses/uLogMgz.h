@@ -29,11 +29,7 @@ public:
     LogMgz();
     ~LogMgz() override;
 
-    static constexpr int iSYSTEMOWY = -203;
-
     QString NewPKValue() override;
-    // 1, or -203 shown when warehouse pk is built in: TLog::UsunRekord passes over such a row without a word.
-    int SprawdzWbudowany(const QString &pk);
     QString ListaBledow(int kod, const QString &szczegoly) override;
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
 

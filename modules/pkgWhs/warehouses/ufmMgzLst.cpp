@@ -108,13 +108,6 @@ void TfmMgzLst::RamkiZalezne()
     Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, tsLokalizacje, zakladka, QStringLiteral("ID"));
 }
 
-int TfmMgzLst::UsunRekord(int id, TAppMapa *params)
-{
-    if (auto *mgz = dynamic_cast<LogMgz *>(LogicObject); mgz && mgz->SprawdzWbudowany(QString::number(id)) <= 0)
-        return LogMgz::iSYSTEMOWY;
-    return TxfmLista::UsunRekord(id, params);
-}
-
 void TfmMgzLst::sbKolektorClick()
 {
     if (!LogicObject)

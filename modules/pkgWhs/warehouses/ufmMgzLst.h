@@ -17,8 +17,6 @@ public:
 
     void AfterCreate() override;
     void RamkiZalezne() override;
-    // A built-in warehouse is refused with the logic's message before the delete, which passes over it silently.
-    int UsunRekord(int id, TAppMapa *params) override;
     // Operation 4 of the logic object (the export to the data collector), with id 0.
     void sbKolektorClick();
 

@@ -151,7 +151,7 @@ TEST_F(TypyKursu, TypSystemowyNieZnikaPrzyUsuwaniu)
     TAppMapa params;
     EXPECT_EQ(log->UsunRekord(systemowy, &params), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TYPY_KURSU WHERE ID = %1").arg(systemowy)), 1);
-    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
 }
 
 }   // namespace

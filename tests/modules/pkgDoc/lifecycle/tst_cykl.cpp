@@ -201,9 +201,10 @@ TEST_F(Cykl, ADraftIsDeletedAsAListDeletesIt)
     const int systemowy = dokument(0, 1, 1, {}, {"SYSTEMOWY = 1"});
     TAppMapa p;
     EXPECT_EQ(dew()->UsunRekord(QString::number(systemowy), &p), 0);
-    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
     EXPECT_EQ(istnieje(systemowy), 1);
 
+    komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_GT(dew()->UsunRekord(QString::number(id), &p), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno usunąć wskazany rekord?"});

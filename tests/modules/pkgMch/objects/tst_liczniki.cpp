@@ -431,9 +431,10 @@ TEST_F(Liczniki, LicznikSystemowyIFormularzLicznika)
     odczyt(zOdczytami, 1);
     const int bezOdczytow = licznik(maszyna, "Bez odczytow", 1);
 
-    // A system meter is never deleted, silently.
+    // A system meter is never deleted; the user hears why.
     EXPECT_EQ(logika(kLcz).UsunRekord(QString::number(sys), nullptr), 0);
-    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
+    komunikaty.clear();
     EXPECT_EQ(systemowy(maszyna), sys);
 
     const struct

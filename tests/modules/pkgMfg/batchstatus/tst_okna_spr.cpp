@@ -69,7 +69,7 @@ TEST_F(OknaSpr, SystemowyZListyOdmowiony)
     komunikaty.clear();
     l->DeleteRecord();
     EXPECT_FALSE(forma);
-    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII WHERE ID = 3")), 1);
     kierowca.clear();
 }

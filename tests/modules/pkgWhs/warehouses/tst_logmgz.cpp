@@ -106,7 +106,7 @@ TEST_F(LogikaMgz, NowyKluczZGeneratoraMagazynow)
     const int pierwszy = log->NewPKValue().toInt();
     EXPECT_GT(pierwszy, 0);
     EXPECT_EQ(log->NewPKValue().toInt(), pierwszy + 1);
-    EXPECT_EQ(log->ListaBledow(LogMgz::iSYSTEMOWY, QString()), QStringLiteral("Nie można usunąć rekordu systemowego!"));
+    EXPECT_EQ(log->TekstSystemowego(), QStringLiteral("Nie można usunąć rekordu systemowego!"));
     EXPECT_EQ(log->ListaBledow(-205, QString()), QString());
 }
 
