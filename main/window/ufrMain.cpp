@@ -58,6 +58,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1242,7 +1243,10 @@ void TfrMain::zakonczProgram()
 {
     m_zakonczony = true;
     hide();
-    QCoreApplication::exit(0);
+    // Before the application's loop runs, the entry point reads Zakonczony; an exit asked then would
+    // instead end at once every event loop started before that loop (each modal window's).
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 namespace {

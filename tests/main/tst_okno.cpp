@@ -3,12 +3,15 @@
 // chain's steps, the login record's logic, the first show with the items each user sees, and the
 // opening requests of the dispatcher and the openers as a recording frame controller receives them.
 #include "Figures.h"
+#include "ModalDriver.h"
+#include "OknoGlowneTestSupport.h"
 #include "OknoTestSupport.h"
 #include "IniFile.h"
 #include "Shell.h"
 #include "uRejestracja.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -250,6 +253,29 @@ TEST_F(Okno, OdmowaLogowaniaKonczyBezOkna)
     nieudane.show();
     EXPECT_TRUE(nieudane.Zakonczony());
     EXPECT_FALSE(nieudane.isVisible());
+}
+
+// A window shown without the login chain, as the plug-ins' walks show theirs, ends itself before the
+// application's loop runs; a modal window run by its own loop afterwards still waits for its answer.
+TEST_F(Okno, KoniecPrzedPetlaNieKonczyOkienModalnych)
+{
+    {
+        const okno_test::PolaczenieZaOknem polaczenie;
+        TfrMain okno;
+        okno.show();
+        ASSERT_TRUE(okno.Zakonczony());
+    }
+    QDialog dialog;
+    bool widziany = false;
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *w) {
+        widziany = w == &dialog;
+        dialog.done(7);
+    });
+    EXPECT_EQ(dialog.exec(), 7) << "the modal window's loop ended before its answer";
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE")).toInt(), 1) << "connected again";
 }
 
 struct Uklad

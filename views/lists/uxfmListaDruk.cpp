@@ -154,6 +154,8 @@ void TxfmLista::drukProsty(TAppMapa &wartosci)
     });
     rdMain->GridOrderFields = kolejnoscWidoku(tvMain, View);
     rdMain->DoRefresh(-1);
+    // The report runs the detail level under every master row it prints, and the tab's list follows
+    // the master's cursor: each row carries its own dependent rows, whichever row was selected.
     if (wartosci[QStringLiteral("DET")] == AppLog::kJeden && lista) {
         szczegoly = lista->tvMain;
         lista->rdMain->GridOrderFields = kolejnoscWidoku(lista->tvMain, lista->View);

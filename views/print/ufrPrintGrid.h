@@ -45,7 +45,8 @@ public:
 
     // Every column of the grid and each detail grid as a level; no filter. The modal result.
     int PrintGrid(TxPrintableGrid *grid, const QList<TxPrintableGrid *> &detailGrids, const TAppMapa *params);
-    // The visible columns of the view (and of the detail view, when given), filtered as above.
+    // The visible columns of the view (and of the detail view, when given), filtered as above. The
+    // detail's rows print under every master row: its data set must follow the master's cursor.
     void PrintGrid(vyn::widgets::GridTableView *view, vyn::widgets::GridTableView *detail, const TAppMapa *params);
 
     // The SQL condition of filter criteria: column types from the table or view `tabela`.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange-rate list and form offscreen: the list bound to a currency with all types or one,
 // its title, captions, number texts, who added each rate, footer and positioning, a rate-type
-// parameter that is no number; the form's defaults, captions, the price-update box and the
-// currency of a stored rate.
+// parameter that is no number, the currencies printed with each one's rates; the form's defaults,
+// captions, the price-update box and the currency of a stored rate.
 
 #include "DicTestSupport.h"
 #include "EditorTypes.h"
@@ -20,6 +20,9 @@
 #include "uvynDbControls2.h"
 #include "uLogCommon.h"
 #include "uvynRefreshData.h"
+#include "ufrPrintGrid.h"
+#include "ReportPreview.h"
+#include "Report.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -71,6 +75,19 @@ protected:
     static QString tekstKomorki(const TfmKwlLst &l, int wiersz, const char *pole)
     {
         return l.tvMain->displayText(wiersz, l.ZnajdzKolumne(QLatin1String(pole))).replace(QChar(0xA0), u' ');
+    }
+    // The print options answered with the plain print of the list and the active tab's rows; the
+    // former answer comes back when the guard goes.
+    [[nodiscard]] static auto drukProstyZKursami()
+    {
+        const int dialog = AppIF->IConst(QStringLiteral("DI_PRN_GRID"));
+        const TDialogOpener byl = AppIF->Dialogs.Val(dialog);
+        AppIF->Dialogs.InsOvr(dialog, [](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+            (*wartosci)[QStringLiteral("ROZ")] = QStringLiteral("0");
+            (*wartosci)[QStringLiteral("DET")] = QStringLiteral("1");
+            return 1;
+        });
+        return qScopeGuard([dialog, byl] { AppIF->Dialogs.InsOvr(dialog, byl); });
     }
     static QStringList klucze(const TfmKwlLst &l)
     {
@@ -199,15 +216,6 @@ TEST_F(Kursy, DodanyPrzezNazywaUzytkownika)
                            "Dodany przez : Użytkownika"}));
 }
 
-// The main window's walk earlier in this program ends the application's loop (its start asks for a
-// login this program cannot give), and a modal window's own loop then ends at once. A turn of the
-// application's loop, ended as it starts, lets the next modal window run.
-void petlaAplikacji()
-{
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
 // The currencies printed with their rates sorted on who added them: the rates read in the database's
 // order (the name is made in the program, no statement can order by it), no refusal.
 TEST_F(Kursy, DrukWalutZKursamiPoDodajacym)
@@ -217,14 +225,7 @@ TEST_F(Kursy, DrukWalutZKursamiPoDodajacym)
     TfmKwlLst *l = kursyEuro();
     ASSERT_NE(l, nullptr);
     l->tvMain->setSortKeys({{l->ZnajdzKolumne(QStringLiteral("DODANY_PRZEZ")), Qt::DescendingOrder}});
-    const int dialog = AppIF->IConst(QStringLiteral("DI_PRN_GRID"));
-    const TDialogOpener byl = AppIF->Dialogs.Val(dialog);
-    const auto przywroc = qScopeGuard([&] { AppIF->Dialogs.InsOvr(dialog, byl); });
-    AppIF->Dialogs.InsOvr(dialog, [](TAppMapa *wartosci, TAppMapa *, QWidget *) {
-        (*wartosci)[QStringLiteral("ROZ")] = QStringLiteral("0");
-        (*wartosci)[QStringLiteral("DET")] = QStringLiteral("1");
-        return 1;
-    });
+    const auto przywroc = drukProstyZKursami();
     QString zapytanie;
     bool otwarte = false;
     ModalDriver kierowca;
@@ -234,7 +235,6 @@ TEST_F(Kursy, DrukWalutZKursamiPoDodajacym)
         okno->close();
     });
     komunikaty.clear();
-    petlaAplikacji();
     EXPECT_EQ(waluty->DrukujGrid(), 1);
     EXPECT_EQ(kierowca.pending(), 0) << "no print window";
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
@@ -243,6 +243,100 @@ TEST_F(Kursy, DrukWalutZKursamiPoDodajacym)
     // Back on screen in the order chosen.
     EXPECT_EQ(tekstKomorki(*l, 0, "DODANY_PRZEZ"), u"Użytkownika");
     EXPECT_EQ(tekstKomorki(*l, 1, "DODANY_PRZEZ"), u"System");
+}
+
+// The currencies printed plainly with the rates tab: every printed currency carries its own rates
+// (the tab's list follows the printed currency), whichever currency is selected and however the list
+// is sorted or the tab filtered; afterwards the list is back on the currency selected, on the same
+// tab, showing that currency's rates.
+TEST_F(Kursy, DrukWalutZKursamiKazdejPodNia)
+{
+    const int usd = waluta(QStringLiteral("D-USD"));
+    const int nok = waluta(QStringLiteral("D-NOK"));
+    const int gbp = waluta(QStringLiteral("D-GBP"));
+    const struct
+    {
+        int wlt;
+        const char *kod;
+        const char *dzien;
+        const char *kurs;
+        const char *tabela;
+    } kursy[] = {{kEur, "EUR", "2025-03-10", "4.1111", "A1"},
+                 {kEur, "EUR", "2025-03-11", "4.2222", "B1"},
+                 {usd, "D-USD", "2025-03-10", "3.3333", "A2"},
+                 {gbp, "D-GBP", "2025-03-12", "5.5555", "A3"}};
+    for (const auto &k : kursy)
+        kurs(k.wlt, kNbp, k.dzien, k.kurs, k.tabela);
+    QStringList teksty;
+    for (const auto &k : kursy)
+        teksty << QString::fromLatin1(k.kurs).replace(u'.', u',');
+
+    const struct
+    {
+        const char *opis;
+        int wybrana;
+        bool malejaco;   // the currencies sorted on their code, descending
+        const char *filtrTabeli;
+    } przypadki[] = {{"EUR selected", kEur, false, nullptr},
+                     {"a currency without rates selected", nok, false, nullptr},
+                     {"the list sorted, the last currency selected", gbp, true, nullptr},
+                     {"the tab filtered on its table numbers", usd, false, "A"}};
+    const auto przywroc = drukProstyZKursami();
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TfmKwlLst *l = kursyEuro();
+        ASSERT_NE(l, nullptr);
+        if (p.malejaco)
+            waluty->tvMain->setSortKeys({{waluty->ZnajdzKolumne(QStringLiteral("KOD")), Qt::DescendingOrder}});
+        if (p.filtrTabeli)
+            FiltrPodobienstwa(*l, QLatin1String(p.filtrTabeli), {"NUMER_TABELI"});
+        waluty->tvMain->setFocusedRow(int(kolumna(*waluty, "ID").indexOf(QString::number(p.wybrana))));
+        QCoreApplication::processEvents();
+
+        // Each printed rate under the currency printed last above it.
+        QStringList podWaluta;
+        const QStringList kody = kolumna(*waluty, "KOD");
+        ModalDriver kierowca;
+        kierowca.then([&](QWidget *okno) {
+            const auto *druk = qobject_cast<TfrPrintGrid *>(okno);
+            const vyn::report::PreparedReport *raport = druk ? druk->pvPodglad->report() : nullptr;
+            ASSERT_NE(raport, nullptr) << "no print window";
+            QString waluta;
+            for (int strona = 0; strona < raport->pageCount(); ++strona)
+                for (const QString &t : raport->texts(strona))
+                    if (kody.contains(t))
+                        waluta = t;
+                    else if (teksty.contains(t))
+                        podWaluta << waluta + u' ' + t;
+            if (!p.filtrTabeli && !p.malejaco && p.wybrana == kEur) {
+                okno->setWindowState(Qt::WindowNoState);
+                okno->resize(1100, 700);
+                zrzutOkna(okno, "dic_druk_walut_z_kursami.png");
+            }
+            okno->close();
+        });
+        ASSERT_EQ(waluty->DrukujGrid(), 1);
+        EXPECT_EQ(kierowca.pending(), 0);
+        QStringList oczekiwane;
+        for (const auto &k : kursy)
+            if (!p.filtrTabeli || QLatin1String(k.tabela).startsWith(QLatin1String(p.filtrTabeli)))
+                oczekiwane << QLatin1String(k.kod) + u' ' + QString::fromLatin1(k.kurs).replace(u'.', u',');
+        podWaluta.sort();
+        oczekiwane.sort();
+        EXPECT_EQ(podWaluta, oczekiwane);
+
+        // Back as before: the currency, the tab and its rates.
+        const int biezacy = waluty->tvMain->focusedRow();
+        EXPECT_EQ(waluty->tvMain->value(biezacy, QStringLiteral("ID")).toInt(), p.wybrana);
+        EXPECT_EQ(waluty->pcDetails->currentWidget(), waluty->tsKursy);
+        const int fk = l->iqMain->fieldIndex(QStringLiteral("FK_WLT"));
+        int ile = 0;
+        for (int r = 0; r < l->iqMain->recordCount(); ++r, ++ile)
+            EXPECT_EQ(l->iqMain->value(r, fk).toInt(), p.wybrana) << r;
+        EXPECT_EQ(ile, int(std::count_if(std::begin(kursy), std::end(kursy), [&p](const auto &k) {
+                      return k.wlt == p.wybrana;
+                  })));
+    }
 }
 
 TEST_F(Kursy, ListaBezWalutyMaTytulOgolny)
