@@ -3,11 +3,12 @@
 
 TxGridSettings::TxGridSettings() = default;
 
-void TxGridSettings::xSetColumns(const QString &header, const QString &dbField, int width)
+void TxGridSettings::xSetColumns(const QString &header, const QString &dbField, int width, const QString &numberFormat)
 {
     Headers.push_back(header);
     DbFields.push_back(dbField);
     Widths.push_back(width);
+    NumberFormats.push_back(numberFormat);
 }
 
 vyn::rtl::FieldType TxGridSettings::xGetFieldType(int index) const

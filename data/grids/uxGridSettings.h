@@ -25,12 +25,15 @@ public:
     void xSetModel(const QAbstractItemModel *model) { Model = model; }
     const QAbstractItemModel *xGetModel() const { return Model; }
 
-    void xSetColumns(const QString &header, const QString &dbField, int width);
+    // `numberFormat`: the FormatFloat pattern a number of the column prints with, as its grid
+    // shows it ("": the field's own).
+    void xSetColumns(const QString &header, const QString &dbField, int width, const QString &numberFormat = {});
     int xGetColumnCount() const { return int(DbFields.size()); }
     // Entry index of a column; empty or 0 for an index that is not a column.
     QString xGetHeader(int index) const { return valid(index) ? Headers[size_t(index)] : QString(); }
     QString xGetDBField(int index) const { return valid(index) ? DbFields[size_t(index)] : QString(); }
     int xGetWidth(int index) const { return valid(index) ? Widths[size_t(index)] : 0; }
+    QString xGetNumberFormat(int index) const { return valid(index) ? NumberFormats[size_t(index)] : QString(); }
     // The data type of the column's field; Unknown without a data set or such a field.
     vyn::rtl::FieldType xGetFieldType(int index) const;
 
@@ -54,6 +57,7 @@ private:
     std::vector<QString> Headers;
     std::vector<QString> DbFields;
     std::vector<int> Widths;
+    std::vector<QString> NumberFormats;
     vyn::rtl::DataSet *DataSet = nullptr;
     const QAbstractItemModel *Model = nullptr;
     QStringList IdSelected;

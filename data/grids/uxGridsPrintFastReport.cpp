@@ -79,7 +79,7 @@ TxGridSettings withColumns(const TxGridSettings &s, const std::vector<int> &colu
     for (int i = 0; i < s.xGetIdSelectedCount(); ++i)
         part.xSetIdSelected(s.xGetIdSelected(i));
     for (const int c : columns)
-        part.xSetColumns(s.xGetHeader(c), s.xGetDBField(c), s.xGetWidth(c));
+        part.xSetColumns(s.xGetHeader(c), s.xGetDBField(c), s.xGetWidth(c), s.xGetNumberFormat(c));
     return part;
 }
 
@@ -276,8 +276,11 @@ void TxGridsPrintFastReport::SetBands(TxGridSettings *settings, Band *header, Ba
         Memo cell = memo(QStringLiteral("Memo_db_") + data->name + QString::number(k), x, width,
                          font(dataSize, isMaster, false), frame, QString());
         cell.dataField = settings->xGetDBField(i);
-        if (rows && rows->isNumeric(cell.dataField))
+        if (rows && rows->isNumeric(cell.dataField)) {
             cell.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            if (const QString format = settings->xGetNumberFormat(i); !format.isEmpty())
+                cell.format = DisplayFormat{FormatKind::Number, format};
+        }
         data->memos << cell;
 
         x = int(x + share);

@@ -206,6 +206,41 @@ TEST_F(PrintGrid, FilteredPrintReadsTheRowsTheGridShows)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
+// A number prints as its column shows it: a plain number by the column's own format, a figure of a
+// known kind (a quantity) by its kind whatever the column's format.
+TEST_F(PrintGrid, NumbersPrintAsTheirColumnsShowThem)
+{
+    Lista kursy{transakcja,
+                QStringLiteral("SELECT FIRST 3 ID, CAST(ILOSC / 7.0 AS NUMERIC(18,6)) AS KURS, ILOSC "
+                               "FROM T_PG_TOWAR WHERE ILOSC > 0 ORDER BY ID"),
+                &owner};
+    std::vector<GridColumnSpec> kolumny;
+    for (int i = 0; i < kursy.widok->columnCount(); ++i) {
+        kolumny.push_back(kursy.widok->column(i));
+        if (kolumny.back().field != u"ID")
+            kolumny.back().displayFormat = QStringLiteral(",0.000000;-,0.000000");
+    }
+    kursy.widok->setColumns(kolumny);
+    ASSERT_EQ(kursy.klucze().size(), 3);
+    QStringList naEkranie;
+    for (int r = 0; r < 3; ++r)
+        for (const char *pole : {"KURS", "ILOSC"})
+            naEkranie << kursy.widok->displayText(r, kursy.widok->columnIndex(QLatin1String(pole)));
+    ASSERT_TRUE(naEkranie.first().contains(u',')) << naEkranie.first().toStdString();
+
+    TfrPrintGrid form(&owner);
+    QStringList wydrukowane;
+    przyPodgladzie([&](QWidget *) {
+        if (const vyn::report::PreparedReport *raport = form.pvPodglad->report())
+            wydrukowane = raport->texts(0);
+    });
+    const TAppMapa p;
+    form.PrintGrid(kursy.widok, nullptr, &p);
+    for (const QString &tekst : std::as_const(naEkranie))
+        EXPECT_TRUE(wydrukowane.contains(tekst))
+            << tekst.toStdString() << " not in " << wydrukowane.join(u' ').toStdString();
+}
+
 // Values that try to change the statement print only the matching rows, without an SQL error.
 TEST_F(PrintGrid, ValuesCannotChangeTheStatement)
 {

@@ -5,6 +5,7 @@
 #include "FbQuery.h"
 #include "FilterSql.h"
 #include "GridTableView.h"
+#include "Figures.h"
 #include "Regional.h"
 #include "Report.h"
 #include "ReportExport.h"
@@ -129,7 +130,9 @@ public:
         std::sort(widoczne.begin(), widoczne.end());
         for (const auto &[pozycja, i] : widoczne) {
             const vyn::widgets::GridColumnSpec k = m_widok->column(i);
-            s.xSetColumns(k.caption, k.field, m_widok->columnWidth(i));
+            // A figure of a known kind prints as its kind by itself; another number as its column shows it.
+            const bool znanyRodzaj = vyn::rtl::figureOfField(k.field) != vyn::rtl::Figure::Number;
+            s.xSetColumns(k.caption, k.field, m_widok->columnWidth(i), znanyRodzaj ? QString() : k.displayFormat);
         }
         return s;
     }
