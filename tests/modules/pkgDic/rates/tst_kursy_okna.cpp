@@ -267,9 +267,13 @@ TEST_F(Kursy, DrukWalutZKursamiKazdejPodNia)
                  {gbp, "D-GBP", "2025-03-12", "5.5555", "A3"}};
     for (const auto &k : kursy)
         kurs(k.wlt, kNbp, k.dzien, k.kurs, k.tabela);
+    // A rate prints as the list shows it, with six decimals.
+    const auto jakNaLiscie = [](const char *kurs) -> QString {
+        return QString::fromLatin1(kurs).replace(u'.', u',') + u"00";
+    };
     QStringList teksty;
     for (const auto &k : kursy)
-        teksty << QString::fromLatin1(k.kurs).replace(u'.', u',');
+        teksty << jakNaLiscie(k.kurs);
 
     const struct
     {
@@ -320,7 +324,7 @@ TEST_F(Kursy, DrukWalutZKursamiKazdejPodNia)
         QStringList oczekiwane;
         for (const auto &k : kursy)
             if (!p.filtrTabeli || QLatin1String(k.tabela).startsWith(QLatin1String(p.filtrTabeli)))
-                oczekiwane << QLatin1String(k.kod) + u' ' + QString::fromLatin1(k.kurs).replace(u'.', u',');
+                oczekiwane << QLatin1String(k.kod) + u' ' + jakNaLiscie(k.kurs);
         podWaluta.sort();
         oczekiwane.sort();
         EXPECT_EQ(podWaluta, oczekiwane);
