@@ -32,7 +32,8 @@
                         units made in production get their unattached items
                         (P_ZO_PLANUJ_PRODUKCJE, orders/order_draft_steps.sql).
   P_DEW_2TO1            2 -> 1 (else -111): refused for a document booked (-114) or fiscalised
-                        (-708) or exported (-706), also when what its return voids is so, and when
+                        (-708) or exported (-706) or while its receipt's print is unconfirmed
+                        (-712, FISKALIZACJA 2), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
                         return voids deleted (the MM+ of kind 10, the trade document made from an
                         issue, kind 1); the approved trade correction made with an issue's
@@ -404,7 +405,8 @@ BEGIN
         EXIT;
     /* The document and what its return voids or takes along: the MM+ (kind 10), a trade document
        made from it (kind 1), the trade correction made with it (kind 8). */
-    SELECT FIRST 1 IIF(MAX(ZAKSIEGOWANY) > 0, -114, IIF(MAX(FISKALIZACJA) > 0, -708, IIF(MAX(DEW_EXPORT) > 0, -706, 1)))
+    SELECT FIRST 1 IIF(MAX(IIF(FISKALIZACJA = 2, 1, 0)) > 0, -712, IIF(MAX(ZAKSIEGOWANY) > 0, -114,
+                   IIF(MAX(FISKALIZACJA) > 0, -708, IIF(MAX(DEW_EXPORT) > 0, -706, 1))))
     FROM DOKUMENTY_EWIDENCJA
     WHERE ID = :PI_DEW_ID
        OR ID IN (SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
