@@ -47,7 +47,8 @@
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces (a draft final invoice's reservations back on
                         its order's lines, link kind 13); an approved one through the
-                        steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
+                        steps of P_DEW_2TO1 first; -712 while its receipt's print is unconfirmed
+                        (FISKALIZACJA 2), -691 when a correction names it, -113 for a
                         receipt of which something has been issued, -1258 for one whose batch a
                         stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
                         kind 15) goes too, a draft de-kitting receipt takes its issue (link
@@ -499,6 +500,10 @@ BEGIN
     PO_PRD_ID = 0;
     EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
     IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    /* A receipt's print begun and not confirmed holds its document. */
+    PO_WYNIK = -712;
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID AND FISKALIZACJA = 2)) THEN
         EXIT;
     PO_WYNIK = -691;
     IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DEW_KORYGOWANY_ = :PI_DEW_ID AND KOREKTA = 1)) THEN
