@@ -24,6 +24,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -96,6 +97,60 @@ TOdczytWyciagu czytajWyciag(const QString &sciezka)
     }
     return odczyt;
 }
+
+// The contractors a statement's titles can name, read once for the import: by a bank account of
+// theirs (26 digits) and by their tax number (10 digits), each written with blanks or dashes or
+// without. A number two contractors share names neither.
+class TKontrahenciWyciagu
+{
+public:
+    TKontrahenciWyciagu()
+    {
+        czytaj(QStringLiteral(
+                   "SELECT FK_KNT AS KNT, NR_RACHUNKU AS NUMER FROM RACHUNKI_BANKOWE WHERE REJESTR = 0 AND FK_KNT > 0"),
+               m_rachunki);
+        czytaj(QStringLiteral("SELECT ID AS KNT, NIP AS NUMER FROM KONTRAHENCI WHERE NIP > ''"), m_nip);
+    }
+    // The contractor the title names by an account first, else by a tax number; empty for none.
+    QString Kontrahent(const QString &tytul) const
+    {
+        static const QRegularExpression liczba(QStringLiteral("\\d[\\d \\-]*\\d"));
+        QString poNip;
+        for (auto it = liczba.globalMatch(tytul); it.hasNext();) {
+            const QString numer = cyfry(it.next().captured());
+            if (const QString knt = znany(m_rachunki, numer); !knt.isEmpty())
+                return knt;
+            if (poNip.isEmpty())
+                poNip = znany(m_nip, numer);
+        }
+        return poNip;
+    }
+
+private:
+    static void czytaj(const QString &sql, std::map<QString, QString> &numery)
+    {
+        TvynRecordSet wiersze;
+        if (!AppDM || !AppDM->DbT || AppDM->DbT->SelRecordSet(sql, &wiersze, false) < 0)
+            return;
+        for (const TvynRecord &w : wiersze) {
+            const QString numer = cyfry(AppLog::vynValue(&w, QStringLiteral("NUMER")));
+            const QString knt = AppLog::vynValue(&w, QStringLiteral("KNT"));
+            if (numer.size() != 26 && numer.size() != 10)
+                continue;
+            const auto [it, nowy] = numery.emplace(numer, knt);
+            if (!nowy && it->second != knt)
+                it->second.clear();
+        }
+    }
+    static QString znany(const std::map<QString, QString> &numery, const QString &numer)
+    {
+        const auto it = numery.find(numer);
+        return it == numery.end() ? QString() : it->second;
+    }
+
+    std::map<QString, QString> m_rachunki;
+    std::map<QString, QString> m_nip;
+};
 
 // The value map of one operation line for the report, with the kinds' keys of a receipt and a
 // disbursement.
@@ -258,11 +313,15 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const int kw = LogCommon::DokumentSystemowy(QStringLiteral("KW"));
     TAppMapa wspolne{{QStringLiteral("FK_RKB"), rkb}};
     UzupelnijDomyslne(&wspolne);
+    // A line naming a known contractor is that contractor's operation; the others stay undetermined.
+    const TKontrahenciWyciagu kontrahenci;
     const csh::TPozycjaWyciagu *odrzucona = nullptr;
     int powod = 0;
     const int wynik = ::WTransakcji(*this, [&] {
         for (const csh::TPozycjaWyciagu &p : wyciag.pozycje) {
             TAppMapa wiersz = wierszOperacji(p, rkb, kp, kw);
+            if (const QString knt = kontrahenci.Kontrahent(p.wartosci.at(QStringLiteral("TYTUL"))); !knt.isEmpty())
+                wiersz[QStringLiteral("FK_KNT")] = knt;
             wiersz.insert(wspolne.begin(), wspolne.end());
             if (const int r = WstawNowyRekord(&wiersz); r <= 0) {
                 odrzucona = &p;
