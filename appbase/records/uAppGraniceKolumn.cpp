@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -70,6 +71,7 @@ struct TZapisLiczby
 {
     QString calosc;
     QString ulamek;
+    int miejscaZapisu = 0;   // the decimals as written, zeros included
 };
 
 std::optional<TZapisLiczby> zapisLiczby(const QString &tekst)
@@ -80,12 +82,49 @@ std::optional<TZapisLiczby> zapisLiczby(const QString &tekst)
     const QRegularExpressionMatch m = wzor.match(zwarty);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return std::nullopt;
-    TZapisLiczby z{m.captured(1), m.captured(2)};
+    TZapisLiczby z{m.captured(1), m.captured(2), int(m.captured(2).size())};
     while (z.calosc.startsWith(u'0'))
         z.calosc.remove(0, 1);
     while (z.ulamek.endsWith(u'0'))
         z.ulamek.chop(1);
     return z;
+}
+
+__int128 potega10(int n)
+{
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// The number's units at the scale (its decimals beyond the scale cut off); nothing past 38 digits.
+std::optional<__int128> jednostki(const TZapisLiczby &z, int skala)
+{
+    if (z.calosc.size() + skala > 36)
+        return std::nullopt;
+    __int128 wynik = 0;
+    for (const QChar c : QString(z.calosc + z.ulamek.leftJustified(skala, u'0', true)))
+        wynik = wynik * 10 + (c.unicode() - u'0');
+    return wynik;
+}
+
+// Units at the scale written with the decimal comma, blanks between thousands, the given decimals.
+QString zapisJednostek(__int128 wartosc, int skala, int miejsca)
+{
+    wartosc /= potega10(skala - miejsca);
+    QString cyfry;
+    for (__int128 w = wartosc; w > 0 || cyfry.size() <= miejsca; w /= 10)
+        cyfry.prepend(QChar(u'0' + int(w % 10)));
+    QString calosc = cyfry.left(cyfry.size() - miejsca);
+    for (qsizetype i = calosc.size() - 3; i > 0; i -= 3)
+        calosc.insert(i, u' ');
+    return miejsca > 0 ? calosc + u',' + cyfry.right(miejsca) : calosc;
+}
+
+QString przekroczony(const QString &najwieksza)
+{
+    return QStringLiteral("przekracza zakres pola (największa wartość: %1)").arg(najwieksza);
 }
 
 }   // namespace
@@ -152,9 +191,27 @@ QString Przekroczenie(const TGranicaKolumny &granica, const QString &wartosc, bo
     if (!z)
         return cytat + QStringLiteral("nie jest liczbą");
     if (z->calosc.size() > granica.cyfry || z->ulamek.size() > granica.miejsca)
-        return cytat
-            + QStringLiteral("przekracza zakres pola (największa wartość: %1)").arg(NajwiekszaWartosc(granica));
+        return cytat + przekroczony(NajwiekszaWartosc(granica));
     return QString();
+}
+
+QString PrzekroczenieIloczynu(const TGranicaKolumny &granica, const QString &wartosc,
+                              const TGranicaKolumny &granicaCzynnika, const QString &czynnik)
+{
+    if (QString powod = Przekroczenie(granica, wartosc); !powod.isEmpty())
+        return powod;
+    const std::optional<TZapisLiczby> z = zapisLiczby(wartosc), c = zapisLiczby(czynnik);
+    if (granica.rodzaj != TGranicaKolumny::Rodzaj::Liczba || granicaCzynnika.rodzaj != TGranicaKolumny::Rodzaj::Liczba
+        || !z || !c)
+        return QString();
+    const std::optional<__int128> a = jednostki(*z, granica.miejsca), b = jednostki(*c, granicaCzynnika.miejsca);
+    constexpr __int128 kNajwiekszy = std::numeric_limits<qint64>::max();
+    if (!a || !b || *b == 0 || *a * *b <= kNajwiekszy)
+        return QString();
+    // The largest written with the value's own decimals, rounded down.
+    const int miejsca = std::min(z->miejscaZapisu, granica.miejsca);
+    return QStringLiteral("„") + Cytat(wartosc) + QStringLiteral("” ")
+        + przekroczony(zapisJednostek(kNajwiekszy / *b, granica.miejsca, miejsca));
 }
 
 }   // namespace AppGranice

@@ -35,6 +35,11 @@ PKGAPPBASE_EXPORT QString NajwiekszaWartosc(const TGranicaKolumny &granica);
 // that is no number does not fit a number column. Without the quote the reason begins with its verb,
 // for a caller that names the field itself.
 PKGAPPBASE_EXPORT QString Przekroczenie(const TGranicaKolumny &granica, const QString &wartosc, bool zCytatem = true);
+// The same for a value the database multiplies by a factor (a column's value given as text) in its
+// exact 64-bit arithmetic, the product's scale the sum of both columns' scales: beyond the value's
+// own column, a value whose product does not fit is refused with the largest that fits.
+PKGAPPBASE_EXPORT QString PrzekroczenieIloczynu(const TGranicaKolumny &granica, const QString &wartosc,
+                                                const TGranicaKolumny &granicaCzynnika, const QString &czynnik);
 // The value as a refusal's quote: cut to 60 characters, an ellipsis marking the cut.
 PKGAPPBASE_EXPORT QString Cytat(const QString &wartosc);
 

@@ -12,6 +12,7 @@
 #include "uAppConst.h"
 #include "uAppCzekaj.h"
 #include "uAppDM.h"
+#include "uAppGraniceKolumn.h"
 #include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -168,6 +169,27 @@ TAppMapa wierszOperacji(const csh::TPozycjaWyciagu &p, const QString &rkb, int k
         {QStringLiteral("FK_DKM"), QString::number(wplyw ? kp : kw)}};
 }
 
+// The refusal of the first line whose amount the operation's columns do not hold: the amount's own
+// column and its product with the rate that the database works out on saving; empty when all fit.
+QString poZakresie(const std::vector<csh::TPozycjaWyciagu> &pozycje, const QString &kurs)
+{
+    const AppGranice::TGranicaKolumny kwota =
+        AppGranice::GranicaKolumny(QStringLiteral("FINANSE"), QStringLiteral("KWOTA"));
+    const AppGranice::TGranicaKolumny kursu =
+        AppGranice::GranicaKolumny(QStringLiteral("FINANSE"), QStringLiteral("WALUTA_KURS"));
+    for (const csh::TPozycjaWyciagu &p : pozycje) {
+        QString wartosc = p.wartosci.at(QStringLiteral("KWOTA"));
+        if (wartosc.startsWith(u'-') || wartosc.startsWith(u'+'))
+            wartosc.remove(0, 1);
+        if (const QString powod = AppGranice::PrzekroczenieIloczynu(kwota, wartosc, kursu, kurs); !powod.isEmpty())
+            return QStringLiteral("Nie można zaimportować wyciągu. Wiersz %1 pliku: kwota %2. Nie zaimportowano "
+                                  "żadnej pozycji.")
+                .arg(p.linia)
+                .arg(powod);
+    }
+    return QString();
+}
+
 // A booked operation as the statement gives it: booking day, direction, amount in grosze, title.
 using TKluczOperacji = std::tuple<QDate, int, qint64, QString>;
 
@@ -300,6 +322,16 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                                                   QStringLiteral("są już zaksięgowane"),
                                                   QStringLiteral("jest już zaksięgowanych")))))
         return 0;
+    // What every line shares is looked up once: the kinds, the currency, user, rate type and rate.
+    const int kp = LogCommon::DokumentSystemowy(QStringLiteral("KP"));
+    const int kw = LogCommon::DokumentSystemowy(QStringLiteral("KW"));
+    TAppMapa wspolne{{QStringLiteral("FK_RKB"), rkb}};
+    UzupelnijDomyslne(&wspolne);
+    if (const QString poza = poZakresie(wyciag.pozycje, AppLog::vynValue(&wspolne, QStringLiteral("WALUTA_KURS")));
+        !poza.isEmpty()) {
+        informacja(poza);
+        return 0;
+    }
     const qsizetype n = wyciag.pozycje.size();
     if (!pytanie(vyn::rtl::pluralForm(n, QStringLiteral("Zostanie zaimportowana %1 pozycja wyciągu."),
                                       QStringLiteral("Zostaną zaimportowane %1 pozycje wyciągu."),
@@ -308,11 +340,6 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                  + QStringLiteral(" Czy kontynuować?")))
         return 0;
 
-    // What every line shares is looked up once: the kinds, the currency, user, rate type and rate.
-    const int kp = LogCommon::DokumentSystemowy(QStringLiteral("KP"));
-    const int kw = LogCommon::DokumentSystemowy(QStringLiteral("KW"));
-    TAppMapa wspolne{{QStringLiteral("FK_RKB"), rkb}};
-    UzupelnijDomyslne(&wspolne);
     // A line naming a known contractor is that contractor's operation; the others stay undetermined.
     const TKontrahenciWyciagu kontrahenci;
     const csh::TPozycjaWyciagu *odrzucona = nullptr;

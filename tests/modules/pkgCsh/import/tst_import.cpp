@@ -599,3 +599,48 @@ TEST_F(CshImport, PlikCzytanyPozaWatkiemOkna)
     EXPECT_EQ(operacjeRaportu(rkb), 1);
     EXPECT_FALSE(AppIF->frWait->isVisible());
 }
+
+// Each amount is checked against what saving it reaches before anything is written: the largest one
+// the operation's columns hold is written exactly, the next is refused with its line and the largest
+// named, and no database failure is ever shown.
+TEST_F(CshImport, KwotaWGranicachKolumn)
+{
+    const struct
+    {
+        const char *kwota;
+        const char *zapisana;   // KWOTA as written, or null when refused
+        const char *najwieksza;
+    } przypadki[] = {
+        {"922 337 203,68", "922337203.68", nullptr},
+        {"-922337203,68", "922337203.68", nullptr},
+        {"922 337 203,69", nullptr, "922 337 203,68"},
+        {"-99 999 999 999,99", nullptr, "922 337 203,68"},
+        {"99999999999999,99", nullptr, "922 337 203,68"},
+        {"922337203,7", nullptr, "922 337 203,6"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kwota);
+        SetUp();
+        komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
+        const QString kwota = QString::fromUtf8(p.kwota);
+        EXPECT_EQ(importuj(wyciag({kLinia, Wyciag::Operacja("2028-03-06", "2028-03-06", "Duża", kwota)})),
+                  p.zapisana ? 1 : 0);
+        if (p.zapisana) {
+            EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(2)});
+            EXPECT_EQ(pole("CAST(KWOTA AS NUMERIC(18,2))", QStringLiteral("AND NUMER_OBCY = 'Duża'")),
+                      QLatin1String(p.zapisana));
+        } else {
+            QString bezOdstepow = kwota;
+            bezOdstepow.remove(u' ');
+            if (bezOdstepow.startsWith(u'-'))
+                bezOdstepow.remove(0, 1);
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nie można zaimportować wyciągu. Wiersz 8 pliku: kwota „%1” przekracza "
+                                                 "zakres pola (największa wartość: %2). Nie zaimportowano żadnej "
+                                                 "pozycji.")
+                                      .arg(bezOdstepow, QString::fromUtf8(p.najwieksza))});
+            EXPECT_EQ(operacjeRaportu(rkb), 0);
+        }
+    }
+}
