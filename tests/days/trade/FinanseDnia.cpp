@@ -47,6 +47,16 @@ void zamknijZakladki()
 
 }   // namespace
 
+DialogPliku::DialogPliku(QString plik) : sciezka(std::move(plik))
+{
+    stary = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return sciezka; });
+}
+
+DialogPliku::~DialogPliku()
+{
+    vyn::rtl::setFileDialogFunction(stary);
+}
+
 Stol::Stol()
 {
     zamknijZakladki();

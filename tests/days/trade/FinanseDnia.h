@@ -8,6 +8,8 @@
 #include "Dzien.h"
 #include "KartotekiDnia.h"
 
+#include "FileDialog.h"
+
 #include <QDate>
 #include <QString>
 
@@ -54,6 +56,17 @@ void bezKasy();
 // CRM › Kontrahenci "Dodaj" is refused with the rights message, no form opened, no contractor
 // written.
 void bezSprzedazy(const QString &nazwa);
+
+// The file dialog answering the path while it lives (a statement to import), as before afterwards.
+struct DialogPliku
+{
+    explicit DialogPliku(QString plik);
+    ~DialogPliku();
+    DialogPliku(const DialogPliku &) = delete;
+    DialogPliku &operator=(const DialogPliku &) = delete;
+    QString sciezka;
+    vyn::rtl::FileDialogFunction stary;
+};
 
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});
