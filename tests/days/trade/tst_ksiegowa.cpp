@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accountant's day without workarounds: a sales invoice to a buyer who pays within 14 days,
 // approved with that term kept and no payment taken at once, the transfer offered beside cash from
-// the first start. Run as the administrator, and with each step its role's.
+// the first start; a payout above the cash on hand asked about before it is saved, refused by
+// "Nie" with nothing written and saved below zero only on "Tak". Run as the administrator, and with
+// each step its role's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -83,6 +85,65 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT NAZWA || ' | ' || TERMIN_ZAPLATY FROM SPOSOB_ZAPLATY WHERE "
                                              "KOD = 'PRZELEW'")),
               QStringLiteral("Przelew | 14"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
+    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-KASA"))},
+                                                    {QStringLiteral("edNazwa"), QStringLiteral("Kasa podręczna")},
+                                                    {QStringLiteral("rgRodzaj"), 0},
+                                                    {QStringLiteral("meSaldo_Bo"), 100.0},
+                                                    {QStringLiteral("edSeria"), w.role ? QStringLiteral("KSR")
+                                                                                       : QStringLiteral("KS")},
+                                                    {QStringLiteral("cbOkres_Raportow"), 0}});
+    ASSERT_FALSE(kasa.raport.isEmpty());
+    const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("wypłata ponad stan"));
+    TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
+    ASSERT_NE(lista, nullptr);
+    const auto operacji = [&] {
+        return finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE FK_RKB = ?"), {kasa.raport});
+    };
+    bool zapisana = false;
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrFnnEdc"), [&](QWidget *o) {
+        dzien::wypelnij(
+            o, {{QStringLiteral("meKwota"), 500.0}, {QStringLiteral("edNumer_Obcy"), QStringLiteral("Zaliczka")}});
+        zapisana = !o->isVisible();
+    });
+    // "Nie": the question comes before the save, and nothing is written.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    kroki.przebieg(QStringLiteral("ksiegowa_kw_nie"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_TRUE(zapisana);
+    ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+    const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
+    EXPECT_TRUE(pytanie.text.startsWith(QStringLiteral("Saldo dla raportu %1 jest ujemne!  (-400").arg(kod)))
+        << qPrintable(pytanie.text);
+    EXPECT_TRUE(pytanie.text.endsWith(QStringLiteral("PLN) Czy mimo to zapisać wypłatę?"))) << qPrintable(pytanie.text);
+    EXPECT_EQ(pytanie.buttons, vyn::rtl::MessageButtons::YesNo);
+    EXPECT_EQ(pytanie.defaultAnswer, vyn::rtl::MessageAnswer::No);
+    EXPECT_EQ(operacji(), QStringLiteral("0")) << "the refused payout was saved";
+    EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("100.00"));
+
+    // "Tak": saved below zero, asked once and told nothing more.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    kroki.przebieg(QStringLiteral("ksiegowa_kw_tak"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(operacji(), QStringLiteral("1"));
+    EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("-400.00"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
