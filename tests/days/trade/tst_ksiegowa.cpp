@@ -2,8 +2,8 @@
 // The accountant's day without workarounds: a sales invoice to a buyer who pays within 14 days,
 // approved with that term kept and no payment taken at once, the transfer offered beside cash from
 // the first start; a payout above the cash on hand asked about before it is saved, refused by
-// "Nie" with nothing written and saved below zero only on "Tak". Run as the administrator, and with
-// each step its role's.
+// "Nie" with nothing written and saved below zero only on "Tak"; a rate typed for a purchase in
+// euro that the document takes at once. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -144,6 +144,77 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     EXPECT_EQ(operacji(), QStringLiteral("1"));
     EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("-400.00"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// The buyer of goods in euro who also enters the rates of the currencies.
+const dzien::Rola &zakupyWWalucie()
+{
+    static const dzien::Rola rola{QStringLiteral("zakupy w walucie"), QStringLiteral("D-ZAKUPY-WAL"),
+                                  handel::sprzedawca().prawa + QStringList{QStringLiteral("UPR_FNN_DKM")}};
+    return rola;
+}
+
+// A purchase invoice in euro of Wednesday 9 December 2026, no rate quoted up to the Tuesday before
+// (the other walks quote none before the 11th): "Wprowadź kurs" proposes that Tuesday, and the rate
+// typed there is the document's at once.
+TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    const QDate sroda(2026, 12, 9), wtorek(2026, 12, 8);
+    const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
+                               {euro, wtorek, sroda}));
+    const QString cennik = finanse::wiersz(QStringLiteral("SELECT MIN(ID) FROM CENNIKI WHERE FK_WLT = ?"), {euro});
+    ASSERT_FALSE(cennik.isEmpty());
+    kto.krok(zakupyWWalucie(), QStringLiteral("faktura w euro z kursem wpisanym"));
+    TxfmListaBazowa *zakupy = dzien::otworzListe({QStringLiteral("MAGAZYN"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    QDate proponowany, zDnia;
+    double kurs = 0;
+    QString zapisany;
+    const auto anuluj = [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); };
+    dzien::Okna kroki;
+    kroki
+        .krok(QStringLiteral("TfmDkmLst"),
+              finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda}});
+                  dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btKurs")));
+                  kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
+                  zDnia = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
+                  dzien::zdjecie(o, QStringLiteral("ksiegowa_kurs_wpisany"));
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+              })
+        .krok(QStringLiteral("TfrKwlEdc"),
+              [&](QWidget *o) {
+                  proponowany =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtData"))->value().toDate();
+                  dzien::wypelnij(o, {{QStringLiteral("meKurs"), 4.3125},
+                                      {QStringLiteral("edNumer_Tabeli"), QStringLiteral("236/A/NBP/2026")}});
+                  EXPECT_FALSE(o->isVisible()) << "the rate was not saved";
+              })
+        .krok(QStringLiteral("TfmKntLst"), anuluj)
+        .krok(QStringLiteral("TfmSmgPrLst"), anuluj)
+        // The header as saved, read in the document's own transaction, before it is left.
+        .krok(QStringLiteral("TfmPbfLst"), finanse::kursZapisany(zapisany, przed));
+    kroki.przebieg(QStringLiteral("ksiegowa_kurs"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(proponowany, wtorek) << "the rate form's day";
+    EXPECT_DOUBLE_EQ(kurs, 4.3125) << "the header's rate after the rate was entered";
+    EXPECT_EQ(zDnia, wtorek) << "the header's rate day";
+    EXPECT_EQ(zapisany, QStringLiteral("4.3125 | 2026-12-08 | 236/A/NBP/2026 | %1").arg(euro))
+        << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT CAST(KURS AS NUMERIC(18,4)) FROM KURSY_WALUT WHERE FK_WLT = ? "
+                                             "AND DATA = ?"),
+                              {euro, wtorek}),
+              QStringLiteral("4.3125"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
