@@ -74,6 +74,11 @@ QString kwota(const QString &sql, const QVariantList &parametry = {});
 // The program's day (the login's date).
 QDate dzis();
 
+// The step of the receipt's lines list that a new purchase header opens: the rate of the header saved
+// last after key przed ("4.2612 | 2026-12-11 | 240/A/NBP/2026 | currency's key"), read in the
+// document's own transaction before it is left; then the list is cancelled.
+dzien::Okna::Krok kursZapisany(QString &zapisany, const QString &przed);
+
 // The first row of a query as the second attachment reads it, its columns joined by " | ".
 QString wiersz(const QString &sql, const QVariantList &parametry = {});
 
