@@ -233,18 +233,24 @@ inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRo
 
 // Opening a grid over the query: its first block of rows, with the given columns of the first row
 // read, in one read-only transaction for all runs.
-inline void benchFirstBlock(benchmark::State &state, BenchDatabase &db, const QString &sql,
+inline void benchFirstBlock(benchmark::State &state, vyn::fb::FbAttachment &attachment, const QString &sql,
                             std::initializer_list<int> columns = {0})
 {
-    vyn::fb::FbTransaction grid(db.attachment, vyn::fb::FbTransactionMode::ReadOnly);
+    vyn::fb::FbTransaction grid(attachment, vyn::fb::FbTransactionMode::ReadOnly);
     for (auto _ : state) {
         vyn::fb::FbQuery query(grid, sql);
         if (!query.open() || query.recordCount() == 0) {
             state.SkipWithError("open failed");
-            qWarning().noquote() << db.attachment.lastError().toString();
+            qWarning().noquote() << attachment.lastError().toString();
             break;
         }
         for (const int column : columns)
             benchmark::DoNotOptimize(query.text(0, column));
     }
+}
+
+inline void benchFirstBlock(benchmark::State &state, BenchDatabase &db, const QString &sql,
+                            std::initializer_list<int> columns = {0})
+{
+    benchFirstBlock(state, db.attachment, sql, columns);
 }
