@@ -6,14 +6,19 @@
 // saw end (killed during the lines: the mark stays, as a dead program leaves it) is neither deleted
 // nor printed again after a new login until the user, told to check the printer's last receipt,
 // says what it shows: printed (the document fiscalised, nothing printed) or not (printed now), his
-// word in the document's history.
+// word in the document's history. The desk of a salesperson who is no cashier says why its closed
+// buttons are closed.
 #include "Dzien.h"
 #include "RolaDnia.h"
 
 #include "FiscalPrinterSimulator.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"
+#include "ufrMain.h"
 #include "uxfmListaBazowa.h"
+
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -208,6 +213,45 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
                                               "podstawie drukarki fiskalnej."),
                                QStringLiteral("8 | ")}));
     }
+}
+
+// A salesperson who is no cashier and keeps no cash opens Sprzedaż › Szybka Sprzedaż: the cash and
+// delivery buttons are closed with the reason in their hints, and so is ZALOGUJ; the receipt open.
+TEST(LadaDruk, TheDeskSaysWhyItsButtonsAreClosed)
+{
+    dzien::okno();
+    static const dzien::Rola sprzedawca{
+        QStringLiteral("sprzedawca bez kasy"),
+        QStringLiteral("D-LADA-BEZ-KASY"),
+        {QStringLiteral("UPR_SPR_LDK"), QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK")}};
+    ASSERT_TRUE(dzien::zaloguj(sprzedawca));
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QTabWidget *taby = frMain->cxPageControl1;
+    QWidget *desk = taby->count() ? taby->currentWidget()->findChild<QWidget *>(QStringLiteral("fmSzbSpr")) : nullptr;
+    ASSERT_NE(desk, nullptr) << "Sprzedaż › Szybka Sprzedaż opens the desk";
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("lada_bez_kasy"));
+    const QString brakPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    const struct
+    {
+        const char *przycisk;
+        bool otwarty;
+        QString podpowiedz;
+    } przyciski[] = {
+        {"btPrg", true, QString()},
+        {"btWplata", false, brakPrawa},
+        {"btWyplata", false, brakPrawa},
+        {"btDostawa", false, brakPrawa},
+        {"btZaloguj", false,
+         QStringLiteral("Kasjera loguje tylko użytkownik, który jest kasjerem (pole „Kasjer/Sprzedawca” na jego karcie "
+                        "w Kartoteki › KONFIGURACJA › Użytkownicy).")},
+    };
+    for (const auto &p : przyciski) {
+        auto *b = desk->findChild<QPushButton *>(QLatin1String(p.przycisk));
+        ASSERT_NE(b, nullptr) << p.przycisk;
+        EXPECT_EQ(b->isEnabled(), p.otwarty) << p.przycisk;
+        EXPECT_EQ(b->toolTip(), p.podpowiedz) << p.przycisk;
+    }
+    ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
 }
 
 }   // namespace lada_druk
