@@ -203,7 +203,8 @@ bool writeFixtureFaces(const QDir &folder)
                      const Hsbw o = hsbw(*oacute), a = hsbw(*acute);
                      // o (111) under the acute (194 in the standard encoding), centred.
                      *oacute = csNumber(o.sbx) + csNumber(o.wx) + char(13) + csNumber(a.sbx)
-                         + csNumber((o.wx - a.wx) / 2) + csNumber(0) + csNumber(111) + csNumber(194) + char(12) + char(6);
+                         + csNumber((o.wx - a.wx) / 2) + csNumber(0) + csNumber(111) + csNumber(194) + char(12)
+                         + char(6);
                      return o.wx > 0 && a.wx > 0;
                  })
         && write("R052",
@@ -215,7 +216,8 @@ bool writeFixtureFaces(const QDir &folder)
                const Hsbw w = h ? hsbw(*h) : Hsbw{};
                if (!h || w.wx <= 0)
                    return false;
-               *h = csNumber(w.sbx) + csNumber(2 * w.wx) + csNumber(2) + char(12) + char(12) + char(13) + h->mid(w.rest);
+               *h =
+                   csNumber(w.sbx) + csNumber(2 * w.wx) + csNumber(2) + char(12) + char(12) + char(13) + h->mid(w.rest);
                return true;
            });
 }

@@ -28,7 +28,8 @@ namespace w = vyn::widgets;
 void bezKodow(const QStringList &kody)
 {
     const QString lista = u'\'' + kody.join(QStringLiteral("', '")) + u'\'';
-    wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE FK_KCN IN (SELECT ID FROM KODY_CN WHERE KOD IN (%1))").arg(lista));
+    wykonaj(
+        QStringLiteral("DELETE FROM PRODUKTY WHERE FK_KCN IN (SELECT ID FROM KODY_CN WHERE KOD IN (%1))").arg(lista));
     wykonaj(QStringLiteral("DELETE FROM KODY_CN WHERE KOD IN (%1)").arg(lista));
 }
 
