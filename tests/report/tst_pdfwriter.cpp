@@ -535,9 +535,10 @@ void expectFaceEmbedded(const Embedded &c)
         EXPECT_GT(m.captured(1).toInt(), 0);
         EXPECT_GT(m.captured(2).toInt(), 0);
         EXPECT_GE(m.captured(3).toInt(), 512) << "the trailer's zeros";
-        if (c.wholeFile)
+        if (c.wholeFile) {
             EXPECT_EQ(m.captured(2).toInt(), s_encryptedSizes.value(QLatin1String(c.family)))
                 << "the whole encrypted part";
+        }
     }
     EXPECT_LT(bytes.size(), QFileInfo(QLatin1String(c.faceFile)).size());
 

@@ -56,6 +56,14 @@ void ask(MessageButtons buttons)
                            buttons, MessageAnswer::Yes, 0});
 }
 
+void chooseFile()
+{
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Wybierz plik");
+    request.filter = QStringLiteral("Arkusze (*.xls)");
+    g_path = fileDialog(request);
+}
+
 void runDialog()
 {
     QDialog dialog;
@@ -95,8 +103,7 @@ TEST(UnansweredDialogs, AMessageBoxFailsTheTestNamingItsTitleAndTextAndIsCancell
 TEST(UnansweredDialogs, FileAndFolderDialogsFailNamingTheirTitleAndChooseNothing)
 {
     using namespace unanswered;
-    EXPECT_NONFATAL_FAILURE(g_path = fileDialog({FileDialogRequest::Mode::Open, nullptr, QStringLiteral("Wybierz plik"),
-                                                 QString(), QString(), QStringLiteral("Arkusze (*.xls)")}),
+    EXPECT_NONFATAL_FAILURE(chooseFile(),
                             "A file dialog nobody answered: title \"Wybierz plik\", filter \"Arkusze (*.xls)\"");
     EXPECT_EQ(g_path, QString());
     g_path = QStringLiteral("not asked");
