@@ -2,7 +2,7 @@
 // The frame host window: size and place from the caller's map, the frame it opens and what the frame
 // receives, terminal mode, the results of its ways of closing, and nested windows.
 #include "FrameHostSupport.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "MessageRecorder.h"
 #include "uxfrFormForFrame.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
 #include "AppBaseTestSupport.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "Report.h"
 #include "ReportPreview.h"
 #include "uvynPrintingSystemTools.h"

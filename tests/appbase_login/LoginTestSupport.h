@@ -12,7 +12,7 @@
 #include "IniFile.h"
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppLog.h"

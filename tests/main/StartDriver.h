@@ -4,7 +4,7 @@
 // the texts of its labels) and closes each modal one as a cancelling user would. While it lives the
 // program's own dialogs run their modal loop, where its timer answers them.
 
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

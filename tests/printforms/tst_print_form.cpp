@@ -6,7 +6,7 @@
 #include "FbQuery.h"
 #include "ReportData.h"
 #include "ReportPreview.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
 #include "uAppLogLogin.h"

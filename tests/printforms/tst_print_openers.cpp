@@ -4,7 +4,7 @@
 // the export through a recorded FAST_REPORT_EXPORT.
 
 #include "PrintTestSupport.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynAction.h"
 #include "uvynParametry.h"
 #include "uvynRejestracjaModulu.h"

@@ -7,7 +7,7 @@
 #include "ReportData.h"
 #include "ReportDesigner.h"
 #include "ReportPreview.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynRefreshData.h"
 
 #include <QApplication>

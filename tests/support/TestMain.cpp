@@ -3,7 +3,7 @@
 // test answers fails the test (UnansweredDialogs.h), then GoogleTest runs; a program that loaded the embedded database engine shuts it down before the
 // static destructors run, as the program itself does at exit.
 #include "QtTranslations.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QApplication>
 #include <dlfcn.h>

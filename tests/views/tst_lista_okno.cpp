@@ -2,7 +2,7 @@
 // The list window: sizes, positions and offsets, the buttons of its modes, the two-step cancel,
 // and picks through the list-window opener over a list of the test database.
 
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ViewsTestSupport.h"
 
 #include "CommonDbSupport.h"

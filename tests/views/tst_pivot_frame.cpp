@@ -4,7 +4,7 @@
 // the sort controls, the drill-down window and the title; the saved layouts over the attachment tables.
 
 #include "Figures.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ViewsTestSupport.h"
 
 #include "CommonDbSupport.h"

@@ -3,7 +3,7 @@
 // editing one (LogDew::Edytuj: the refusals and questions, the edit bracket), end to end on the
 // database with the procedures' calls recorded in order.
 
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "WprowadzanieTestSupport.h"
 
 #include "uAppData.h"

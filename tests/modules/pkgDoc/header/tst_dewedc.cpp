@@ -8,7 +8,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "LogBezPraw.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"

@@ -7,7 +7,7 @@
 
 #include "FbAttachment.h"
 #include "FbTransaction.h"
-#include "LockWait.h"
+#include "db/LockWait.h"
 #include "TakingTurns.h"
 #include "TestDatabase.h"
 #include "uAppDM.h"

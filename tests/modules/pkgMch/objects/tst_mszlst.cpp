@@ -3,7 +3,7 @@
 // through the plug-in's registration: standing and per-refresh restrictions, parameters and
 // rights, the dependent tabs made from their tables, the print and import buttons.
 
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppBrakFunkcji.h"
 #include "LogBezPraw.h"
 #include "LogikaTestSupport.h"

@@ -2,7 +2,7 @@
 // The list-frame creator and the list-window opener over recording classes of the real bases.
 
 #include "RejestracjaTestSupport.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynOtwieracze.h"
 
 #include <QApplication>

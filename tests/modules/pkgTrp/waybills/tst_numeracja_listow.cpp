@@ -3,7 +3,7 @@
 // beside them, the form's proposal, a number typed by hand, the kind locked by another transaction,
 // and two connections numbering waybills of one kind at once, in turns and with a real wait.
 
-#include "LockWait.h"
+#include "db/LockWait.h"
 #include "TakingTurns.h"
 #include "LpeTestSupport.h"
 #include "EditorTypes.h"

@@ -9,7 +9,7 @@
 
 #include "GridTableView.h"
 #include "MessageRecorder.h"
-#include "UnansweredDialogs.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ufmRzwLst.h"
 #include "uvynOtwieracze.h"
 #include "uxfrLista.h"
