@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "LogBezPraw.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -1002,6 +1003,7 @@ TEST_F(Wybory, KorygowanyIKalendarz)
     f.Wybor(QStringLiteral("edFk_Dew_Korygowany"))->ChangeId(id);
     EXPECT_EQ(f.edDew_Korygowany_Data_Wystawienia->text(), dzien(2025, 3, 10));
 
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     const auto zamknijOkno = [] {
         QTimer::singleShot(0, [] {
             if (QWidget *okno = QApplication::activeModalWidget())

@@ -66,7 +66,7 @@ protected:
     {
         ASSERT_TRUE(katalog.isValid());
         plik = katalog.filePath(QStringLiteral("pozycje.xls"));
-        vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &z) {
+        poprzedni = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &z) {
             zadanie = z;
             return plik;
         });
@@ -111,9 +111,11 @@ protected:
 
     void TearDown() override
     {
-        vyn::rtl::setFileDialogFunction({});
+        vyn::rtl::setFileDialogFunction(std::move(poprzedni));
         QFile::remove(profile());
     }
+
+    vyn::rtl::FileDialogFunction poprzedni;
 
     // A good row of product A (or B, without a recipe).
     QVariantList dobry(bool a = true, const char *ilosc = "2") const
