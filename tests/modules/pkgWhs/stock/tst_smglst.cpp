@@ -741,6 +741,9 @@ TEST_F(SmgLst, KluczeIKolumnyZmienne)
     EXPECT_EQ(lista->rdMain->Conditions.find(QStringLiteral("FK_KPR"))->second.Value, vyn::views::kKluczBezWiersza);
     EXPECT_EQ(lista->rdMain->FilterConditions.find(QStringLiteral("FK_MGZ"))->second.Value,
               QString::number(lista->Magazyny->GetId()));
+    // So does a warehouse given but unreadable, whatever the picker shows.
+    ASSERT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
+    EXPECT_EQ(lista->rdMain->Conditions.find(QStringLiteral("FK_MGZ"))->second.Value, vyn::views::kKluczBezWiersza);
     const int zm1 = lista->ZnajdzKolumne(QStringLiteral("ZM1_WARTOSC"));
     const int zm3 = lista->ZnajdzKolumne(QStringLiteral("ZM3_WARTOSC"));
     EXPECT_FALSE(lista->tvMain->isColumnVisible(zm1));
