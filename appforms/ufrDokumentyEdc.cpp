@@ -161,7 +161,10 @@ void TfrDokumentyEdc::AfterCreate()
 {
     TxfrEdycja::AfterCreate();
     UstawKontrolki();
-    stxTytul->setText((Nowy ? QStringLiteral(" · NOWY DOKUMENT ") : QStringLiteral(" · EDYCJA DOKUMENTU "))
+    const QString tryb = parametrWlaczony(QStringLiteral("_@PODGLAD")) ? QStringLiteral(" · PODGLĄD DOKUMENTU ")
+        : Nowy                                                       ? QStringLiteral(" · NOWY DOKUMENT ")
+                                                                     : QStringLiteral(" · EDYCJA DOKUMENTU ");
+    stxTytul->setText(tryb
                       + AppLog::vynValue(&Rodzaj, QStringLiteral("SYGNATURA")) + QStringLiteral(" ( ")
                       + AppLog::vynValue(&Rodzaj, QStringLiteral("NAZWA")) + QStringLiteral(" ) · "));
     stxTytul->adjustSize();

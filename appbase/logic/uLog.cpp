@@ -13,6 +13,7 @@
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "uAppDM.h"
+#include "uAppData.h"
 #include "uAppInterface.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
@@ -33,6 +34,23 @@ const QString kKod = QStringLiteral("KOD");
 const QString kIdLog = QStringLiteral("ID");
 const QString kZmiany = QStringLiteral("ZMIANY");
 const QString kSystemowyLog = QStringLiteral("SYSTEMOWY");
+
+// The right a write asks, held as the rights window ticks it: the code itself among the user's, so
+// that a node's code is held by its own grant and not by one right under it (which still shows its
+// menus and areas, LogCommon::Uprawnienie).
+bool prawoZapisu(const QString &kod)
+{
+    if (kod.isEmpty() || !LogCommon::Uprawnienie(kod, QString()) || !AppData)
+        return false;
+    const QString prawa = AppData->Val(1, QStringLiteral("UPRAWNIENIA"));
+    const auto znak = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype p = prawa.indexOf(kod); p >= 0; p = prawa.indexOf(kod, p + 1)) {
+        const qsizetype koniec = p + kod.size();
+        if ((p == 0 || !znak(prawa.at(p - 1))) && (koniec == prawa.size() || !znak(prawa.at(koniec))))
+            return true;
+    }
+    return false;
+}
 
 // The condition "column IN (keys)", one key a line.
 TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
@@ -256,10 +274,15 @@ QString TLog::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) c
     }
 }
 
+bool TLog::TylkoDoPodgladu(int) const
+{
+    return false;
+}
+
 bool TLog::MaPrawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
     const QString kod = KodPrawa(polecenie, pk, wartosci);
-    return kod == BezPrawa || (!kod.isEmpty() && LogCommon::Uprawnienie(kod, QString()));
+    return kod == BezPrawa || prawoZapisu(kod);
 }
 
 int TLog::Prawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci)
@@ -338,23 +361,35 @@ int TLog::ZapiszPola(const QString &pk, TAppMapa &wartosci)
 
 int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj)
 {
-    if (!edycja) {
-        const TWstawienie wstawienie{klucz, [&] { return AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj); },
-                                     [&](int id) { historiaZapisu(false, id, wartosci, TAppMapa()); }};
-        return Wstaw(wartosci, wstawienie);
-    }
-    const TAppMapa zapisane = zapisaneWartosci(klucz, *wartosci);
-    const int wynik = AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj);
-    if (wynik > 0)
-        historiaZapisu(true, wynik, wartosci, zapisane);
-    return wynik;
+    // The row and its history row in one transaction: a save whose history row cannot be written fails.
+    return wJednejTransakcji([&] {
+        int historia = 1;
+        int wynik = 0;
+        if (!edycja) {
+            const TWstawienie wstawienie{
+                klucz, [&] { return AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj); },
+                [&](int id) { historia = historiaZapisu(false, id, wartosci, TAppMapa()); }};
+            wynik = Wstaw(wartosci, wstawienie);
+        } else {
+            const TAppMapa zapisane = zapisaneWartosci(klucz, *wartosci);
+            wynik = AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj);
+            if (wynik > 0)
+                historia = historiaZapisu(true, wynik, wartosci, zapisane);
+        }
+        return wynik > 0 && historia <= 0 ? -1 : wynik;
+    });
 }
 
-void TLog::historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane)
+int TLog::historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane)
 {
     (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
-    DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, klucz);
+    const int wynik = DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, klucz);
     wartosci->erase(kZmiany);
+    if (wynik <= 0)
+        BladLogu(QStringLiteral("[TLog::Zapisz] Nie zapisano historii rekordu %1 (obiekt logiki %2).")
+                     .arg(klucz)
+                     .arg(m_identyfikator));
+    return wynik;
 }
 
 void TLog::ZapamietajRekord(const QString &pk)
@@ -558,7 +593,7 @@ bool TLog::MaPrawoOperacji(int k, int id, const TAppMapa *params) const
     if (PrawoOperacji(k).rodzaj == TPrawoOperacji::Rodzaj::WSlocie)
         return true;
     const QString kod = KodOperacji(k, id, params);
-    return kod == BezPrawa || (!kod.isEmpty() && LogCommon::Uprawnienie(kod, QString()));
+    return kod == BezPrawa || prawoZapisu(kod);
 }
 
 int TLog::OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)

@@ -153,6 +153,9 @@ public:
     // the object's rights here (none for approval and return to draft); an object whose rights follow
     // the record overrides it.
     virtual QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const;
+    // Whether record id, shown to the user by a list, is his to read but not to change: the list's
+    // "Edytuj" then passes "_@PODGLAD" and Edytuj opens it read-only. False here.
+    virtual bool TylkoDoPodgladu(int id) const;
 
     // ---- Non-virtual operations ----
 
@@ -268,7 +271,7 @@ private:
     int usunPaczkami(const QStringList &klucze);
     // The insert or update of Zapisz with its history row.
     int zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
-    void historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane);
+    int historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane);
     // Positive when no saved column of the noted record changed under the locked row; the refusal
     // (shown) otherwise.
     int sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const;

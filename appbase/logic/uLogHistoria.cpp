@@ -90,11 +90,13 @@ int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela,
     if (mi == 0)
         mi = numerTabeli(tabela);
 
+    // Before any login (the first start's workstation and administrator) the row names login 0.
+    const QString logowanie = AppLogPomoc::IdLogowania();
     TAppMapa wiersz{{QStringLiteral("MI"), QString::number(mi)},
                     {QStringLiteral("ID_REKORDU"), QString::number(idRekordu)},
                     {QStringLiteral("KOD_REKORDU"), kod.left(kSzerokoscKodu)},
                     {QStringLiteral("STATUS_ZMIANY"), QString::number(status)},
-                    {QStringLiteral("FK_LGW"), AppLogPomoc::IdLogowania()},
+                    {QStringLiteral("FK_LGW"), logowanie.isEmpty() ? QStringLiteral("0") : logowanie},
                     {kOpis, vynValue(wartosci, kOpis).left(kSzerokoscOpisu)},
                     {kZmianyHistoria, vynValue(wartosci, kZmianyHistoria).left(kSzerokoscZmian)}};
     QString pole;

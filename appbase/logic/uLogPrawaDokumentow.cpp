@@ -32,7 +32,8 @@ const TPrawaDokumentu kZakup{"UPR_MGZ_ZKP_DDW", "UPR_MGZ_ZKP_EDC", "UPR_MGZ_ZKP_
                              "UPR_MGZ_ZKP_BRD"};
 const TPrawaDokumentu kFinanse{"UPR_FNN_DKM", "UPR_FNN_DKM", "UPR_FNN_DKM", "UPR_FNN_DKM", "UPR_FNN_DKM"};
 const TPrawaDokumentu kZamowienie{"UPR_ZMW_EWD", "UPR_ZMW_EWD", "UPR_ZMW_EWD", "UPR_ZMW_EWD", "UPR_ZMW_BRD"};
-const TPrawaDokumentu kProdukcja{"UPR_PRD_ZPR", "UPR_PRD_ZPR", "UPR_PRD_ZPR", "UPR_PRD_ZPR", "UPR_PRD_ZPR"};
+const TPrawaDokumentu kProdukcja{"UPR_PRD_ZPR_PLN", "UPR_PRD_ZPR_PLN", "UPR_PRD_ZPR_PLN", "UPR_PRD_ZPR_PLN",
+                                 "UPR_PRD_ZPR_PLN"};
 const TPrawaDokumentu kRozrachunki{"UPR_FNN_RZR", "UPR_FNN_RZR", "UPR_FNN_RZR", "UPR_FNN_RZR", "UPR_FNN_RZR"};
 const TPrawaDokumentu kTransport{"UPR_LGS", "UPR_LGS", "UPR_LGS", "UPR_LGS", "UPR_LGS"};
 const TPrawaDokumentu kWypozyczenie{"UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_USN", "UPR_MSZ_URZ_EDC",

@@ -57,7 +57,7 @@ constexpr ElementMenu kMenu[] = {
     {"miWycenaRozchodu", "Wycena rozchodu", 0, "miMagazyny", prawo("UPR_MGZ_WCN")},
     {"miKolektory", "Kolektory", 0, "miMagazyny", dowolny},
     {"miSprzedaz", "SPRZEDAŻ", 0, "miKartoteki", {R::KopiaJednego, "miSzp", "miRejestryVat"}},
-    {"miSzp", "Sposoby zapłaty", 12, "miSprzedaz", prawo("UPR_SPR_WDK")},
+    {"miSzp", "Sposoby zapłaty", 12, "miSprzedaz", prawo("UPR_FNN_EWD")},
     {"miKlj", "Karty lojalnościowe", 65, "miSprzedaz", dowolny},
     {"miPlj", "Program lojalnościowy", 66, "miSprzedaz", {R::KopiaJednego, "miKlj"}},
     {"miRejestryVat", "Rejestry VAT", 82, "miSprzedaz", prawo("UPR_SPR_KSG")},

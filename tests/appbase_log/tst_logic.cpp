@@ -203,6 +203,39 @@ TEST_F(Logic, ValidationAndTableChecksRefuseWithoutHistory)
     EXPECT_EQ(log->sprawdzenia, asked);
 }
 
+// A history row that cannot be written (here the key the sequence gives next is already taken by a
+// row the database's owner put there) fails its save: neither the new record nor the change stays.
+TEST_F(Logic, ASaveWhoseHistoryRowCannotBeWrittenFailsAndKeepsNothing)
+{
+    const int id = machine(QStringLiteral("TOK-H"), QStringLiteral("Tokarka"));
+    exec(QStringLiteral("INSERT INTO HISTORIA (ID, MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW) "
+                        "SELECT GEN_ID(G_HST_ID, 0) + 1, 1, 0, 0, 0 FROM RDB$DATABASE"));
+    const int blocking = count(QStringLiteral("SELECT GEN_ID(G_HST_ID, 0) + 1 FROM RDB$DATABASE"));
+    const int before = historyRows();
+    QString field;
+    {
+        MessageRecorder messages;
+        TAppMapa added{{QStringLiteral("KOD"), QStringLiteral("TOK-BEZ-HISTORII")},
+                       {QStringLiteral("NAZWA"), QStringLiteral("Wiertarka")}};
+        EXPECT_LE(log->Zapisz(false, QStringLiteral("0"), field, &added, true, true), 0);
+        TAppMapa changed{{QStringLiteral("NAZWA"), QStringLiteral("Tokarka bez historii")}};
+        // The failed insert took the blocking key from the sequence: put the next one in its way.
+        exec(QStringLiteral("INSERT INTO HISTORIA (ID, MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW) "
+                            "SELECT GEN_ID(G_HST_ID, 0) + 1, 1, 0, 0, 0 FROM RDB$DATABASE"));
+        EXPECT_LE(log->Zapisz(true, QString::number(id), field, &changed, true, true), 0);
+        EXPECT_FALSE(messages.texts().isEmpty());
+    }
+    EXPECT_EQ(machines(QStringLiteral("KOD = 'TOK-BEZ-HISTORII'")), 0);
+    EXPECT_EQ(machines(QStringLiteral("ID = %1 AND NAZWA = 'Tokarka'").arg(id)), 1);
+    EXPECT_EQ(historyRows(), before + 1);   // only the second blocking row
+    exec(QStringLiteral("DELETE FROM HISTORIA WHERE MI = 1 AND ID_REKORDU = 0 AND ID >= %1").arg(blocking));
+
+    // With the key free again the same save goes through with its history row.
+    TAppMapa changed{{QStringLiteral("NAZWA"), QStringLiteral("Tokarka z historią")}};
+    EXPECT_EQ(log->Zapisz(true, QString::number(id), field, &changed, true, true), id);
+    EXPECT_EQ(lastHistory().idRekordu, id);
+}
+
 TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
 {
     const int system = machine(QStringLiteral("SYS"), QStringLiteral("s"), 1);

@@ -110,7 +110,7 @@ protected:
 
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_PRD");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_PRD_ZPR_PLN");
         for (const char *nazwa : {"MI_AGR", "MI_ZPR"})
             AppIF->Edits.InsOvr(id(nazwa),
                                 [this, nazwa](int n, bool edycja, const QString &rekord, TAppMapa *params,
@@ -174,7 +174,7 @@ TEST_F(LogMainTest, DodajBezPrawaProdukcjiOdmowioneZanimCosSieOtworzy)
         ASSERT_EQ(komunikaty.count(), 1);
         EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("uprawnień"))) << komunikaty.lastText().toStdString();
     }
-    EXPECT_EQ(log.KodPrawa(TLog::Polecenie::Dodaj, QStringLiteral("0"), &wartosci), QStringLiteral("UPR_PRD"));
+    EXPECT_EQ(log.KodPrawa(TLog::Polecenie::Dodaj, QStringLiteral("0"), &wartosci), QStringLiteral("UPR_PRD_ZPR_PLN"));
 }
 
 TEST_F(LogMainTest, NowyKluczZGeneratoraAdresow)

@@ -24,8 +24,8 @@ void bladLogu(const QString &tekst)
 
 LogMain::LogMain() : TLog(numer(QStringLiteral("MI_MAIN")))
 {
-    // The boards and lists of production: their commands are production's.
-    UstawPrawa(QStringLiteral("UPR_PRD"));
+    // The boards and lists of production: their commands are planning's.
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
 }
 
 QString LogMain::NewPKValue()

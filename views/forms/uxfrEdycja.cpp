@@ -15,11 +15,17 @@
 #include "uvynTable.h"
 #include "uvynZakladki.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +49,14 @@ const TxfrNazwyUkladu NazwyEdycji = {
 QString tekst(const char *t)
 {
     return QString::fromUtf8(t);
+}
+
+// A widget that changes a value or runs a command.
+bool edytorLubPolecenie(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 QIcon obrazPrzycisku(int n)
@@ -212,6 +226,19 @@ void TxfrEdycja::AfterCreate()
     Utworzony = true;
 }
 
+void TxfrEdycja::UstawPodglad()
+{
+    if (!parametrWlaczony(QStringLiteral("_@PODGLAD")))
+        return;
+    Podglad = true;
+    btZatwierdz->hide();
+    btAnuluj->setIcon(obrazPrzycisku(1));
+    btAnuluj->setText(QStringLiteral("Zamknij"));
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w != btAnuluj && edytorLubPolecenie(w))
+            w->setEnabled(false);
+}
+
 void TxfrEdycja::SetFormWeightAndHeight()
 {
     const QSize tresc = RozmiarTresci();
@@ -232,6 +259,8 @@ void TxfrEdycja::ZmienWlasciwosciKontrolki(QObject *komponent)
 
 void TxfrEdycja::btZatwierdzClick()
 {
+    if (Podglad)
+        return;   // a shortcut of the hidden button
     btZatwierdz->setFocus();
     Wynik = Zatwierdz();
     if (Wynik < 1 || parametrWlaczony(QStringLiteral("_@DODAJ")))
@@ -294,6 +323,7 @@ int TxfrEdycja::Uruchom(const std::function<std::unique_ptr<TxfrEdycja>()> &utwo
         forma->Inicjalizuj();
         forma->AfterCreate();
         forma->BeforeShow();
+        forma->UstawPodglad();
         vyn::rtl::execDialog(*forma);
         return forma->JakiWynik();
     });

@@ -4,7 +4,7 @@
 // and saves it through the entity's logic object (TLog::Zapisz, or ZapiszWiele for the records of
 // "_@PK_LIST" in multi-record mode). Add, edit and clone differ only in the constructor's edit flag
 // and record id; "_@DODAJ" keeps the form open after each save, "_@ZAMKNIJ" shows only a close
-// button. JakiWynik is the saved record's id, 0 when cancelled, or the last failure code.
+// button, "_@PODGLAD" shows the record read-only (UstawPodglad). JakiWynik is the saved record's id, 0 when cancelled, or the last failure code.
 //
 // Created in two steps; the openers run (OtworzEdycje does it for a class):
 //     constructor, Inicjalizuj (runs PrzypiszKontrolki), AfterCreate, BeforeShow, exec, JakiWynik.
@@ -53,6 +53,10 @@ public:
 
     int JakiWynik() const { return Wynik; }
     void RejestrujKontrolki(TvynDbControlLinks2 *linki);
+    // With "_@PODGLAD" the record is only read: no save, every editor and every command of the form
+    // and of its tabs' lists disabled (their rows stay to be read), the close button alone. The last
+    // step before the form is shown.
+    void UstawPodglad();
     void WypelnijKontrolki();
     void SetFormWeightAndHeight();
     // The auxiliary operation: item 0 of a tabbed group active and offsets 2 (fixed groups kept).
@@ -75,6 +79,7 @@ public:
     bool Nowy = false;
     bool TrybEdycji;
     bool Utworzony = false;
+    bool Podglad = false;
     QString IdRekordu;
     QString PkValue;
     std::unique_ptr<TvynDbControls2> Kontrolki;

@@ -307,11 +307,17 @@ void TxfmListaBazowa::AddRecord(TAppMapa *values, TAppMapa *params)
 
 void TxfmListaBazowa::EditRecord(TAppMapa *values, TAppMapa *params)
 {
-    if (!dostepny(sbEdytuj) || !SaRekordy() || !maUprawnienie(QStringLiteral("_@UR_UPDATE")))
+    if (!dostepny(sbEdytuj) || !SaRekordy())
+        return;
+    // A record the list shows but the user may not change opens to be read; else the edit right is asked.
+    const bool podglad = LogicObject && LogicObject->TylkoDoPodgladu(BiezaceId());
+    if (!podglad && !maUprawnienie(QStringLiteral("_@UR_UPDATE")))
         return;
     TAppMapa w;
     TAppMapa p;
     TAppMapa *parametry = albo(params, p);
+    if (podglad)
+        (*parametry)[QStringLiteral("_@PODGLAD")] = QStringLiteral("1");
     const int r = EdytujRekord(albo(values, w), parametry);
     if (r <= 0)
         return;

@@ -6,7 +6,7 @@
 
 LogAgr::LogAgr() : TLog(IDX("MI_AGR"))
 {
-    UstawPrawa(TPrawa{QStringLiteral("UPR_PRD"), TLog::BezPrawa, QStringLiteral("UPR_PRD")});
+    UstawPrawa(TPrawa{QStringLiteral("UPR_PRD_ZPR_PLN"), TLog::BezPrawa, QStringLiteral("UPR_PRD_ZPR_PLN")});
 }
 
 QString LogAgr::NewPKValue()

@@ -6,7 +6,7 @@
 
 LogApr::LogApr() : TLog(IDX("MI_APR"))
 {
-    UstawPrawa(QStringLiteral("UPR_PRD"));
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
 }
 
 QString LogApr::NewPKValue()

@@ -38,7 +38,7 @@ QString doLogu(QString pozycja)
 LogPpr::LogPpr() : TLog(IDX("MI_PPR"))
 {
     // The board's assignment lists delete through this object under the production right.
-    UstawPrawa(QStringLiteral("UPR_PRD"));
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
     if (IF && !IF->Funkcje.Exs(kFunkcja))
         m_funkcja = IF->Funkcje.Ins(kFunkcja, [this](TvynParametry *p) { return Ppr_Przydziel(p); });
 }

@@ -471,10 +471,27 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
     return e.wynik < 1 ? e.wynik : id;
 }
 
+// The document in its form read-only: no edit mark, no line buffer, nothing saved.
+int podgladDokumentu(int id, TAppMapa *params, QWidget *owner)
+{
+    TAppMapa w;
+    formularzNaglowka(true, QString::number(id), params, &w, owner);
+    return 0;
+}
+
 }   // namespace
+
+bool LogDew::TylkoDoPodgladu(int id) const
+{
+    const QString klucz = QString::number(id);
+    return id > 0 && !KodPrawa(Polecenie::Edytuj, klucz, nullptr).isEmpty() && !MaPrawo(Polecenie::Edytuj, klucz);
+}
 
 int LogDew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    // A list showing the document to a user who may not change it asks to have it read.
+    if (params && vynValue(params, QStringLiteral("_@PODGLAD")) == AppLog::kJeden && TylkoDoPodgladu(id))
+        return podgladDokumentu(id, params, owner);
     if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
         return prawo;
     TAppMapa p;

@@ -85,6 +85,8 @@ public:
     // then header and lines inside the edit bracket (EDYCJA 1, P_DEW_EDYTUJ, P_DEW_EDYCJA_ZAKONCZ);
     // id when accepted, 0 when stopped or failed.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // A stored document whose edit right the user lacks: a list showing it opens it read-only.
+    bool TylkoDoPodgladu(int id) const override;
     // The copy of document id made by P_DEW_KLONUJ, edited in its header form, in a transaction of
     // its own committed only when the form confirms (lifecycle/uLogDewCykl.cpp): the copy's key; 0
     // or less with nothing left behind (the procedure's own refusal when it made none).

@@ -549,6 +549,8 @@ void TfrDewEdc::ustawZrodla()
 void TfrDewEdc::RamkiZalezne()
 {
     Zakladki = std::make_unique<TvynZakladki>(lcgTabs);
+    if (parametrWlaczony(QStringLiteral("_@PODGLAD")))
+        pozycjePodgladu();
     if (!LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString()))
         return;
     const int rozrachunki = IDX("MI_RZR");
@@ -564,6 +566,24 @@ void TfrDewEdc::RamkiZalezne()
     if (auto *lista = qobject_cast<TxfmListaZalezna *>(
             AppIF->ListFrames.Val(rozrachunki)(rozrachunki, rozrachunki, &params, this)))
         Zakladki->Rejestruj(lista, element);
+}
+
+void TfrDewEdc::pozycjePodgladu()
+{
+    // The lines as the receipts' or the sales documents' lists show them, by the kind's direction.
+    const int pozycje = rodzaj(QStringLiteral("KIERUNEK")) == QLatin1String("1") ? IDX("MI_DPZDS") : IDX("MI_DPZSP");
+    if (!AppIF || !AppIF->ListFrames.Exs(pozycje))
+        return;
+    auto *element = new w::LayoutItem(QStringLiteral("lciPozycje"), QStringLiteral("Pozycje"));
+    lcgTabs->addItem(element);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
+                    {QStringLiteral("_@FK_VALUE"), PkValue},
+                    {QStringLiteral("_@DISABLE_EDITING"), AppLog::kJeden}};
+    auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->ListFrames.Val(pozycje)(-1, pozycje, &params, this));
+    if (!lista)
+        return;
+    Zakladki->Rejestruj(lista, element);
+    lista->Refresh(-1);
 }
 
 void TfrDewEdc::Pokaz(const QString &nazwa, bool widoczny)
@@ -1046,6 +1066,10 @@ void TfrDewEdc::krokNieaktywny()
 
 void TfrDewEdc::BeforeShow()
 {
+    if (parametrWlaczony(QStringLiteral("_@PODGLAD")))
+        for (int i = 0; i < lcgTabs->count(); ++i)
+            if (lcgTabs->item(i)->objectName() == QLatin1String("lciPozycje"))
+                lcgTabs->setItemIndex(i);   // the lines first, to be read
     meUwagi2->setValue(meUwagi->value());
     ControlsDep(3);
     const auto brak = [this](const char *klucz) { return !Wartosci || !Wartosci->count(QLatin1String(klucz)); };
@@ -1360,7 +1384,8 @@ void TfrDewEdc::AktualizujKurs(const TMapa *kurs)
 
 void TfrDewEdc::UstawKurs(bool zastosuj)
 {
-    if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs")))
+    // A document only read shows the rate it was saved with and asks for none.
+    if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs")) || parametrWlaczony(QStringLiteral("_@PODGLAD")))
         return;
     const QScopedValueRollback<bool> wKursie(m_wKursie, true);   // the fields set below check nothing
     // The VAT rule: the rate of the last business day before the document's day, which is the

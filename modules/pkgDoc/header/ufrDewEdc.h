@@ -92,6 +92,8 @@ public:
 
 private:
     void zbudujUklad();
+    // A document only read ("_@PODGLAD") shows its lines in a tab of their own, "Pozycje".
+    void pozycjePodgladu();
     void ustawZrodla();
     QString magazynZrodlowy() const;
     QString filtrCennikow() const;

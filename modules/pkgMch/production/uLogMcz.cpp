@@ -31,7 +31,7 @@ qint64 minuty(const TvynRecord &slot)
 
 LogMcz::LogMcz() : TLog(IDX("MI_MCZ"))
 {
-    UstawPrawa(QStringLiteral("UPR_PRD_ZPR"));
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
 }
 
 QString LogMcz::NewPKValue()

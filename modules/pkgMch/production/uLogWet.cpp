@@ -16,7 +16,7 @@ constexpr int kRodzajCykliczny = 2;
 
 LogWet::LogWet() : TLog(IDX("MI_WET"))
 {
-    UstawPrawa(QStringLiteral("UPR_PRD"));
+    UstawPrawa(QStringLiteral("UPR_PRD_RCP"));   // a product's stages are its recipe's
 }
 
 QString LogWet::NewPKValue()

@@ -8,7 +8,7 @@
 
 LogWrb::LogWrb() : TLog(IDX("MI_WRB"))
 {
-    UstawPrawa(QStringLiteral("UPR_PRD"));
+    UstawPrawa(QStringLiteral("UPR_PRD_RCP"));   // a product's stages are its recipe's
 }
 
 QString LogWrb::NewPKValue()

@@ -17,7 +17,7 @@ constexpr int kZlyStatus = -301;
 
 LogZln::LogZln() : TLog(IDX("MI_ZLN"))
 {
-    UstawPrawa(QStringLiteral("UPR_PRD_ZPR"));
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kPlanuj, [this](TvynParametry *p) { return Zln_Planuj(p); });
 }

@@ -104,8 +104,8 @@ void PrzydzielUpuszczone(TxfmListaBazowa &lista, const TPrzydzialUpuszczonych &o
         if (TxfmListaBazowa *pracownicy = AppIF ? AppIF->OpenLists.Val(IDX("MI_PRCMAIN")) : nullptr)
             pracownicy->Refresh(0);
     } else if (zrodlo == u"DRAG_PRZYDZIELENIE_AGR") {
-        // The groups' assignments are assignments' records: the production right they are added under.
-        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QStringLiteral("UPRAWNIENIA_MODULY"))) {
+        // The groups' assignments are assignments' records: the planning right they are added under.
+        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRD_ZPR_PLN"), QStringLiteral("UPRAWNIENIA_MODULY"))) {
             if (AppIF)
                 AppIF->Kom(TLog::BrakUprawnien, vynKmn::kmnInformacja);
             return;

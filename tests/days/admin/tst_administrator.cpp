@@ -119,7 +119,8 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
     dzien::zdjecie(&okno, QStringLiteral("admin_podglad_lista"));
     ASSERT_EQ(lista->BiezaceId(), dokument.toInt()) << "the user sees the document in the list";
     const qint64 zapisy = zapisyBazy();
-    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun", "sbZatwierdzDokument"}) {
+    // "Edytuj" opens the document to be read (tst_podglad.cpp); the commands that change it are refused.
+    for (const char *przycisk : {"sbDodaj", "sbUsun", "sbZatwierdzDokument"}) {
         SCOPED_TRACE(przycisk);
         auto *b = lista->findChild<QToolButton *>(QLatin1String(przycisk));
         ASSERT_NE(b, nullptr);

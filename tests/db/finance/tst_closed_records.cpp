@@ -256,3 +256,32 @@ TEST(ClosedRecords, TheProceduresStillWorkUnderTheProgramsRole)
     EXPECT_EQ(program.answer(QStringLiteral("P_RKB_OTWORZ(%1)").arg(z.r2)), QStringLiteral("1"));
     program.rollback();
 }
+
+// A history row written as the program's role takes the database's key, time and the session's login
+// whatever the insert gives: a row forged on the key the sequence gives next, in 2001 and as another
+// login, stays in the history as this session's row of today, and the next ordinary row is written.
+TEST(ClosedRecords, AHistoryRowTakesTheDatabasesKeyTimeAndSessionLogin)
+{
+    Zamkniete z;
+    Program program;
+    ASSERT_FALSE(program.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4711) "
+                                              "FROM RDB$DATABASE"))
+                     .isEmpty());
+    const QString nastepny = program.value(QStringLiteral("SELECT GEN_ID(G_HST_ID, 0) + 1 FROM RDB$DATABASE"));
+    for (const QString &klucz : {nastepny, QString::number(nastepny.toInt() + 50)})
+        EXPECT_TRUE(program.run(QStringLiteral("INSERT INTO HISTORIA (ID, MI, ID_REKORDU, STATUS_ZMIANY, DATA, FK_LGW, "
+                                               "OPIS) VALUES (%1, 1, %2, 1, '2001-05-05 10:00:00', 999, 'podrobiony')")
+                                    .arg(klucz, z.dew)))
+            << program.db.lastError().text.toStdString();
+    EXPECT_TRUE(program.run(
+        QStringLiteral("INSERT INTO HISTORIA (MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW, OPIS) VALUES (1, %1, 0, 999, 'zwykły')")
+            .arg(z.dew)))
+        << program.db.lastError().text.toStdString();
+    EXPECT_EQ(program.value(QStringLiteral("SELECT LIST(OPIS || ':' || (ID - %1) || ':' || FK_LGW || ':' "
+                                           "|| IIF(CAST(DATA AS DATE) = CURRENT_DATE, 'dziś', DATA), ',') "
+                                           "FROM (SELECT * FROM HISTORIA WHERE MI = 1 AND ID_REKORDU = %2 "
+                                           "AND OPIS <> 'zmiana' ORDER BY ID)")
+                  .arg(nastepny, z.dew)),
+              QStringLiteral("podrobiony:0:4711:dziś,podrobiony:1:4711:dziś,zwykły:2:4711:dziś"));
+    program.rollback();
+}

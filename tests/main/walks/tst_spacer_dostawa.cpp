@@ -9,8 +9,11 @@
 
 #include "EditorTypes.h"
 #include "uxfmListaBazowa.h"
+#include "uxfrEdycja.h"
 #include "uxfrLista.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -253,8 +256,8 @@ TEST_F(SpacerDostawa, EdytujIUsunZatwierdzonePrzyjecieZListy)
 }
 
 // A user without the receipts' right: the navigation bar does not offer "Dostawy"; the list opened
-// by the same command anyway refuses its own "Dodaj", "Edytuj" and "Usuń" with the rights message,
-// opens no window and writes nothing.
+// by the same command anyway refuses its own "Dodaj" and "Usuń" with the rights message and opens
+// no window, its "Edytuj" opens the receipt only to be read, and nothing is written.
 TEST_F(SpacerDostawa, BezPrawaDostawListaOdmawia)
 {
     pokazane();
@@ -294,12 +297,20 @@ TEST_F(SpacerDostawa, BezPrawaDostawListaOdmawia)
     const int dokumentow = wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")).toInt();
     const std::pair<const char *, QToolButton *> przyciski[] = {
         {"Dodaj", lista->sbDodaj}, {"Edytuj", lista->sbEdytuj}, {"Usuń", lista->sbUsun}};
+    QString podglad;
+    kroki[QStringLiteral("TfrDewEdc")] = [&](QWidget *o) {
+        podglad = static_cast<TxfrEdycja *>(o)->stxTytul->text();
+        static_cast<QDialog *>(o)->reject();
+    };
     for (const auto &[nazwa, przycisk] : przyciski) {
         SCOPED_TRACE(nazwa);
+        const bool czytany = przycisk == lista->sbEdytuj;
         komunikaty.clear();
         przebieg(QString::fromUtf8(nazwa), [&] { przycisk->click(); });
-        EXPECT_EQ(okna, QStringList());
-        EXPECT_EQ(komunikaty.texts(), QStringList{kBrakUprawnien});
+        EXPECT_EQ(okna.size(), czytany ? 1 : 0) << qPrintable(okna.join(u'\n'));
+        EXPECT_EQ(komunikaty.texts(), czytany ? QStringList() : QStringList{kBrakUprawnien});
+        EXPECT_EQ(podglad.startsWith(QStringLiteral(" · PODGLĄD DOKUMENTU PZ")), czytany) << qPrintable(podglad);
+        podglad.clear();
         EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")).toInt(), dokumentow);
         EXPECT_EQ(dokument(id), QStringLiteral("PZ 2 1"));
         EXPECT_EQ(stan(), 100.0);

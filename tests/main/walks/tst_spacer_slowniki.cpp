@@ -67,7 +67,7 @@ const Slownik kSlowniki[] = {
      {{"edNazwa", "Przelew 14"}},
      "Przelew 14|2",
      "UPR_FNN",
-     false},
+     true},
     {"units of measure",
      nullptr,
      "miJm",

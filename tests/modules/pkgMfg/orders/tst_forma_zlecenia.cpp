@@ -52,7 +52,7 @@ protected:
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override
     {
-        prawa(QStringLiteral("UPR_PRD_ZPR"));
+        prawa(QStringLiteral("UPR_PRD_ZPR_PLN"));
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     }
 };

@@ -307,7 +307,7 @@ TEST_F(SpecyfikacjaZlecenia, WartosciWedlugPrawaIZakladkaPozycji)
     p2[QStringLiteral("PLANOWANIE2")] = QStringLiteral("1");
     for (const bool prawo : {true, false}) {
         SCOPED_TRACE(prawo);
-        prawa(prawo ? QStringLiteral("UPR_PRD_ZPR,UPR_SPR_CSP_IMD") : QStringLiteral("UPR_PRD_ZPR"));
+        prawa(prawo ? QStringLiteral("UPR_PRD_ZPR_PLN,UPR_SPR_CSP_IMD") : QStringLiteral("UPR_PRD_ZPR_PLN"));
         auto okno = ramka<TfmZprPz_Lst>(IDX("MI_ZPRPZ_"), nadZleceniem(z), host);
         auto zakladka = ramka<TfmZprPz2_Lst>(IDX("MI_ZPRPZ2_2"), p2, host);
         ASSERT_NE(okno, nullptr);

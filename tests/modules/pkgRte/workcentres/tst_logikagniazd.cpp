@@ -347,7 +347,7 @@ TEST_F(Rte, TypyIGniazdaTylkoZUprawnieniem)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TYPY_GNIAZD WHERE KOD = 'BEZ-PRAWA'")), 0);
     for (const char *id : {"MI_GPRD", "MI_TGN", "MI_OTC", "MI_CZN"})
         EXPECT_FALSE(AppIF->Logs.Val(AppIF->IConst(QLatin1String(id)))->MaPrawo(TLog::Polecenie::Dodaj)) << id;
-    prawa(QStringLiteral("UPR_PRD"));
+    prawa(QStringLiteral("UPR_PRD_RCP"));
     for (const char *id : {"MI_GPRD", "MI_TGN", "MI_OTC", "MI_CZN"})
         for (auto polecenie : {TLog::Polecenie::Dodaj, TLog::Polecenie::Edytuj, TLog::Polecenie::Usun})
             EXPECT_TRUE(AppIF->Logs.Val(AppIF->IConst(QLatin1String(id)))->MaPrawo(polecenie)) << id;
