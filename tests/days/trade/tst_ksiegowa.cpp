@@ -3,7 +3,8 @@
 // approved with that term kept and no payment taken at once, the transfer offered beside cash from
 // the first start; a payout above the cash on hand asked about before it is saved, refused by
 // "Nie" with nothing written and saved below zero only on "Tak"; a rate typed for a purchase in
-// euro that the document takes at once. Run as the administrator, and with each step its role's.
+// euro that the document takes at once; a cash report's history naming the fields an edit changed
+// and its closing and reopening. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -11,9 +12,11 @@
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -215,6 +218,106 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
                                              "AND DATA = ?"),
                               {euro, wtorek}),
               QStringLiteral("4.3125"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// The accountant who also reads the history of the records.
+const dzien::Rola &ksiegowyZHistoria()
+{
+    static const dzien::Rola rola{QStringLiteral("księgowy z historią"), QStringLiteral("D-KSIEGOWY-HST"),
+                                  handel::ksiegowy().prawa + QStringList{QStringLiteral("UPR_QVR_HST")}};
+    return rola;
+}
+
+// One row of a record's history as its list holds it: the kind shown, the code, the changes and the
+// description (the last two kept in columns the user may show).
+QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, int i)
+{
+    return QStringList{pokazany.value(QStringLiteral("Status")), pokazany.value(QStringLiteral("Kod")),
+                       lista.tvMain->value(i, QStringLiteral("ZMIANY")).toString(),
+                       lista.tvMain->value(i, QStringLiteral("OPIS")).toString()}
+        .join(QStringLiteral(" | "));
+}
+
+// A cash report added, its notes edited in its form, closed from the list, then
+// reopened in its form: the report's "Historia rekordu" shows the addition with the report's code,
+// the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
+TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
+    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-HST"))},
+                                                    {QStringLiteral("edNazwa"), QStringLiteral("Kasa z historią")},
+                                                    {QStringLiteral("rgRodzaj"), 0},
+                                                    {QStringLiteral("edSeria"), w.role ? QStringLiteral("KHR")
+                                                                                       : QStringLiteral("KH")},
+                                                    {QStringLiteral("cbOkres_Raportow"), 0}});
+    ASSERT_FALSE(kasa.raport.isEmpty());
+    const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
+    ASSERT_FALSE(kod.isEmpty());
+    const auto raporty = [&]() -> TxfmListaBazowa * {
+        TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
+        if (!rejestry)
+            return nullptr;
+        rejestry->Refresh(kasa.id.toInt());
+        auto *r = rejestry->findChild<TxfmListaBazowa *>(QStringLiteral("fmRkbLst"));
+        if (r)
+            r->Refresh(kasa.raport.toInt());
+        return r;
+    };
+    const auto edycja = [&](const QString &nazwa, const dzien::Pola &pola) {
+        TxfmListaBazowa *lista = raporty();
+        ASSERT_NE(lista, nullptr);
+        dzien::Okna kroki;
+        kroki.krok(QStringLiteral("TfrRkbEdc"), [&](QWidget *o) {
+            dzien::wypelnij(o, pola);
+            EXPECT_FALSE(o->isVisible()) << "the report was not saved";
+        });
+        kroki.przebieg(nazwa, [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
+        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    };
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("raport poprawiony i zamknięty"));
+    edycja(QStringLiteral("ksiegowa_hst_edycja"), {{QStringLiteral("meUwagi"), QStringLiteral("Kasa dzienna")}});
+    TxfmListaBazowa *lista = raporty();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("btZamknijRaport")));
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("1"));
+    komunikaty.clear();
+    edycja(QStringLiteral("ksiegowa_hst_otwarcie"), {{QStringLiteral("ckStatus"), false}});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("0"));
+
+    kto.krok(ksiegowyZHistoria(), QStringLiteral("historia raportu"));
+    lista = raporty();
+    ASSERT_NE(lista, nullptr);
+    QStringList historia;
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfmHstLst"), [&](QWidget *o) {
+        TxfmListaBazowa *h = dzien::ramka(o);
+        ASSERT_NE(h, nullptr);
+        h->tvMain->last();
+        const QList<dzien::Wiersz> pokazane = dzien::wiersze(h);
+        for (int i = 0; i < pokazane.size(); ++i)
+            historia << wierszHistorii(*h, pokazane[i], i);
+        dzien::zdjecie(o, QStringLiteral("ksiegowa_hst_lista"));
+        qobject_cast<QDialog *>(o)->reject();
+    });
+    kroki.przebieg(QStringLiteral("ksiegowa_hst"), [&] { ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miHistoria"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    ASSERT_EQ(historia.size(), 5) << qPrintable(historia.join(u'\n'));
+    EXPECT_TRUE(historia[0].startsWith(QStringLiteral("Dodanie | %1 | ").arg(kod))) << qPrintable(historia[0]);
+    EXPECT_TRUE(historia[0].contains(QStringLiteral("; Status=0; "))) << qPrintable(historia[0]);
+    EXPECT_EQ(historia[1], QStringLiteral("Edycja | %1 | Uwagi=Kasa dzienna;  | ").arg(kod));
+    EXPECT_EQ(historia[2], QStringLiteral("Edycja | %1 | Status=1;  | Zamknięcie raportu").arg(kod));
+    // The reopening's save itself: the database reopened the report before the save read it.
+    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 |  | ").arg(kod));
+    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
