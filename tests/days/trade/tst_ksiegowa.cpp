@@ -4,7 +4,9 @@
 // the first start; a payout above the cash on hand asked about before it is saved, refused by
 // "Nie" with nothing written and saved below zero only on "Tak"; a rate typed for a purchase in
 // euro that the document takes at once; a cash report's history naming the fields an edit changed
-// and its closing and reopening. Run as the administrator, and with each step its role's.
+// and its closing and reopening; a purchase invoice recording the supplier's number, asked for at
+// approval and listed in the purchase register's print. Run as the administrator, and with each step
+// its role's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -318,6 +320,143 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     // The reopening's save itself: the database reopened the report before the save read it.
     EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 |  | ").arg(kod));
     EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// The firm's setting of the purchase invoice's kind for the walk, as it stood before afterwards (the
+// other walks take the first start's kind).
+struct RodzajFz
+{
+    RodzajFz() : status(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_OBCY_STATUS FROM DOKUMENTY WHERE KOD = 'FZ'"))) {}
+    ~RodzajFz()
+    {
+        dzien::wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = ? WHERE KOD = 'FZ'"), {status});
+    }
+    RodzajFz(const RodzajFz &) = delete;
+    RodzajFz &operator=(const RodzajFz &) = delete;
+    QString status;
+};
+
+// The purchase invoice records the supplier's number once the firm says so in Konfiguracja ›
+// Dokumenty: its header shows the number's field, the approval of an invoice without it asks first
+// ("Nie" leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
+TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    const RodzajFz rodzaj;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Wydruk wydruk;
+    dzien::Kroki kto(w.role);
+    const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
+    kto.krok(dzien::administrator(), QStringLiteral("faktura zakupu z numerem dostawcy"));
+    TxfmListaBazowa *rodzaje = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Konfiguracja"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(rodzaje, nullptr);
+    rodzaje->Refresh(fzRodzaj.toInt());
+    ASSERT_EQ(rodzaje->BiezaceId(), fzRodzaj.toInt());
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrDkmEdc"), [](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("rgDokument_Obcy_Status"), 1},
+                            {QStringLiteral("edDokument_Obcy_Nazwa"), QStringLiteral("Faktura dostawcy")}});
+        EXPECT_FALSE(o->isVisible()) << "the kind was not saved";
+    });
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_rodzaj"), [&] { dzien::nacisnij(rodzaje, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    // Its register kept.
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_OBCY_STATUS || ' | ' || FK_RVT FROM DOKUMENTY WHERE ID = ?"),
+                              {fzRodzaj}),
+              QStringLiteral("1 | 2"));
+
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
+    const QString dostawca =
+        finanse::kontrahent(w.kod(QStringLiteral("KS-DOSTAWCA")), QStringLiteral("Dostawca z numerem sp. z o.o."));
+    ASSERT_FALSE(dostawca.isEmpty());
+    const QString towar = handel::towar(w.kod(QStringLiteral("KS-BIURKO")), QStringLiteral("Biurko sosnowe"), 1);
+    const QString pz = handel::przyjecie(dostawca, {{towar, 2, 300}}, QStringLiteral("ksiegowa_fz_pz"));
+    ASSERT_FALSE(pz.isEmpty());
+    TxfmListaBazowa *dostawy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
+    ASSERT_NE(dostawy, nullptr);
+    dostawy->Refresh(pz.toInt());
+    bool poleNumeru = false;
+    kroki.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+        .krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
+            QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edDokument_Kod"));
+            poleNumeru = pole && pole->isVisibleTo(o);
+            dzien::zdjecie(o, QStringLiteral("ksiegowa_fz_naglowek"));
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
+    kroki.przebieg(QStringLiteral("ksiegowa_fz"), [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_TRUE(poleNumeru) << "the purchase invoice's header shows no field for the supplier's number";
+    const QString fz = finanse::wiersz(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND "
+                                                      "FK_KNT = ?"),
+                                       {fzRodzaj, dostawca});
+    ASSERT_FALSE(fz.isEmpty());
+
+    // Approved without the number: asked first, "Nie" leaves the draft.
+    TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    zakupy->Refresh(fz.toInt());
+    ASSERT_EQ(zakupy->BiezaceId(), fz.toInt());
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_bez_numeru"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(kroki.okna(), QStringList());
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?")});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
+              QStringLiteral("1"));
+
+    // The number typed in the header, then approved without a question.
+    const QString numer = w.kod(QStringLiteral("FV/0457/12/2026"));
+    kroki.krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("edDokument_Kod"), numer}});
+    });
+    kroki.krok(QStringLiteral("TfmPbfLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); });
+    zakupy->Refresh(fz.toInt());
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_numer"), [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}), numer)
+        << qPrintable(kroki.okna().join(u'\n'));
+    kroki.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfmDvtLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("Zamknij"))); });
+    komunikaty.clear();
+    zakupy->Refresh(fz.toInt());
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_zatwierdz"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
+              QStringLiteral("2"))
+        << qPrintable(kroki.okna().join(u'\n'));
+
+    // The purchase register of this month printed from Sprzedaż › Rejestry VAT.
+    kto.krok(handel::ksiegowy(), QStringLiteral("rejestr zakupów"));
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    const QDate dzien = dzis();
+    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
+                            {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
+                            {QStringLiteral("ckRejSpr"), false},
+                            {QStringLiteral("ckRejZak"), true}});
+    });
+    // The preview printed, then closed.
+    kroki.krok(QStringLiteral("TfrDvtRejPrn"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
+        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
+    });
+    // Posted first: the print needs a row of the list.
+    kroki.przebieg(QStringLiteral("ksiegowa_ksiegowanie"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
+    EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
+    kroki.przebieg(QStringLiteral("ksiegowa_rejestr_zakupow"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    const QString tekst = wydruk.tekst(QStringLiteral("ksiegowa_rejestr_zakupow"));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Rejestr zakupów VAT"))) << qPrintable(tekst);
+    EXPECT_TRUE(tekst.contains(numer)) << qPrintable(tekst);
+    const QString nasz = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz});
+    EXPECT_FALSE(tekst.contains(nasz)) << "our own number where the supplier's stands\n" << qPrintable(tekst);
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
