@@ -15,6 +15,7 @@
 
 #include "EditorTypes.h"
 #include "GridTableView.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
@@ -190,7 +191,9 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
               finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda}});
+                  // The supplier's invoice of the same day: the rate follows its date.
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda},
+                                   {QStringLiteral("dtDokument_Data_Wystawienia"), sroda}});
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btKurs")));
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
@@ -323,51 +326,19 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
-// The firm's setting of the purchase invoice's kind for the walk, as it stood before afterwards (the
-// other walks take the first start's kind).
-struct RodzajFz
-{
-    RodzajFz() : status(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_OBCY_STATUS FROM DOKUMENTY WHERE KOD = 'FZ'"))) {}
-    ~RodzajFz()
-    {
-        dzien::wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = ? WHERE KOD = 'FZ'"), {status});
-    }
-    RodzajFz(const RodzajFz &) = delete;
-    RodzajFz &operator=(const RodzajFz &) = delete;
-    QString status;
-};
-
-// The purchase invoice records the supplier's number once the firm says so in Konfiguracja ›
-// Dokumenty: its header shows the number's field, the approval of an invoice without it asks first
-// ("Nie" leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
+// The purchase invoice records the supplier's number from the first start: its header shows the
+// number's field under "Faktura dostawcy", the approval of an invoice without it asks first ("Nie"
+// leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
 TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    const RodzajFz rodzaj;
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Wydruk wydruk;
     dzien::Kroki kto(w.role);
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
-    kto.krok(dzien::administrator(), QStringLiteral("faktura zakupu z numerem dostawcy"));
-    TxfmListaBazowa *rodzaje = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Konfiguracja"), QStringLiteral("Dokumenty")});
-    ASSERT_NE(rodzaje, nullptr);
-    rodzaje->Refresh(fzRodzaj.toInt());
-    ASSERT_EQ(rodzaje->BiezaceId(), fzRodzaj.toInt());
     dzien::Okna kroki;
-    kroki.krok(QStringLiteral("TfrDkmEdc"), [](QWidget *o) {
-        dzien::wypelnij(o, {{QStringLiteral("rgDokument_Obcy_Status"), 1},
-                            {QStringLiteral("edDokument_Obcy_Nazwa"), QStringLiteral("Faktura dostawcy")}});
-        EXPECT_FALSE(o->isVisible()) << "the kind was not saved";
-    });
-    kroki.przebieg(QStringLiteral("ksiegowa_fz_rodzaj"), [&] { dzien::nacisnij(rodzaje, QStringLiteral("sbEdytuj")); });
-    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    // Its register kept.
-    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_OBCY_STATUS || ' | ' || FK_RVT FROM DOKUMENTY WHERE ID = ?"),
-                              {fzRodzaj}),
-              QStringLiteral("1 | 2"));
-
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
     const QString dostawca =
         finanse::kontrahent(w.kod(QStringLiteral("KS-DOSTAWCA")), QStringLiteral("Dostawca z numerem sp. z o.o."));
@@ -379,16 +350,20 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     ASSERT_NE(dostawy, nullptr);
     dostawy->Refresh(pz.toInt());
     bool poleNumeru = false;
+    QString sekcja;
     kroki.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
         .krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
             QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edDokument_Kod"));
             poleNumeru = pole && pole->isVisibleTo(o);
+            if (auto *grupa = o->findChild<vyn::widgets::LayoutGroup *>(QStringLiteral("lcgDokument_Obcy")))
+                sekcja = grupa->caption().trimmed();
             dzien::zdjecie(o, QStringLiteral("ksiegowa_fz_naglowek"));
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
         });
     kroki.przebieg(QStringLiteral("ksiegowa_fz"), [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_TRUE(poleNumeru) << "the purchase invoice's header shows no field for the supplier's number";
+    EXPECT_EQ(sekcja, QStringLiteral("Faktura dostawcy"));
     const QString fz = finanse::wiersz(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND "
                                                       "FK_KNT = ?"),
                                        {fzRodzaj, dostawca});
