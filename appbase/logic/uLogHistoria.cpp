@@ -83,8 +83,10 @@ int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela,
     if (!historia)
         return -1;
 
+    // The code the database gave a new record (its numbering) is not among the saved values: read
+    // back like an edited record's. A deleted record's is its values' own.
     QString kod = vynValue(wartosci, kKodHistoria);
-    if (status == 1 && kod.isEmpty() && tabela && tabela->FieldExists(kKodHistoria))
+    if (status != 2 && kod.isEmpty() && idRekordu > 0 && tabela && tabela->FieldExists(kKodHistoria))
         tabela->SelectFieldPk(kod, kKodHistoria, QString::number(idRekordu));
     int mi = AppLog::vynIntValue(wartosci, QStringLiteral("_@MI"), 0);
     if (mi == 0)

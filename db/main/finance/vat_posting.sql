@@ -44,7 +44,9 @@ COMMIT;
 INSERT INTO REJESTRY_VAT (ID, KOD, KIERUNEK) VALUES (1, 'Rejestr sprzedaży', -1);
 INSERT INTO REJESTRY_VAT (ID, KOD, KIERUNEK) VALUES (2, 'Rejestr zakupów', 1);
 ALTER SEQUENCE G_RVT_ID RESTART WITH 2;
-UPDATE DOKUMENTY SET FK_RVT = IIF(KIERUNEK = -1, 1, 2) WHERE SYSTEMOWY = 1 AND VAT = 1 AND KOD <> 'FAP';
+/* A kind that names a register is an accounting document: its form keeps the register only then. */
+UPDATE DOKUMENTY SET FK_RVT = IIF(KIERUNEK = -1, 1, 2), DOKUMENT_KSIEGOWY = 1
+WHERE SYSTEMOWY = 1 AND VAT = 1 AND KOD <> 'FAP';
 
 COMMIT;
 

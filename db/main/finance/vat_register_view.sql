@@ -18,7 +18,8 @@
   the corrected document (FK_DEW_KORYGOWANY_): its number, its issue date as text and as a date and
   its source document's issue date. The contractor's columns are those the header keeps, its
   status, country status and accounts those of the contractor; no register account is kept
-  (KNT_KONTO_REJESTR NULL). DPZ_PRD_NAZWA_LIST the names of the document's lines joined with ", ".
+  (KNT_KONTO_REJESTR NULL). DEW_KOD the number the register lists: a purchase's supplier's invoice
+  number (DOKUMENT_KOD; our own number while it has none), a sale's own number. DPZ_PRD_NAZWA_LIST the names of the document's lines joined with ", ".
   V_DEW_REJESTR_WIERSZE holds the same rows and columns without LP (and with the VAT row's DVT_ID): LP
   sorts every wide row, so readers that never show it (the register export) read this one.
   The rate condition is an expression (FK_SVT + 0 > 0): on the column the engine would add the rate
@@ -50,7 +51,7 @@ SELECT R.ID,
     R.KRG_DOKUMENT_DATA_WYSTAWIENIA, R.KRG_DATA_WYSTAWIENIA,
     (SELECT LIST(L.PRD_NAZWA, ', ') FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = R.ID), R.TERMIN_ZAPLATY,
     R.DEW_WLT_KOD, R.DEW_KWL_KURS, R.DVT_WARTOSC_NETTO_WALUTA, R.DVT_WARTOSC_BRUTTO_WALUTA, R.WLT_PODSTAWOWA,
-    R.KOD, R.JEST_REJESTR, R.DKM_KOD, R.MGZ_SYGNATURA, R.DKM_SYGNATURA, R.DVT_ID
+    R.DEW_KOD, R.JEST_REJESTR, R.DKM_KOD, R.MGZ_SYGNATURA, R.DKM_SYGNATURA, R.DVT_ID
 FROM (SELECT E.ID, D.ID AS DVT_ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.DOKUMENT_DATA_WYSTAWIENIA,
           E.DOKUMENT_DATA_WPLYWU, E.KOREKTA, C.KOD AS NUMER_KOREKTY,
           CAST(C.DATA_WYSTAWIENIA AS VARCHAR(10)) AS DOKUMENT_KRG_DATA_WYSTAWIENIA,
@@ -60,7 +61,8 @@ FROM (SELECT E.ID, D.ID AS DVT_ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.DOKUM
               E.DATA_WYSTAWIENIA) AS DATA_REJ_WYSTAWIENIA,
           IIF(E.RD_DKM_KIERUNEK = 1, COALESCE(E.DOKUMENT_DATA_WPLYWU, E.DATA_WYSTAWIENIA),
               E.DATA_WYSTAWIENIA) AS DATA_REJESTR,
-          E.KOD, E.SERIA, E.RD_WARTOSC AS DEW_WARTOSC, E.KNT_KOD, N.STATUS AS KNT_STATUS,
+          E.KOD, IIF(E.RD_DKM_KIERUNEK = 1, COALESCE(NULLIF(TRIM(E.DOKUMENT_KOD), ''), E.KOD), E.KOD) AS DEW_KOD,
+          E.SERIA, E.RD_WARTOSC AS DEW_WARTOSC, E.KNT_KOD, N.STATUS AS KNT_STATUS,
           N.KRAJ_STATUS AS KNT_KRAJ_STATUS, E.KNT_NIP, E.KNT_NAZWA, E.KNT_NAZWA2, E.KNT_ULICA, E.KNT_KODP,
           E.KNT_MIASTO, E.KNT_NIP_KRAJ, N.KONTO_WN AS KNT_KONTO_WN, N.KONTO_MA AS KNT_KONTO_MA,
           D.FK_SVT AS DVT_FK_SVT, D.RD_SVT_KOD AS DVT_RD_SVT_KOD, S.WARTOSC AS DVT_RD_SVT_WARTOSC,

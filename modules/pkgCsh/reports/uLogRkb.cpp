@@ -269,9 +269,33 @@ int LogRkb::OtwartyRaport(TAppMapa *, QWidget *, int, TAppMapa *)
 
 int LogRkb::ZapiszRaport(const QString &pk, const std::function<int()> &zapis)
 {
-    if (rkbPole(rkbRaport(pk), "STATUS") != u"1")
-        return zapis();
-    return vyn::views::WTransakcji(*this, zapis);
+    const QString przed = rkbPole(rkbRaport(pk), "STATUS");
+    // The closing or reopening its own history row beside the edit's: the edit's change list cannot
+    // tell a reopening, which the database made before the save read the report.
+    const auto zapisIStatus = [&] {
+        const int wynik = zapis();
+        if (wynik > 0) {
+            const QString po = rkbPole(rkbRaport(pk), "STATUS");
+            if (po != przed && (po == u"0" || po == u"1"))
+                HistoriaStatusu(pk.toInt(), po == u"1");
+        }
+        return wynik;
+    };
+    if (przed != u"1")
+        return zapisIStatus();
+    return vyn::views::WTransakcji(*this, zapisIStatus);
+}
+
+void LogRkb::HistoriaStatusu(int id, bool zamkniety)
+{
+    TvynTable *tabela = Tabela();
+    if (!tabela)
+        return;
+    const TAppMapa wiersz{
+        {QStringLiteral("OPIS"), zamkniety ? QStringLiteral("Zamknięcie raportu") : QStringLiteral("Otwarcie raportu")},
+        {QStringLiteral("ZMIANY"),
+         tabela->getDescription(QStringLiteral("STATUS")) + u'=' + QString::number(zamkniety ? 1 : 0) + QStringLiteral("; ")}};
+    DodajHistorie(&wiersz, 1, tabela, id);
 }
 
 int LogRkb::OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci)
@@ -306,5 +330,8 @@ int LogRkb::ZamknijRaport(TAppMapa *, QWidget *, int id, TAppMapa *)
         return 0;
     TvynRecord zamkniety{{QStringLiteral("STATUS"), QStringLiteral("1")}};
     QString kolumna;
-    return tabela->UpdatePk(&zamkniety, kolumna, pk, true, true);
+    const int wynik = tabela->UpdatePk(&zamkniety, kolumna, pk, true, true);
+    if (wynik > 0)
+        HistoriaStatusu(id, true);
+    return wynik;
 }

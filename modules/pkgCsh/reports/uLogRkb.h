@@ -44,6 +44,8 @@ public:
     // database's reopening, which the validation asks for a change of it, and the save stand or fall
     // together. The save's result.
     int ZapiszRaport(const QString &pk, const std::function<int()> &zapis);
+    // The history row of the report's closing or reopening: a change of its status, described.
+    void HistoriaStatusu(int id, bool zamkniety);
 
 private:
     int OtwartyRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

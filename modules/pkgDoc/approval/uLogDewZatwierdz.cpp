@@ -44,9 +44,25 @@ const char *const kPytanieSprzedazy =
     "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować?";
 const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować?";
 
+const char *const kPytanieNumeru = "Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?";
+
 bool tak(const char *pytanie)
 {
     return AppIF && AppIF->Kom(QString::fromUtf8(pytanie), vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
+}
+
+// A purchase invoice of a kind that records the supplier's number, without it: the purchase register
+// lists that number. A kind that requires the number refuses the save without it already.
+bool bezNumeruDostawcy(const TvynRecord &d)
+{
+    TvynTable *rodzaje = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr;
+    QString status;
+    return rodzaje && vynIntValue(&d, QStringLiteral("DKM_GRUPA"), 0) == 1
+        && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == AppLog::kJeden
+        && vynValue(&d, QStringLiteral("DOKUMENT_KOD")).trimmed().isEmpty()
+        && rodzaje->SelectFieldPk(status, QStringLiteral("DOKUMENT_OBCY_STATUS"), vynValue(&d, QStringLiteral("FK_DKM")))
+        > 0
+        && vyn::rtl::StrToIntDef(status.trimmed(), 0) > 0;
 }
 
 // Whether the dictionary lacks the procedure: a missing one is a WARNING line, and its step is not run.
@@ -129,6 +145,9 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
     }
     const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
     if (kierunek == AppLog::kJeden) {
+        if (bezNumeruDostawcy(d)
+            && (!AppIF || AppIF->Kom(QString::fromUtf8(kPytanieNumeru), vynKmn::kmnZapytanie) != vynKmn::odpTak))
+            return 0;
         TAppMapa wy;
         if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
             || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())

@@ -27,7 +27,7 @@ const char *const kDokumenty[][2] = {
     {"DATA_REJ_SPRZEDAZY_WPLYWU", "data_sprzedazy/wplywu"},
     {"DATA_REJ_WYSTAWIENIA", "data_wystawienia_dokumentu"},
     {"DATA_REJESTR", "data_wystawienia/wplywu"},
-    {"KOD", "numer"},
+    {"DEW_KOD", "numer"},   // a purchase's: the supplier's invoice number
     {"SERIA", "seria"},
     {"DEW_WARTOSC", "wartosc"},
     {"KNT_KOD", "kontrahent_kod"},

@@ -3,7 +3,10 @@
 // approved with that term kept and no payment taken at once, the transfer offered beside cash from
 // the first start; a payout above the cash on hand asked about before it is saved, refused by
 // "Nie" with nothing written and saved below zero only on "Tak"; a rate typed for a purchase in
-// euro that the document takes at once. Run as the administrator, and with each step its role's.
+// euro that the document takes at once; a cash report's history naming the fields an edit changed
+// and its closing and reopening; a purchase invoice recording the supplier's number, asked for at
+// approval and listed in the purchase register's print. Run as the administrator, and with each step
+// its role's.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -11,9 +14,12 @@
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "GridTableView.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -185,7 +191,9 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
               finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda}});
+                  // The supplier's invoice of the same day: the rate follows its date.
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda},
+                                   {QStringLiteral("dtDokument_Data_Wystawienia"), sroda}});
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btKurs")));
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
@@ -215,6 +223,215 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
                                              "AND DATA = ?"),
                               {euro, wtorek}),
               QStringLiteral("4.3125"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// The accountant who also reads the history of the records.
+const dzien::Rola &ksiegowyZHistoria()
+{
+    static const dzien::Rola rola{QStringLiteral("księgowy z historią"), QStringLiteral("D-KSIEGOWY-HST"),
+                                  handel::ksiegowy().prawa + QStringList{QStringLiteral("UPR_QVR_HST")}};
+    return rola;
+}
+
+// One row of a record's history as its list holds it: the kind shown, the code, the changes and the
+// description (the last two kept in columns the user may show).
+QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, int i)
+{
+    return QStringList{pokazany.value(QStringLiteral("Status")), pokazany.value(QStringLiteral("Kod")),
+                       lista.tvMain->value(i, QStringLiteral("ZMIANY")).toString(),
+                       lista.tvMain->value(i, QStringLiteral("OPIS")).toString()}
+        .join(QStringLiteral(" | "));
+}
+
+// A cash report added, its notes edited in its form, closed from the list, then
+// reopened in its form: the report's "Historia rekordu" shows the addition with the report's code,
+// the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
+TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
+    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-HST"))},
+                                                    {QStringLiteral("edNazwa"), QStringLiteral("Kasa z historią")},
+                                                    {QStringLiteral("rgRodzaj"), 0},
+                                                    {QStringLiteral("edSeria"), w.role ? QStringLiteral("KHR")
+                                                                                       : QStringLiteral("KH")},
+                                                    {QStringLiteral("cbOkres_Raportow"), 0}});
+    ASSERT_FALSE(kasa.raport.isEmpty());
+    const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
+    ASSERT_FALSE(kod.isEmpty());
+    const auto raporty = [&]() -> TxfmListaBazowa * {
+        TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
+        if (!rejestry)
+            return nullptr;
+        rejestry->Refresh(kasa.id.toInt());
+        auto *r = rejestry->findChild<TxfmListaBazowa *>(QStringLiteral("fmRkbLst"));
+        if (r)
+            r->Refresh(kasa.raport.toInt());
+        return r;
+    };
+    const auto edycja = [&](const QString &nazwa, const dzien::Pola &pola) {
+        TxfmListaBazowa *lista = raporty();
+        ASSERT_NE(lista, nullptr);
+        dzien::Okna kroki;
+        kroki.krok(QStringLiteral("TfrRkbEdc"), [&](QWidget *o) {
+            dzien::wypelnij(o, pola);
+            EXPECT_FALSE(o->isVisible()) << "the report was not saved";
+        });
+        kroki.przebieg(nazwa, [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
+        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    };
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("raport poprawiony i zamknięty"));
+    edycja(QStringLiteral("ksiegowa_hst_edycja"), {{QStringLiteral("meUwagi"), QStringLiteral("Kasa dzienna")}});
+    TxfmListaBazowa *lista = raporty();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("btZamknijRaport")));
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("1"));
+    komunikaty.clear();
+    edycja(QStringLiteral("ksiegowa_hst_otwarcie"), {{QStringLiteral("ckStatus"), false}});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("0"));
+
+    kto.krok(ksiegowyZHistoria(), QStringLiteral("historia raportu"));
+    lista = raporty();
+    ASSERT_NE(lista, nullptr);
+    QStringList historia;
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfmHstLst"), [&](QWidget *o) {
+        TxfmListaBazowa *h = dzien::ramka(o);
+        ASSERT_NE(h, nullptr);
+        h->tvMain->last();
+        const QList<dzien::Wiersz> pokazane = dzien::wiersze(h);
+        for (int i = 0; i < pokazane.size(); ++i)
+            historia << wierszHistorii(*h, pokazane[i], i);
+        dzien::zdjecie(o, QStringLiteral("ksiegowa_hst_lista"));
+        qobject_cast<QDialog *>(o)->reject();
+    });
+    kroki.przebieg(QStringLiteral("ksiegowa_hst"), [&] { ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miHistoria"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    ASSERT_EQ(historia.size(), 5) << qPrintable(historia.join(u'\n'));
+    EXPECT_TRUE(historia[0].startsWith(QStringLiteral("Dodanie | %1 | ").arg(kod))) << qPrintable(historia[0]);
+    EXPECT_TRUE(historia[0].contains(QStringLiteral("; Status=0; "))) << qPrintable(historia[0]);
+    EXPECT_EQ(historia[1], QStringLiteral("Edycja | %1 | Uwagi=Kasa dzienna;  | ").arg(kod));
+    EXPECT_EQ(historia[2], QStringLiteral("Edycja | %1 | Status=1;  | Zamknięcie raportu").arg(kod));
+    // The reopening's save itself: the database reopened the report before the save read it.
+    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 |  | ").arg(kod));
+    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// The purchase invoice records the supplier's number from the first start: its header shows the
+// number's field under "Faktura dostawcy", the approval of an invoice without it asks first ("Nie"
+// leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
+TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Wydruk wydruk;
+    dzien::Kroki kto(w.role);
+    const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
+    dzien::Okna kroki;
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
+    const QString dostawca =
+        finanse::kontrahent(w.kod(QStringLiteral("KS-DOSTAWCA")), QStringLiteral("Dostawca z numerem sp. z o.o."));
+    ASSERT_FALSE(dostawca.isEmpty());
+    const QString towar = handel::towar(w.kod(QStringLiteral("KS-BIURKO")), QStringLiteral("Biurko sosnowe"), 1);
+    const QString pz = handel::przyjecie(dostawca, {{towar, 2, 300}}, QStringLiteral("ksiegowa_fz_pz"));
+    ASSERT_FALSE(pz.isEmpty());
+    TxfmListaBazowa *dostawy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
+    ASSERT_NE(dostawy, nullptr);
+    dostawy->Refresh(pz.toInt());
+    bool poleNumeru = false;
+    QString sekcja;
+    kroki.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+        .krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
+            QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edDokument_Kod"));
+            poleNumeru = pole && pole->isVisibleTo(o);
+            if (auto *grupa = o->findChild<vyn::widgets::LayoutGroup *>(QStringLiteral("lcgDokument_Obcy")))
+                sekcja = grupa->caption().trimmed();
+            dzien::zdjecie(o, QStringLiteral("ksiegowa_fz_naglowek"));
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
+    kroki.przebieg(QStringLiteral("ksiegowa_fz"), [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_TRUE(poleNumeru) << "the purchase invoice's header shows no field for the supplier's number";
+    EXPECT_EQ(sekcja, QStringLiteral("Faktura dostawcy"));
+    const QString fz = finanse::wiersz(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND "
+                                                      "FK_KNT = ?"),
+                                       {fzRodzaj, dostawca});
+    ASSERT_FALSE(fz.isEmpty());
+
+    // Approved without the number: asked first, "Nie" leaves the draft.
+    TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    zakupy->Refresh(fz.toInt());
+    ASSERT_EQ(zakupy->BiezaceId(), fz.toInt());
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_bez_numeru"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(kroki.okna(), QStringList());
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?")});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
+              QStringLiteral("1"));
+
+    // The number typed in the header, then approved without a question.
+    const QString numer = w.kod(QStringLiteral("FV/0457/12/2026"));
+    kroki.krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("edDokument_Kod"), numer}});
+    });
+    kroki.krok(QStringLiteral("TfmPbfLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); });
+    zakupy->Refresh(fz.toInt());
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_numer"), [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}), numer)
+        << qPrintable(kroki.okna().join(u'\n'));
+    kroki.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfmDvtLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("Zamknij"))); });
+    komunikaty.clear();
+    zakupy->Refresh(fz.toInt());
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_zatwierdz"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
+              QStringLiteral("2"))
+        << qPrintable(kroki.okna().join(u'\n'));
+
+    // The purchase register of this month printed from Sprzedaż › Rejestry VAT.
+    kto.krok(handel::ksiegowy(), QStringLiteral("rejestr zakupów"));
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    const QDate dzien = dzis();
+    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
+                            {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
+                            {QStringLiteral("ckRejSpr"), false},
+                            {QStringLiteral("ckRejZak"), true}});
+    });
+    // The preview printed, then closed.
+    kroki.krok(QStringLiteral("TfrDvtRejPrn"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
+        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
+    });
+    // Posted first: the print needs a row of the list.
+    kroki.przebieg(QStringLiteral("ksiegowa_ksiegowanie"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
+    EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
+    kroki.przebieg(QStringLiteral("ksiegowa_rejestr_zakupow"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    const QString tekst = wydruk.tekst(QStringLiteral("ksiegowa_rejestr_zakupow"));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Rejestr zakupów VAT"))) << qPrintable(tekst);
+    EXPECT_TRUE(tekst.contains(numer)) << qPrintable(tekst);
+    const QString nasz = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz});
+    EXPECT_FALSE(tekst.contains(nasz)) << "our own number where the supplier's stands\n" << qPrintable(tekst);
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

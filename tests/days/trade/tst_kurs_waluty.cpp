@@ -100,7 +100,9 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
               finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek}});
+                  // The supplier's invoice of the same day: the rate follows its date.
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek},
+                                   {QStringLiteral("dtDokument_Data_Wystawienia"), kPoniedzialek}});
                   // The euro price list chosen: the document's currency follows it.
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   walutaDokumentu =
@@ -155,7 +157,9 @@ TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
               finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), dzien}});
+                  // The supplier's invoice of the same day: the rate follows its date.
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), dzien},
+                                   {QStringLiteral("dtDokument_Data_Wystawienia"), dzien}});
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   komunikaty.clear();
                   dzien::nacisnij(o, QStringLiteral("btZatwierdz"));

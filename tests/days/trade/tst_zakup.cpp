@@ -89,7 +89,8 @@ TEST_P(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
             QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
             if (auto *e = pole ? pole->findChild<QLineEdit *>() : nullptr)
                 naglowekFaktury = e->text();
-            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+            // The supplier's own invoice number, which the purchase register lists.
+            EXPECT_TRUE(dzien::wypelnij(o, {{QStringLiteral("edDokument_Kod"), w.kod(QStringLiteral("FV/2026/881"))}}));
         });
     okna.przebieg(QStringLiteral("zakup_fz"),
                   [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
@@ -98,8 +99,9 @@ TEST_P(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
                                                    "D.ID = E.FK_DKM WHERE D.KOD = 'FZ' AND E.FK_KNT = ?"),
                                     {dostawca});
     ASSERT_FALSE(fz.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
-    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
-              QStringLiteral("1"));
+    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT STATUS || '|' || DOKUMENT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"),
+                           {fz}),
+              QStringLiteral("1|") + w.kod(QStringLiteral("FV/2026/881")));
     EXPECT_EQ(naglowekFaktury, w.kod(QStringLiteral("DOSTAWCA-B")));
 
     // Approved from Magazyn › Zakupy: the list's own "Zatwierdź dokument" on the draft.

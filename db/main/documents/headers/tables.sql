@@ -637,6 +637,8 @@ UNION ALL SELECT 47, 'PKK' , 'PKK' , 'Korekta przyjęcia opakowań zwrotnych'   
 UNION ALL SELECT 48, 'RKB' , 'RKB' , 'Raport kasowy/bankowy'                    ,  2, 0,  1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE;
 /* The lending documents of maintained objects number as "WU/1", "ZU/1", by the form. */
 UPDATE DOKUMENTY SET FORMAT = '%S/%N', AUTONUMEROWANIE = 0 WHERE KOD IN ('WU', 'ZU');
+/* A purchase invoice records the supplier's own invoice number, which the purchase register lists. */
+UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = 1, DOKUMENT_OBCY_NAZWA = 'Faktura dostawcy' WHERE KOD = 'FZ';
 ALTER SEQUENCE G_DKM_ID RESTART WITH 48;
 
 COMMIT;

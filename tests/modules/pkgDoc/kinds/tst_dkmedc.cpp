@@ -155,14 +155,20 @@ TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
     EXPECT_EQ(f->ckDokument_Walutowy->findChild<QCheckBox *>()->text(),
               QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
     // "BRAK" and the two built-in registers; the purchase invoice shows the purchase register it
-    // names, which the form drops on saving a kind that is no accounting document.
+    // names, which it keeps as the accounting document it is built as, and which the form drops on
+    // saving a kind that is no accounting document.
     auto *rejestry = f->cbFk_Rvt->findChild<QComboBox *>();
     ASSERT_NE(rejestry, nullptr);
     EXPECT_EQ(rejestry->count(), 3);
     EXPECT_EQ(rejestry->currentText(), QStringLiteral("Rejestr zakupów"));
+    EXPECT_TRUE(f->ckDokumentKsiegowy->value().toBool());
     EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(kolumna("FZ", "CENY_SPRZEDAZY"), u"0");
+    EXPECT_EQ(kolumna("FZ", "FK_RVT"), u"2");
+    f->ckDokumentKsiegowy->setValue(false);
+    EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
     EXPECT_TRUE(wartosc(QStringLiteral("SELECT FK_RVT FROM DOKUMENTY WHERE KOD = 'FZ'")).isNull());
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = 2, DOKUMENT_KSIEGOWY = 1 WHERE KOD = 'FZ'"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET CENY_SPRZEDAZY = 1 WHERE KOD = 'FZ'"));
     // An issue kind keeps the sales caption.
     std::unique_ptr<TfrDkmEdc> wz = otworz("WZ");

@@ -286,6 +286,19 @@ TEST_F(EksportRejestrow, TheRegistersRowsAddUpToItsTotals)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR_WIERSZE WHERE ID = 910008")), 1);
 }
 
+// A purchase stands in the register under our number with the supplier's invoice number beside it
+// (ours alone while it has none, as the other purchases of the fixture).
+TEST_F(EksportRejestrow, SymfoniaPurchaseCarriesTheSuppliersNumber)
+{
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_KOD = 'FV 77/2025' WHERE ID = 910003"));
+    const bool zapisano = kvt::EksSymfonia(eksport(kvt::kPlikSymfonia));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_KOD = NULL WHERE ID = 910003"));
+    ASSERT_TRUE(zapisano);
+    const QStringList l = linie(czytaj(plik(kvt::kPlikSymfonia)));
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(polaSymfonii(l[2]).value(5), QStringLiteral("\"FVZ/910003/2025 [FV 77/2025]\""));
+}
+
 TEST_F(EksportRejestrow, SymfoniaFileOfThePeriodAsCommittedAndReconciled)
 {
     ASSERT_TRUE(kvt::EksSymfonia(eksport(kvt::kPlikSymfonia)));
