@@ -97,8 +97,11 @@ TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
     QObject::connect(&obserwator, &QTimer::timeout, [&] {
         if (!AppIF->frWait->isVisible())
             return;
-        if (!okno.contains(AppIF->frWait->stxTytul->text()))
+        if (!okno.contains(AppIF->frWait->stxTytul->text())) {
             okno << AppIF->frWait->stxTytul->text();
+            if (okno.size() == 1)
+                dzien::zdjecie(AppIF->frWait, QStringLiteral("blokada_czekanie_") + QLatin1String(p.nazwa));
+        }
         if (p.zwolnij)
             drugie.zakoncz();
     });
