@@ -3,10 +3,19 @@
 
 #include "uAppLog.h"
 
+#include "FbTransaction.h"
 #include "uAppBrakFunkcji.h"
+#include "uAppCzekaj.h"
 #include "uAppInterface.h"
 #include "uAppLogPomoc.h"
 #include "uvynDbTechIBC.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <optional>
 
 using namespace AppLogPomoc;
 
@@ -26,11 +35,20 @@ int OtworzFormularzEdycji(const TLog &logika, int id, TAppMapa *params, TAppMapa
     }
 }
 
-int WTransakcji(TLog &logika, const std::function<int()> &praca)
+namespace {
+
+constexpr int kOknoCzekaniaPo = 500;   // ms of waiting before the wait window shows
+constexpr int kPrzerwaProb = 100;      // ms between attempts, the event loop running
+const char *const kCzekanieNaBlokade = " · CZEKAM NA INNEGO UŻYTKOWNIKA... · ";
+
+// WTransakcji's work; a lock wait of `czekanie` seconds when 0 or more, the default one otherwise.
+int wTransakcji(TLog &logika, const std::function<int()> &praca, int czekanie)
 {
     const WlasnyDbT dbt;
     if (!dbt)
         return -1;
+    if (czekanie >= 0)
+        dbt.get()->getTransaction().setLockTimeout(czekanie);
     int wynik = -1;
     // Bytes stored meanwhile in the binaries database go again when the transaction rolls back.
     AppLog::ZacznijNoweBinaria();
@@ -48,6 +66,42 @@ int WTransakcji(TLog &logika, const std::function<int()> &praca)
     const int koniec = logika.Transakcja(false, wynik > 0, dbt.get());
     AppLog::ZakonczNoweBinaria(wynik > 0 && koniec > 0);
     return wynik > 0 && koniec < 1 ? -1 : wynik;
+}
+
+// The event loop runs for the time given, without user input, so that the window keeps painting.
+void przerwa(int ms)
+{
+    QTimer budzik;
+    budzik.setSingleShot(true);
+    budzik.start(ms);
+    while (budzik.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+}   // namespace
+
+int WTransakcji(TLog &logika, const std::function<int()> &praca)
+{
+    return wTransakcji(logika, praca, -1);
+}
+
+int WTransakcjiCzekajacNaBlokady(TLog &logika, const std::function<int()> &praca,
+                                 const std::function<bool(int)> &zablokowana)
+{
+    // The server's own lock wait would freeze the window: each attempt waits for no lock, and a held
+    // row makes it again in a new transaction (a holder that committed meanwhile lets it through).
+    const QDeadlineTimer limit(std::chrono::seconds(vyn::fb::defaultLockTimeout()));
+    QElapsedTimer czas;
+    czas.start();
+    std::optional<TAppCzekaj> czekaj;
+    for (;;) {
+        const int wynik = wTransakcji(logika, praca, 0);
+        if (!zablokowana(wynik) || limit.hasExpired())
+            return wynik;
+        if (!czekaj && czas.elapsed() >= kOknoCzekaniaPo)
+            czekaj.emplace(QString::fromUtf8(kCzekanieNaBlokade));
+        przerwa(kPrzerwaProb);
+    }
 }
 
 int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa *wartosci, QWidget *owner, const TKrokiDodawania &kroki)

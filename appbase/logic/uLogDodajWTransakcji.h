@@ -45,6 +45,13 @@ PKGAPPBASE_EXPORT int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa 
 // or the commit fails.
 PKGAPPBASE_EXPORT int WTransakcji(TLog &logika, const std::function<int()> &praca);
 
+// WTransakcji for work that another workstation may hold rows of: while `zablokowana` says of its
+// result that a row was held, the work runs again in a new transaction, up to the lock timeout
+// (vyn::fb::defaultLockTimeout); meanwhile the event loop runs without user input and the wait
+// window shows after half a second. The last attempt's result.
+PKGAPPBASE_EXPORT int WTransakcjiCzekajacNaBlokady(TLog &logika, const std::function<int()> &praca,
+                                                   const std::function<bool(int)> &zablokowana);
+
 // The logic object's edit form in edit mode on key id; -1 without an opener or on an exception.
 PKGAPPBASE_EXPORT int OtworzFormularzEdycji(const TLog &logika, int id, TAppMapa *params, TAppMapa *wartosci,
                                             QWidget *owner);

@@ -5,6 +5,8 @@
 #include "uLogDew.h"
 
 #include "Convert.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppDM.h"
@@ -43,6 +45,12 @@ const QString kFkSzp = QStringLiteral("FK_SZP");
 const char *const kPytanieSprzedazy =
     "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować?";
 const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować?";
+const char *const kZatwierdzenieZajete =
+    "Nie zatwierdzono dokumentu, ponieważ inny użytkownik programu TARVO pracuje teraz na tym samym asortymencie "
+    "lub dokumencie. Niczego nie zmieniono, proszę spróbować ponownie później.";
+// The database's answer for a row another transaction holds: the header's (P_DEW_ZABLOKUJ) or the
+// stock's (the ledger's postings).
+constexpr int kZajete = -110;
 
 const char *const kPytanieNumeru = "Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?";
 
@@ -213,7 +221,13 @@ TAppMapa LogDew::NaglowekZatwierdzenia(const TAppMapa &wartosci)
 int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
 {
     const bool handlowy = z.grupa == 0 || z.grupa == 1;
+    int odmowa = 0;   // the procedures' refusal, told once after the last attempt
     const auto jednostka = [&] {
+        odmowa = 0;
+        if (const int blokada = zablokujNaglowek(id); blokada <= 0) {
+            odmowa = blokada == kZajete ? kZajete : 0;
+            return blokada;
+        }
         if (handlowy) {
             TAppMapa naglowek = NaglowekZatwierdzenia(z.wartosci);
             QString pole;
@@ -224,7 +238,13 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         params[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
         if (brakProcedury(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2"))
             return -1;
-        return AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), params, nullptr, Tabela()->getDbT());
+        TAppMapa we = params, wy;
+        we[QStringLiteral("_@NO_MESSAGES")] = AppLog::kJeden;
+        const int wynik = AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), std::move(we), &wy, Tabela()->getDbT());
+        // A call that gave no answer has failed where the back-end tells it.
+        if (wynik < 0 && !vynValue(&wy, QStringLiteral("PO_WYNIK")).isEmpty())
+            odmowa = wynik;
+        return wynik;
     };
     if (handlowy) {
         const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZeroDewZatwierdz), 0);
@@ -236,9 +256,40 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
                          {QStringLiteral("PI_DATA_WPLATY"), vynValue(&z.wartosci, QStringLiteral("DATA_WPLATY"))},
                          {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
     }
-    if (!AppDM || Tabela()->getDbT() != AppDM->DbT)
-        return jednostka();
-    return WTransakcji(*this, jednostka);
+    // Rows another workstation holds (the document, its goods' stock) are waited for with the wait
+    // window, the approval made again each time, not by the server, which would freeze the window.
+    const int wynik = !AppDM || Tabela()->getDbT() != AppDM->DbT
+        ? jednostka()
+        : WTransakcjiCzekajacNaBlokady(*this, jednostka, [](int w) { return w == kZajete; });
+    if (odmowa == kZajete && AppIF)
+        AppIF->Kom(QString::fromUtf8(kZatwierdzenieZajete), vynKmn::kmnInformacja, 0);
+    else if (odmowa < 0 && AppIF)
+        AppIF->SPBlad(odmowa, QString(), vynKmn::kmnInformacja, 0);
+    return wynik;
+}
+
+int LogDew::zablokujNaglowek(int id) const
+{
+    // Before the header is written, so that a header another workstation holds fails the attempt
+    // quietly rather than with the save's box.
+    auto *dbt = dynamic_cast<TvynDbTechIBC *>(Tabela()->getDbT());
+    if (!dbt || !dbt->MainConnection())
+        return 1;   // a back-end of another kind: the approval's procedure locks the header itself
+    vyn::fb::FbStatement st(*dbt->MainConnection());
+    vyn::fb::FbTransaction &tr = dbt->getTransaction();
+    if (st.prepare(tr, QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK"))
+        && st.bindAll({id}) && st.execute(tr)) {
+        st.fetch();
+        return 1;
+    }
+    const vyn::fb::FbError &blad = st.lastError();
+    if (blad.kind == vyn::fb::FbErrorKind::LockConflict || blad.kind == vyn::fb::FbErrorKind::UpdateConflict)
+        return kZajete;
+    if (IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[LogDew] Zatwierdzenie: ") + blad.toString());
+    if (blad.isConnectionLost() && dbt->OnError)
+        dbt->OnError(blad);
+    return -1;
 }
 
 void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)

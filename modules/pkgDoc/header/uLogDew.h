@@ -282,6 +282,8 @@ private:
     void kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id);
     int dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id);
     int zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id);
+    // The header's row locked in the approval's transaction: 1, -110 while another holds it, -1.
+    int zablokujNaglowek(int id) const;
     void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
 
     // The outside-number part of the validation; 1 to go on.

@@ -154,13 +154,13 @@ QWidget *linkPaska(const QString &grupa, const QString &pozycja)
     return nullptr;
 }
 
+}   // namespace
+
 vyn::fb::FbConnectParams parametryBazy()
 {
     auto *tech = dynamic_cast<TvynDbTechIBC *>(AppDM->DbT);
     return tech && tech->MainConnection() ? tech->MainConnection()->params() : vyn::fb::FbConnectParams();
 }
-
-}   // namespace
 
 bool uruchomiony()
 {

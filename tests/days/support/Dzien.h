@@ -17,6 +17,7 @@
 // own, so the walks pass in any order. Dialogs are answered by DialogAnswers / ModalDriver.
 
 #include "DialogAnswers.h"
+#include "FbTypes.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 
@@ -93,6 +94,8 @@ QList<Wiersz> odswiezone(TxfmListaBazowa *lista);
 // The first value of a query (bound parameters) through a second attachment of the day's database,
 // as another workstation sees it: what the program committed.
 QString zBazy(const QString &sql, const QVariantList &parametry = {});
+// The program's database, for an attachment of another workstation's.
+vyn::fb::FbConnectParams parametryBazy();
 // Every row of such a query, its columns joined by " | ".
 QStringList wierszeZBazy(const QString &sql, const QVariantList &parametry = {});
 // A statement through that attachment, committed: rows a walk needs and no step of it is about

@@ -74,7 +74,13 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     const QString podstawowy = finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'PODSTAWOWY'"));
     ASSERT_TRUE(handel::cena(towar, podstawowy, 500));
     ASSERT_FALSE(handel::przyjecie(knt, {{towar, 2, 300}}, QStringLiteral("kasa_pz")).isEmpty());
-    const QString fa = handel::faktura(knt, {{towar, 1, 500}}, QStringLiteral("kasa_faktura"));
+    // Paid later at the cash desk: nothing taken at the approval, whichever report an earlier walk
+    // left open for the user.
+    const QString fa = handel::faktura(knt, {{towar, 1, 500}}, QStringLiteral("kasa_faktura"), [](QWidget *o) {
+        if (auto *wplata = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meZaliczka")))
+            wplata->setValue(0.0);
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+    });
     ASSERT_FALSE(fa.isEmpty());
     const QString numer = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
     const QString rzr = finanse::wiersz(QStringLiteral("SELECT ID FROM ROZRACHUNKI WHERE FK_DEW_ = ?"), {fa});

@@ -190,6 +190,28 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
+// Two computers never share a code: the code of another workstation is refused in Polish, the
+// form stays open and nothing is saved.
+TEST_F(KmpEdc, KodInnegoStanowiskaOdrzucony)
+{
+    wierszProdukcyjny();
+    bool sprawdzony = false;
+    otworz(false, QStringLiteral("0"), [&](TfrKmpEdc &f) {
+        f.edKod->setText(QStringLiteral("HALA"));
+        f.btZatwierdzClick();
+        EXPECT_LT(f.JakiWynik(), 1);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Rekord o takiej wartości pola „Kod” już istnieje.")});
+        komunikaty.clear();
+        f.edKod->setText(kKod);
+        f.btZatwierdzClick();
+        sprawdzony = true;
+    });
+    ASSERT_TRUE(sprawdzony);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY WHERE KOD = 'HALA'")), QStringLiteral("1"));
+    EXPECT_EQ(kolumna("COUNT(*)", QStringLiteral("KOD = '%1'").arg(kKod)), QStringLiteral("1"));
+}
+
 // The registration of a new computer hands its proposal as the record's values.
 TEST_F(KmpEdc, RejestracjaPokazujePropozycjeStanowiska)
 {
