@@ -222,7 +222,14 @@ int TAppInterface::Kom(const QString &tekst, vynKmn::KmnTyp typ, int sekundy)
     r.buttons = pyta ? MessageButtons::YesNo : MessageButtons::Ok;
     r.defaultAnswer = odpowiedzOkna(vynKmn::BezpiecznaOdpowiedz(typ));
     r.autoCloseSeconds = qMax(0, sekundy);
-    return odpowiedzKom(vyn::rtl::messageBox(r), typ);
+    // The wait window stays on top of every other: it steps aside while the message is read.
+    const bool czekanie = frWait && frWait->isVisible();
+    if (czekanie)
+        frWait->hide();
+    const MessageAnswer odpowiedz = vyn::rtl::messageBox(r);
+    if (czekanie && frWait)
+        frWait->show();
+    return odpowiedzKom(odpowiedz, typ);
 }
 
 int TAppInterface::Kom(const QString &tekst, int sekundy)

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <utility>
 
 namespace {
 
@@ -160,12 +161,14 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
             else if (!blad.isDiskFull())
                 vyn::rtl::showMessage(dbt->failureMessage(blad.statement, blad.text));
         };
-    if (polaczenie == AppDb.get())
-        dbt->OnReattach = [this](vyn::fb::FbAttachment &c) {
-            const QString lgwId = AppData ? AppData->Val(6, QStringLiteral("LGW_ID")).trimmed() : QString();
-            if (!lgwId.isEmpty() && lgwId != m_wylogowany)
-                znakLogowania(c, lgwId);
-        };
+    const bool glowne = polaczenie == AppDb.get();
+    dbt->OnReattach = [this, glowne](vyn::fb::FbAttachment &c) {
+        // The server is back: the next outage is told again.
+        m_utrataZgloszona = false;
+        const QString lgwId = glowne && AppData ? AppData->Val(6, QStringLiteral("LGW_ID")).trimmed() : QString();
+        if (!lgwId.isEmpty() && lgwId != m_wylogowany)
+            znakLogowania(c, lgwId);
+    };
     return dbt;
 }
 
@@ -293,6 +296,10 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
     if (blad.isConnectionLost()) {
+        // Told already while a connection is still down: this is the same outage.
+        const bool trwa = !AppDb->isAttached() || !AppDbBin->isAttached();
+        if (std::exchange(m_utrataZgloszona, true) && trwa)
+            return;
         // A commit whose answer was lost may have been made on the server or not.
         AppIF->Kom(blad.statement == QLatin1String("COMMIT") ? kNieznanyWynikZatwierdzenia
                                                              : TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode),

@@ -65,7 +65,9 @@ public:
 
     // Tells a server error of the main connection (nothing for errors that are not the server's):
     // the engine's text with the statement to the log, to the person a refusal in Polish
-    // (TvynFireBirdErrorCodes::odmowa) or, for other errors, TekstBleduSerwera.
+    // (TvynFireBirdErrorCodes::odmowa) or, for other errors, TekstBleduSerwera. A lost connection is
+    // told once per outage: the operations that fail after it (a timer's, a refresh's) until a
+    // back-end attaches again only write their log line.
     void AppDbError(const vyn::fb::FbError &blad);
     // The login's mark on AppDb (the session context variable LGW_ID, which P_LGW_LOGUJ sets):
     // Wylogowano clears it once the login lgwId has ended; a re-attach after a lost connection puts
@@ -114,4 +116,5 @@ private:
     QString DBAliasName;
     QString m_folderUzytkownika;
     QString m_wylogowany;   // the login that has ended, never put back
+    bool m_utrataZgloszona = false;   // the outage in progress has had its message
 };

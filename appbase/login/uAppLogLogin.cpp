@@ -299,7 +299,9 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
     QString k = bazy->ReadString(baza, QStringLiteral("konfiguracja"), QString()).trimmed();
     if (k.isEmpty())
         k = QStringLiteral("data");
-    if (!QFileInfo(AppLogLogin::FolderBezwzgledny(k)).isDir()) {
+    // A further workstation's folder (its definition names none, or one not made yet) is made at its
+    // first login, owner-only; only one that cannot be made is reported.
+    if (!vyn::rtl::makeOwnerOnlyPath(AppLogLogin::FolderBezwzgledny(k))) {
         AppIF->Kom(
             QStringLiteral("Nie znaleziono katalogu do zapisu konfiguracji. ( '") + k
                 + QStringLiteral("'). Nie będzie możliwy zapis i odczyt ustawień konfiguracyjnych. Skontaktuj się "

@@ -28,6 +28,7 @@ class TvynInterface;
 
 namespace vyn::fb {
 struct FbConnectParams;
+struct FbError;
 struct FbOds;
 struct FbVersion;
 }   // namespace vyn::fb
@@ -97,10 +98,16 @@ PKGAPPBASE_EXPORT QString KomunikatPolaczenia(int kod);
 // Why the last PolaczZBaza to a server could not connect (server not answering, user or password
 // refused, no such database file on the server); empty for a local database or an open connection.
 PKGAPPBASE_EXPORT QString PrzyczynaBrakuPolaczenia();
+// The cause, in Polish, when the server `serwer` refused the user or password or did not answer, by
+// the error of an attachment to it (or of its service); empty for any other error.
+PKGAPPBASE_EXPORT QString PrzyczynaOdmowySerwera(const vyn::fb::FbError &blad, const QString &serwer);
 
 // This workstation's id in the database of the data module's definition (GetDBAliasName),
-// registering the computer on its first use there: silently for an ordinary user, through the
-// workstation form of MI_KMP for an administrator. 0 or less when it is not registered.
+// registering the computer on its first use there by the administrator or a holder of the
+// configuration right (UPR_ADM_KNF): through the workstation form of MI_KMP, silently when no form
+// is registered. Anyone else registers nothing and is told so. The proposed code is the host name,
+// with the first free suffix ("-2", "-3" ...) when another workstation holds it. 0 or less when it is
+// not registered.
 PKGAPPBASE_EXPORT int WczytajNumerStanowiska(QWidget *owner);
 // This computer, as its definitions record it under "komputer" (the system's machine id, else
 // the host name).

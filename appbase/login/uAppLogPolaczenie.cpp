@@ -297,6 +297,19 @@ bool RozlaczBaze()
     }
 }
 
+QString PrzyczynaOdmowySerwera(const vyn::fb::FbError &blad, const QString &serwer)
+{
+    if (blad.hasCode(vyn::fb::gds::Login))
+        return QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła.").arg(serwer);
+    // A server silent past the connect timeout ends the attach as a rejected connection.
+    constexpr qint64 kOdrzucone = 335544421;   // isc_connect_reject
+    if (blad.isConnectionLost() || blad.hasCode(kOdrzucone))
+        return QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony "
+                              "i czy sieć działa.")
+            .arg(serwer);
+    return QString();
+}
+
 QString PrzyczynaBrakuPolaczenia()
 {
     if (!AppDM)
@@ -310,12 +323,8 @@ QString PrzyczynaBrakuPolaczenia()
     if (blad.hasCode(vyn::fb::gds::Login))
         return QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła z definicji bazy danych.")
             .arg(serwer);
-    // A server silent past the connect timeout ends the attach as a rejected connection.
-    constexpr qint64 kOdrzucone = 335544421;   // isc_connect_reject
-    if (blad.isConnectionLost() || blad.hasCode(kOdrzucone))
-        return QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony "
-                              "i czy sieć działa.")
-            .arg(serwer);
+    if (const QString przyczyna = PrzyczynaOdmowySerwera(blad, serwer); !przyczyna.isEmpty())
+        return przyczyna;
     if (blad.hasCode(vyn::fb::gds::IoError))
         return QStringLiteral("Na serwerze %1 nie ma pliku bazy danych '%2'.")
             .arg(serwer, vyn::fb::FbService::pathOf(lokalizacja));

@@ -9,6 +9,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -25,20 +26,40 @@ const QString kProdukcyjne = QStringLiteral("stanowisko_produkcyjne");
 const QString kKomputer = QStringLiteral("komputer");
 const QString kTyp = QStringLiteral("TYP_STANOWISKA");
 const QString kProdukcyjny = QStringLiteral("2");
+const QString kNiezarejestrowany =
+    QStringLiteral("Ten komputer nie jest jeszcze zarejestrowany jako stanowisko. Pierwsze uruchomienie programu na "
+                   "tym stanowisku musi wykonać administrator lub użytkownik z prawem do konfiguracji.");
 
-// The computer as the operating system names it.
-TAppMapa propozycja()
+constexpr int kDlugoscKodu = 35;   // KOMPUTERY.KOD
+constexpr int kProbKodu = 100;
+
+// The computer as the operating system names it; a code another computer's row holds already gets
+// the first free suffix "-2", "-3" ..., so that no two workstations share one.
+TAppMapa propozycja(TvynTable *komputery)
 {
     const QString host = QSysInfo::machineHostName();
-    return {{QStringLiteral("KOD"), host.left(35)},
+    QString kod = host.left(kDlugoscKodu);
+    TAppMapa wiersz;
+    for (int n = 2; n <= kProbKodu && komputery->SelectRecordEqual(&wiersz, QStringLiteral("KOD"), kod, true) > 0; ++n) {
+        const QString przyrostek = u'-' + QString::number(n);
+        kod = host.left(kDlugoscKodu - przyrostek.size()) + przyrostek;
+    }
+    return {{QStringLiteral("KOD"), kod},
             {QStringLiteral("NAZWA_KOMPUTERA"),
              QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)}};
 }
 
 bool rejestracjaAutomatyczna()
 {
-    return IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == QLatin1String("ZUNO")
-        || vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) == 0;
+    return IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == QLatin1String("ZUNO");
+}
+
+// Who may register a computer: the administrator or a holder of the configuration right.
+bool mozeRejestrowac()
+{
+    return vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) == 1
+        || AppData->Val(1, QStringLiteral("VYN")) == u"1"
+        || LogCommon::Uprawnienie(QStringLiteral("UPR_ADM_KNF"), QStringLiteral("1"));
 }
 
 // The workstation form of the configuration module; without it an administrator is registered silently,
@@ -91,7 +112,14 @@ int wczytaj(QWidget *owner)
     const bool brakProdukcyjnego = znalezione == 1 && vynIntValue(&wiersz, kTyp, 0) == 2 && p == 0;
 
     if (n < 1 || znalezione < 1) {
-        TAppMapa d = propozycja();
+        if (!rejestracjaAutomatyczna() && !mozeRejestrowac()) {
+            IF->Log->Warning(QStringLiteral("Komputer nie jest zarejestrowany, a użytkownik %1 nie ma prawa do "
+                                            "konfiguracji: stanowisko nie zostało zarejestrowane.")
+                                 .arg(AppData->Val(1, QStringLiteral("KOD"))));
+            AppIF->Kom(kNiezarejestrowany, vynKmn::kmnInformacja);
+            return 0;
+        }
+        TAppMapa d = propozycja(komputery);
         n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestrujAppLogStanowisko(komputery, d)
                                                                 : RejestracjaKomputera(&d, owner);
         if (n > 0) {

@@ -10,8 +10,10 @@
 #include "Paths.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogLogin.h"
 #include "ufrWait.h"
 #include "uvynInterface.h"
+#include "uvynSystemLog.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -30,6 +32,34 @@
 namespace {
 
 constexpr int kDlugoscLoginu = 35;   // UZYTKOWNICY.KOD
+
+// What the person is told of a failed step on the database `lokalizacja`: the cause in Polish, the
+// engine's own text in the log.
+QString opisBledu(const vyn::fb::FbError &blad, const QString &lokalizacja)
+{
+    if (IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[Nowa baza danych] %1: %2").arg(lokalizacja, blad.toString()));
+    const QString serwer = vyn::fb::FbService::serverOf(lokalizacja);
+    const QString plik = vyn::fb::FbService::pathOf(lokalizacja);
+    if (!serwer.isEmpty())
+        if (const QString przyczyna = AppLog::PrzyczynaOdmowySerwera(blad, serwer); !przyczyna.isEmpty())
+            return przyczyna;
+    // The server's DatabaseAccess keeps databases out of that folder.
+    constexpr qint64 kDostepZabroniony = 335544831;   // isc_conf_access_denied
+    if (!serwer.isEmpty() && blad.hasCode(kDostepZabroniony))
+        return QStringLiteral("Serwer bazy danych %1 nie pozwala umieszczać baz danych w '%2' (ustawienie "
+                              "DatabaseAccess w pliku firebird.conf serwera).")
+            .arg(serwer, plik);
+    if (blad.isDiskFull())
+        return QStringLiteral("Brak miejsca na dysku dla pliku bazy danych '%1'.").arg(plik);
+    if (blad.hasCode(vyn::fb::gds::IoError))
+        return serwer.isEmpty()
+            ? QStringLiteral("Nie można utworzyć pliku bazy danych '%1'.").arg(plik)
+            : QStringLiteral("Serwer bazy danych %1 nie może utworzyć pliku '%2': plik już istnieje, katalogu nie ma "
+                             "na dysku serwera albo serwer Firebird nie może w nim zapisywać.")
+                  .arg(serwer, plik);
+    return QStringLiteral("Serwer bazy danych odmówił wykonania polecenia. Szczegóły zapisano w dzienniku programu.");
+}
 
 void usunBaze(const vyn::fb::FbConnectParams &params)
 {
@@ -61,7 +91,7 @@ bool dodajAdministratora(const vyn::fb::FbConnectParams &params, const QString &
             tr.rollback();
     }
     if (!gotowe && blad)
-        *blad = baza.lastError().text;
+        *blad = opisBledu(baza.lastError(), params.database);
     baza.detach();
     return gotowe;
 }
@@ -75,34 +105,34 @@ QString losowy(const QLatin1String &znaki, int dlugosc)
     return tekst;
 }
 
-// Runs `praca(baza, tekst)` on an attachment of `params`; false with the server's text (or the one
-// the work leaves in `tekst`).
+// Runs `praca(baza, bladPracy)` on an attachment of `params`; false with the cause of the
+// attachment's failure (or of the one the work leaves in `bladPracy`).
 template <class Praca>
 bool naPolaczeniu(const vyn::fb::FbConnectParams &params, QString *blad, Praca &&praca)
 {
     vyn::fb::FbAttachment baza;
     bool gotowe = baza.attach(params);
-    QString tekst = baza.lastError().text;
+    vyn::fb::FbError bladPracy = baza.lastError();
     if (gotowe)
-        gotowe = praca(baza, tekst);
+        gotowe = praca(baza, bladPracy);
     if (!gotowe && blad)
-        *blad = tekst;
+        *blad = opisBledu(bladPracy, params.database);
     baza.detach();
     return gotowe;
 }
 
-// Runs the statements on an attachment of `params` in one transaction; false with the server's text.
+// Runs the statements on an attachment of `params` in one transaction; false with the cause.
 bool wykonajBazaNowa(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
 {
-    return naPolaczeniu(params, blad, [&polecenia](vyn::fb::FbAttachment &baza, QString &tekst) {
+    return naPolaczeniu(params, blad, [&polecenia](vyn::fb::FbAttachment &baza, vyn::fb::FbError &bladPracy) {
         vyn::fb::FbTransaction tr(baza);
         bool gotowe = true;
         for (const QString &sql : polecenia)
             gotowe = gotowe && baza.execute(tr, sql);
-        tekst = baza.lastError().text;
+        bladPracy = baza.lastError();
         if (gotowe && !tr.commit()) {
             gotowe = false;
-            tekst = tr.lastError().text;
+            bladPracy = tr.lastError();
         }
         if (!gotowe)
             tr.rollback();
@@ -146,7 +176,7 @@ namespace {
 // role script of its folder of db/ (main/system/ or bin/).
 bool rolaWBazie(const vyn::fb::FbConnectParams &admin, const QString &skrypt, QString *blad)
 {
-    return naPolaczeniu(admin, blad, [&skrypt](vyn::fb::FbAttachment &baza, QString &tekst) {
+    return naPolaczeniu(admin, blad, [&skrypt](vyn::fb::FbAttachment &baza, vyn::fb::FbError &bladPracy) {
         vyn::fb::FbTransaction tr(baza);
         const bool jest = baza.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"),
                                            {RolaProgramu()})
@@ -157,7 +187,7 @@ bool rolaWBazie(const vyn::fb::FbConnectParams &admin, const QString &skrypt, QS
             return true;
         vyn::fb::FbScriptRunner skrypty(baza);
         const bool gotowe = skrypty.runFile(vyn::rtl::programFolder() + QStringLiteral("/db/") + skrypt);
-        tekst = skrypty.lastError().toString();
+        bladPracy = skrypty.lastError();
         return gotowe;
     });
 }
@@ -218,7 +248,7 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
             != vyn::fb::FbTemplateResult::Failed
         : vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy, opcje);
     if (!utworzona)
-        return porazka(bladBazy.text);
+        return porazka(opisBledu(bladBazy, plik));
     // The files of a database on this computer are the program user's only.
     if (vyn::fb::FbService::serverOf(plik).isEmpty())
         for (const QString &f : {plik, vyn::fb::companionDatabasePath(plik)})

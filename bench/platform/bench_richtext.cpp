@@ -36,7 +36,9 @@ void report(benchmark::State &state, bool read, const QTextDocument &doc)
 
 void BM_RtfLists(benchmark::State &state)
 {
-    const QByteArray rtf = "{\\rtf1 " + QByteArray("\\ls999999\\ilvl8 b\\par ").repeated(int(state.range(0))) + "}";
+    const QByteArray rtf = "{\\rtf1 {\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid7}}"
+                           "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+        + QByteArray("\\ls1\\ilvl0 b\\par ").repeated(int(state.range(0))) + "}";
     for (auto _ : state) {
         QTextDocument doc;
         QString reason;

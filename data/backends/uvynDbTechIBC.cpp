@@ -7,6 +7,7 @@
 #include "vynStringList.h"
 
 #include "FbAttachment.h"
+#include "FbLogText.h"
 #include "FbNamedParams.h"
 #include "FbProcedure.h"
 #include "FbQuery.h"
@@ -145,7 +146,8 @@ FbTransaction &TvynDbTechIBC::getTransaction()
 
 QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorText) const
 {
-    return QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ") + errorText;
+    return QStringLiteral("Błąd zapytania: ") + vyn::fb::textForLog(sql) + QStringLiteral("   ")
+        + vyn::fb::textForLog(errorText);
 }
 
 const QString TvynDbTechIBC::DiskFullMessage = QStringLiteral(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbTechIBX.h"
 
+#include "FbLogText.h"
+
 TvynDbTechIBX::TvynDbTechIBX(QObject *owner) : TvynDbTechIBC(owner)
 {}
 
@@ -8,5 +10,5 @@ TvynDbTechIBX::~TvynDbTechIBX() = default;
 
 QString TvynDbTechIBX::failureMessage(const QString &sql, const QString &) const
 {
-    return QStringLiteral("Błąd zapytania: ") + sql;
+    return QStringLiteral("Błąd zapytania: ") + vyn::fb::textForLog(sql);
 }

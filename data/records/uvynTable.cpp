@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynTable.h"
 
+#include "FbLogText.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTech.h"
 #include "uvynFunkcje.h"
@@ -76,7 +77,8 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
         literals.emplace_back(getDbE()->ColumnName(column),
                               bound ? QStringLiteral("?") : getDbE()->InsertValue(value, typeOf(column), &ok));
         if (!ok) {
-            qWarning().noquote() << "[TvynTable]" << getName() << column << "cannot take the value" << value;
+            qWarning().noquote() << "[TvynTable]" << getName() << "cannot take the value"
+                                 << vyn::fb::textForLog(column + QStringLiteral(" = '") + value + u'\'');
             return -1;
         }
     }
@@ -187,7 +189,8 @@ int TvynTable::execute(const QString &sql, TvynDbTech *given, const QVariantList
         }
         return result;
     } catch (...) {
-        qWarning().noquote() << "[TvynTable]" << getName() << "the back-end failed with an exception:" << LastSql;
+        qWarning().noquote() << "[TvynTable]" << getName()
+                             << "the back-end failed with an exception:" << vyn::fb::textForLog(LastSql);
     }
     if (own) {
         try {

@@ -149,6 +149,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-708, u"Nie można przywrócić dokumentu do bufora, ponieważ został zafiskalizowany. [708]"},
     {-709, u"Nie można przywrócić dokumentu do bufora, ponieważ został rozliczony. [709]"},
     {-711, u"Nie można utworzyć zlecenia produkcyjnego do niezatwierdzonego zamówienia. [711]"},
+    {-712,
+     u"Nie można usunąć dokumentu ani przywrócić go do bufora, ponieważ wydruk jego paragonu fiskalnego trwa "
+     u"lub nie został potwierdzony. Sprawdź drukarkę fiskalną. [712]"},
     {-716, u"Wartość faktury zaliczkowej przekracza wartość zamówienia. [716]"},
     {-717, u"Do zamówienia wystawiono już fakturę końcową. [717]"},
     {-721, u"Nie odnaleziono faktury zaliczkowej. [721]"},

@@ -595,6 +595,23 @@ void TfrMain::RejestrujOdswiezanie()
     rejestruj(std::unique_ptr<TvynRefreshAwarie>(vynNew<TvynRefreshAwarie>()));
 }
 
+void TfrMain::KopiaPierwszegoLogowania()
+{
+    TvynTable *logowania = AppIF->Tables.Val(idx(QStringLiteral("MI_LGW")));
+    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+    const int logowanie = AppData->Val(6, QStringLiteral("LGW_ID")).toInt();
+    if (!logowania || stanowisko <= 0)
+        return;
+    // The day by the server's clock, as the backups' own rule counts it.
+    if (logowania->RecordCount(QStringLiteral(" WHERE KMP_ID = %1 AND ID <> %2 AND ZALOGOWANO >= CURRENT_DATE")
+                                   .arg(stanowisko)
+                                   .arg(logowanie))
+        != 0)
+        return;
+    TAppMapa pusta, wynik;
+    Operacja(QStringLiteral("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &pusta, &wynik);
+}
+
 // Registers that accept attachments: the MODEL names, in ID order.
 void TfrMain::WczytajZalaczniki()
 {
@@ -728,6 +745,7 @@ void TfrMain::FormShow()
         return;
     }
     tmrLogin->start();
+    KopiaPierwszegoLogowania();
     const int rezerwacje = idx(QStringLiteral("SPI_P_DPZ_ZWOLNIJ_REZERWACJE"));
     if (AppDM && AppIF->Procs.Val(rezerwacje)) {
         TAppMapa we, wy;

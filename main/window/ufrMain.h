@@ -171,6 +171,9 @@ public:
     void KorygujMagazyn();
     void UstawCeny();
     void RejestrujOdswiezanie();
+    // The backup operation at the first login of the day on this workstation (its once-a-day rule and
+    // the workstation's "Kopie automatyczne" decide the rest); nothing at a later login of the day.
+    void KopiaPierwszegoLogowania();
 
     bool Zainicjowany = false;
     QString NazwaBazy;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FbError.h"
+#include "FbLogText.h"
 #include "FbTypes.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -84,11 +87,22 @@ QString FbError::toString() const
     QString result;
     if (!source.isEmpty() || line > 0)
         result += QStringLiteral("%1:%2:%3: ").arg(source).arg(line).arg(column);
-    result += text;
+    result += textForLog(text);   // a key's value quoted by the server may be a secret column's
     result += QStringLiteral(" [SQL code %1, server code %2]").arg(sqlCode).arg(gdsCode);
     if (!statement.isEmpty())
-        result += QStringLiteral("\n") + statement;
+        result += QStringLiteral("\n") + textForLog(statement);
     return result;
+}
+
+QString textForLog(const QString &text)
+{
+    static const QRegularExpression sekret(QStringLiteral("HASLO|PASSWORD|PASSWD|SECRET|SEKRET"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
+    if (!text.contains(sekret))
+        return text;
+    QString masked = text;
+    return masked.replace(literal, QStringLiteral("'***'"));
 }
 
 vyn::rtl::FieldDef FbColumn::fieldDef() const

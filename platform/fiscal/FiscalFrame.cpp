@@ -58,7 +58,7 @@ std::string encodeFrame(const Frame &frame)
     return kStx + body + kEtx + checksum(body);
 }
 
-ParseResult parseFrame(const std::string &buffer)
+ParseResult parseFrame(const std::string &buffer, std::size_t from)
 {
     ParseResult result;
     const std::size_t start = buffer.find(kStx);
@@ -66,9 +66,10 @@ ParseResult parseFrame(const std::string &buffer)
         result.used = buffer.size();
         return result;
     }
-    const std::size_t etx = buffer.find(kEtx, start + 1);
+    const std::size_t etx = buffer.find(kEtx, std::max(start + 1, from));
     if (etx == std::string::npos || buffer.size() < etx + 3) {
         result.used = start;
+        result.searched = (etx == std::string::npos ? buffer.size() : etx) - start;
         return result;
     }
     const std::string body = buffer.substr(start + 1, etx - start - 1);

@@ -15,6 +15,10 @@ inline constexpr char kStx = '\x02';
 inline constexpr char kEtx = '\x03';
 inline constexpr char kFs = '\x1c';
 inline constexpr int kAnswerTimeoutMs = 1000;
+// The longest text of an answer, and so the longest legal answer frame: STX, "A", a sequence number
+// of four digits, FS, a code of at most eleven characters, FS, the text, ETX and the checksum.
+inline constexpr std::size_t kMaxAnswerText = 255;
+inline constexpr std::size_t kMaxAnswerBytes = 1 + 1 + 4 + 1 + 11 + 1 + kMaxAnswerText + 1 + 2;
 
 // The answer codes of the printer.
 enum AnswerCode : int {
@@ -56,10 +60,13 @@ struct ParseResult
     ParseState state = ParseState::Incomplete;
     Frame frame;
     std::size_t used = 0;   // bytes of the buffer the frame (or the skipped garbage) took
+    // Incomplete: the bytes left after `used` that were searched and hold no ETX (the next search's start).
+    std::size_t searched = 0;
 };
 
-// The first frame in the buffer; bytes before an STX are skipped.
-ParseResult parseFrame(const std::string &buffer);
+// The first frame in the buffer; bytes before an STX are skipped. The ETX is searched from `from` on,
+// the bytes before it known to hold none (an earlier Incomplete result's `searched`).
+ParseResult parseFrame(const std::string &buffer, std::size_t from = 0);
 
 struct Answer
 {

@@ -32,6 +32,10 @@ long long nowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// What one discard takes before the command at most: a line still sending past it floods.
+constexpr std::size_t kMaxDiscardBytes = 4 * kMaxAnswerBytes;
+constexpr long long kMaxDiscardMs = 50;
+
 int remaining(long long deadline)
 {
     const long long left = deadline - nowMs();
@@ -110,19 +114,44 @@ bool SerialPort::writeAll(const std::string &bytes, long long deadline)
     return true;
 }
 
-void SerialPort::discardInput()
+bool SerialPort::discardInput()
 {
     ::tcflush(m_fd, TCIFLUSH);
+    const long long end = nowMs() + kMaxDiscardMs;
     char chunk[512];
-    while (::read(m_fd, chunk, sizeof chunk) > 0) {}
+    for (std::size_t discarded = 0; discarded <= kMaxDiscardBytes && nowMs() < end;) {
+        const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+        if (n > 0)
+            discarded += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            return true;
+    }
+    return false;
 }
+
+Answer SerialPort::flooded()
+{
+    close();
+    return Answer{};
+}
+
+namespace {
+
+bool readable(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
+}   // namespace
 
 Answer SerialPort::exchange(const Frame &frame)
 {
     if (m_fd < 0)
         return Answer{kPortClosed, {}};
     // What came before the command answers none of ours.
-    discardInput();
+    if (!discardInput())
+        return flooded();
     static std::atomic<unsigned> counter{0};
     Frame command = frame;
     command.sequence = int(1 + counter.fetch_add(1) % 9999);
@@ -130,10 +159,12 @@ Answer SerialPort::exchange(const Frame &frame)
     if (!writeAll(encodeFrame(command), deadline))
         return Answer{};
     std::string buffer;
+    std::size_t searched = 0;
     for (;;) {
         // Frames of another number and unreadable ones are discarded: only this command's answer counts.
-        for (ParseResult parsed = parseFrame(buffer);; parsed = parseFrame(buffer)) {
+        for (ParseResult parsed = parseFrame(buffer, searched);; parsed = parseFrame(buffer, searched)) {
             buffer.erase(0, parsed.used);
+            searched = parsed.state == ParseState::Incomplete ? parsed.searched : 0;
             if (parsed.state == ParseState::Incomplete)
                 break;
             if (parsed.state == ParseState::Complete && parsed.frame.sequence == command.sequence) {
@@ -141,6 +172,10 @@ Answer SerialPort::exchange(const Frame &frame)
                     return *answer;
             }
         }
+        if (buffer.size() > kMaxAnswerBytes)
+            return flooded();
+        if (remaining(deadline) == 0)
+            return readable(m_fd) ? flooded() : Answer{};
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, remaining(deadline));
         if (ready < 0 && errno == EINTR)

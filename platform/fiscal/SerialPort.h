@@ -30,11 +30,15 @@ public:
     const std::string &path() const { return m_path; }
 
     // The answer to the frame (what was waiting before it is discarded); code kNoAnswer when none
-    // came in time or it was unreadable.
+    // came in time or it was unreadable. The answer's time is absolute whatever keeps arriving: a line
+    // that floods (bytes still coming at the deadline, a frame longer than the longest answer, more
+    // waiting before the command than a discard takes) closes the port, so no later command waits on it.
     Answer exchange(const Frame &frame);
 
 private:
-    void discardInput();
+    // False when the line kept sending past the discard's bounds.
+    bool discardInput();
+    Answer flooded();
     bool writeAll(const std::string &bytes, long long deadline);
     int m_fd = -1;
     std::string m_path;

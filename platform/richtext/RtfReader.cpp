@@ -161,31 +161,40 @@ public:
         }
     }
 
+    // Puts the items met into their lists, in the order of the document, once the data has been read
+    // whole: Qt marks every item of a list changed whenever one joins it (a list of
+    // kRtfMaxListParagraphs items takes about a third of a second), and data refused past a limit
+    // costs no joining.
+    void joinLists()
+    {
+        std::map<int, QTextList *> lists;
+        for (const Item &item : m_items) {
+            QTextList *&list = lists[item.listKey];
+            if (list && list->format().style() == item.format.style())
+                list->add(item.block);
+            else
+                list = QTextCursor(item.block).createList(item.format);
+        }
+        m_items.clear();
+    }
+
 private:
-    // Qt marks every item of a list changed whenever one joins it, so that a list grows with the
-    // square of its items: a list of the file goes into lists of at most kRtfListItemsPerList items.
     void finishBlock(const Op &op)
     {
         m_cursor.setBlockFormat(op.blk);
-        if (op.listKey < 0)
-            return;
-        auto it = m_lists.find(op.listKey);
-        if (it != m_lists.end() && it->second.list && it->second.list->format().style() == op.list.style()
-            && it->second.items < kRtfListItemsPerList) {
-            it->second.list->add(m_cursor.block());
-            ++it->second.items;
-        } else {
-            m_lists[op.listKey] = {m_cursor.createList(op.list), 1};
-        }
+        if (op.listKey >= 0)
+            m_items.push_back({m_cursor.block(), op.listKey, op.list});
     }
 
-    struct List
+    struct Item
     {
-        QTextList *list = nullptr;
-        int items = 0;
+        QTextBlock block;
+        int listKey = -1;
+        QTextListFormat format;
     };
+
     QTextCursor m_cursor;
-    std::map<int, List> m_lists;
+    std::vector<Item> m_items;
 };
 
 class Reader
@@ -310,6 +319,8 @@ void Reader::run()
         flushText();
         endParagraph(true);
     }
+    if (m_refusal.isEmpty())
+        m_main.joinLists();
 }
 
 void Reader::openGroup()
@@ -796,6 +807,7 @@ void Reader::finishTable()
         Sink sink(cell.firstCursorPosition());
         for (const Op &op : *p.ops)
             sink.play(op);
+        sink.joinLists();
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);

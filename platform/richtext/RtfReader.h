@@ -25,10 +25,8 @@ inline constexpr int kRtfMaxParagraphs = 200000;
 inline constexpr int kRtfMaxTableCells = 20000;
 inline constexpr qint64 kRtfMaxPicturePixels = 100'000'000;
 // Paragraphs that are list items; letters hold a few dozen. The text engine takes time growing with
-// a list's items to add each one, so a list of the file becomes lists of at most
-// kRtfListItemsPerList items each (numbers start again past that many).
+// the square of a list's items to put them into it (20,000 took 12 s).
 inline constexpr int kRtfMaxListParagraphs = 5000;
-inline constexpr int kRtfListItemsPerList = 500;
 
 // Whether the data begins as RTF does ("{\rtf", leading blanks allowed).
 VYNRICHTEXT_EXPORT bool isRtf(QByteArrayView data);

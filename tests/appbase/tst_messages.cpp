@@ -315,6 +315,28 @@ TEST(Czekaj, NestedShowsKeepTheFirstTitleAndOneHideHides)
     AppIF->Czekaj(false);
 }
 
+// A message shown while the wait window is up is not covered by it: the window steps aside while
+// the message is read and comes back for the work that goes on.
+TEST(Czekaj, TheWaitWindowNeverCoversAMessage)
+{
+    appIF();
+    TfrWait *wait = AppIF->frWait;
+    AppIF->Czekaj(true, QStringLiteral(" · POBIERAM DANE... · "));
+    ASSERT_TRUE(wait->isVisible());
+    QList<bool> widoczneNadKomunikatem;
+    const vyn::rtl::MessageBoxFunction poprzednia =
+        vyn::rtl::setMessageBoxFunction([&](const vyn::rtl::MessageRequest &) {
+            widoczneNadKomunikatem << wait->isVisible();
+            return vyn::rtl::MessageAnswer::Ok;
+        });
+    AppIF->Kom(QStringLiteral("Utracono połączenie."), kmnBlad, 0);
+    vyn::rtl::setMessageBoxFunction(poprzednia);
+    EXPECT_EQ(widoczneNadKomunikatem, QList<bool>{false});
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->stxTytul->text(), QStringLiteral(" · POBIERAM DANE... · "));
+    AppIF->Czekaj(false);
+}
+
 TEST(Czekaj, TheBarFillsToTwelveAndStartsAgain)
 {
     TfrWait wait;

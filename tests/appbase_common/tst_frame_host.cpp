@@ -2,6 +2,7 @@
 // The frame host window: size and place from the caller's map, the frame it opens and what the frame
 // receives, terminal mode, the results of its ways of closing, and nested windows.
 #include "FrameHostSupport.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "MessageRecorder.h"
 #include "uxfrFormForFrame.h"
 
@@ -127,6 +128,7 @@ TEST_F(FrameHost, TerminalModeHidesTabsAndButtons)
 // Runs the host modally, acts on it once it is shown, and returns its result.
 int showAndThen(Mapa &map, const std::function<void(TxfrFormForFrame *)> &act)
 {
+    const vyn::test::DialogsRunTheirOwnLoop loop;
     QTimer::singleShot(0, [act] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *host = qobject_cast<TxfrFormForFrame *>(w); host && host->isVisible())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
 #include "AppBaseTestSupport.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "Report.h"
 #include "ReportPreview.h"
 #include "uvynPrintingSystemTools.h"
@@ -94,6 +95,7 @@ Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVa
     for (const auto &[key, value] : values)
         p.InsOvr(QString::fromLatin1(key), value);
     Seen seen;
+    const vyn::test::DialogsRunTheirOwnLoop loop;
     QTimer::singleShot(0, [&seen] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *preview = qobject_cast<Podglad *>(w);
@@ -271,6 +273,7 @@ TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
     QStringList last;
     double width0 = 0, width1 = 0;
     QSet<double> titleHeights;
+    const vyn::test::DialogsRunTheirOwnLoop loop;
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *preview = qobject_cast<Podglad *>(w); preview && preview->isVisible()) {

@@ -12,6 +12,7 @@
 #include "IniFile.h"
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -109,7 +110,7 @@ inline QVariant value(const QString &sql, const QVariantList &params = {})
 }
 
 // Answers the modal windows of class W in the order they appear, one step each; a window with no
-// step left is cancelled. Counts the windows it saw.
+// step left is cancelled. Counts the windows it saw. The windows run their own modal loop meanwhile.
 template <class W>
 class Okna
 {
@@ -146,6 +147,9 @@ private:
     QTimer m_zegar;
     QPointer<W> m_ostatnie;
     int m_ile = 0;
+    // Windows of class W run their own modal loop, where the timer answers them.
+    const vyn::test::DialogsRunTheirOwnLoop m_petla{
+        [](const QDialog &d) { return qobject_cast<const W *>(&d) != nullptr; }};
 };
 
 class LoginTest : public ::testing::Test

@@ -260,7 +260,8 @@ TEST_F(Polaczenie, ADefinitionCopiedToAnotherComputerKeepsNoAdministratorAndRegi
     ASSERT_EQ(polacz(), AppLog::plcPolaczono);
     AppDM->SetDBAliasName(Definicja);
     AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("102")},
-                             {QStringLiteral("ADMINISTRATOR"), QStringLiteral("0")}};
+                             {QStringLiteral("ADMINISTRATOR"), QStringLiteral("0")},
+                             {QStringLiteral("UPRAWNIENIA"), QStringLiteral("UPR_ADM_KNF")}};
     const int stanowisko = AppLog::WczytajNumerStanowiska(nullptr);
     EXPECT_GT(stanowisko, pierwsze);
 

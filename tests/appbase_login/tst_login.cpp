@@ -303,6 +303,28 @@ TEST_F(Logowanie, OnlyAnActiveOrdinaryAccountWithItsPasswordLogsIn)
     }
 }
 
+// A further workstation's definition copied without its own settings folder, or naming one not
+// made yet: its first login makes the folder (owner-only) and the user's settings go there.
+TEST_F(Logowanie, AFurtherWorkstationsSettingsFolderIsMadeAtItsFirstLogin)
+{
+    const StaleNowegoProcesu stale;
+    QTemporaryDir dom;
+    ASSERT_TRUE(dom.isValid());
+    const QString folder = QDir(dom.path()).filePath(QStringLiteral("stanowisko2/data"));
+    definicja(Definicja, TestDatabase::instance().path(), folder);
+    AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), Definicja);
+    TvynDbConnectionManager::Free();
+    Okna<TfrLgw> okna({[&](TfrLgw &o) { wpisz(QStringLiteral("jan"), QStringLiteral("haslo1"))(o); }});
+
+    EXPECT_EQ(zaloguj(), 102);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    EXPECT_EQ(AppDM->iniUstawienia->fileName(), QDir(folder).filePath(QStringLiteral("dgr/dgrcol_102.vyn")));
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("settings/user_102"))).isDir());
+}
+
 TEST_F(Logowanie, ASuccessfulLoginLeavesTheUserTheSettingsAndTheMainConnection)
 {
     const StaleNowegoProcesu stale;

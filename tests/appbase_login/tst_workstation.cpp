@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// This workstation's row: silent registration, re-registration and the administrator's form.
+// This workstation's row: silent registration, re-registration, the administrator's form, no
+// registration by a user without the configuration right, a code of its own.
 #include "LoginTestSupport.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -24,7 +25,10 @@ protected:
         definicja(Definicja, TestDatabase::instance().path());
         ASSERT_EQ(AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString()), 0);
         AppDM->SetDBAliasName(Definicja);
-        uzytkownik(QStringLiteral("0"));
+        uzytkownik(QStringLiteral("0"), QStringLiteral("UPR_ADM_KNF"));
+        // Rows of this host's name other tests registered: each test proposes the name afresh.
+        exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE KOD STARTING WITH ?"),
+             {QSysInfo::machineHostName().left(33)});
     }
     void TearDown() override
     {
@@ -32,10 +36,12 @@ protected:
         AppLog::RozlaczBaze();
     }
 
-    static void uzytkownik(const QString &administrator)
+    static void uzytkownik(const QString &administrator, const QString &prawa = QString())
     {
         AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("102")},
-                                 {QStringLiteral("ADMINISTRATOR"), administrator}};
+                                 {QStringLiteral("KOD"), QStringLiteral("JAN")},
+                                 {QStringLiteral("ADMINISTRATOR"), administrator},
+                                 {QStringLiteral("UPRAWNIENIA"), prawa}};
     }
     static int zapisany(const char *klucz) { return AppDM->BazyIni->ReadInteger(Definicja, QLatin1String(klucz), 0); }
     static QVariant kolumna(int id, const char *nazwa)
@@ -45,7 +51,8 @@ protected:
     }
 };
 
-TEST_F(Stanowisko, AnOrdinaryUsersComputerIsRegisteredSilentlyOnceAndAgainWhenItsRowIsGone)
+// Without the configuration module's form, a holder of the configuration right registers silently.
+TEST_F(Stanowisko, AConfiguringUsersComputerIsRegisteredSilentlyOnceAndAgainWhenItsRowIsGone)
 {
     const int n = AppLog::WczytajNumerStanowiska(nullptr);
     ASSERT_GT(n, 0);
@@ -118,6 +125,38 @@ TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
     EXPECT_EQ(zapisany("stanowisko"), n);
     EXPECT_EQ(zapisany("stanowisko_produkcyjne"), n);
     EXPECT_EQ(AppLog::WczytajNumerStanowiska(nullptr), n);
+}
+
+TEST_F(Stanowisko, AUserWithoutTheConfigurationRightRegistersNoComputer)
+{
+    AppDM->BazyIni->WriteInteger(Definicja, QStringLiteral("stanowisko"), 0);
+    const int wierszy = value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt();
+    for (const QString &prawa : {QString(), QStringLiteral("UPR_SPR,UPR_MGZ"), QStringLiteral("UPR_ADM")}) {
+        uzytkownik(QStringLiteral("0"), prawa);
+        komunikaty.clear();
+        EXPECT_LE(AppLog::WczytajNumerStanowiska(nullptr), 0) << qPrintable(prawa);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Ten komputer nie jest jeszcze zarejestrowany jako stanowisko. Pierwsze "
+                                             "uruchomienie programu na tym stanowisku musi wykonać administrator lub "
+                                             "użytkownik z prawem do konfiguracji.")})
+            << qPrintable(prawa);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), wierszy) << qPrintable(prawa);
+        EXPECT_EQ(zapisany("stanowisko"), 0);
+    }
+}
+
+// Another computer of the same host name registered first: this one gets the first free suffix.
+TEST_F(Stanowisko, AComputerWhoseNameAnotherHoldsGetsACodeOfItsOwn)
+{
+    const QString host = QSysInfo::machineHostName().left(35);
+    const QString dwa = host.left(33) + QStringLiteral("-2");
+    for (const QString &kod : {host, dwa})
+        exec(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (NEXT VALUE FOR G_KMP_ID, ?)"), {kod});
+    AppDM->BazyIni->WriteInteger(Definicja, QStringLiteral("stanowisko"), 0);
+    const int n = AppLog::WczytajNumerStanowiska(nullptr);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(kolumna(n, "KOD").toString(), host.left(33) + QStringLiteral("-3"));
+    exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE KOD IN (?, ?) AND ID <> ?"), {host, dwa, n});
 }
 
 TEST_F(Stanowisko, ARegisteredProductionWorkstationGetsItsMissingProductionKey)

@@ -72,11 +72,20 @@ QStringList contents(const FbConnectParams &params)
     QStringList lines;
     for (const char *sql : kMetadata)
         lines << rows(tr, QLatin1String(sql));
+    // The sequence that records the file's own creation differs by design: each database holds its own.
+    const QString created = db.selectValue(tr,
+                                           QStringLiteral("SELECT DATEDIFF(SECOND FROM TIMESTAMP '1970-01-01 00:00:00' "
+                                                          "TO MON$CREATION_DATE) FROM MON$DATABASE"))
+                                .toString();
     for (const QString &sequence :
-         rows(tr, QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0")))
-        lines << sequence + u'='
-                + db.selectValue(tr, QStringLiteral("SELECT GEN_ID(\"%1\", 0) FROM RDB$DATABASE").arg(sequence.mid(1)))
-                      .toString();
+         rows(tr, QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"))) {
+        QString value =
+            db.selectValue(tr, QStringLiteral("SELECT GEN_ID(\"%1\", 0) FROM RDB$DATABASE").arg(sequence.mid(1)))
+                .toString();
+        if (sequence.mid(1) == QLatin1String("G_BAZA_UTWORZONA") && value == created)
+            value = QStringLiteral("the file's creation");
+        lines << sequence + u'=' + value;
+    }
     const QStringList tables = rows(tr,
                                     QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                    "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));

@@ -9,6 +9,7 @@
 #include "LoginTestSupport.h"
 #include "MessageRecorder.h"
 #include "SchemaCheck.h"
+#include "SilentServer.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
 
@@ -121,6 +122,63 @@ TEST(FirstStart, TheLoginWindowSaysWhyTheServerRefused)
               QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych.\nSerwer bazy danych %1 nie "
                                          "przyjął użytkownika lub hasła z definicji bazy danych.")
                               .arg(server.host())});
+}
+
+// "Nowa baza danych" says in Polish why the server made no database, naming the cause as the login
+// window does; the engine's English text goes only to the log.
+TEST(FirstStart, TheNewDatabaseDialogSaysWhyTheServerMadeNoDatabase)
+{
+    REQUIRE_SERVER();
+    fbserver::application();
+    logintest::nowyStart();
+    FbTestServer &server = FbTestServer::instance();
+    quint16 zamkniety = 0;
+    {
+        const SilentServer chwilowy;
+        zamkniety = chwilowy.port();
+    }   // nothing listens there any more
+    ASSERT_GT(zamkniety, 0);
+    const QString bezSerwera = QStringLiteral("127.0.0.1/") + QString::number(zamkniety);
+    struct Przypadek
+    {
+        const char *opis;
+        QString serwer;
+        QString plik;
+        QString haslo;
+        QString przyczyna;
+    };
+    const Przypadek przypadki[] = {
+        {"a wrong server password", server.host(), server.dataPath(QStringLiteral("ZLEHASLO.FDB")),
+         QStringLiteral("nie-to-haslo"),
+         QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła.").arg(server.host())},
+        {"a folder missing on the server", server.host(), server.dataPath(QStringLiteral("brak/X.FDB")),
+         server.password(),
+         QStringLiteral("Serwer bazy danych %1 nie może utworzyć pliku '%2': plik już istnieje, katalogu nie ma na "
+                        "dysku serwera albo serwer Firebird nie może w nim zapisywać.")
+             .arg(server.host(), server.dataPath(QStringLiteral("brak/X.FDB")))},
+        {"a folder the server keeps databases out of", server.host(), QStringLiteral("/nie/ma/takiego/katalogu/X.FDB"),
+         server.password(),
+         QStringLiteral("Serwer bazy danych %1 nie pozwala umieszczać baz danych w '/nie/ma/takiego/katalogu/X.FDB' "
+                        "(ustawienie DatabaseAccess w pliku firebird.conf serwera).")
+             .arg(server.host())},
+        {"a port nothing listens on", bezSerwera, server.dataPath(QStringLiteral("CISZA.FDB")), server.password(),
+         QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony i czy "
+                        "sieć działa.")
+             .arg(bezSerwera)},
+    };
+    for (const Przypadek &p : przypadki) {
+        MessageRecorder komunikaty;
+        TfrBazaNowa okno(p.serwer + u':' + p.plik);
+        okno.edHaslo->setText(QStringLiteral("Sekret-1"));
+        okno.edHaslo2->setText(QStringLiteral("Sekret-1"));
+        okno.edUzytkownikSerwera->setText(server.user());
+        okno.edHasloSerwera->setText(p.haslo);
+        okno.btUtworzClick();
+        EXPECT_NE(okno.result(), QDialog::Accepted) << p.opis;
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się utworzyć bazy danych.\n") + p.przyczyna})
+            << p.opis;
+        EXPECT_FALSE(QFileInfo::exists(p.plik)) << p.opis;
+    }
 }
 
 // A database made before the program's own user existed, on the server: the program makes the

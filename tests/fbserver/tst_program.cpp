@@ -351,27 +351,16 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
               QStringList{QStringLiteral(
                   "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. "
                   "Nie wiadomo, czy zmiany zostały zapisane: sprawdź to po ponownym połączeniu z bazą.")});
+    // One outage, one message: every operation after it (the timers' and refreshes' besides the
+    // user's, on either database) fails with its log line only, until the server is back.
     komunikaty.clear();
     QString wartosc;
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), -1);
-    EXPECT_EQ(komunikaty.count(), 1);   // one message, not the statement's box besides
-    ASSERT_FALSE(komunikaty.texts().isEmpty());
-    EXPECT_TRUE(komunikaty.texts().first().startsWith(
-        QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
-        << komunikaty.texts().first().toStdString();
     EXPECT_FALSE(AppDM->AppDb->isAttached());
     EXPECT_TRUE(AppDM->AppDb->wasLost());
-
-    // While it is away every operation tells the same.
-    komunikaty.clear();
     EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
-    ASSERT_FALSE(komunikaty.texts().isEmpty());
-    EXPECT_TRUE(komunikaty.texts().first().startsWith(QStringLiteral("Utracono połączenie")));
-    // The companion database tells the same, once.
-    komunikaty.clear();
     EXPECT_EQ(AppDM->DbTBin->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
-    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_TRUE(komunikaty.texts().first().startsWith(QStringLiteral("Utracono połączenie")));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 
     ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
     komunikaty.clear();
@@ -383,5 +372,18 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     EXPECT_EQ(AppDM->DbT->CommitTrans(), 1);
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 62")).toString(),
               QStringLiteral("po powrocie"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+
+    // The next outage has its own message, once.
+    ASSERT_TRUE(server().stop());
+    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
+    EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
+    ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(komunikaty.texts().first().startsWith(
+        QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
+        << komunikaty.texts().first().toStdString();
+    komunikaty.clear();
+    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), 1);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 }

@@ -37,13 +37,16 @@ private:
 };
 
 // The windows of the first start answered: the database made, the administrator's password twice,
-// the workstation registered, the login typed.
-inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo)
+// the workstation registered, the login typed. `formularz` fills a window further before its button.
+inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo,
+                                                  std::function<void(QDialog *)> formularz = {})
 {
     return std::make_unique<StartDriver>(QStringList{QStringLiteral("btTak"), QStringLiteral("btZatwierdz"),
                                                      QStringLiteral("btUtworz"), QStringLiteral("btZatwierdz"),
                                                      QStringLiteral("btOk"), QStringLiteral("btZatwierdz")},
-                                         [haslo](QDialog *d) {
+                                         [haslo, formularz](QDialog *d) {
+                                             if (formularz)
+                                                 formularz(d);
                                              if (auto *e = d->findChild<QWidget *>(QStringLiteral("edPass"))) {
                                                  e->findChild<QLineEdit *>()->setText(haslo);
                                                  return;

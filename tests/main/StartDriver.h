@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the program's start in the test process: notes every window that appears (class name and
-// the texts of its labels) and closes each modal one as a cancelling user would.
+// the texts of its labels) and closes each modal one as a cancelling user would. While it lives the
+// program's own dialogs run their modal loop, where its timer answers them.
+
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,4 +67,5 @@ private:
     QTimer m_zegar;
     QList<QPointer<QWidget>> m_widziane;
     QStringList m_okna;
+    const vyn::test::DialogsRunTheirOwnLoop m_petla;
 };

@@ -144,14 +144,15 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas497CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas498CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the eleven production codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 190u);
     const std::map<int, QString> w = wszystkie();
-    // 492 codes, the two refusals of the work-time settlement's procedures (-312, -313) and the
-    // shipment pool held by another workstation (-1084).
-    EXPECT_EQ(w.size(), 497u);   // no code is in two lists
+    // 492 codes, the two refusals of the work-time settlement's procedures (-312, -313), the
+    // shipment pool held by another workstation (-1084) and the document whose receipt's print is
+    // unconfirmed (-712).
+    EXPECT_EQ(w.size(), 498u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 

@@ -6,6 +6,7 @@
 #include "FbQuery.h"
 #include "ReportData.h"
 #include "ReportPreview.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
 #include "uAppLogLogin.h"
@@ -83,6 +84,8 @@ protected:
 class PrintForm : public PrintTest
 {
 protected:
+    // The forms of these cases accept themselves once shown, in their own modal loop.
+    const vyn::test::DialogsRunTheirOwnLoop petla;
     void SetUp() override
     {
         PrintTest::SetUp();

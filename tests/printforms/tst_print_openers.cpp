@@ -4,6 +4,7 @@
 // the export through a recorded FAST_REPORT_EXPORT.
 
 #include "PrintTestSupport.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynAction.h"
 #include "uvynParametry.h"
 #include "uvynRejestracjaModulu.h"
@@ -66,6 +67,8 @@ public:
 class Otwieracz : public PrintTest
 {
 protected:
+    // The forms of these cases accept themselves once shown, in their own modal loop.
+    const vyn::test::DialogsRunTheirOwnLoop petla;
     static void SetUpTestSuite()
     {
         PrintTest::SetUpTestSuite();

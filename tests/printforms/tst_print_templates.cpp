@@ -7,6 +7,7 @@
 #include "ReportData.h"
 #include "ReportDesigner.h"
 #include "ReportPreview.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynRefreshData.h"
 
 #include <QApplication>
@@ -265,6 +266,7 @@ TEST_F(PrintTemplates, ClosingWithChangesAsks)
     const auto f = form({{"_@WSC_GRUPA", "40"}, {"_@WSC_ID", "4002"}});
     // "Edytuj szablon" opens the designer modally on the form's report.
     QString opened;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, [&opened] {
         if (auto *designer = qobject_cast<vyn::report::ReportDesigner *>(QApplication::activeModalWidget())) {
             opened = designer->objectName();

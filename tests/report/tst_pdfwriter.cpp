@@ -6,8 +6,10 @@
 #include "ReportTestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,41 +20,218 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace vyn::report;
 using namespace reporttest;
 
 namespace {
 
-// A PFA (the encrypted part in hex) made of a PFB's segments: ASCII, binary, ASCII.
-bool writePfa(const QString &pfb, const QString &pfa)
+// A Type 1 file's three parts: the cleartext, the encrypted part decrypted, the trailer.
+struct Type1Parts
 {
-    QFile in(pfb), out(pfa);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray clear, plain, trailer;
+};
+
+// The eexec and charstring cipher, either way.
+QByteArray t1Cipher(QByteArrayView data, quint16 key, bool encrypt)
+{
+    QByteArray out(data.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto in = quint8(data[i]);
+        const auto o = quint8(in ^ (key >> 8));
+        out[i] = char(o);
+        key = quint16(((encrypt ? o : in) + key) * 52845u + 22719u);
+    }
+    return out;
+}
+
+// A PFB's segments: ASCII, binary, ASCII.
+Type1Parts readPfb(const QString &pfb)
+{
+    QFile in(pfb);
+    Type1Parts parts;
+    if (!in.open(QIODevice::ReadOnly))
+        return parts;
     const QByteArray file = in.readAll();
     for (qsizetype at = 0; at + 6 <= file.size() && quint8(file[at]) == 0x80 && file[at + 1] != 3;) {
         const qsizetype size = qFromLittleEndian<quint32>(file.constData() + at + 2);
         const QByteArray segment = file.mid(at + 6, size);
-        if (file[at + 1] == 1)
-            out.write(segment);
-        for (qsizetype line = 0; file[at + 1] == 2 && line < segment.size(); line += 32)
-            out.write(segment.mid(line, 32).toHex() + '\n');
+        (file[at + 1] == 2 ? parts.plain : parts.plain.isEmpty() ? parts.clear : parts.trailer) += segment;
         at += 6 + size;
     }
-    return out.size() > 0;
+    parts.plain = t1Cipher(parts.plain, 55665, false);
+    return parts;
 }
 
-// The program's fonts are the test's own (tests/report/CMakeLists.txt) and a PFA made here, set
-// before the application starts fontconfig: the result does not depend on what the machine
-// substitutes for a family.
+// A PFA (the encrypted part in hex); its encrypted part's size.
+qsizetype writePfa(const Type1Parts &parts, const QString &pfa)
+{
+    QFile out(pfa);
+    if (parts.clear.isEmpty() || !out.open(QIODevice::WriteOnly))
+        return 0;
+    const QByteArray binary = t1Cipher(parts.plain, 55665, true);
+    out.write(parts.clear);
+    for (qsizetype line = 0; line < binary.size(); line += 32)
+        out.write(binary.mid(line, 32).toHex() + '\n');
+    out.write(parts.trailer);
+    return binary.size();
+}
+
+// The glyphs of the CharStrings, decrypted, in the file's order; and the text around them.
+struct CharStrings
+{
+    QByteArray before, after, rd = "RD", nd = "ND";
+    std::vector<std::pair<QByteArray, QByteArray>> glyphs;
+
+    static CharStrings of(const QByteArray &plain)
+    {
+        CharStrings c;
+        qsizetype at = plain.indexOf("begin", plain.indexOf("/CharStrings")) + 5;
+        c.before = plain.left(at);
+        const auto word = [&] {
+            while (at < plain.size() && QByteArrayView(" \r\n\t").contains(plain[at]))
+                ++at;
+            const qsizetype from = at;
+            while (at < plain.size() && !QByteArrayView(" \r\n\t").contains(plain[at]))
+                ++at;
+            return plain.mid(from, at - from);
+        };
+        for (QByteArray name = word(); name.startsWith('/'); name = word()) {
+            const int length = word().toInt();
+            c.rd = word();
+            const QByteArray cs = plain.mid(at + 1, length);
+            at += 1 + length;
+            c.nd = word();
+            c.glyphs.emplace_back(name.mid(1), t1Cipher(cs, 4330, false).mid(4));
+            c.after = plain.mid(at);
+        }
+        return c;
+    }
+    QByteArray plain() const
+    {
+        QByteArray text = before;
+        for (const auto &[name, cs] : glyphs) {
+            const QByteArray encrypted = t1Cipher(QByteArray(QByteArray(4, '\0') + cs), 4330, true);
+            text += "\n/" + name + ' ' + QByteArray::number(encrypted.size()) + ' ' + rd + ' ' + encrypted + ' ' + nd;
+        }
+        return text + after;
+    }
+    QByteArray *find(const char *name)
+    {
+        for (auto &[n, cs] : glyphs)
+            if (n == name)
+                return &cs;
+        return nullptr;
+    }
+};
+
+// A charstring's number.
+QByteArray csNumber(int v)
+{
+    if (v >= -107 && v <= 107)
+        return QByteArray(1, char(v + 139));
+    if (v >= 108 && v <= 1131)
+        return QByteArray{char((v - 108) / 256 + 247), char((v - 108) % 256)};
+    if (v <= -108 && v >= -1131)
+        return QByteArray{char((-v - 108) / 256 + 251), char((-v - 108) % 256)};
+    QByteArray b(1, char(255));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b += char(quint32(v) >> shift & 0xFF);
+    return b;
+}
+
+// The side bearing and width a charstring starts with ("sbx wx hsbw") and where the rest begins.
+struct Hsbw
+{
+    int sbx = 0, wx = 0;
+    qsizetype rest = 0;
+};
+
+Hsbw hsbw(const QByteArray &cs)
+{
+    std::vector<int> numbers;
+    qsizetype at = 0;
+    while (at < cs.size() && numbers.size() < 2) {
+        const int v = quint8(cs[at++]);
+        if (v >= 32 && v <= 246)
+            numbers.push_back(v - 139);
+        else if (v >= 247 && v <= 250)
+            numbers.push_back((v - 247) * 256 + quint8(cs[at++]) + 108);
+        else if (v >= 251 && v <= 254)
+            numbers.push_back(-(v - 251) * 256 - quint8(cs[at++]) - 108);
+        else
+            break;
+    }
+    const bool ok = numbers.size() == 2 && at < cs.size() && cs[at] == 13;
+    return ok ? Hsbw{numbers[0], numbers[1], at + 1} : Hsbw{};
+}
+
+// Faces made of the PFA's source under families of their own ("P052" renamed, as long), each
+// with one change: "Q052" draws "ó" from "o" and the acute (seac), "R052" has no .notdef (both:
+// the whole file embedded), "S052" gives the width of "H" as a division the writer does not read
+// (the face's outlines drawn instead), "T052" is unchanged, added from memory (no file to embed).
+QHash<QString, qsizetype> s_encryptedSizes;   // of each face written, by family
+
+Type1Parts renamed(const char *family)
+{
+    Type1Parts parts = readPfb(QStringLiteral(TARVO_TEST_PFA_SOURCE));
+    parts.clear.replace("P052", family);
+    return parts;
+}
+
+bool writeFixtureFaces(const QDir &folder)
+{
+    const auto write = [&](const char *family, const std::function<bool(CharStrings &)> &change) {
+        Type1Parts parts = renamed(family);
+        CharStrings glyphs = CharStrings::of(parts.plain);
+        if (glyphs.glyphs.size() < 100 || !change(glyphs))
+            return false;
+        parts.plain = glyphs.plain();
+        const qsizetype size = writePfa(parts, folder.filePath(QLatin1String(family) + QStringLiteral("-Roman.pfa")));
+        s_encryptedSizes.insert(QLatin1String(family), size);
+        return size > 0;
+    };
+    return write("Q052",
+                 [](CharStrings &g) {
+                     QByteArray *oacute = g.find("oacute");
+                     const QByteArray *acute = g.find("acute");
+                     if (!oacute || !acute)
+                         return false;
+                     const Hsbw o = hsbw(*oacute), a = hsbw(*acute);
+                     // o (111) under the acute (194 in the standard encoding), centred.
+                     *oacute = csNumber(o.sbx) + csNumber(o.wx) + char(13) + csNumber(a.sbx)
+                         + csNumber((o.wx - a.wx) / 2) + csNumber(0) + csNumber(111) + csNumber(194) + char(12)
+                         + char(6);
+                     return o.wx > 0 && a.wx > 0;
+                 })
+        && write("R052",
+                 [](CharStrings &g) {
+                     return std::erase_if(g.glyphs, [](const auto &glyph) { return glyph.first == ".notdef"; }) == 1;
+                 })
+        && write("S052", [](CharStrings &g) {
+               QByteArray *h = g.find("H");
+               const Hsbw w = h ? hsbw(*h) : Hsbw{};
+               if (!h || w.wx <= 0)
+                   return false;
+               *h =
+                   csNumber(w.sbx) + csNumber(2 * w.wx) + csNumber(2) + char(12) + char(12) + char(13) + h->mid(w.rest);
+               return true;
+           });
+}
+
+// The program's fonts are the test's own (tests/report/CMakeLists.txt), a PFA made here and the
+// faces made of it, set before the application starts fontconfig: the result does not depend on
+// what the machine substitutes for a family.
 QTemporaryDir s_pfaFonts;
 const QString s_pfa = s_pfaFonts.filePath(QStringLiteral("P052-Roman.pfa"));
 const bool s_fonts = [] {
     const QString conf = s_pfaFonts.filePath(QStringLiteral("fonts.conf"));
     QFile file(conf);
-    return writePfa(QStringLiteral(TARVO_TEST_PFA_SOURCE), s_pfa) && file.open(QIODevice::WriteOnly)
+    return writePfa(readPfb(QStringLiteral(TARVO_TEST_PFA_SOURCE)), s_pfa) > 0 && writeFixtureFaces(s_pfaFonts.path())
+        && file.open(QIODevice::WriteOnly)
         && file.write("<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>" + s_pfaFonts.path().toUtf8()
                       + "</cachedir>\n<include>" TARVO_TEST_FONTS_CONF "</include>\n<dir>" + s_pfaFonts.path().toUtf8()
                       + "</dir>\n</fontconfig>\n")
@@ -294,6 +473,7 @@ struct Embedded
     const char *fontName;
     const char *programKey;   // "/FontFile3" …
     const char *type;         // pdffonts' "type" column
+    bool wholeFile = false;   // a Type 1 file embedded whole, not as a subset
 };
 
 // The report written by the library's writer (or Qt's engine) to `pdf`: the file's bytes.
@@ -355,6 +535,10 @@ void expectFaceEmbedded(const Embedded &c)
         EXPECT_GT(m.captured(1).toInt(), 0);
         EXPECT_GT(m.captured(2).toInt(), 0);
         EXPECT_GE(m.captured(3).toInt(), 512) << "the trailer's zeros";
+        if (c.wholeFile) {
+            EXPECT_EQ(m.captured(2).toInt(), s_encryptedSizes.value(QLatin1String(c.family)))
+                << "the whole encrypted part";
+        }
     }
     EXPECT_LT(bytes.size(), QFileInfo(QLatin1String(c.faceFile)).size());
 
@@ -398,13 +582,15 @@ void expectFaceEmbedded(const Embedded &c)
         EXPECT_NEAR(right, at(last) - std::abs(spacing) * 0.375, 0.2 + std::abs(spacing) * 0.375) << word.toStdString();
         first = last + 1;
     }
-    // "name type encoding emb sub uni object ID": a subset with its map.
+    // "name type encoding emb sub uni object ID": a subset (or the whole file) with its map.
     const QStringList fonts = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
     EXPECT_TRUE(fonts.at(2).contains(QLatin1String(c.fontName))) << fonts.at(2).toStdString();
     EXPECT_TRUE(fonts.at(2).contains(QLatin1String(c.type))) << fonts.at(2).toStdString();
     const QStringList f = fonts.at(2).simplified().split(u' ');
-    EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << fonts.at(2).toStdString();
+    EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", c.wholeFile ? "no" : "yes", "yes"}))
+        << fonts.at(2).toStdString();
+    EXPECT_EQ(f.at(0).contains(u'+'), !c.wholeFile) << "a subset's name is tagged";
 
     const QString reference = dir.filePath("qt.pdf");
     {
@@ -443,6 +629,50 @@ TEST(PdfWriter, Type1FacesEmbeddedAsSubsets)
     };
     for (const Embedded &c : cases) {
         SCOPED_TRACE(c.faceFile);
+        expectFaceEmbedded(c);
+    }
+}
+
+// A Type 1 face whose subset cannot be made: a glyph drawn ("ó") is built from two others (seac),
+// or the face has no .notdef of its own. The whole file goes in under its plain name, each
+// character read back and drawn.
+TEST(PdfWriter, Type1FacesEmbeddedWholeWhereNoSubsetCanBeMade)
+{
+    ASSERT_TRUE(s_fonts);
+    const QByteArray seac = s_pfaFonts.filePath(QStringLiteral("Q052-Roman.pfa")).toLocal8Bit();
+    const QByteArray noNotdef = s_pfaFonts.filePath(QStringLiteral("R052-Roman.pfa")).toLocal8Bit();
+    const Embedded cases[] = {
+        {seac.constData(), "Q052", "Q052-Roman", "/FontFile", "Type 1", true},
+        {noNotdef.constData(), "R052", "R052-Roman", "/FontFile", "Type 1", true},
+    };
+    for (const Embedded &c : cases) {
+        SCOPED_TRACE(c.faceFile);
+        expectFaceEmbedded(c);
+    }
+}
+
+// A face without tables whose Type 1 file cannot serve: one whose widths the writer reads
+// otherwise than Qt (the width of "H" given as a division), one added from memory (no file at
+// all). The outlines Qt draws go in as a CFF subset, the text read back where Qt lays it out.
+TEST(PdfWriter, FacesWithoutAUsableType1FileEmbedQtsOutlines)
+{
+    ASSERT_TRUE(s_fonts);
+    QTemporaryDir memory;
+    const QString written = memory.filePath(QStringLiteral("T052-Roman.pfa"));
+    ASSERT_GT(writePfa(renamed("T052"), written), 0);
+    QFile pfa(written);
+    ASSERT_TRUE(pfa.open(QIODevice::ReadOnly));
+    static const int added = QFontDatabase::addApplicationFontFromData(pfa.readAll());
+    ASSERT_GE(added, 0);
+    ASSERT_EQ(QFontDatabase::applicationFontFamilies(added), QStringList{QStringLiteral("T052")});
+    const QByteArray widths = s_pfaFonts.filePath(QStringLiteral("S052-Roman.pfa")).toLocal8Bit();
+    const QByteArray sameSize = written.toLocal8Bit();
+    const Embedded cases[] = {
+        {widths.constData(), "S052", "+S052", "/FontFile3", "CID Type 0C"},
+        {sameSize.constData(), "T052", "+T052", "/FontFile3", "CID Type 0C"},
+    };
+    for (const Embedded &c : cases) {
+        SCOPED_TRACE(c.family);
         expectFaceEmbedded(c);
     }
 }

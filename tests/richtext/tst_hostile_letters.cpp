@@ -5,6 +5,7 @@
 #include "OdtPackage.h"
 #include "OdtReader.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -52,31 +53,39 @@ TEST(HostileLetters, RtfParagraphsOfManyRunsAreRead)
     }
 }
 
-// A long list of the file becomes lists of at most kRtfListItemsPerList items, one after another
-// in the style of the file's list (a list growing one by one grows with the square of its items).
-TEST(HostileLetters, ALongRtfListIsReadAsListsOfAtMostTheirItems)
+// Every item's number as the document shows it, from the first block: "" for a paragraph of no list.
+QStringList itemNumbers(const QTextDocument &doc)
 {
-    constexpr int kItems = 2 * kRtfListItemsPerList + 7;
+    QStringList numbers;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        numbers << (b.textList() ? b.textList()->itemText(b) : QString());
+    return numbers;
+}
+
+// A list of 4,999 items reads as one list numbered 1 to 4,999 (it was cut into lists of 500, their
+// numbers starting again at each), and is written back as one list that reads so again; the list
+// after it numbers from 1.
+TEST(HostileLetters, ALongRtfListKeepsItsNumbering)
+{
+    constexpr int kItems = kRtfMaxListParagraphs - 1;
+    QByteArray rtf = "{\\rtf1 {\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid7}}"
+                     "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}{\\listoverride\\listid7\\ls2}}";
+    rtf += repeated("\\ls1\\ilvl0 b\\par ", kItems) + repeated("\\ls2\\ilvl0 c\\par ", 1) + "\\pard koniec}";
+    QStringList expected;
+    for (int i = 1; i <= kItems; ++i)
+        expected << QStringLiteral("%1.").arg(i);
+    expected << QStringLiteral("1.") << QString();
+
     QTextDocument doc;
-    const QByteArray rtf = "{\\rtf1 " + repeated("\\ls1\\ilvl0 b\\par ", kItems) + "}";
     ASSERT_TRUE(readRtf(rtf, &doc));
-    QList<QTextList *> lists;
-    int items = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (!b.textList())
-            continue;
-        ++items;
-        if (lists.isEmpty() || lists.last() != b.textList())
-            lists << b.textList();
-    }
-    // The letter's closing paragraph is an item too.
-    EXPECT_EQ(items, kItems + 1);
-    ASSERT_EQ(lists.size(), 3);
-    EXPECT_EQ(lists.at(0)->count(), kRtfListItemsPerList);
-    EXPECT_EQ(lists.at(1)->count(), kRtfListItemsPerList);
-    EXPECT_EQ(lists.at(2)->count(), 8);
-    for (const QTextList *list : std::as_const(lists))
-        EXPECT_EQ(list->format().style(), lists.at(0)->format().style());
+    EXPECT_EQ(itemNumbers(doc), expected);
+    const QByteArray written = writeRtf(&doc);
+    EXPECT_TRUE(written.contains("\\ls2"));
+    EXPECT_FALSE(written.contains("\\ls3"));
+    QTextDocument again;
+    ASSERT_TRUE(readRtf(written, &again));
+    EXPECT_EQ(itemNumbers(again), expected);
+    EXPECT_EQ(again.lastBlock().text(), QStringLiteral("koniec"));
 }
 
 QByteArray bigEndian(quint32 v)

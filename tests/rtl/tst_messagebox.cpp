@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogExec.h"
+#include "FileDialog.h"
+#include "FolderChooser.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 
+#include <QDialog>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace vyn::rtl;
@@ -34,4 +40,85 @@ TEST(MessageBox, RecorderRestoresPreviousFunction)
     showMessage(QStringLiteral("b"));
     EXPECT_EQ(outer, 1);
     setMessageBoxFunction(std::move(previous));
+}
+
+// A window no test answers fails the running test at once, naming its title and text, and is
+// cancelled instead of waiting for a click that never comes.
+namespace unanswered {
+
+MessageAnswer g_answer = MessageAnswer::None;
+QString g_path = QStringLiteral("not asked");
+int g_result = -1;
+
+void ask(MessageButtons buttons)
+{
+    g_answer = messageBox({QStringLiteral("Usuwanie"), QStringLiteral("Czy usunąć zaznaczone?"), MessageKind::Question,
+                           buttons, MessageAnswer::Yes, 0});
+}
+
+void chooseFile()
+{
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Wybierz plik");
+    request.filter = QStringLiteral("Arkusze (*.xls)");
+    g_path = fileDialog(request);
+}
+
+void runDialog()
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("frOpcje"));
+    dialog.setWindowTitle(QStringLiteral("Opcje wydruku"));
+    g_result = execDialog(dialog);
+}
+
+void runDialogThroughADriverWithoutSteps()
+{
+    ModalDriver driver;
+    runDialog();
+}
+
+}   // namespace unanswered
+
+TEST(UnansweredDialogs, AMessageBoxFailsTheTestNamingItsTitleAndTextAndIsCancelled)
+{
+    using namespace unanswered;
+    const struct
+    {
+        MessageButtons buttons;
+        MessageAnswer answer;
+    } cases[] = {{MessageButtons::Ok, MessageAnswer::Ok},
+                 {MessageButtons::OkCancel, MessageAnswer::Cancel},
+                 {MessageButtons::YesNo, MessageAnswer::No},
+                 {MessageButtons::YesNoCancel, MessageAnswer::Cancel}};
+    for (const auto &c : cases) {
+        g_answer = MessageAnswer::None;
+        EXPECT_NONFATAL_FAILURE(ask(c.buttons), "title \"Usuwanie\", text \"Czy usunąć zaznaczone?\"");
+        EXPECT_EQ(g_answer, c.answer) << "the answer that changes nothing, not the box's default";
+    }
+    EXPECT_NONFATAL_FAILURE(showMessage(QStringLiteral("Zapisano."), QStringLiteral("Eksport")),
+                            "A message box nobody answered: title \"Eksport\", text \"Zapisano.\"");
+}
+
+TEST(UnansweredDialogs, FileAndFolderDialogsFailNamingTheirTitleAndChooseNothing)
+{
+    using namespace unanswered;
+    EXPECT_NONFATAL_FAILURE(chooseFile(),
+                            "A file dialog nobody answered: title \"Wybierz plik\", filter \"Arkusze (*.xls)\"");
+    EXPECT_EQ(g_path, QString());
+    g_path = QStringLiteral("not asked");
+    EXPECT_NONFATAL_FAILURE(g_path = chooseFolder({QStringLiteral("Folder eksportu"), QString(), nullptr}),
+                            "A folder dialog nobody answered: title \"Folder eksportu\"");
+    EXPECT_EQ(g_path, QString());
+}
+
+// The program's own dialog, run directly or passed on by a driver that has no step for it.
+TEST(UnansweredDialogs, ADialogFailsNamingItsTitleAndIsRejectedUnshown)
+{
+    using namespace unanswered;
+    for (void (*run)() : {runDialog, runDialogThroughADriverWithoutSteps}) {
+        g_result = -1;
+        EXPECT_NONFATAL_FAILURE(run(), "A dialog nobody answered: title \"Opcje wydruku\", QDialog \"frOpcje\"");
+        EXPECT_EQ(g_result, QDialog::Rejected);
+    }
 }

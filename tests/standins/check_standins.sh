@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # No test or benchmark creates, re-creates or redefines an object of the name db/main creates: a
 # stand-in would be tested in place of the real table, view or procedure. A statement naming its
-# object by a placeholder (%1) cannot be checked and is refused as well.
+# object by a placeholder (%1) cannot be checked and is refused as well. Nor does a test replace a
+# procedure call of the program (AppIF->Procs.InsOvr) or make its own trigger on a table of db/main,
+# outside the short list below.
 # Usage: check_standins.sh <top of the source tree>
 set -euo pipefail
 top=$1
 [ -d "$top/db/main" ] || { echo "no db/main/ under $top"; exit 2; }
 names=$(mktemp)
-trap 'rm -f "$names"' EXIT
 find "$top/db/main" -name '*.sql' -print0 | xargs -0 perl -0777 -ne '
     while (/\b(?:RECREATE|CREATE(?:\s+OR\s+ALTER)?)\s+(?:(?:UNIQUE|ASCENDING|DESCENDING)\s+)*
             (?:TABLE|VIEW|PROCEDURE|TRIGGER|EXCEPTION|SEQUENCE|GENERATOR|DOMAIN|FUNCTION|PACKAGE|INDEX)\s+
@@ -43,9 +44,70 @@ found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '
         }
     }
     close ARGV if eof;' "$names")
-if [ -n "$found" ]; then
-    echo "Tests that stand in for an object of db/main (use the real one):"
-    echo "$found"
+# The few tests still replacing a procedure call of the program (AppIF->Procs.InsOvr) or making a
+# trigger of their own on a table of db/main, by file, each with its reason. Any other is refused:
+# a test makes the real procedure answer with real data, or injects a fault at the connection.
+substituted='
+tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), registered, not standing in for one of db/main
+tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
+tests/views/tst_lista_bazowa.cpp not yet converted: P_GPRUZ_IDS answered by T_P_GPRUZ_IDS
+tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
+tests/modules/pkgDoc/approval/tst_zatwierdzdlg.cpp not yet converted: the deposit and payment procedures answered by test procedures
+tests/modules/pkgDoc/approval/tst_zatwierdzenie.cpp not yet converted: the discount, points and approval procedures answered by test procedures
+tests/modules/pkgDoc/entry/WprowadzanieTestSupport.h not yet converted: the entry procedures answered by test procedures (P_TST_DEW_*)
+tests/modules/pkgDoc/header/tst_uslugi.cpp not yet converted: P_DDK_GENERUJ answered by a test procedure
+tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
+tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
+tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
+tests/modules/pkgStl/dunning/tst_dokumenty_dfn.cpp not yet converted: the dunning generator answered by T_DFN_GEN_RZR_BLAD
+tests/modules/pkgStl/settlements/tst_logrzr2fnn.cpp not yet converted: the free amount answered by T_WOLNA_KWOTA_ODPOWIEDZ
+tests/modules/pkgWhs/stocktaking/tst_inwentaryzacja_logika.cpp not yet converted: the stocktaking fill answered by a failing test procedure
+tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger on BINARIA
+tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
+tests/main/tst_poprawki.cpp not yet converted: a refusal trigger on UZYTKOWNICY
+tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
+tests/modules/pkgCtc2/contractors/tst_logknt.cpp not yet converted: a refusal trigger on KONTRAHENCI
+tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
+tests/modules/pkgDic/vat/tst_stawki_vat.cpp not yet converted: a refusal trigger on PRODUKTY
+tests/modules/pkgDmd/run/tst_mrp_store.cpp not yet converted: a refusal trigger on MRP_WYNIKI
+tests/modules/pkgDoc/sql_logika/030_approval_refusal.sql not yet converted: a refusal trigger on DOKUMENTY_EWIDENCJA
+tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
+tests/modules/pkgEmp/employees/tst_logika.cpp not yet converted: a refusal trigger on PRACOWNICY
+tests/modules/pkgFtr/modifiers/tst_modyfikatory.cpp not yet converted: a refusal trigger on MODYFIKATORY_CENNIKI
+tests/modules/pkgFtr/variants/tst_warianty.cpp not yet converted: a refusal trigger on PRODUKTY_CECHY
+tests/modules/pkgGrp/categories/tst_kpr.cpp not yet converted: a refusal trigger on KATEGORIE_PRODUKTOW
+tests/modules/pkgGrp/groups/tst_loggpr.cpp not yet converted: a refusal trigger on GRUPA_PRODUKTOWA
+tests/modules/pkgMch/import/tst_import_excell.cpp not yet converted: a refusal trigger on LOKALIZACJE_MASZYN
+tests/modules/pkgOrd/eshop/tst_etarvo.cpp not yet converted: refusal triggers on DOKUMENTY_VAT and ZAMOWIENIA_ETARVO
+tests/modules/pkgOrd/eshop/tst_etarvo_porownanie.cpp not yet converted: a refusal trigger on PRODUKTY_ETARVO
+tests/modules/pkgSal/fiscal/tst_paragony.cpp not yet converted: a failing trigger on DOKUMENTY_EWIDENCJA
+tests/modules/pkgTrp/waybills/tst_wyjazd_listu.cpp not yet converted: a refusal trigger on LISTY_PRZEWOZOWE_EWIDENCJA
+'
+tables=$(mktemp)
+trap 'rm -f "$names" "$tables"' EXIT
+find "$top/db/main" -name '*.sql' -print0 | xargs -0 perl -0777 -ne '
+    while (/\b(?:RECREATE|CREATE)\s+TABLE\s+"?([A-Za-z_][A-Za-z0-9_\$]*)/g) { print uc($1), "\n"; }' | sort -u > "$tables"
+export SUBSTITUTED=$substituted
+replaced=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.sql' \) -print0 | sort -z \
+    | xargs -0 perl -0777 -ne '
+    BEGIN {
+        open my $f, "<", shift @ARGV or die; $t{$_} = 1 for split /\n/, do { local $/; <$f> };
+        $ok{$1} = 1 while $ENV{SUBSTITUTED} =~ /^(\S+) \S/mg;
+    }
+    next if $ok{$ARGV} || $ARGV =~ m{^(?:'"$others"')$};
+    # Adjacent string literals joined, so that a statement split over lines reads as one.
+    (my $text = $_) =~ s/"\s*\n\s*(?:QStringLiteral\(|QLatin1String\()?"/ /g;
+    my @at = ();
+    while ($text =~ /\bProcs\s*\.\s*InsOvr\b/g) { push @at, "AppIF->Procs.InsOvr (a replaced procedure call)" }
+    # A trigger "FOR <table> [ACTIVE] BEFORE|AFTER …" or "TRIGGER <name> BEFORE|AFTER … ON <table>".
+    for my $on (qr/\bFOR\s+"?([A-Za-z_][A-Za-z0-9_\$]*)"?\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+(?:INSERT|UPDATE|DELETE)\b/i,
+                qr/\bTRIGGER\s+\S+\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+[A-Za-z ]+?\s+ON\s+"?([A-Za-z_][A-Za-z0-9_\$]*)/i) {
+        while ($text =~ /$on/g) { push @at, "a trigger of its own on " . uc($1) if $t{uc $1} }
+    }
+    print "$ARGV: $_\n" for @at;' "$tables")
+if [ -n "$found" ] || [ -n "$replaced" ]; then
+    [ -z "$found" ] || { echo "Tests that stand in for an object of db/main (use the real one):"; echo "$found"; }
+    [ -z "$replaced" ] || { echo "Tests that replace the real answer of db/main (make real data answer, or fault the connection):"; echo "$replaced"; }
     exit 1
 fi
-echo "No test stands in for an object of db/main ($(wc -l < "$names") names)"
+echo "No test stands in for an object of db/main ($(wc -l < "$names") names, $(grep -c . <<< "$substituted") files listed)"

@@ -7,6 +7,7 @@
 // there its leak checker, run at the program's exit, proves that nothing is kept.
 
 #include <QDir>
+#include <QFile>
 
 #include <malloc.h>
 
@@ -35,6 +36,26 @@ inline long heapInUseKb()
 {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+// The process's peak resident memory in kB since the last reset (the kernel's high-water mark).
+inline long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak over from the memory resident now; false when the kernel refuses.
+inline bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 }   // namespace vyn::test

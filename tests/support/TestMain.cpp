@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry point of every test program: widgets run offscreen with Qt's texts in Polish, then
-// GoogleTest runs; a program that loaded the embedded database engine shuts it down before the
+// Entry point of every test program: widgets run offscreen with Qt's texts in Polish, a window no
+// test answers fails the test (UnansweredDialogs.h), then GoogleTest runs; a program that loaded the embedded database engine shuts it down before the
 // static destructors run, as the program itself does at exit.
 #include "QtTranslations.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QApplication>
 #include <dlfcn.h>
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     vyn::rtl::installQtTranslations();
     ::testing::InitGoogleTest(&argc, argv);
+    vyn::test::installUnansweredDialogFailures();
     const int result = RUN_ALL_TESTS();
     shutDownDatabaseEngine();
     return result;

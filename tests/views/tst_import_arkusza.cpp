@@ -46,9 +46,10 @@ protected:
     {
         plik = dir.filePath(QStringLiteral("dane.xls"));
         ASSERT_TRUE(writeXls(plik, skoroszyt()));
-        vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return wybrany; });
+        poprzedni = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return wybrany; });
     }
-    void TearDown() override { vyn::rtl::setFileDialogFunction({}); }
+    void TearDown() override { vyn::rtl::setFileDialogFunction(std::move(poprzedni)); }
+    vyn::rtl::FileDialogFunction poprzedni;
 
     void otworz(const QString &sciezka)
     {

@@ -2,6 +2,7 @@
 // The list window: sizes, positions and offsets, the buttons of its modes, the two-step cancel,
 // and picks through the list-window opener over a list of the test database.
 
+#include "dialogs/UnansweredDialogs.h"
 #include "ViewsTestSupport.h"
 
 #include "CommonDbSupport.h"
@@ -109,6 +110,7 @@ protected:
     // Runs the opener; while its window is shown modally, `dzialanie` acts on it.
     static int otworz(bool wybierz, TAppMapa *params, const std::function<void(TxfrLista &)> &dzialanie)
     {
+        const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
         QTimer::singleShot(0, [&] {
             if (auto *okno = qobject_cast<TxfrLista *>(QApplication::activeModalWidget())) {
                 okno->RamkaAktywna->Refresh(-1);
@@ -388,6 +390,7 @@ TEST_F(ListaOkno, ZapamietanyPoziomCechPrzyOtwarciu)
         int poziom = -2;
         bool cofnij = false;
         QString bazowy;
+        const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
         QTimer::singleShot(0, [&] {
             if (auto *okno = qobject_cast<TxfrLista *>(QApplication::activeModalWidget())) {
                 poziom = okno->Poziom;

@@ -4,6 +4,7 @@
 // the sort controls, the drill-down window and the title; the saved layouts over the attachment tables.
 
 #include "Figures.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ViewsTestSupport.h"
 
 #include "CommonDbSupport.h"
@@ -653,6 +654,7 @@ TEST_F(PivotFrame, PrintsThePivotThroughPrintGridWithoutTheDataFieldCaptions)
     auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż wg grup")}});
     f->pvMain->engine()->changeField(f->pvMainFieldData_Miesiac, [](PivotField &p) { p.visible = false; });
     QStringList strona;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, [&strona] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
@@ -720,6 +722,7 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
     zarejestrujWydruk();
     QStringList strona;
     bool obraz = false;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {

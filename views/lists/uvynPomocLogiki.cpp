@@ -95,16 +95,23 @@ QStringList KluczeParametru(const QString &tekst, const QString &lista, const QS
 {
     static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
     QStringList klucze;
+    bool pominiety = false;
     for (const QString &czesc : tekst.split(rozdzielacz, Qt::SkipEmptyParts)) {
         const QString liczba = czesc.trimmed();
         bool ok = false;
         const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
         if (ok)
             klucze << QString::number(klucz);
-        else if (!liczba.isEmpty() && IF && IF->Log)
-            IF->Log->Warning(lista + QStringLiteral(": parametr ") + parametr + QStringLiteral(" '") + liczba
-                             + QStringLiteral("' nie jest liczbą całkowitą - pominięty"));
+        else if (!liczba.isEmpty()) {
+            pominiety = true;
+            if (IF && IF->Log)
+                IF->Log->Warning(lista + QStringLiteral(": parametr ") + parametr + QStringLiteral(" '") + liczba
+                                 + QStringLiteral("' nie jest liczbą całkowitą - pominięty"));
+        }
     }
+    // A key given but wholly unreadable narrows the list to nothing instead of dropping its condition.
+    if (klucze.isEmpty() && pominiety)
+        klucze << kKluczBezWiersza;
     return klucze;
 }
 

@@ -48,9 +48,13 @@ PKGXVIEWS_EXPORT QString TekstKluczy(const QList<int> &klucze);
 // or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
 // Nothing of such a list reaches SQL or a procedure unchecked.
 PKGXVIEWS_EXPORT QStringList KluczeCalkowite(const QString &tekst);
+// A key no row holds (keys and statuses never reach the largest INTEGER), above 0 so that a list
+// taking only positive keys takes it too: what a parameter given with no readable key stands for.
+inline const QString kKluczBezWiersza = QStringLiteral("2147483647");
 // The keys of a list's parameter (whole numbers within INTEGER, separated by commas or line breaks),
 // in their order: a part that is none is left out with a WARNING line naming the list, the parameter
-// and the part, so that one bad key empties no list and reaches no SQL.
+// and the part, so that one bad key empties no list and reaches no SQL; a parameter whose every part
+// is none gives kKluczBezWiersza alone, so that its condition shows no row.
 PKGXVIEWS_EXPORT QStringList KluczeParametru(const QString &tekst, const QString &lista, const QString &parametr);
 // The first of those keys, for a parameter of one key; empty when it holds none.
 PKGXVIEWS_EXPORT QString KluczParametru(const QString &tekst, const QString &lista, const QString &parametr);

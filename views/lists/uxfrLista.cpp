@@ -360,8 +360,15 @@ void TxfrLista::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        // The close may come from the list's own handler (a double click): it goes later.
+        // The close may come from the list's own handler (a double click): it goes later. A window
+        // that goes on closing waits for it: the list's going may turn the event loop (a list it
+        // refreshes on the way out), which would otherwise delete the window, and the list with it,
+        // while the list is still being destroyed.
         RamkaAktywna->hide();
+        if (testAttribute(Qt::WA_DeleteOnClose)) {
+            setAttribute(Qt::WA_DeleteOnClose, false);
+            connect(RamkaAktywna, &QObject::destroyed, this, &QObject::deleteLater);
+        }
         RamkaAktywna->deleteLater();
         RamkaAktywna = nullptr;
     }

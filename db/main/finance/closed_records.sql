@@ -8,7 +8,9 @@
     balance moves of the triggers (mark RKB_SALDO) pass. Its operations: cash_operations.sql.
   - The fiscal mark (DOKUMENTY_EWIDENCJA.FISKALIZACJA) is written only by P_DEW_FISKALIZACJA (mark
     DEW_FISKALIZACJA): the receipt's print sets it, the sales list's command clears it. A new document
-    is never fiscalised.
+    is never fiscalised. 2 says a receipt's print began and its end is unconfirmed: set in a transaction
+    of its own before the printer's first command, it outlives the program, and while it stands the
+    document is neither deleted nor taken back to draft (-712, P_DEW_2TO1).
   - The VAT summary rows of an approved document that enter its register (DOKUMENTY_VAT REJESTR 1) follow
     their document: only its valuation (P_DEW_WARTOSC, mark DVT_WARTOSC) or its deletion writes them.
 */
@@ -74,7 +76,8 @@ BEGIN
         EXCEPTION E_DEW_FISKALIZACJA;
 END^
 
-/* Sets (1) or clears (0) the fiscal mark of document PI_DEW_ID: 1; 0 when there is no such document. */
+/* Sets (1) or clears (0) the fiscal mark of document PI_DEW_ID, or marks its print begun (2): 1; 0 when
+   there is no such document; -712 for 2 on a document fiscalised or being printed already. */
 CREATE PROCEDURE P_DEW_FISKALIZACJA (PI_DEW_ID INTEGER, PI_FISKALIZACJA INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
@@ -83,8 +86,18 @@ AS
 BEGIN
     POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA');
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', '1');
-    UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = IIF(:PI_FISKALIZACJA = 1, 1, 0) WHERE ID = :PI_DEW_ID;
-    PO_WYNIK = ROW_COUNT;
+    IF (PI_FISKALIZACJA = 2) THEN
+    BEGIN
+        UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 2 WHERE ID = :PI_DEW_ID AND FISKALIZACJA = 0;
+        PO_WYNIK = ROW_COUNT;
+        IF (PO_WYNIK = 0 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID)) THEN
+            PO_WYNIK = -712;
+    END
+    ELSE
+    BEGIN
+        UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = IIF(:PI_FISKALIZACJA = 1, 1, 0) WHERE ID = :PI_DEW_ID;
+        PO_WYNIK = ROW_COUNT;
+    END
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', POPRZEDNI);
 END^
 

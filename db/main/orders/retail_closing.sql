@@ -12,7 +12,8 @@
   receipt headers rewritten cost a closing more than its own work. One draft "DET" of the retail
   contractor (KNT_DETAL), dated the period's end, in the warehouse of the first receipt, made by
   P_DEW_UTWORZ; one line per product, unit and VAT rate with the summed quantities and the summed
-  gross value as a gross price per unit; each receipt linked to it by kind 11 (receipt first) in one
+  gross value as a gross price per unit (its last unit a line of its own where that price misses the
+  summed value: the summary's values are its receipts' to the grosz); each receipt linked to it by kind 11 (receipt first) in one
   pass over them; valued by P_DEW_WARTOSC.
   PO_DEW_ID the summary.
   Refusals, nothing written: -1326 a missing date or a start after the end, -261 no open receipt in the
@@ -44,6 +45,21 @@ AS
     DECLARE MGZ INTEGER;
     DECLARE R INTEGER;
     DECLARE WARTOSC NUMERIC(18,4);
+    DECLARE LP INTEGER;
+    DECLARE LINIA INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE SVT INTEGER;
+    DECLARE JM VARCHAR(35);
+    DECLARE PRD_KOD VARCHAR(35);
+    DECLARE PRD_NAZWA VARCHAR(200);
+    DECLARE JM_BAZOWA VARCHAR(35);
+    DECLARE LICZNIK NUMERIC(18,4);
+    DECLARE MIANOWNIK NUMERIC(18,4);
+    DECLARE ILOSC DOUBLE PRECISION;
+    DECLARE ILOSC_JM DOUBLE PRECISION;
+    DECLARE JEDNOSTKA DOUBLE PRECISION;
+    DECLARE WB NUMERIC(18,4);
+    DECLARE WARTOSC_LINII NUMERIC(18,4);
 BEGIN
     PO_DEW_ID = 0;
     PO_WYNIK = -1326;
@@ -89,22 +105,43 @@ BEGIN
     IF (DEW IS NULL) THEN
         EXIT;
 
-    /* The lines summed over the receipts just linked. */
-    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD,
-           JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM, CENA_BRUTTO, CENA_WALUTA,
-           CENA_WALUTA_JM_BAZOWA, UZT_ID, LP)
-    SELECT NEXT VALUE FOR G_DPZ_ID, :DEW, S.FK_PRD, S.FK_SVT, S.PRD_KOD, S.PRD_NAZWA, S.JM_KOD, S.JM_BAZOWA_KOD,
-           S.LICZNIK, S.MIANOWNIK, S.ILOSC, S.ILOSC_JM, 1,
-           IIF(S.ILOSC_JM = 0, 0, S.WB / S.ILOSC_JM), IIF(S.ILOSC = 0, 0, S.WB / S.ILOSC), COALESCE(:PI_UZT_ID, 0),
-           ROW_NUMBER() OVER (ORDER BY S.PRD_KOD, S.JM_KOD, S.FK_SVT)
-    FROM (SELECT L.FK_PRD, L.FK_SVT, L.JM_KOD, MIN(L.PRD_KOD) AS PRD_KOD, MIN(L.PRD_NAZWA) AS PRD_NAZWA,
-                 MIN(L.JM_BAZOWA_KOD) AS JM_BAZOWA_KOD, MIN(L.JM_PRZELICZNIK_LICZNIK) AS LICZNIK,
-                 MIN(L.JM_PRZELICZNIK_MIANOWNIK) AS MIANOWNIK, SUM(L.ILOSC) AS ILOSC, SUM(L.ILOSC_JM) AS ILOSC_JM,
-                 SUM(L.RD__WB_WALUTA) AS WB
-          FROM DOKUMENTY_POWIAZANIA W
-          JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = W.FK_DEW
-          WHERE W.RODZAJ_POWIAZANIA = 11 AND W.FK_DEW_POWIAZANY = :DEW
-          GROUP BY L.FK_PRD, L.FK_SVT, L.JM_KOD) S;
+    /* The lines summed over the receipts just linked. A price per unit of four decimals times the
+       summed quantity may miss the summed value by a grosz or more (100,00 over 300 units is 0,3333,
+       which makes 99,99): such a line keeps all its units but one, and the last unit is a line of its
+       own priced at what is left, so the summary's values are its receipts' to the grosz. */
+    LP = 0;
+    FOR SELECT L.FK_PRD, L.FK_SVT, L.JM_KOD, MIN(L.PRD_KOD), MIN(L.PRD_NAZWA), MIN(L.JM_BAZOWA_KOD),
+               MIN(L.JM_PRZELICZNIK_LICZNIK), MIN(L.JM_PRZELICZNIK_MIANOWNIK), SUM(L.ILOSC), SUM(L.ILOSC_JM),
+               SUM(L.RD__WB_WALUTA)
+        FROM DOKUMENTY_POWIAZANIA W
+        JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = W.FK_DEW
+        WHERE W.RODZAJ_POWIAZANIA = 11 AND W.FK_DEW_POWIAZANY = :DEW
+        GROUP BY L.FK_PRD, L.FK_SVT, L.JM_KOD
+        ORDER BY MIN(L.PRD_KOD), L.JM_KOD, L.FK_SVT
+        INTO :PRD, :SVT, :JM, :PRD_KOD, :PRD_NAZWA, :JM_BAZOWA, :LICZNIK, :MIANOWNIK, :ILOSC, :ILOSC_JM, :WB DO
+    BEGIN
+        LP = LP + 1;
+        INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD,
+               JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM, CENA_BRUTTO, CENA_WALUTA,
+               CENA_WALUTA_JM_BAZOWA, UZT_ID, LP)
+        VALUES (NEXT VALUE FOR G_DPZ_ID, :DEW, :PRD, :SVT, :PRD_KOD, :PRD_NAZWA, :JM, :JM_BAZOWA, :LICZNIK,
+                :MIANOWNIK, :ILOSC, :ILOSC_JM, 1, IIF(:ILOSC_JM = 0, 0, :WB / :ILOSC_JM),
+                IIF(:ILOSC = 0, 0, :WB / :ILOSC), COALESCE(:PI_UZT_ID, 0), :LP)
+        RETURNING ID, RD__WB_WALUTA INTO :LINIA, :WARTOSC_LINII;
+        IF (WARTOSC_LINII <> WB AND ILOSC_JM > 1) THEN
+        BEGIN
+            JEDNOSTKA = ILOSC / ILOSC_JM;
+            UPDATE DOKUMENTY_POZYCJE SET ILOSC = :ILOSC - :JEDNOSTKA, ILOSC_JM = :ILOSC_JM - 1 WHERE ID = :LINIA
+            RETURNING RD__WB_WALUTA INTO :WARTOSC_LINII;
+            LP = LP + 1;
+            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD,
+                   JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM, CENA_BRUTTO, CENA_WALUTA,
+                   CENA_WALUTA_JM_BAZOWA, UZT_ID, LP)
+            VALUES (NEXT VALUE FOR G_DPZ_ID, :DEW, :PRD, :SVT, :PRD_KOD, :PRD_NAZWA, :JM, :JM_BAZOWA, :LICZNIK,
+                    :MIANOWNIK, :JEDNOSTKA, 1, 1, :WB - :WARTOSC_LINII,
+                    IIF(:JEDNOSTKA = 0, 0, (:WB - :WARTOSC_LINII) / :JEDNOSTKA), COALESCE(:PI_UZT_ID, 0), :LP);
+        END
+    END
     EXECUTE PROCEDURE P_DEW_WARTOSC(:DEW) RETURNING_VALUES :R, :WARTOSC;
     PO_DEW_ID = DEW;
     PO_WYNIK = 1;

@@ -64,11 +64,25 @@ CREATE TABLE LOGOWANIA (
 
 CREATE SEQUENCE G_LGW_ID;
 
+/*
+  The creation of this database file as its header records it, in seconds since 1970: a copy of
+  the file keeps both, a restore from a backup makes a new file and keeps the old value.
+*/
+CREATE SEQUENCE G_BAZA_UTWORZONA;
+
 CREATE INDEX IX_LOGOWANIA_UZT_ID ON LOGOWANIA (UZT_ID);
 CREATE INDEX IX_LOGOWANIA_KMP_ID ON LOGOWANIA (KMP_ID);
 CREATE DESCENDING INDEX IX_LOGOWANIA_ZALOGOWANO ON LOGOWANIA (ZALOGOWANO);
 
+COMMIT;
+
 SET TERM ^ ;
+
+EXECUTE BLOCK AS
+BEGIN
+    EXECUTE STATEMENT 'ALTER SEQUENCE G_BAZA_UTWORZONA RESTART WITH '
+        || (SELECT DATEDIFF(SECOND FROM TIMESTAMP '1970-01-01 00:00:00' TO MON$CREATION_DATE) FROM MON$DATABASE);
+END^
 
 CREATE TRIGGER T_KOMPUTERY_BI FOR KOMPUTERY
 ACTIVE BEFORE INSERT POSITION 0
@@ -81,7 +95,9 @@ END^
 /*
   1 while a login is alive: not logged out, and its last sign of life (the keep-alive every
   120 seconds, or the start of the login) is at most 10 minutes old. A run that ended without
-  logging out stops counting as alive after that time.
+  logging out stops counting as alive after that time. In a database restored from a backup
+  (G_BAZA_UTWORZONA no longer names the file's creation) a sign of life older than the file is a
+  login the backup recorded: never alive.
 */
 CREATE FUNCTION F_LGW_AKTYWNY (
     ZALOGOWANO TIMESTAMP,
@@ -91,7 +107,12 @@ RETURNS INTEGER
 AS
 BEGIN
     RETURN IIF(WYLOGOWANO IS NULL
-               AND COALESCE(AKTYWNY, ZALOGOWANO) >= DATEADD(-600 SECOND TO CURRENT_TIMESTAMP),
+               AND COALESCE(AKTYWNY, ZALOGOWANO) >= DATEADD(-600 SECOND TO CURRENT_TIMESTAMP)
+               AND NOT EXISTS (SELECT 1 FROM MON$DATABASE D
+                               WHERE GEN_ID(G_BAZA_UTWORZONA, 0) <> 0
+                                 AND GEN_ID(G_BAZA_UTWORZONA, 0)
+                                     <> DATEDIFF(SECOND FROM TIMESTAMP '1970-01-01 00:00:00' TO D.MON$CREATION_DATE)
+                                 AND COALESCE(:AKTYWNY, :ZALOGOWANO) < D.MON$CREATION_DATE),
                1, 0);
 END^
 

@@ -9,6 +9,8 @@
 #include "uCfgSloty.h"
 #include "uvynTable.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kBrakDomyslnegoKatalogu = -301;
@@ -33,18 +35,24 @@ constexpr TBladKopii kBledy[] = {
     {AppKopieZapasowe::kzpBladKopii, kBladKopii},
 };
 
-// True when the workstation's settings let the backup go on (asking when they say so).
-bool stanowiskoPozwala()
+// This workstation's KOPIE_AUTOMATYCZNE, read again; null when its row cannot be read.
+std::optional<QString> kopieAutomatyczne()
 {
     TvynTable *stanowiska = AppIF->Tables.Val(IDX("MI_KMP"));
     const QString id = AppData->Val(4, QStringLiteral("ID"));
     TAppMapa stanowisko;
     if (id.isEmpty() || !stanowiska || stanowiska->SelectRecordPk(&stanowisko, id, true) < 1)
+        return std::nullopt;
+    return stanowisko[QStringLiteral("KOPIE_AUTOMATYCZNE")].trimmed();
+}
+
+// True when the workstation's settings let the backup go on (asking when they say so).
+bool stanowiskoPozwala()
+{
+    const std::optional<QString> kopie = kopieAutomatyczne();
+    if (!kopie || *kopie == kNigdy)
         return false;
-    const QString kopie = stanowisko[QStringLiteral("KOPIE_AUTOMATYCZNE")].trimmed();
-    if (kopie == kNigdy)
-        return false;
-    return kopie != kZapytaj
+    return *kopie != kZapytaj
         || AppIF->Kom(QStringLiteral("Czy chcesz uruchomić wykonywanie kopii zapasowej pliku bazy danych na tym "
                                      "stanowisku?"),
                       vynKmn::kmnZapytanie)
@@ -74,6 +82,14 @@ QString LogKzp::ListaBledow(int kod, const QString &)
     case kBladKopii: return QStringLiteral("Nie udało się wykonać kopii zapasowej bazy danych.");
     default: return QString();
     }
+}
+
+bool LogKzp::KopieWylaczone()
+{
+    if (!AppIF || !AppData)
+        return true;
+    const std::optional<QString> kopie = kopieAutomatyczne();
+    return !kopie || *kopie == kNigdy;
 }
 
 int LogKzp::WykonajKopieZapasowa(TAppMapa *params, QWidget *, int, TAppMapa *)

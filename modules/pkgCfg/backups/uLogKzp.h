@@ -19,4 +19,8 @@ public:
     // 0 when nothing was due, the user declined or the backup was made; the code of the message
     // shown otherwise.
     int WykonajKopieZapasowa(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // True when this workstation's KOPIE_AUTOMATYCZNE says "Nigdy" (or its row cannot be read): the
+    // operation then makes no backup, whoever asks.
+    static bool KopieWylaczone();
 };

@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmKzpLst.h"
 
+#include "FbAttachment.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppKopieZapasowe.h"
+#include "uAppLog.h"
+#include "uCfgSloty.h"
+#include "uLogKzp.h"
+#include "uvynTable.h"
 #include "uxfmKolumny.h"
+#include "uxfmPolecenia.h"
+
+#include <QDir>
+#include <QToolButton>
 
 namespace {
 
@@ -18,6 +32,20 @@ constexpr TPodpisKolumny kPodpisy[] = {{"DATA", "Data wykonania"},
                                        {"NAZWA_KOMPUTERA", "Nazwa stanowiska komp."},
                                        {"SCIEZKA", "Ścieżka"},
                                        {"PLIK", "Nazwa pliku"}};
+
+// The newest backup row of this workstation: its key, folder and file; an empty key when none.
+TAppMapa najnowszaKopia()
+{
+    TAppMapa wiersz;
+    TvynTable *kopie = AppIF->Tables.Val(IDX("MI_KZP"));
+    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+    if (kopie && stanowisko > 0)
+        kopie->SelectRecordWhere(
+            &wiersz,
+            QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM KOPIE_ZAPASOWE WHERE FK_KMP = %1)").arg(stanowisko),
+            true);
+    return wiersz;
+}
 
 }   // namespace
 
@@ -49,6 +77,35 @@ void TfmKzpLst::zbuduj()
                   {"PLIK", 300}});
     StopkaListy(*tvMain, "KOD");
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA")), Qt::AscendingOrder}});
+    sbWykonajKopie = PrzyciskZaPoleceniem(*this, sbDrukuj, "sbWykonajKopie", "Wykonaj kopię teraz",
+                                          "Wykonaj kopię zapasową bazy danych teraz");
+    connect(sbWykonajKopie, &QToolButton::clicked, this, [this] { sbWykonajKopieClick(); });
+}
+
+// The operation without its once-a-day check; it says itself why a backup failed or was declined.
+void TfmKzpLst::sbWykonajKopieClick()
+{
+    if (!AppIF || !AppData || !AppDM || !AppDM->AppDb)
+        return;
+    if (LogKzp::KopieWylaczone()) {
+        AppIF->Kom(QStringLiteral("Na tym stanowisku kopie zapasowe są wyłączone (\"Kopie automatyczne\": "
+                                  "\"Nigdy\" w ustawieniach stanowiska)."),
+                   vynKmn::kmnInformacja);
+        return;
+    }
+    const TAppMapa przedKopia = najnowszaKopia();
+    const QString przed = AppLog::vynValue(&przedKopia, QStringLiteral("ID"));
+    TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    TAppMapa wynik;
+    TLog::OperacjaObiektu(IDX("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &parametry, this, 0, &wynik);
+    const TAppMapa kopia = najnowszaKopia();
+    const QString id = AppLog::vynValue(&kopia, QStringLiteral("ID"));
+    if (id.isEmpty() || id == przed)
+        return;
+    Refresh(id.toInt());
+    const QString plik =
+        QDir(AppLog::vynValue(&kopia, QStringLiteral("SCIEZKA"))).filePath(AppLog::vynValue(&kopia, QStringLiteral("PLIK")));
+    AppIF->Kom(AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database, plik), vynKmn::kmnInformacja);
 }
 
 void TfmKzpLst::AfterCreate()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmKzpLst: the database backups made (V_KOPIE_ZAPASOWE, MI_KZP), oldest first, read-only: when,
-// by which workstation, into which folder and file.
+// by which workstation, into which folder and file. "Wykonaj kopię teraz" runs the backup operation
+// without its once-a-day check and shows the new row.
 
 #include "uxfmLista.h"
+
+class QToolButton;
 
 class TfmKzpLst : public TxfmLista
 {
@@ -18,4 +21,7 @@ public:
 
 private:
     void zbuduj();
+    void sbWykonajKopieClick();
+
+    QToolButton *sbWykonajKopie = nullptr;
 };

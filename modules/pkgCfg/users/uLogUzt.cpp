@@ -25,9 +25,12 @@ const QString kPrawoProfilu = QStringLiteral("UPR_QVR_EPR");
 const QString kFunkcja = QStringLiteral("Uzt_WypelnijKontenerUzytkownika");
 const QString kIdUzytkownika = QStringLiteral("UZYTKOWNICY.ID");
 
-// What a user's transaction covers: the user, his grants and the procedures that change them.
+// What a user's transaction covers: the user, his grants and the procedures that change them, and
+// his cashiers (added on his form's tab before the new user's first save).
 constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Tabela, IDX("MI_UZT")},
+    {TPrzeniesienie::Tabela, IDX("MI_KSJ")},
+    {TPrzeniesienie::Widok, IDX("MI_KSJ")},
     {TPrzeniesienie::Tabela, IDX("MI_UZTUPR")},
     {TPrzeniesienie::Widok, IDX("MI_UZTUPR")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_UPDATE_UZT_UPR")},

@@ -396,7 +396,10 @@ void TfrUztEdc::RamkiZalezne()
     const int kasjerzy = IDX("MI_KSJ");
     if (!AppIF || !AppIF->ListFrames.Exs(kasjerzy))
         return;
-    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_UZT")}, {QStringLiteral("_@FK_VALUE"), PkValue}};
+    // Read and written in the user's transaction: a new user's cashiers point at his unsaved row.
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_UZT")},
+                    {QStringLiteral("_@FK_VALUE"), PkValue},
+                    {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}};
     if (auto *l = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(kasjerzy, kasjerzy, kasjerzy, &params, this)))
         Zakladki->Rejestruj(l, findChild<w::LayoutItem *>(QStringLiteral("lciKasjerzy")));
 }

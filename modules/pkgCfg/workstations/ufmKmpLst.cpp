@@ -12,6 +12,8 @@
 #include "uxfmKolumny.h"
 #include "ImageList.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +71,14 @@ void TfmKmpLst::zbuduj()
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("ID")), Qt::AscendingOrder}});
     sbDodaj->hide();
     sbKlonuj->hide();
+    // Rows are made by the computers themselves: the list says how, in place of "Dodaj".
+    auto *rejestracja =
+        new QLabel(QStringLiteral("Nowe stanowisko rejestruje pierwsze uruchomienie programu na komputerze."), paButtons);
+    rejestracja->setObjectName(QStringLiteral("laRejestracja"));
+    rejestracja->setToolTip(QStringLiteral("Nowe stanowisko rejestruje się przy pierwszym uruchomieniu programu na "
+                                           "komputerze przez administratora lub użytkownika z prawem do konfiguracji."));
+    auto *rzad = static_cast<QHBoxLayout *>(paButtons->layout());
+    rzad->insertWidget(rzad->indexOf(sbDrukuj) + 1, rejestracja, 1);
     tsLgw = new QWidget(pcDetails);
     tsLgw->setObjectName(QStringLiteral("tsLgw"));
     auto *uklad = new QVBoxLayout(tsLgw);

@@ -12,6 +12,7 @@
 #include "uAppConst.h"
 #include "uAppCzekaj.h"
 #include "uAppDM.h"
+#include "uAppGraniceKolumn.h"
 #include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -24,6 +25,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -97,6 +99,60 @@ TOdczytWyciagu czytajWyciag(const QString &sciezka)
     return odczyt;
 }
 
+// The contractors a statement's titles can name, read once for the import: by a bank account of
+// theirs (26 digits) and by their tax number (10 digits), each written with blanks or dashes or
+// without. A number two contractors share names neither.
+class TKontrahenciWyciagu
+{
+public:
+    TKontrahenciWyciagu()
+    {
+        czytaj(QStringLiteral(
+                   "SELECT FK_KNT AS KNT, NR_RACHUNKU AS NUMER FROM RACHUNKI_BANKOWE WHERE REJESTR = 0 AND FK_KNT > 0"),
+               m_rachunki);
+        czytaj(QStringLiteral("SELECT ID AS KNT, NIP AS NUMER FROM KONTRAHENCI WHERE NIP > ''"), m_nip);
+    }
+    // The contractor the title names by an account first, else by a tax number; empty for none.
+    QString Kontrahent(const QString &tytul) const
+    {
+        static const QRegularExpression liczba(QStringLiteral("\\d[\\d \\-]*\\d"));
+        QString poNip;
+        for (auto it = liczba.globalMatch(tytul); it.hasNext();) {
+            const QString numer = cyfry(it.next().captured());
+            if (const QString knt = znany(m_rachunki, numer); !knt.isEmpty())
+                return knt;
+            if (poNip.isEmpty())
+                poNip = znany(m_nip, numer);
+        }
+        return poNip;
+    }
+
+private:
+    static void czytaj(const QString &sql, std::map<QString, QString> &numery)
+    {
+        TvynRecordSet wiersze;
+        if (!AppDM || !AppDM->DbT || AppDM->DbT->SelRecordSet(sql, &wiersze, false) < 0)
+            return;
+        for (const TvynRecord &w : wiersze) {
+            const QString numer = cyfry(AppLog::vynValue(&w, QStringLiteral("NUMER")));
+            const QString knt = AppLog::vynValue(&w, QStringLiteral("KNT"));
+            if (numer.size() != 26 && numer.size() != 10)
+                continue;
+            const auto [it, nowy] = numery.emplace(numer, knt);
+            if (!nowy && it->second != knt)
+                it->second.clear();
+        }
+    }
+    static QString znany(const std::map<QString, QString> &numery, const QString &numer)
+    {
+        const auto it = numery.find(numer);
+        return it == numery.end() ? QString() : it->second;
+    }
+
+    std::map<QString, QString> m_rachunki;
+    std::map<QString, QString> m_nip;
+};
+
 // The value map of one operation line for the report, with the kinds' keys of a receipt and a
 // disbursement.
 TAppMapa wierszOperacji(const csh::TPozycjaWyciagu &p, const QString &rkb, int kp, int kw)
@@ -111,6 +167,27 @@ TAppMapa wierszOperacji(const csh::TPozycjaWyciagu &p, const QString &rkb, int k
         {QStringLiteral("SERIA"), QString()},
         {QStringLiteral("NUMER_OBCY"), csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL"))).left(kDlugoscOpisu)},
         {QStringLiteral("FK_DKM"), QString::number(wplyw ? kp : kw)}};
+}
+
+// The refusal of the first line whose amount the operation's columns do not hold: the amount's own
+// column and its product with the rate that the database works out on saving; empty when all fit.
+QString poZakresie(const std::vector<csh::TPozycjaWyciagu> &pozycje, const QString &kurs)
+{
+    const AppGranice::TGranicaKolumny kwota =
+        AppGranice::GranicaKolumny(QStringLiteral("FINANSE"), QStringLiteral("KWOTA"));
+    const AppGranice::TGranicaKolumny kursu =
+        AppGranice::GranicaKolumny(QStringLiteral("FINANSE"), QStringLiteral("WALUTA_KURS"));
+    for (const csh::TPozycjaWyciagu &p : pozycje) {
+        QString wartosc = p.wartosci.at(QStringLiteral("KWOTA"));
+        if (wartosc.startsWith(u'-') || wartosc.startsWith(u'+'))
+            wartosc.remove(0, 1);
+        if (const QString powod = AppGranice::PrzekroczenieIloczynu(kwota, wartosc, kursu, kurs); !powod.isEmpty())
+            return QStringLiteral("Nie można zaimportować wyciągu. Wiersz %1 pliku: kwota %2. Nie zaimportowano "
+                                  "żadnej pozycji.")
+                .arg(p.linia)
+                .arg(powod);
+    }
+    return QString();
 }
 
 // A booked operation as the statement gives it: booking day, direction, amount in grosze, title.
@@ -245,6 +322,16 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                                                   QStringLiteral("są już zaksięgowane"),
                                                   QStringLiteral("jest już zaksięgowanych")))))
         return 0;
+    // What every line shares is looked up once: the kinds, the currency, user, rate type and rate.
+    const int kp = LogCommon::DokumentSystemowy(QStringLiteral("KP"));
+    const int kw = LogCommon::DokumentSystemowy(QStringLiteral("KW"));
+    TAppMapa wspolne{{QStringLiteral("FK_RKB"), rkb}};
+    UzupelnijDomyslne(&wspolne);
+    if (const QString poza = poZakresie(wyciag.pozycje, AppLog::vynValue(&wspolne, QStringLiteral("WALUTA_KURS")));
+        !poza.isEmpty()) {
+        informacja(poza);
+        return 0;
+    }
     const qsizetype n = wyciag.pozycje.size();
     if (!pytanie(vyn::rtl::pluralForm(n, QStringLiteral("Zostanie zaimportowana %1 pozycja wyciągu."),
                                       QStringLiteral("Zostaną zaimportowane %1 pozycje wyciągu."),
@@ -253,16 +340,15 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                  + QStringLiteral(" Czy kontynuować?")))
         return 0;
 
-    // What every line shares is looked up once: the kinds, the currency, user, rate type and rate.
-    const int kp = LogCommon::DokumentSystemowy(QStringLiteral("KP"));
-    const int kw = LogCommon::DokumentSystemowy(QStringLiteral("KW"));
-    TAppMapa wspolne{{QStringLiteral("FK_RKB"), rkb}};
-    UzupelnijDomyslne(&wspolne);
+    // A line naming a known contractor is that contractor's operation; the others stay undetermined.
+    const TKontrahenciWyciagu kontrahenci;
     const csh::TPozycjaWyciagu *odrzucona = nullptr;
     int powod = 0;
     const int wynik = ::WTransakcji(*this, [&] {
         for (const csh::TPozycjaWyciagu &p : wyciag.pozycje) {
             TAppMapa wiersz = wierszOperacji(p, rkb, kp, kw);
+            if (const QString knt = kontrahenci.Kontrahent(p.wartosci.at(QStringLiteral("TYTUL"))); !knt.isEmpty())
+                wiersz[QStringLiteral("FK_KNT")] = knt;
             wiersz.insert(wspolne.begin(), wspolne.end());
             if (const int r = WstawNowyRekord(&wiersz); r <= 0) {
                 odrzucona = &p;

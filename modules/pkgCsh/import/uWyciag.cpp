@@ -145,7 +145,12 @@ TLinieWyciagu DekodujWyciag(QByteArrayView bajty)
 TWyciag GetValues(const QStringList &linie, const std::set<qsizetype> &zleKodowanie)
 {
     TWyciag wyciag;
-    for (qsizetype i = 0; i < linie.size(); ++i) {
+    // What comes before the operations block is the statement's own header (its account, period,
+    // opening balance), whatever dates and amounts it shows.
+    const auto znacznik =
+        std::find_if(linie.cbegin(), linie.cend(), [](const QString &l) { return l.contains(kZnacznikOperacji); });
+    const qsizetype pierwsza = znacznik == linie.cend() ? 0 : znacznik - linie.cbegin() + 1;
+    for (qsizetype i = pierwsza; i < linie.size(); ++i) {
         const QString &linia = linie[i];
         if (linia.isEmpty() || !linia.contains(u';'))
             continue;

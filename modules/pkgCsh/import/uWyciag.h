@@ -40,7 +40,8 @@ enum class TBladWyciagu { Brak, DataOperacji, DataKsiegowania, Pola, Kwota, Sald
 inline constexpr int kMaksDlugoscLinii = 4096;
 inline constexpr int kMaksPolLinii = 64;
 
-// The operation lines in file order. Marker lines (a first field beginning with "#") and lines that
+// The operation lines in file order, after the operations marker (lines before it are the
+// statement's header; a text without the marker is read from its start). Marker lines (a first field beginning with "#") and lines that
 // do not look like an operation (no date-like first field, no digit in the amount field) are
 // skipped. The first line that looks like one and does not read whole (five fields, two dates, two
 // amounts of at most two decimals that fit the column, its text readable) stops the parse: its

@@ -174,8 +174,9 @@ int LogFnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return WstawNowyRekord(w);
     };
     kroki.poWstawieniu = [&](int) { p->emplace(QStringLiteral("_TRYB_DODAWANIA"), QStringLiteral("1")); };
+    kroki.potwierdz = [&](int wynik) { return ZapisMimoSalda(QString::number(wynik)) ? wynik : 0; };
     const int wynik = DodajWTransakcji(*this, p, w, owner, kroki);
-    if (wynik > 0)
+    if (wynik > 0 && !Wyplata(QString::number(wynik)))
         CzySaldoUjemne(QString::number(wynik));
     return wynik;
 }
@@ -299,18 +300,40 @@ int LogFnn::DomyslnyRaportUzytkownika(TAppMapa *params, QWidget *, int, TAppMapa
     return 1;
 }
 
-bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
+QString LogFnn::SaldoUjemne(const QString &idOperacji)
 {
     TAppMapa params{{QStringLiteral("ID_RKB"), RaportOperacji(idOperacji)}}, info;
     if (RkbInfo(&params, nullptr, 0, &info) < 0)
-        return false;
+        return {};
     const QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
     if (liczba(saldo) >= 0)
+        return {};
+    return QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
+        .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]);
+}
+
+bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
+{
+    const QString tekst = SaldoUjemne(idOperacji);
+    if (tekst.isEmpty())
         return false;
-    AppIF->Kom(QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
-                   .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]),
-               vynKmn::kmnInformacja);
+    AppIF->Kom(tekst, vynKmn::kmnInformacja);
     return true;
+}
+
+bool LogFnn::Wyplata(const QString &idOperacji) const
+{
+    const TAppMapa operacja = rekord(Identyfikator(), Klucz(idOperacji));
+    return AppLog::vynValue(&operacja, QStringLiteral("KIERUNEK")).trimmed() == u"-1";
+}
+
+bool LogFnn::ZapisMimoSalda(const QString &idOperacji)
+{
+    if (!Wyplata(idOperacji))
+        return true;
+    const QString tekst = SaldoUjemne(idOperacji);
+    return tekst.isEmpty()
+        || AppIF->Kom(tekst + QStringLiteral(" Czy mimo to zapisać wypłatę?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
 }
 
 bool LogFnn::CzyRaportOtwarty(const QString &idRaportu) const

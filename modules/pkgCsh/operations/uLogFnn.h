@@ -48,7 +48,14 @@ public:
     void UzupelnijDomyslne(TAppMapa *wartosci);
     // Warns when the closing balance of the operation's report is negative; whether it warned.
     bool CzySaldoUjemne(const QString &idOperacji);
+    // Whether the operation may be committed: a payout that leaves its report below zero asks
+    // first ("Nie" is the default); any other operation may.
+    bool ZapisMimoSalda(const QString &idOperacji);
+    // Whether the operation pays out (direction -1).
+    bool Wyplata(const QString &idOperacji) const;
     bool CzyRaportOtwarty(const QString &idRaportu) const;
+    // The negative balance message of the operation's report; empty while the balance is not below 0.
+    QString SaldoUjemne(const QString &idOperacji);
     bool CzyRaportOtwartyFnn(const QString &idOperacji) const;
     // Whether the day lies in the report's period, both ends included.
     bool DataPoprawna(const QString &idRaportu, const QDate &data) const;

@@ -9,7 +9,9 @@
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppGraniceKolumn.h"
 #include "uTabelaKursow.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -18,6 +20,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <utility>
 
 namespace {
 
@@ -28,7 +31,8 @@ const QString kNbpKluczDnia = QStringLiteral("UQ_KURSY_WALUT_DZIEN");
 
 // The run's transaction: the logic object works on a back-end of its own until the run commits;
 // whatever is left uncommitted is rolled back and the back-end freed. An insert refused by the
-// database's one-rate-per-day key (a rate another workstation saved meanwhile) is logged, not shown.
+// database's one-rate-per-day key (a rate another workstation saved meanwhile) is logged, not shown;
+// any other refusal is logged and kept as the reason of its currency, which the run's message names.
 class TPrzebiegNbp
 {
 public:
@@ -37,14 +41,21 @@ public:
         if (!m_dbt)
             return;
         auto domyslna = m_dbt->OnError;
-        m_dbt->OnError = [domyslna](const vyn::fb::FbError &blad) {
+        m_dbt->OnError = [this, domyslna](const vyn::fb::FbError &blad) {
             if (blad.kind == vyn::fb::FbErrorKind::UniqueViolation && blad.text.contains(kNbpKluczDnia)) {
                 if (IF && IF->Log)
                     IF->Log->Warning(QStringLiteral("[WypelnijTabeleKursowAktualnymiKursamiNBP] kurs zapisany "
                                                     "w międzyczasie przez inne stanowisko: ")
                                      + blad.toString());
-            } else if (domyslna)
-                domyslna(blad);
+            } else if (blad.isConnectionLost() || !domyslna) {
+                if (domyslna)
+                    domyslna(blad);
+            } else {
+                if (IF && IF->Log)
+                    IF->Log->Error(QStringLiteral("[WypelnijTabeleKursowAktualnymiKursamiNBP] ") + blad.toString());
+                const QString odmowa = TvynFireBirdErrorCodes::odmowa(blad);
+                m_powod = odmowa.isEmpty() ? TvynFireBirdErrorCodes::komunikatBledu(blad) : odmowa;
+            }
         };
         m_aktywny = m_log.Transakcja(true, false, m_dbt) > 0;
         if (!m_aktywny)
@@ -61,6 +72,8 @@ public:
     TPrzebiegNbp &operator=(const TPrzebiegNbp &) = delete;
 
     bool aktywny() const { return m_aktywny; }
+    // The database's reason for the last refused save, taken once.
+    QString powod() { return std::exchange(m_powod, QString()); }
     TvynDbTech *dbt() const { return m_dbt; }
     bool zatwierdz()
     {
@@ -72,6 +85,7 @@ private:
     TLog &m_log;
     TvynDbTechIBC *m_dbt;
     bool m_aktywny = false;
+    QString m_powod;
 };
 
 // DATA_KURSU as a date: a date or date-time value, else its text in the short date format (or ISO).
@@ -177,6 +191,9 @@ LogKwl::TWynikNbp LogKwl::pobierzKursyNbp(const QVariant &dataKursu)
             break;
         }
         const QString numer = tabela.NumerTabeli();
+        // A number longer than its column refuses the table's every rate, each currency named.
+        const QString zlyNumer = AppGranice::Przekroczenie(
+            AppGranice::GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("NUMER_TABELI")), numer, false);
         const QString dzienTabeli = vyn::rtl::DateToStr(tabela.DataTabeli());
         QStringList pominiete;
         const int przedTabela = wynik.zapisane;
@@ -191,7 +208,12 @@ LogKwl::TWynikNbp LogKwl::pobierzKursyNbp(const QVariant &dataKursu)
             QString powod;
             const std::optional<QString> kurs =
                 TabelaKursow::Kurs(tabela.KursSredni(kod), tabela.Przelicznik(kod), &powod);
-            if (!kurs) {
+            if (kurs && !zlyNumer.isEmpty())
+                powod = QStringLiteral("numer tabeli ") + zlyNumer;   // the number itself heads the line
+            else if (kurs)
+                powod = AppGranice::Przekroczenie(
+                    AppGranice::GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("KURS")), *kurs);
+            if (!kurs || !powod.isEmpty()) {
                 pominiete << kod + QStringLiteral(" (") + powod + u')';
                 continue;
             }
@@ -200,10 +222,13 @@ LogKwl::TWynikNbp LogKwl::pobierzKursyNbp(const QVariant &dataKursu)
                 {QStringLiteral("KURS"), *kurs},         {QStringLiteral("FK_TKR"), tkr},
                 {QStringLiteral("NUMER_TABELI"), numer}, {QStringLiteral("AUTOMAT"), QStringLiteral("1")}};
             QString pole;
-            if (Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false) > 0)
+            if (const int r = Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false); r > 0)
                 ++wynik.zapisane;
+            else if (const QString odmowa = przebieg.powod(); !odmowa.isEmpty())
+                pominiete << kod + QStringLiteral(" (") + odmowa + u')';
         }
-        dopiszPominiete(wynik.komunikat, numer, pominiete, wynik.zapisane == przedTabela && obecne == 0);
+        dopiszPominiete(wynik.komunikat, AppGranice::Cytat(numer), pominiete,
+                        wynik.zapisane == przedTabela && obecne == 0);
     }
     if (!przebieg.zatwierdz())
         return {0, wynik.komunikat};

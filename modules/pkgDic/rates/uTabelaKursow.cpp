@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Regional.h"
 #include "uAppConst.h"
+#include "uAppGraniceKolumn.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -330,7 +331,7 @@ std::optional<QString> TabelaKursow::Kurs(const QString &kursSredni, const QStri
             *powod = tekst;
         return std::nullopt;
     };
-    const auto wartosc = [](const QString &tekst) { return tekst.trimmed().left(60); };
+    const auto wartosc = [](const QString &tekst) { return AppGranice::Cytat(tekst.trimmed()); };
     const std::optional<LiczbaDziesietna> k = liczbaDziesietna(kursSredni, separator);
     const std::optional<int> p = przelicznikWaluty(przelicznik);
     if (kursSredni.trimmed().isEmpty())

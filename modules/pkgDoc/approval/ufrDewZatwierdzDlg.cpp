@@ -433,8 +433,39 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
     m_sposob->SetView(sposoby, QStringLiteral("KOD"), gdzie, QStringLiteral("KOLEJNOSC"));
     const QString sposob = dokumentu("FK_SZP");
     m_sposob->ChangeId(sposob.trimmed().isEmpty() ? 0 : calkowitaDewZatwierdzDlg(sposob, "FK_SZP"));
+    if (!detal)
+        ustawTerminDokumentu(dataZ(dokumentu("TERMIN_ZAPLATY"), "TERMIN_ZAPLATY", dataEdytora(dtData_Wystawienia)));
     ControlsDep(2);
     ControlsDep(1);
+}
+
+// The method's proposal (made when it was selected) gives way to the term the document already
+// has: the header's due date, else the contractor's days; a payment due later is not taken now.
+void TfrDewZatwierdzDlg::ustawTerminDokumentu(const QDate &naglowka)
+{
+    const QDate od = DataWyst();
+    if (!od.isValid())
+        return;
+    // The issue day is what the database fills in for a header saved without a due date.
+    QDate termin = naglowka;
+    if (!termin.isValid() || termin <= od || termin == dataEdytora(dtData_Wystawienia)) {
+        const int dni = dniKontrahenta();
+        if (dni <= 0)
+            return;
+        termin = od.addDays(dni);
+    }
+    ustawDate(dtTermin_Zaplaty, termin);
+    meZaliczka->setValue(0.0);
+}
+
+int TfrDewZatwierdzDlg::dniKontrahenta() const
+{
+    const int kontrahent = vyn::rtl::StrToIntDef(dokumentu("FK_KNT"), 0);
+    TvynTable *kontrahenci = AppIF && kontrahent > 0 ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
+    QString dni;
+    if (!kontrahenci || kontrahenci->SelectFieldPk(dni, QStringLiteral("TERMIN_ZAPLATY"), QString::number(kontrahent)) <= 0)
+        return 0;
+    return vyn::rtl::StrToIntDef(dni, 0);
 }
 
 QDate TfrDewZatwierdzDlg::DataWyst() const

@@ -85,6 +85,10 @@ private:
     void zbudujUklad();
     void ustawDokument();
     void ustawPlatnosc();
+    // The due date the document brings (its header's, or the contractor's term) over the method's.
+    void ustawTerminDokumentu(const QDate &naglowka);
+    // The contractor's days to pay; 0 when the document names none.
+    int dniKontrahenta() const;
     QString rodzaju(const char *kolumna) const;
     QString dokumentu(const char *kolumna) const;
     QString metody(const char *kolumna) const;

@@ -1460,10 +1460,23 @@ void TfrDewEdc::btKursClick()
     TAppMapa wartosci{{QStringLiteral("FK_WLT"),
                        QString::number(waluta ? m_waluta->GetId() : Wybor(QStringLiteral("edFk_Wlt"))->GetId())},
                       {QStringLiteral("FK_TKR"), QString::number(Lista(QStringLiteral("cbFk_Tkr"))->GetId())}};
+    // The rate the VAT rule asks for is the one of the day before the document.
+    if (const QDate data = dataDokumentu(); data.isValid())
+        wartosci[QStringLiteral("DATA")] = vyn::rtl::DateToStr(data.addDays(-1));
     TAppMapa params;
-    if (AppIF->Edits.Val(kwl)(kwl, false, kZeroDewEdc, &params, &wartosci, this) <= 0)
+    przyjmijKurs(AppIF->Edits.Val(kwl)(kwl, false, kZeroDewEdc, &params, &wartosci, this));
+}
+
+// The stored rate of that key becomes the document's (the typed or the chosen one).
+void TfrDewEdc::przyjmijKurs(int id)
+{
+    TvynTable *kursy = AppIF ? AppIF->Tables.Val(IDX("MI_KWL")) : nullptr;
+    if (id <= 0 || !kursy)
         return;
-    Data(QStringLiteral("dtKwl_Z_Dnia"))->changeValue(QDate::currentDate());
+    const TMapa rekord = vyn::views::RekordKlucza(kursy, QString::number(id));
+    if (rekord.empty())
+        return;
+    AktualizujKurs(&rekord);
     UstawKurs(false);
 }
 
@@ -1482,15 +1495,7 @@ void TfrDewEdc::btPokazKursyClick()
                     {QStringLiteral("_@FK_VALUE"), waluta},
                     {QStringLiteral("FK_TKR"), QString::number(Lista(QStringLiteral("cbFk_Tkr"))->GetId())},
                     {QStringLiteral("_@LOCATE"), QString::number(klucz)}};
-    const int id = vyn::views::Wybierz(IDX("MI_KWL"), params, this);
-    TvynTable *kursy = AppIF ? AppIF->Tables.Val(IDX("MI_KWL")) : nullptr;
-    if (id <= 0 || !kursy)
-        return;
-    const TMapa rekord = vyn::views::RekordKlucza(kursy, QString::number(id));
-    if (rekord.empty())
-        return;
-    AktualizujKurs(&rekord);
-    UstawKurs(false);
+    przyjmijKurs(vyn::views::Wybierz(IDX("MI_KWL"), params, this));
 }
 
 void TfrDewEdc::dtData_WystawieniaPropertiesEditValueChanged()

@@ -128,6 +128,7 @@ private:
     vyn::widgets::DateEdit *Data(const QString &nazwa) const;
     QString walutaKursu() const;
     QDate dataDokumentu() const;
+    void przyjmijKurs(int id);
     void wyczyscAdres();
     void sprawdzKurs();
     bool kursUstalony();

@@ -84,12 +84,17 @@ TfmZprPz_Lst::TfmZprPz_Lst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 
 TfmZprPz_Lst::~TfmZprPz_Lst()
 {
-    if (m_planowanie2 || !AppIF)
-        return;
-    wyslij(IDX("MI_ZPRPZ"), "aktywuj_logike_produkcji");
-    if (TxfmListaBazowa *pozycje = AppIF->OpenLists.Val(IDX("MI_ZPRPZ")))
-        pozycje->Refresh(0);
-    wyslij(IDX("MI_DPZPRD"), "change_transaction");
+    if (!m_planowanie2 && AppIF) {
+        wyslij(IDX("MI_ZPRPZ"), "aktywuj_logike_produkcji");
+        if (TxfmListaBazowa *pozycje = AppIF->OpenLists.Val(IDX("MI_ZPRPZ")))
+            pozycje->Refresh(0);
+        wyslij(IDX("MI_DPZPRD"), "change_transaction");
+    }
+    // The forecast's views read its model and query, which go with this object: the views go first.
+    delete qgrMain;
+    qgrMain = nullptr;
+    qgrMainDBTableView2 = nullptr;
+    qgrMainDBChartView1 = nullptr;
 }
 
 void TfmZprPz_Lst::zbuduj()

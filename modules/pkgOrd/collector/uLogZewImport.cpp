@@ -5,6 +5,7 @@
 
 #include "Identifiers.h"
 #include "Regional.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppKolektor.h"
 #include "uKolektorWiersze.h"
 #include "uLogCommon.h"
@@ -76,6 +77,21 @@ void odmowa(const QStringList &linie)
     zew::informacja(kNieMoznaImportowac + (linie.isEmpty() ? QString() : u'\n' + linie.join(u'\n')));
 }
 
+// Why one of a row's values does not fit its column of DOKUMENTY_KOLEKTOR (the first such field, its
+// limit named), as the schema declares it; empty when every one fits.
+QString pozaKolumnami(const TAppMapa &rekord)
+{
+    for (const auto &[pole, wartosc] : rekord) {
+        if (wartosc == AppLog::kNull)
+            continue;
+        const QString powod =
+            AppGranice::Przekroczenie(AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), pole), wartosc);
+        if (!powod.isEmpty())
+            return QStringLiteral("pole %1: %2").arg(pole, powod);
+    }
+    return QString();
+}
+
 }   // namespace
 
 int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
@@ -126,6 +142,8 @@ int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
     QStringList bledy;
     for (const auto &s : surowe) {
         wiersze.push_back(kolektor::Przygotuj(s, vyn::rtl::regionalSettings()));
+        if (wiersze.back().blad.isEmpty())
+            wiersze.back().blad = pozaKolumnami(wiersze.back().rekord);
         if (!wiersze.back().blad.isEmpty())
             bledy << kolektor::LiniaBledu(wiersze.back());
     }

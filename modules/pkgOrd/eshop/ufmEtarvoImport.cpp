@@ -10,6 +10,7 @@
 #include "Regional.h"
 #include "uAppData.h"
 #include "uAppDM.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
@@ -117,6 +118,14 @@ QStringList bladPozycji(const TfmEtarvo::PozycjaSklepu &p)
         bledy << pole(opisIlosci, p.ilosc, ilosc ? QStringLiteral("nie jest większa od zera") : mieszczaca);
     if (!cena || *cena < 0)
         bledy << pole(opisCeny, p.cena, cena ? QStringLiteral("jest ujemna") : mieszczaca);
+    // The price the database multiplies by (100 + the line's discount, none at import) on saving.
+    else if (const QString zakres = AppGranice::PrzekroczenieIloczynu(
+                 AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA")),
+                 p.cena.trimmed(),
+                 AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("RABAT")),
+                 QStringLiteral("100"));
+             !zakres.isEmpty())
+        bledy << opisCeny + u' ' + zakres;
     if (ilosc && cena && *ilosc > 0 && *cena > 0 && __int128(*ilosc) * *cena >= kGranicaWartosci)
         bledy << QStringLiteral("wartość pozycji (ilość ") + pokaz(p.ilosc) + QStringLiteral(" × cena ") + pokaz(p.cena)
                 + QStringLiteral(") przekracza zakres kwoty");

@@ -2,6 +2,7 @@
 #include "uZszImportWiersze.h"
 
 #include "Convert.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppLog.h"
 #include "uvynDbTech.h"
 #include "uvynSql.h"
@@ -65,7 +66,7 @@ struct TProdukt
 struct TOdmowa
 {
     bool zLinia;
-    const char *powod;
+    QString powod;
 };
 
 }   // namespace
@@ -78,6 +79,8 @@ struct TSlownikiImportuZsz::Dane
     QHash<QPair<QString, QString>, QString> receptury;
     // Symbol to the keys of the units of that symbol.
     QHash<QString, std::vector<QString>> jednostki;
+    // What a line's price reaches: its column and the discount factor the database multiplies it by.
+    AppGranice::TGranicaKolumny cena, rabat;
 };
 
 TSlownikiImportuZsz::TSlownikiImportuZsz() : d(std::make_unique<Dane>())
@@ -89,6 +92,8 @@ bool TSlownikiImportuZsz::Wczytaj(TvynDbTech *dbt)
 {
     if (!dbt)
         return false;
+    d->cena = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA"));
+    d->rabat = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("RABAT"));
     TvynRecordSet produkty, receptury, jednostki;
     if (dbt->SelRecordSet(kProdukty, &produkty, false) < 0 || dbt->SelRecordSet(kReceptury, &receptury, false) < 0
         || dbt->SelRecordSet(kJednostki, &jednostki, false) < 0)
@@ -114,8 +119,7 @@ TWierszImportuZsz TSlownikiImportuZsz::Sprawdz(const TPola &komorki, const TPola
     TWierszImportuZsz w;
     const auto odmowa = [&](Pole p, const TOdmowa &o) {
         if (o.zLinia)
-            w.linia = (p == kKod ? komorki[p] : QString()) + kSeparator + kolumny[p] + kSeparator
-                + QString::fromUtf8(o.powod);
+            w.linia = (p == kKod ? komorki[p] : QString()) + kSeparator + kolumny[p] + kSeparator + o.powod;
         return w;
     };
     // The product: exactly one of the code, of a group that exists and is no definable one.
@@ -153,6 +157,11 @@ TWierszImportuZsz TSlownikiImportuZsz::Sprawdz(const TPola &komorki, const TPola
     if (!(cena >= 0))
         return odmowa(kCena, {true, "Niepoprawna cena"});
     w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")] = QString::number(cena, 'f', 4);
+    // The line's price times (100 + its discount, none here), as the database works it out on saving.
+    if (const QString zakres = AppGranice::PrzekroczenieIloczynu(
+            d->cena, w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")], d->rabat, QStringLiteral("100"));
+        !zakres.isEmpty())
+        return odmowa(kCena, {true, QStringLiteral("Cena ") + zakres});
     // The date in the short date format.
     QDate data;
     if (!vyn::rtl::TryStrToDate(komorki[kData], data))

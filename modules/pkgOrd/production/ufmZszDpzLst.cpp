@@ -69,7 +69,13 @@ TfmZszDpzLst::TfmZszDpzLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
     zbuduj();
 }
 
-TfmZszDpzLst::~TfmZszDpzLst() = default;
+TfmZszDpzLst::~TfmZszDpzLst()
+{
+    // The summary's view reads its model and query, which go with this object: the view goes first.
+    delete cxgrSuma;
+    cxgrSuma = nullptr;
+    tvSuma = nullptr;
+}
 
 void TfmZszDpzLst::zbuduj()
 {

@@ -31,6 +31,8 @@ constexpr int kNiezatwierdzony = -207;
 constexpr int kBladInicjalizacji = -208;
 constexpr int kBladParagonu = -209;
 constexpr int kStanNieznany = -210;
+constexpr int kWydrukTrwa = -211;
+constexpr int kBezZnacznika = -212;
 constexpr int kStanowisko = 4;
 // MI_DEW's slot that makes a sales document from an issue document.
 constexpr int kDokumentSprzedazy = 1;
@@ -54,7 +56,19 @@ constexpr Komunikat kKomunikaty[] = {
     {kStanNieznany,
      "Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest nieznany. Sprawdź "
      "drukarkę fiskalną przed ponownym wydrukiem."},
+    {kWydrukTrwa, "Paragon tego dokumentu jest właśnie drukowany albo został już zafiskalizowany."},
+    {kBezZnacznika,
+     "Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. Sprawdź drukarkę "
+     "fiskalną przed ponownym wydrukiem."},
 };
+
+// The fiscal mark's values (P_DEW_FISKALIZACJA): 2 while a receipt's print is begun and unconfirmed.
+constexpr int kNiezafiskalizowany = 0;
+constexpr int kZafiskalizowany = 1;
+constexpr int kWDruku = 2;
+// The history's states of the mark.
+constexpr int kHistoriaFiskalizacji = 8;
+constexpr int kHistoriaUsunieciaFiskalizacji = 9;
 
 // The column's value; an empty one counts as `pusta`.
 QString znacznik(const TvynRecord &r, const char *kolumna, const char *pusta)
@@ -235,7 +249,8 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         return Blad(kNiezatwierdzony, QString(), vynKmn::kmnInformacja);
     if (znacznik(dokument, "ZAKSIEGOWANY", "1") == u"1")
         return Blad(kZaksiegowany, QString(), vynKmn::kmnInformacja);
-    if (znacznik(dokument, "FISKALIZACJA", "1") == u"1")
+    const QString fiskalizacja = znacznik(dokument, "FISKALIZACJA", "1");
+    if (fiskalizacja == u"1")
         return Blad(kJuzFiskalny, QString(), vynKmn::kmnInformacja);
     if (znacznik(dokument, "CNN_BRUTTO", "0") == u"0")
         return Blad(kNieFiskalny,
@@ -246,14 +261,30 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         pozycjeParagonu(id, AppLog::vynValue(&dokument, QStringLiteral("FK_DKM")));
     if (pozycje.empty())
         return kBrakPozycji;
+    const QString kod = AppLog::vynValue(&dokument, QStringLiteral("KOD"));
+    // A print begun and never confirmed (the program ended, or the end went unanswered): the printer
+    // may hold the receipt, so the user says what its last receipt shows before anything prints.
+    if (fiskalizacja == QString::number(kWDruku)) {
+        if (const int wynik = rozstrzygnijWydruk(id, kod); wynik != 0)
+            return wynik;
+    }
     int blad = 0;
     const std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka = polaczonaDrukarka(blad);
     if (!drukarka)
         return blad;
-    // A failure after the receipt began cancels it on the device, so the next one can print.
-    const auto nieudany = [&](int kod) {
+    // The mark of the print begun, committed before the first receipt command: it outlives the program,
+    // and the document is neither deleted nor taken back to draft while it stands.
+    if (const int oznaczony = znacznikFiskalizacji(id, kWDruku); oznaczony <= 0) {
+        if (oznaczony == 0)
+            return kBrakDokumentu;
+        return oznaczony == -1 ? -1 : Blad(kWydrukTrwa, QString(), vynKmn::kmnInformacja);
+    }
+    // A failure after the receipt began cancels it on the device, so the next one can print; the
+    // receipt was not ended, so the document is free again.
+    const auto nieudany = [&](int odpowiedz) {
         drukarka->cancelReceipt();
-        Blad(kBladParagonu, vyn::fiscal::errorText(kod), vynKmn::kmnBlad);
+        znacznikFiskalizacji(id, kNiezafiskalizowany);
+        Blad(kBladParagonu, vyn::fiscal::errorText(odpowiedz), vynKmn::kmnBlad);
         return -1;
     };
     if (const int poczatek = drukarka->beginReceipt(); poczatek != 0)
@@ -285,14 +316,39 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
                              .arg(razem, Kwota(brutto)));
     const int koniec = drukarka->endReceipt(razem);
     if (vyn::fiscal::unanswered(koniec)) {
-        // No readable answer to the end: the device may have printed the receipt; never a success.
+        // No readable answer to the end: the device may have printed the receipt; never a success, and
+        // the mark of the print stays until the user has checked the printer.
         drukarka->cancelReceipt();
         Blad(kStanNieznany, QString(), vynKmn::kmnOstrzezenie);
         return -1;
     }
     if (koniec != 1)
         return nieudany(koniec);
-    return ustawFiskalizacje(id, QStringLiteral("1"), 8, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+    if (ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod) <= 0) {
+        Blad(kBezZnacznika, QString(), vynKmn::kmnOstrzezenie);
+        return -1;
+    }
+    return 1;
+}
+
+int LogSew::rozstrzygnijWydruk(int id, const QString &kod)
+{
+    const bool wydrukowany =
+        AppIF->Kom(QStringLiteral("Wydruk paragonu tego dokumentu rozpoczęto, ale drukarka fiskalna nie potwierdziła "
+                                  "jego zakończenia. Sprawdź ostatni paragon wydrukowany przez drukarkę fiskalną. Czy "
+                                  "jest to paragon tego dokumentu?"),
+                   vynKmn::kmnZapytanie)
+        == vynKmn::odpTak;
+    const QString opis = wydrukowany
+        ? QStringLiteral("Paragon wydrukowany: potwierdzone przez użytkownika na podstawie drukarki fiskalnej.")
+        : QStringLiteral("Paragonu nie wydrukowano: potwierdzone przez użytkownika na podstawie drukarki fiskalnej.");
+    const int wynik = wydrukowany
+        ? ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod, opis)
+        : ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod, opis);
+    if (wynik <= 0)
+        return wynik == 0 ? kBrakDokumentu : -1;
+    // Confirmed printed: done. Confirmed not printed: the receipt prints now.
+    return wydrukowany ? 1 : 0;
 }
 
 std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
@@ -314,14 +370,25 @@ std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
     return drukarka;
 }
 
-int LogSew::ustawFiskalizacje(int id, const QString &wartosc, int status, const QString &kod)
+int LogSew::znacznikFiskalizacji(int id, int wartosc)
 {
     // The database takes the mark only from its procedure (finance/closed_records.sql).
-    if (AppLog::ProceduraNazwana(QStringLiteral("P_DEW_FISKALIZACJA"), {id, wartosc.toInt()},
-                                 Tabela() ? Tabela()->getDbT() : nullptr)
+    TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
+    if (AppLog::ProceduraNazwana(QStringLiteral("P_DEW_FISKALIZACJA"),
+                                 {{QStringLiteral("PI_DEW_ID"), QString::number(id)},
+                                  {QStringLiteral("PI_FISKALIZACJA"), QString::number(wartosc)}},
+                                 &wy, Tabela() ? Tabela()->getDbT() : nullptr)
         < 0)
         return -1;
-    const TAppMapa historia{{QStringLiteral("KOD"), kod}};
+    return AppLog::vynIntValue(&wy, QStringLiteral("PO_WYNIK"), 0);
+}
+
+int LogSew::ustawFiskalizacje(int id, int wartosc, int status, const QString &kod, const QString &opis)
+{
+    const int wynik = znacznikFiskalizacji(id, wartosc);
+    if (wynik <= 0)
+        return wynik;
+    const TAppMapa historia{{QStringLiteral("KOD"), kod}, {QStringLiteral("OPIS"), opis}};
     DodajHistorie(&historia, status, Tabela(), id);
     return 1;
 }
@@ -391,7 +458,9 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
                    vynKmn::kmnOstrzezenie)
         == vynKmn::odpNie)
         return 0;
-    return ustawFiskalizacje(id, QStringLiteral("0"), 9, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+    const int wynik = ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji,
+                                        AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+    return wynik == 0 ? kBrakDokumentu : wynik;
 }
 
 int LogSew::ZakmnijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)

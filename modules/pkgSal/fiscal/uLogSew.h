@@ -47,5 +47,11 @@ public:
 private:
     // The workstation's printer connected; null after the message of its failure (its code in `blad`).
     std::unique_ptr<vyn::fiscal::FiscalPrinter> polaczonaDrukarka(int &blad);
-    int ustawFiskalizacje(int id, const QString &znacznik, int status, const QString &kod);
+    // P_DEW_FISKALIZACJA's answer: 1 written, 0 no such document, -712 a print begun already; -1 failed.
+    int znacznikFiskalizacji(int id, int wartosc);
+    // The mark written with its history row; as znacznikFiskalizacji answers.
+    int ustawFiskalizacje(int id, int wartosc, int status, const QString &kod, const QString &opis = QString());
+    // The user's word on an unconfirmed print, from the printer's last receipt, written with its
+    // history row: 1 printed (now fiscalised), 0 not printed (the receipt may print), else a failure.
+    int rozstrzygnijWydruk(int id, const QString &kod);
 };

@@ -144,6 +144,19 @@ bool maPrawo(const char *kod)
     return LogCommon::Uprawnienie(QLatin1String(kod), QString());
 }
 
+// Why a closed control is closed, in its hint (an open one has none).
+const QString kBezKasjera = QStringLiteral("Najpierw zaloguj kasjera przyciskiem ZALOGUJ [F6].");
+const QString kNieKasjer = QStringLiteral("Kasjera loguje tylko użytkownik, który jest kasjerem (pole "
+                                          "„Kasjer/Sprzedawca” na jego karcie w Kartoteki › KONFIGURACJA › "
+                                          "Użytkownicy).");
+
+// The control enabled when there is no reason against it, the reason its hint.
+void otworz(QWidget *kontrolka, const QString &powod)
+{
+    kontrolka->setEnabled(powod.isEmpty());
+    kontrolka->setToolTip(powod);
+}
+
 int rodzajKodu(const char *kod)
 {
     return LogCommon::DokumentSystemowy(QLatin1String(kod));
@@ -437,7 +450,7 @@ void TfmSzbSpr::OnShow()
 {
     const bool tryb = TrybKasjera();
     for (QPushButton *b : {btZaloguj, btWyloguj})
-        b->setEnabled(tryb);
+        otworz(b, tryb ? QString() : kNieKasjer);
     Zalogujkasjera1->setEnabled(tryb);
     const auto klucz = [](int mapa, const char *nazwa) {
         return vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapa, QLatin1String(nazwa)).trimmed() : QString(), 0);
@@ -472,15 +485,25 @@ void TfmSzbSpr::SetButtons()
     const bool tryb = TrybKasjera();
     const bool obecny = tryb && KasjerObecny();
     const bool otwarte = !tryb || KasjerObecny();
+    // The logic refuses an operation without its right all the same; the desk says why before.
+    const auto powod = [otwarte](const char *prawo) {
+        if (!prawo)
+            return QString();
+        if (!otwarte)
+            return kBezKasjera;
+        return maPrawo(prawo) ? QString() : TLog::BrakUprawnien;
+    };
     for (const TOperacjaSzbSpr &o : kOperacje) {
-        const bool wlaczony = !o.prawo || (otwarte && maPrawo(o.prawo));
+        const QString dlaczego = powod(o.prawo);
         if (QPushButton *b = Przycisk(o.tag))
-            b->setEnabled(wlaczony);
-        if (QAction *a = Pozycja(o.tag))
-            a->setEnabled(wlaczony);
+            otworz(b, dlaczego);
+        if (QAction *a = Pozycja(o.tag)) {
+            a->setEnabled(dlaczego.isEmpty());
+            a->setToolTip(dlaczego.isEmpty() ? a->text() : dlaczego);
+        }
     }
-    edKod->setEnabled(otwarte && maPrawo("UPR_SPR_WDK"));
-    cbFk_Mgz->setEnabled(otwarte && maPrawo("UPR_MGZ_WSZ"));
+    otworz(edKod, powod("UPR_SPR_WDK"));
+    otworz(cbFk_Mgz, powod("UPR_MGZ_WSZ"));
     Zalogujkasjera1->setEnabled(!obecny);
     Wylogujkasjera1->setEnabled(obecny);
     Zalogujkasjera1->setShortcut(obecny ? QKeySequence() : QKeySequence(Qt::Key_F6));

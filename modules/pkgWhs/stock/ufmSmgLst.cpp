@@ -533,7 +533,10 @@ void TfmSmgLst::BeforeShow()
     miCen->setVisible(ceny && prawo("UPR_SPR_ECNSP"));
     // 3. The caller's warehouse.
     const QString dany = vyn::views::KluczParametru(parametr(whs::kFkMgz), objectName(), whs::kFkMgz);
-    if (!dany.isEmpty() && Magazyny)
+    // A warehouse given but unreadable shows no row: the picker has no such warehouse to choose.
+    if (dany == vyn::views::kKluczBezWiersza)
+        warunekStaly(whs::kFkMgz, dany);
+    else if (!dany.isEmpty() && Magazyny)
         Magazyny->ChangeId(dany.toInt());
     // 7. (before the hand-over, so that the tabs get it) The system spare-parts warehouse.
     if (CzesciZamienne()) {

@@ -366,9 +366,14 @@ void TfmMgzWrtLst::BeforeShow()
         const QSignalBlocker cisza(dtData);
         dtData->setValue(poprawna ? dzien : QDate::currentDate());
     }
-    if (m_picker)
-        m_picker->ChangeId(
-            vyn::views::KluczParametru(AppLog::vynValue(Params, whs::kFkMgz), objectName(), whs::kFkMgz).toInt());
+    // A warehouse given but unreadable shows no row: the picker, which has no such warehouse, would
+    // show them all.
+    const QString magazyn =
+        vyn::views::KluczParametru(AppLog::vynValue(Params, whs::kFkMgz), objectName(), whs::kFkMgz);
+    if (magazyn == vyn::views::kKluczBezWiersza)
+        rdMain->Conditions.insert({whs::kFkMgz, TvynDbWhereConditions(woEqual, magazyn, QString(), false, false)});
+    else if (m_picker)
+        m_picker->ChangeId(magazyn.toInt());
     m_odswiezaj = true;
     // The first reading in the list's own order from the server, product by product: its first
     // rows come at once instead of after every group of the day is summed.

@@ -6,7 +6,7 @@
 //   (its header in the row, its lines in the "Specyfikacja" tab) and in its print's preview;
 // - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
 //   komputerowe, "Kopie automatyczne" "Zawsze", a folder of the test); the backup operation the
-//   program registers makes the backup (no window gives that command), Administrator › Kopie
+//   program registers makes the backup, Administrator › Kopie
 //   zapasowe lists it, and gbak restores the file into a new database that opens with the firm's
 //   rows;
 // - closing the program over an open edit form asks first;
@@ -222,7 +222,7 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
     EXPECT_TRUE(czesci[2].contains(QStringLiteral("=0; "))) << qPrintable(czesci[2]);
     EXPECT_TRUE(czesci[2].contains(QStringLiteral("=") + kopie + QStringLiteral("; "))) << qPrintable(czesci[2]);
 
-    // The registered backup operation (no window gives the command).
+    // The registered backup operation, as the login and the list run it.
     QDir().mkpath(kopie);
     TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
     TAppMapa wynik;

@@ -33,6 +33,9 @@
 #include "uxfmListaBazowa.h"
 
 #include <QAbstractButton>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -388,8 +391,20 @@ void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
         pozycje->resize(900, 600);
         dzien::zdjecie(pozycje, QStringLiteral("produkcja_zlecenie_pozycje"));
         EXPECT_EQ(dzien::wiersze(dzien::ramka(pozycje)).size(), 2);
-        EXPECT_TRUE(dzien::nacisnij(pozycje, QStringLiteral("btZatwierdz")));
-        QCoreApplication::processEvents();
+        const QPointer<QWidget> okno = pozycje;
+        // Confirmed as the user confirms it, by a click the program's event loop delivers; the window
+        // goes in that loop while its list, going with it, refreshes the others in the wait window's
+        // own turns of the loop.
+        auto *zatwierdz = pozycje->findChild<QAbstractButton *>(QStringLiteral("btZatwierdz"));
+        ASSERT_NE(zatwierdz, nullptr);
+        const QPoint miejsce = zatwierdz->mapTo(pozycje, zatwierdz->rect().center());
+        QEventLoop petla;
+        QTimer::singleShot(0, pozycje, [&] {
+            QTest::mouseClick(pozycje->windowHandle(), Qt::LeftButton, {}, miejsce);
+            QTimer::singleShot(0, &petla, &QEventLoop::quit);
+        });
+        petla.exec();
+        EXPECT_TRUE(okno.isNull()) << "the confirmed items window is gone";
     }
     zpr = jeden(QStringLiteral("SELECT LIST(DISTINCT I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN "
                                "NUMERY_SERYJNE N ON N.ID = I.FK_NSR WHERE N.FK_DEW_ZAMOWIENIE = ? AND "

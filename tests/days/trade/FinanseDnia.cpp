@@ -6,8 +6,11 @@
 #include "OknaOpis.h"
 #include "RolaDnia.h"
 
+#include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"
+#include "uAppInterface.h"
+#include "uvynTable.h"
 #include "ufrMain.h"
 #include "uxfmListaBazowa.h"
 
@@ -47,6 +50,16 @@ void zamknijZakladki()
 
 }   // namespace
 
+DialogPliku::DialogPliku(QString plik) : sciezka(std::move(plik))
+{
+    stary = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return sciezka; });
+}
+
+DialogPliku::~DialogPliku()
+{
+    vyn::rtl::setFileDialogFunction(stary);
+}
+
 Stol::Stol()
 {
     zamknijZakladki();
@@ -66,6 +79,20 @@ QDate dzis()
 QString wiersz(const QString &sql, const QVariantList &parametry)
 {
     return dzien::wierszeZBazy(sql, parametry).value(0);
+}
+
+dzien::Okna::Krok kursZapisany(QString &zapisany, const QString &przed)
+{
+    return [&zapisany, przed](QWidget *o) {
+        TvynTable *naglowki = AppIF->Tables.Val(IDX("MI_DEW"));
+        ASSERT_NE(naglowki, nullptr);
+        naglowki->SelectFieldWhere(
+            zapisany,
+            QStringLiteral("CAST(KWL_KURS AS NUMERIC(18,4)) || ' | ' || KWL_Z_DNIA || ' | ' || KWL_NUMER_TABELI || "
+                           "' | ' || FK_WLT"),
+            QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1)").arg(przed));
+        dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+    };
 }
 
 QString kwota(const QString &sql, const QVariantList &parametry)

@@ -8,6 +8,8 @@
 #include "Dzien.h"
 #include "KartotekiDnia.h"
 
+#include "FileDialog.h"
+
 #include <QDate>
 #include <QString>
 
@@ -55,11 +57,27 @@ void bezKasy();
 // written.
 void bezSprzedazy(const QString &nazwa);
 
+// The file dialog answering the path while it lives (a statement to import), as before afterwards.
+struct DialogPliku
+{
+    explicit DialogPliku(QString plik);
+    ~DialogPliku();
+    DialogPliku(const DialogPliku &) = delete;
+    DialogPliku &operator=(const DialogPliku &) = delete;
+    QString sciezka;
+    vyn::rtl::FileDialogFunction stary;
+};
+
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});
 
 // The program's day (the login's date).
 QDate dzis();
+
+// The step of the receipt's lines list that a new purchase header opens: the rate of the header saved
+// last after key przed ("4.2612 | 2026-12-11 | 240/A/NBP/2026 | currency's key"), read in the
+// document's own transaction before it is left; then the list is cancelled.
+dzien::Okna::Krok kursZapisany(QString &zapisany, const QString &przed);
 
 // The first row of a query as the second attachment reads it, its columns joined by " | ".
 QString wiersz(const QString &sql, const QVariantList &parametry = {});

@@ -46,7 +46,8 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     return zapisany;
 }
 
-QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa)
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
+                const dzien::Okna::Krok &zatwierdzenie)
 {
     TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     if (!sprzedaz)
@@ -88,7 +89,8 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+              zatwierdzenie ? zatwierdzenie
+                            : [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
         .krok(QStringLiteral("TfrZtwDokDlg"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); });
     okna.przebieg(nazwa, [&] { dzien::nacisnij(sprzedaz, QStringLiteral("sbDodaj")); });

@@ -25,7 +25,9 @@ bool cena(const QString &produkt, const QString &cennik, double netto);
 // A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),
-// saved, approved, the print choices closed. Its key.
-QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa);
+// saved, approved, the print choices closed. Its key. The approval dialog is confirmed as it opens
+// unless a step for it is given.
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
+                const dzien::Okna::Krok &zatwierdzenie = {});
 
 }   // namespace handel

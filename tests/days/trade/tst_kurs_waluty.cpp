@@ -10,11 +10,8 @@
 #include "OknaOpis.h"
 
 #include "EditorTypes.h"
-#include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "RoleHandlu.h"
-#include "uAppInterface.h"
-#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 #include <gtest/gtest.h>
@@ -118,17 +115,8 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(dostawca))
         // No goods are bought here: the product choice is left.
         .krok(QStringLiteral("TfmSmgPrLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); })
-        .krok(QStringLiteral("TfmPbfLst"), [&](QWidget *o) {
-            // The header as saved, read in the document's own transaction, before it is left.
-            TvynTable *naglowki = AppIF->Tables.Val(IDX("MI_DEW"));
-            ASSERT_NE(naglowki, nullptr);
-            naglowki->SelectFieldWhere(
-                zapisany,
-                QStringLiteral("CAST(KWL_KURS AS NUMERIC(18,4)) || ' | ' || KWL_Z_DNIA || ' | ' || "
-                               "KWL_NUMER_TABELI || ' | ' || FK_WLT"),
-                QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1)").arg(przed));
-            dzien::nacisnij(o, QStringLiteral("btAnuluj"));
-        });
+        // The header as saved, read in the document's own transaction, before it is left.
+        .krok(QStringLiteral("TfmPbfLst"), finanse::kursZapisany(zapisany, przed));
     kroki.przebieg(QStringLiteral("kurs_faktura"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(walutaDokumentu, QString(QStringLiteral("true | ") + euro))
         << "step 2: the currency after the price list";

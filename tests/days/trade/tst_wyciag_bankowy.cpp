@@ -10,7 +10,6 @@
 #include "DzienPola.h"
 
 #include "EditorTypes.h"
-#include "FileDialog.h"
 #include "MessageRecorder.h"
 #include "RoleHandlu.h"
 #include "StatementWriter.h"
@@ -31,20 +30,6 @@ QString rachunek(const dzien::Wykonanie &w)
 {
     return QStringLiteral("12 3456 7890 1234 5678 9012 345") + (w.role ? u'7' : u'6');
 }
-
-// The file dialog answering the statement's path.
-struct DialogPliku
-{
-    explicit DialogPliku(QString plik) : sciezka(std::move(plik))
-    {
-        stary = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return sciezka; });
-    }
-    ~DialogPliku() { vyn::rtl::setFileDialogFunction(stary); }
-    DialogPliku(const DialogPliku &) = delete;
-    DialogPliku &operator=(const DialogPliku &) = delete;
-    QString sciezka;
-    vyn::rtl::FileDialogFunction stary;
-};
 
 QString dzien(const QDate &d)
 {
@@ -98,7 +83,7 @@ TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
     TxfmListaBazowa *lista = finanse::operacje(bank.id, bank.raport);
     ASSERT_NE(lista, nullptr);
     QTemporaryDir folder;
-    DialogPliku plik(folder.filePath(QStringLiteral("wyciag.csv")));
+    finanse::DialogPliku plik(folder.filePath(QStringLiteral("wyciag.csv")));
     vyn::test::Wyciag wyciag;
     wyciag.rachunek = kRachunek;
     wyciag.linie = {vyn::test::Wyciag::Operacja(dzien(dzis()), dzien(dzis()), QStringLiteral("Zapłata za ") + faktura,

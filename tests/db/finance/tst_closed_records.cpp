@@ -219,6 +219,19 @@ TEST(ClosedRecords, TheProceduresStillWorkUnderTheProgramsRole)
     EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 0)").arg(z.dew)), QStringLiteral("1"));
     EXPECT_EQ(pole("FISKALIZACJA", "DOKUMENTY_EWIDENCJA", z.dew), QStringLiteral("0"));
     EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(-1, 1)")), QStringLiteral("0"));
+    // The mark of a receipt's print begun (2): taken only by an unmarked document; while it stands the
+    // document is neither deleted nor taken back to draft, until the print's end sets or clears it.
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 2)").arg(z.dew)), QStringLiteral("1"));
+    EXPECT_EQ(pole("FISKALIZACJA", "DOKUMENTY_EWIDENCJA", z.dew), QStringLiteral("2"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 2)").arg(z.dew)), QStringLiteral("-712"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_USUN(%1)").arg(z.dew), 2), QStringLiteral("-712"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_2TO1(%1)").arg(z.dew), 2), QStringLiteral("-712"));
+    EXPECT_EQ(pole("STATUS", "DOKUMENTY_EWIDENCJA", z.dew), QStringLiteral("2"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(-1, 2)")), QStringLiteral("0"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 0)").arg(z.dew)), QStringLiteral("1"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 1)").arg(z.dew)), QStringLiteral("1"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 2)").arg(z.dew)), QStringLiteral("-712"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 0)").arg(z.dew)), QStringLiteral("1"));
 
     // The document's valuation rewrites its VAT summary; a new history row is written.
     EXPECT_EQ(program.answer(QStringLiteral("P_DEW_WARTOSC(%1)").arg(z.dew), 2), QStringLiteral("1"))

@@ -288,8 +288,9 @@ TEST(CurrencyRates, OneRateADayFromTwoConnections)
 TEST(PaymentMethods, OrderAfterEachChange)
 {
     DictionarySession s;
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SPOSOB_ZAPLATY SET KOD = 'M1' WHERE ID = 1")));
-    for (int i = 2; i <= 5; ++i)
+    // The built-in cash and transfer are the first two; the generator goes on after them.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SPOSOB_ZAPLATY SET KOD = 'M' || ID WHERE ID IN (1, 2)")));
+    for (int i = 3; i <= 5; ++i)
         stockdb::add(s, "G_SZP_ID",
                      QStringLiteral("INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, KOLEJNOSC) VALUES (%1, 'M")
                          + QString::number(i) + QStringLiteral("', 'M', ") + QString::number(i) + u')');

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <tuple>
+#include <vector>
 
 using namespace vyn::dict;
 using namespace sysdict;
@@ -330,6 +331,97 @@ TEST(RetailClosing, OneSummaryOfTheOpenReceipts)
     // The receipt outside the first period closes on its own.
     ASSERT_EQ(closeRetail(s, "2030-06-01", "2030-06-30", &det), QStringLiteral("1"));
     EXPECT_EQ(summaryLines(s, det), QStringLiteral("DET-A@1:1:12.30"));
+}
+
+// The summary's gross values are its receipts' to the grosz, per VAT rate and in all, where a
+// price per unit of four decimals would miss them: 300 units of 0,3333 make 99,99 of 100,00 of
+// receipts. Each case its own month, its expected gross the receipts' own sum.
+TEST(RetailClosing, TheSummarysValuesAreItsReceiptsToTheGrosz)
+{
+    DictionarySession s;
+    const QString a = product(s, QStringLiteral("GRO-A"));
+    const QString b = product(s, QStringLiteral("GRO-B"));
+    const QString c = product(s, QStringLiteral("GRO-C"));
+    struct Paragony
+    {
+        int ile;
+        std::vector<std::array<QString, 4>> linie;   // product, quantity, gross price, rate
+    };
+    struct Przypadek
+    {
+        const char *co, *od, *to;
+        std::vector<Paragony> paragony;
+        const char *brutto;   // the receipts' gross, which the summary must carry
+    };
+    const auto l = [](const QString &prd, const char *ilosc, const char *cena, const char *stawka) {
+        return std::array<QString, 4>{prd, QLatin1String(ilosc), QLatin1String(cena), QLatin1String(stawka)};
+    };
+    const Przypadek przypadki[] = {
+        {"300 receipts of one unit, 100,00 in all",
+         "2032-01-01",
+         "2032-01-31",
+         {{200, {l(a, "1", "0.33", "1")}}, {100, {l(a, "1", "0.34", "1")}}},
+         "100.00"},
+        {"300 units of 0,3333 on receipts of 1,00",
+         "2032-02-01",
+         "2032-02-28",
+         {{100, {l(a, "3", "0.3333", "1")}}},
+         "100.00"},
+        {"mixed rates, each missed by its own price",
+         "2032-03-01",
+         "2032-03-31",
+         {{7, {l(a, "7", "0.1429", "1"), l(b, "3", "0.6667", "2"), l(c, "11", "0.0909", "3")}},
+          {5, {l(b, "2", "1.005", "2"), l(c, "1", "0.01", "3")}},
+          {3, {l(a, "1", "0.07", "2")}}},
+         nullptr},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        for (const Paragony &g : p.paragony) {
+            for (int i = 0; i < g.ile; ++i) {
+                const QString dew = stockdb::header(s, "PA");
+                EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '%1' WHERE ID = %2")
+                                      .arg(QLatin1String(p.od), dew)));
+                for (const auto &linia : g.linie)
+                    saleLine(s, dew, linia[0], linia[1], linia[2], linia[3], QStringLiteral("1"));
+                ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(dew)));
+            }
+        }
+        QString det;
+        ASSERT_EQ(closeRetail(s, p.od, p.to, &det), QStringLiteral("1"));
+        const QString paragonySql =
+            QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1 "
+                           "AND RODZAJ_POWIAZANIA = 11")
+                .arg(det);
+        // Per rate: the lines' gross and the VAT summary's against the receipts' lines.
+        const auto stawki = [&](const QString &dokumenty, const char *tabela, const char *kolumna) {
+            return s.value(
+                QStringLiteral("SELECT LIST(FK_SVT || ':' || W, ' ') FROM (SELECT FK_SVT, "
+                               "CAST(SUM(%1) AS NUMERIC(18,2)) AS W FROM %2 WHERE FK_DEW IN (%3)%4 "
+                               "GROUP BY FK_SVT ORDER BY FK_SVT)")
+                    .arg(QLatin1String(kolumna), QLatin1String(tabela), dokumenty,
+                         QLatin1String(std::string_view(tabela) == "DOKUMENTY_VAT" ? " AND DOKUMENT = 1" : "")));
+        };
+        EXPECT_EQ(stawki(det, "DOKUMENTY_POZYCJE", "RD__WB"), stawki(paragonySql, "DOKUMENTY_POZYCJE", "RD__WB"));
+        EXPECT_EQ(stawki(det, "DOKUMENTY_VAT", "WARTOSC_BRUTTO"), stawki(paragonySql, "DOKUMENTY_POZYCJE", "RD__WB"));
+        const QString razem =
+            QStringLiteral("SELECT '' || CAST(SUM(RD_WARTOSC_WALUTA_SYSTEMOWA) AS NUMERIC(18,2)) FROM "
+                           "DOKUMENTY_EWIDENCJA WHERE ID IN (%1)");
+        const QString paragonyRazem = s.value(razem.arg(paragonySql));
+        if (p.brutto) {
+            EXPECT_EQ(paragonyRazem, QLatin1String(p.brutto));
+        }
+        EXPECT_EQ(s.value(razem.arg(det)), paragonyRazem);
+        // Every unit is there: the quantities summed per product and rate.
+        EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(FK_PRD || '@' || FK_SVT || ':' || Q, ' ') FROM (SELECT FK_PRD, "
+                                         "FK_SVT, SUM(ILOSC) AS Q FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 GROUP BY 1, "
+                                         "2 ORDER BY 1, 2)")
+                              .arg(det)),
+                  s.value(QStringLiteral("SELECT LIST(FK_PRD || '@' || FK_SVT || ':' || Q, ' ') FROM (SELECT FK_PRD, "
+                                         "FK_SVT, SUM(ILOSC) AS Q FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1) GROUP "
+                                         "BY 1, 2 ORDER BY 1, 2)")
+                              .arg(paragonySql)));
+    }
 }
 
 // A receipt a summary took keeps what the summary counted: the database refuses a change of its

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every registered list frame of every plug-in opened with the key parameters its view names (its
 // integer FK_ columns, ID and STATUS): first with the keys of a row it shows, then with a part that
-// is no key after each. A list that takes such a parameter still shows that row both times, the bad
-// part reaches none of its conditions and a WARNING line names it; one bad key empties no list.
+// is no key after each, and with keys wholly unreadable. A list that takes such a parameter still
+// shows that row with a bad part appended, the bad part reaches none of its conditions and a WARNING
+// line names it; one bad key empties no list. A key given but wholly unreadable shows no row.
 // The fixture gives every list that takes keys a row to keep (a picker is opened with the warehouse
 // and base product its caller names).
 #include "ProgramTestSupport.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace program;
 
 const QString kZlyKlucz = QStringLiteral("2) OR (1=1");
+const QString kNieczytelny = QStringLiteral("1) OR (1=1");
 
 // The list's conditions as text, one a line, sorted: what its rows are read under.
 QStringList warunki(const TxfmListaBazowa &lista)
@@ -265,7 +267,7 @@ TEST_F(KluczeList, ZlyKluczNieOproznia)
     TfrMain &glowne = pokazane();
     QWidget *rodzic = glowne.cxPageControl1;
     QStringList bledy;
-    int listy = 0, biorace = 0, zWierszem = 0;
+    int listy = 0, biorace = 0, zWierszem = 0, pusteNieczytelne = 0;
     for (int n = 0; n < TAppInterface::Size(); ++n) {
         if (!AppIF->ListFrames.Exs(n))
             continue;
@@ -289,12 +291,13 @@ TEST_F(KluczeList, ZlyKluczNieOproznia)
         }
         // The keys of the first row shown, or 7 (no default of any list) where it shows none or
         // the column is empty.
-        TAppMapa dobre = baza, zle = baza;
+        TAppMapa dobre = baza, zle = baza, nieczytelne = baza;
         for (const QString &k : bez.kolumny) {
             const auto w = pierwszy.find(k);
             const QString wartosc = w == pierwszy.end() || w->second.isEmpty() ? QStringLiteral("7") : w->second;
             dobre[k] = wartosc;
             zle[k] = wartosc + u'\n' + kZlyKlucz;
+            nieczytelne[k] = kNieczytelny;
         }
         const Otwarcie dobry = otworz(n, dobre, rodzic);
         if (dobry.warunki == bez.warunki)
@@ -333,8 +336,23 @@ TEST_F(KluczeList, ZlyKluczNieOproznia)
             if (otworz(n, inne, rodzic).warunki.filter(kolumna) != dobry.warunki.filter(kolumna))
                 bledy << nazwa + QStringLiteral(": brak ostrzeżenia o ") + k;
         }
+        // Keys given but wholly unreadable: a condition no row meets, each named in the log.
+        const qsizetype przed = log().size();
+        const Otwarcie nic = otworz(n, nieczytelne, rodzic);
+        const QString ostrzezenia = log().mid(przed).join(u'\n');
+        // A list whose conditions come out as with the good keys reads no key's value (a parameter
+        // that only shows the user's own warehouse, or the picker's base).
+        if (nic.warunki == dobry.warunki)
+            continue;
+        pusteNieczytelne += nic.wiersze.isEmpty() ? 1 : 0;
+        if (!nic.wiersze.isEmpty())
+            bledy << nazwa + QStringLiteral(": ") + QString::number(nic.wiersze.size())
+                    + QStringLiteral(" wierszy przy nieczytelnym kluczu, warunki ") + nic.warunki.join(u',');
+        if (!ostrzezenia.contains(QStringLiteral("' nie jest liczbą całkowitą")))
+            bledy << nazwa + QStringLiteral(": brak ostrzeżenia o nieczytelnym kluczu");
     }
-    std::cout << "lists " << listy << ", taking keys " << biorace << ", with a row " << zWierszem << std::endl;
+    std::cout << "lists " << listy << ", taking keys " << biorace << ", with a row " << zWierszem
+              << ", empty with unreadable keys " << pusteNieczytelne << std::endl;
     EXPECT_GT(listy, 100);
     EXPECT_GT(biorace, 0);
     EXPECT_EQ(bledy.join(u'\n'), QString());

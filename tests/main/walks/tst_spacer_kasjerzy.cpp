@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A shop's cashiers as the program shows them: Konfiguracja › Użytkownicy opens the user list; the
-// user form of a cashier user shows the tab "Kasjerzy", whose own "Dodaj" saves a new cashier from
-// the cashier form with the password typed twice; the row is listed there and read back from a
-// second connection with only the password's salted digest stored.
+// user form of a cashier user shows the tab "Kasjerzy", whose own "Dodaj" adds a new cashier from
+// the cashier form with the password typed twice; the row is listed there, saved with the user when
+// his form is confirmed, and read back from a second connection with only the salted digest stored.
 #include "ProgramTestSupport.h"
 
 #include "uAppLog.h"
@@ -52,10 +52,8 @@ TEST_F(SpacerKasjerzy, OdUzytkownikowPrzezZakladkeKasjerowDoZapisanegoKasjera)
         for (int r = 0; r < kasjerzy->tvMain->rowCount(); ++r)
             kasjerzyNaLiscie << kasjerzy->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
         zdjecie(forma, QStringLiteral("ksj_zakladka_spacer"));
-        auto *anuluj = forma->findChild<QWidget *>(QStringLiteral("btAnuluj"));
-        ASSERT_NE(anuluj, nullptr);
-        anuluj->setFocus();
-        EXPECT_TRUE(nacisnij(forma, "btAnuluj"));
+        // The cashier is the user's, saved with him in his form's transaction.
+        EXPECT_TRUE(nacisnij(forma, "btZatwierdz"));
     });
     // The cashier form inside: a new cashier's password typed twice.
     odpowiedzi.then([&](QWidget *o) {

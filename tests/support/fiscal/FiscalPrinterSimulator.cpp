@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -56,6 +57,7 @@ struct FiscalPrinterSimulator::State
     bool refuseEnd = false;
     std::vector<FiscalAnswerShape> shapes;
     QString frameLog;
+    std::function<void(char, int)> onCommand;
     std::vector<FiscalReceipt> receipts;
     bool open = false;
     int commands = 0;
@@ -165,6 +167,8 @@ struct FiscalPrinterSimulator::State
     {
         std::string bytes;   // empty when silent
         int delayMs = 0;
+        int floodMs = 0;   // then bytes without a frame's end
+        bool floodFrameStart = false;
     };
 
     Reply handle(const ParseResult &parsed)
@@ -184,7 +188,51 @@ struct FiscalPrinterSimulator::State
         // "Done" for the next command, which was not sent.
         if (shape.strayFirst)
             bytes = encodeAnswer(kOk, {}, sequence < 0 ? -1 : sequence + 1) + bytes;
-        return {bytes, shape.delayMs};
+        // Inside the answer: its start (all but ETX and the checksum), then the flood.
+        if (shape.floodMs > 0 && !shape.floodAfterAnswer)
+            bytes = shape.floodFrameStart ? bytes.substr(0, bytes.size() - 3) : std::string();
+        return {bytes, shape.delayMs, shape.floodMs, shape.floodFrameStart && shape.floodAfterAnswer};
+    }
+
+    // Bytes that never end a frame for the time given, as fast as the line takes them; false when the
+    // simulator is stopping. What the driver left unread is dropped at the end.
+    bool flood(int ms, bool frameStart)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+        const int flags = ::fcntl(master, F_GETFL);
+        ::fcntl(master, F_SETFL, flags | O_NONBLOCK);
+        if (frameStart && ::write(master, &kStx, 1) < 0) {
+            // a full line takes the start with the rest below
+        }
+        const std::string filler(512, 'x');
+        bool stopping = false;
+        for (Clock::time_point now = Clock::now(); now < end && !stopping; now = Clock::now()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            pollfd fds[2] = {{master, POLLOUT, 0}, {stopPipe[0], POLLIN, 0}};
+            if (::poll(fds, 2, static_cast<int>(left) + 1) < 0)
+                continue;
+            stopping = fds[1].revents != 0;
+            if (!stopping && (fds[0].revents & POLLOUT) && ::write(master, filler.data(), filler.size()) < 0) {
+                // the line is full: wait for it again
+            }
+        }
+        ::fcntl(master, F_SETFL, flags);
+        ::tcflush(slave, TCIFLUSH);
+        return !stopping;
+    }
+
+    void callHook(const ParseResult &parsed)
+    {
+        std::function<void(char, int)> hook;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            hook = onCommand;
+        }
+        if (!hook || parsed.state != ParseState::Complete)
+            return;
+        const Frame &f = parsed.frame;
+        hook(f.command, f.command == 'L' && !f.fields.empty() ? std::atoi(f.fields[0].c_str()) : 0);
     }
 
     // False when the simulator is stopping.
@@ -219,13 +267,16 @@ struct FiscalPrinterSimulator::State
                 const std::string frame = buffer.substr(0, parsed.used);
                 buffer.erase(0, parsed.used);
                 log("> ", frame.substr(frame.find(kStx)));
+                callHook(parsed);
                 const Reply reply = handle(parsed);
-                if (reply.bytes.empty())
+                if (reply.bytes.empty() && reply.floodMs == 0)
                     continue;
                 if (!wait(reply.delayMs))
                     return;
                 log("< ", reply.bytes);
-                if (::write(master, reply.bytes.data(), reply.bytes.size()) < 0)
+                if (!reply.bytes.empty() && ::write(master, reply.bytes.data(), reply.bytes.size()) < 0)
+                    return;
+                if (reply.floodMs > 0 && !flood(reply.floodMs, reply.floodFrameStart))
                     return;
             }
         }
@@ -300,6 +351,12 @@ void FiscalPrinterSimulator::setFrameLog(const QString &fileName)
 {
     const std::lock_guard<std::mutex> lock(d->mutex);
     d->frameLog = fileName;
+}
+
+void FiscalPrinterSimulator::setOnCommand(std::function<void(char command, int line)> hook)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->onCommand = std::move(hook);
 }
 
 std::vector<FiscalReceipt> FiscalPrinterSimulator::receipts() const

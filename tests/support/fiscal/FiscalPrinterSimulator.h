@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,9 @@ struct FiscalReceiptLine
 
 // How the device answers a command (the first shape whose command matches applies): a scripted
 // delay the driver's answer timeout sees, no answer, an answer for a command not sent first, or an
-// answer whose checksum is broken.
+// answer whose checksum is broken, or a flood: for floodMs the device keeps sending bytes that never
+// end a frame, inside its answer (after the answer's start) or before the next command (after its whole
+// answer), with a frame's start (STX) or without one.
 struct FiscalAnswerShape
 {
     char command = 0;   // 'B', 'L', 'E', 'C', 'S'; 0 any
@@ -26,6 +29,9 @@ struct FiscalAnswerShape
     bool silent = false;
     bool strayFirst = false;
     bool garbled = false;
+    int floodMs = 0;
+    bool floodAfterAnswer = false;
+    bool floodFrameStart = false;
 };
 
 struct FiscalReceipt
@@ -56,6 +62,9 @@ public:
     // Every frame read and written goes to the file, one hex-free line per frame (control bytes
     // written as <STX>, <ETX>, <FS>).
     void setFrameLog(const QString &fileName);
+    // Called on the simulator's thread with each command read (its letter, and its number of a line;
+    // 0 for the others), before it is answered: what another workstation does at that moment.
+    void setOnCommand(std::function<void(char command, int line)> hook);
 
     std::vector<FiscalReceipt> receipts() const;
     bool receiptOpen() const;

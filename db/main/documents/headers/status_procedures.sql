@@ -32,7 +32,8 @@
                         units made in production get their unattached items
                         (P_ZO_PLANUJ_PRODUKCJE, orders/order_draft_steps.sql).
   P_DEW_2TO1            2 -> 1 (else -111): refused for a document booked (-114) or fiscalised
-                        (-708) or exported (-706), also when what its return voids is so, and when
+                        (-708) or exported (-706) or while its receipt's print is unconfirmed
+                        (-712, FISKALIZACJA 2), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
                         return voids deleted (the MM+ of kind 10, the trade document made from an
                         issue, kind 1); the approved trade correction made with an issue's
@@ -46,7 +47,8 @@
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces (a draft final invoice's reservations back on
                         its order's lines, link kind 13); an approved one through the
-                        steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
+                        steps of P_DEW_2TO1 first; -712 while its receipt's print is unconfirmed
+                        (FISKALIZACJA 2), -691 when a correction names it, -113 for a
                         receipt of which something has been issued, -1258 for one whose batch a
                         stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
                         kind 15) goes too, a draft de-kitting receipt takes its issue (link
@@ -404,7 +406,8 @@ BEGIN
         EXIT;
     /* The document and what its return voids or takes along: the MM+ (kind 10), a trade document
        made from it (kind 1), the trade correction made with it (kind 8). */
-    SELECT FIRST 1 IIF(MAX(ZAKSIEGOWANY) > 0, -114, IIF(MAX(FISKALIZACJA) > 0, -708, IIF(MAX(DEW_EXPORT) > 0, -706, 1)))
+    SELECT FIRST 1 IIF(MAX(IIF(FISKALIZACJA = 2, 1, 0)) > 0, -712, IIF(MAX(ZAKSIEGOWANY) > 0, -114,
+                   IIF(MAX(FISKALIZACJA) > 0, -708, IIF(MAX(DEW_EXPORT) > 0, -706, 1))))
     FROM DOKUMENTY_EWIDENCJA
     WHERE ID = :PI_DEW_ID
        OR ID IN (SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
@@ -497,6 +500,10 @@ BEGIN
     PO_PRD_ID = 0;
     EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
     IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    /* A receipt's print begun and not confirmed holds its document. */
+    PO_WYNIK = -712;
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID AND FISKALIZACJA = 2)) THEN
         EXIT;
     PO_WYNIK = -691;
     IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DEW_KORYGOWANY_ = :PI_DEW_ID AND KOREKTA = 1)) THEN

@@ -323,6 +323,54 @@ TEST_F(CshImport, WartosciOperacji)
     EXPECT_EQ(pole("COUNT(DISTINCT KOD)"), QStringLiteral("5"));
 }
 
+// A line whose title names a contractor's bank account or tax number is that contractor's
+// operation, the account before the tax number; a number nobody's, or two contractors', leaves the
+// undetermined contractor; the firm's own register is no contractor's account.
+TEST_F(CshImport, KontrahentZRachunkuLubNipu)
+{
+    const QString knt1 = nastepnyZGeneratora("G_KNT_ID"), knt2 = nastepnyZGeneratora("G_KNT_ID"),
+                  knt3 = nastepnyZGeneratora("G_KNT_ID");
+    for (const auto &[knt, nip] :
+         {std::pair{knt1, "PL 521-000-11-22"}, std::pair{knt2, "5210003344"}, std::pair{knt3, "521 000 33 44"}})
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NIP) VALUES (%1, 'WYC%1', 'Wyciąg', '%2')")
+                    .arg(knt, QLatin1String(nip)));
+    const QString plain = QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, REJESTR, KOD, RODZAJ, FK_KNT, NR_RACHUNKU) "
+                                         "VALUES (NEXT VALUE FOR G_RBN_ID, 0, 'KNT-%1', 1, %2, '%3')");
+    wykonaj(plain.arg(kod + u'A', knt1, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874")));
+    wykonaj(plain.arg(kod + u'B', knt2, QStringLiteral("99 8888 7777 6666 5555 4444 3333")));
+    wykonaj(plain.arg(kod + u'C', knt3, QStringLiteral("99888877776666555544443333")));
+    const auto cleanup = qScopeGuard([&] {
+        wykonaj(QStringLiteral("DELETE FROM FINANSE WHERE FK_RKB = ") + rkb);
+        wykonaj(QStringLiteral("DELETE FROM RACHUNKI_BANKOWE WHERE REJESTR = 0 AND FK_KNT IN (%1, %2, %3)")
+                    .arg(knt1, knt2, knt3));
+        wykonaj(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID IN (%1, %2, %3)").arg(knt1, knt2, knt3));
+    });
+    const struct
+    {
+        const char *tytul;
+        QString kontrahent;
+    } linie[] = {
+        {"Przelew od 61 1090 1014 0000 0712 1981 2874 za FV 1/2028", knt1},
+        {"Przelew 61109010140000071219812874", knt1},
+        {"Zapłata NIP 521-000-11-22 FV 2/2028", knt1},
+        {"Rachunek wspólny 99 8888 7777 6666 5555 4444 3333 dwóch", QStringLiteral("1")},
+        {"NIP wspólny 5210003344", QStringLiteral("1")},
+        {"Konto 99 8888 7777 6666 5555 4444 3333, NIP 521-000-11-22", knt1},
+        {"Przelew własny 12345678901234567890123456", QStringLiteral("1")},
+        {"Opłata za prowadzenie rachunku", QStringLiteral("1")},
+    };
+    QStringList wiersze, oczekiwane;
+    int dzien = 0;
+    for (const auto &l : linie) {
+        const QString data = QStringLiteral("2028-03-%1").arg(++dzien, 2, 10, QChar(u'0'));
+        wiersze << Wyciag::Operacja(data, data, QString::fromUtf8(l.tytul), QStringLiteral("10,00"));
+        oczekiwane << l.kontrahent;
+    }
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(wyciag(wiersze)), 1);
+    EXPECT_EQ(pole("LIST(FK_KNT, ',')"), oczekiwane.join(u','));
+}
+
 TEST_F(CshImport, OdrzuconyZapisWycofujeCalyWyciag)
 {
     QStringList linie;
@@ -550,4 +598,49 @@ TEST_F(CshImport, PlikCzytanyPozaWatkiemOkna)
     EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(1)});
     EXPECT_EQ(operacjeRaportu(rkb), 1);
     EXPECT_FALSE(AppIF->frWait->isVisible());
+}
+
+// Each amount is checked against what saving it reaches before anything is written: the largest one
+// the operation's columns hold is written exactly, the next is refused with its line and the largest
+// named, and no database failure is ever shown.
+TEST_F(CshImport, KwotaWGranicachKolumn)
+{
+    const struct
+    {
+        const char *kwota;
+        const char *zapisana;   // KWOTA as written, or null when refused
+        const char *najwieksza;
+    } przypadki[] = {
+        {"922 337 203,68", "922337203.68", nullptr},
+        {"-922337203,68", "922337203.68", nullptr},
+        {"922 337 203,69", nullptr, "922 337 203,68"},
+        {"-99 999 999 999,99", nullptr, "922 337 203,68"},
+        {"99999999999999,99", nullptr, "922 337 203,68"},
+        {"922337203,7", nullptr, "922 337 203,6"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kwota);
+        SetUp();
+        komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
+        const QString kwota = QString::fromUtf8(p.kwota);
+        EXPECT_EQ(importuj(wyciag({kLinia, Wyciag::Operacja("2028-03-06", "2028-03-06", "Duża", kwota)})),
+                  p.zapisana ? 1 : 0);
+        if (p.zapisana) {
+            EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(2)});
+            EXPECT_EQ(pole("CAST(KWOTA AS NUMERIC(18,2))", QStringLiteral("AND NUMER_OBCY = 'Duża'")),
+                      QLatin1String(p.zapisana));
+        } else {
+            QString bezOdstepow = kwota;
+            bezOdstepow.remove(u' ');
+            if (bezOdstepow.startsWith(u'-'))
+                bezOdstepow.remove(0, 1);
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nie można zaimportować wyciągu. Wiersz 8 pliku: kwota „%1” przekracza "
+                                                 "zakres pola (największa wartość: %2). Nie zaimportowano żadnej "
+                                                 "pozycji.")
+                                      .arg(bezOdstepow, QString::fromUtf8(p.najwieksza))});
+            EXPECT_EQ(operacjeRaportu(rkb), 0);
+        }
+    }
 }

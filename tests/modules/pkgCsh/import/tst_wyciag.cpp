@@ -80,6 +80,39 @@ TEST(CshWyciag, LinieOperacji)
     EXPECT_EQ(csh::OpisBledu(w), QString());
 }
 
+// The statement's own header before the operations block (its period, account and opening balance,
+// dates and amounts among them) is no operation; a line after the block's first operation that
+// looks like one and does not read is still refused by its number.
+TEST(CshWyciag, NaglowekWyciaguNieJestOperacja)
+{
+    const QStringList naglowek = {
+        QStringLiteral("mBank S.A. Bankowość Detaliczna;"),
+        QStringLiteral("#Za okres:;"),
+        QStringLiteral("2028-03-01;2028-03-31;"),
+        QStringLiteral("Okres: 01.03.2028 - 31.03.2028;"),
+        QStringLiteral("#Numer rachunku;"),
+        QStringLiteral("12 3456 7890;"),
+        QStringLiteral("#Saldo początkowe;"),
+        QStringLiteral("2028-03-01;;Saldo początkowe;10 000,00;10 000,00"),
+        QStringLiteral("#Waluta;#Wpływy;#Wydatki;"),
+        QStringLiteral("PLN;;;1 234,56;"),
+        csh::kZnacznikOperacji,
+    };
+    const QString dobra = QStringLiteral("2028-03-05;2028-03-05;Wpłata;1,00;2,00;");
+    const csh::TWyciag w = csh::GetValues(naglowek + QStringList{dobra, dobra});
+    EXPECT_EQ(w.zlaLinia, 0) << csh::OpisBledu(w).toStdString();
+    ASSERT_EQ(w.pozycje.size(), 2u);
+    EXPECT_EQ(w.pozycje[0].linia, 12);
+    EXPECT_EQ(csh::NumerRachunku(naglowek), QStringLiteral("12 3456 7890"));
+    for (const QString &zla : {naglowek[2], naglowek[7]}) {
+        SCOPED_TRACE(zla.toStdString());
+        const csh::TWyciag po = csh::GetValues(naglowek + QStringList{dobra, zla, dobra});
+        EXPECT_EQ(po.zlaLinia, 13);
+        EXPECT_EQ(po.blad, csh::TBladWyciagu::Pola);
+        EXPECT_TRUE(po.pozycje.empty());
+    }
+}
+
 // Each line that looks like an operation and does not read refuses the whole statement at its line.
 TEST(CshWyciag, LiniaOperacjiKtoraNieCzytaOdrzucaPlik)
 {

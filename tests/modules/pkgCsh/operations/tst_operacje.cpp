@@ -80,41 +80,56 @@ TEST_F(CshOperacje, DodanieAnulowaneWycofujeWierszTymczasowy)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-TEST_F(CshOperacje, DodanieZatwierdzoneNumerujeIOstrzegaOUjemnymSaldzie)
+TEST_F(CshOperacje, DodanieZatwierdzoneNumerujeIPytaOUjemnymSaldzie)
 {
     const QString rbn = rejestr(QStringLiteral("RB-ZATW"));
     const QString rkb = raport(rbn, QStringLiteral("RKB-ZATW"));
     FormularzZastepczy forma("MI_FNN");
+    using vyn::rtl::MessageAnswer;
+    // A payout that leaves the report below zero is asked about before the commit; "Nie" keeps
+    // nothing of it.
     const struct
     {
         const char *kwota;
         int kierunek;
         const char *saldo;
-        bool ostrzezenie;
-    } kroki[] = {{"25,00", 1, "25", false}, {"25,00", -1, "0", false}, {"0,01", -1, "-0.01", true}};
+        bool pytanie;
+        MessageAnswer odpowiedz;
+    } kroki[] = {{"25,00", 1, "25", false, MessageAnswer::None},
+                 {"25,00", -1, "0", false, MessageAnswer::None},
+                 {"0,01", -1, "0", true, MessageAnswer::No},
+                 {"0,01", -1, "-0.01", true, MessageAnswer::Yes}};
     for (const auto &k : kroki) {
         SCOPED_TRACE(k.saldo);
         komunikaty.clear();
+        if (k.pytanie)
+            komunikaty.answer(k.odpowiedz);
         formaZapisuje(forma, QLatin1String(k.kwota), k.kierunek);
         const int id = dodaj(rbn);
+        EXPECT_DOUBLE_EQ(wartoscZBazy(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ") + rkb).toDouble(),
+                         QString::fromLatin1(k.saldo).toDouble());
+        if (k.pytanie) {
+            ASSERT_EQ(komunikaty.count(), 1);
+            const vyn::rtl::MessageRequest &m = komunikaty.messages().front();
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Saldo dla raportu RKB-ZATW jest ujemne!  (-0")))
+                << m.text.toStdString();
+            EXPECT_TRUE(m.text.endsWith(QStringLiteral(" PLN) Czy mimo to zapisać wypłatę?"))) << m.text.toStdString();
+            EXPECT_EQ(m.buttons, vyn::rtl::MessageButtons::YesNo);
+            EXPECT_EQ(m.defaultAnswer, MessageAnswer::No);
+        } else {
+            EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+        }
+        if (k.odpowiedz == MessageAnswer::No) {
+            EXPECT_LE(id, 0);
+            continue;
+        }
         ASSERT_GT(id, 0);
         const QString sid = QString::number(id);
         EXPECT_GT(liczba(QStringLiteral("SELECT NUMER FROM FINANSE WHERE ID = ") + sid), 0);
         EXPECT_FALSE(tekst(QStringLiteral("SELECT KOD FROM FINANSE WHERE ID = ") + sid).startsWith(u'~'));
         EXPECT_EQ(tekst(QStringLiteral("SELECT FK_RKB FROM FINANSE WHERE ID = ") + sid), rkb);
-        EXPECT_DOUBLE_EQ(wartoscZBazy(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ") + rkb).toDouble(),
-                         QString::fromLatin1(k.saldo).toDouble());
-        if (k.ostrzezenie) {
-            ASSERT_EQ(komunikaty.count(), 1);
-            EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Saldo dla raportu RKB-ZATW jest ujemne!  (")))
-                << komunikaty.lastText().toStdString();
-            EXPECT_TRUE(komunikaty.lastText().endsWith(QStringLiteral(" PLN)"))) << komunikaty.lastText().toStdString();
-            EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("-0")));
-        } else {
-            EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
-        }
     }
-    // The kind's numbers follow one another.
+    // The kind's numbers follow one another; the refused payout left none.
     EXPECT_EQ(operacjeRaportu(rkb), 3);
 }
 

@@ -181,6 +181,8 @@ TEST_F(CshOperacjeForma, ResztaAlertIZapis)
     const QDate dzis = AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
     const QString rkb = raport(rbn, QStringLiteral("FZ-R1"), qPrintable(dzis.addDays(-3).toString(Qt::ISODate)),
                                qPrintable(dzis.addDays(3).toString(Qt::ISODate)));
+    // The cash on hand covers the payout: no question about a balance below zero.
+    wykonaj(QStringLiteral("UPDATE RACHUNKI_BANKOWE SET SALDO_BO = 100 WHERE ID = ") + rbn);
     AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QStringLiteral("0");
     struct
     {

@@ -551,6 +551,64 @@ TEST_F(KursyNbp, ATablesPositionIsReadAsWrittenOrNamed)
         << komunikat.toStdString();
 }
 
+// A field longer than its column: the table number (as long as the column holds, one more, 1 MB)
+// refuses every rate it would head, each currency named, the number cut to 60 characters in the
+// message and no box but the run's; a 1 MB rate names its currency only.
+TEST_F(KursyNbp, AFieldLongerThanItsColumnIsNamedCut)
+{
+    const QByteArray pelny = QByteArray("051/A/NBP/2025").leftJustified(50, 'X');
+    const QByteArray megabajt(1024 * 1024, '7');
+    struct Przypadek
+    {
+        const char *nazwa;
+        QByteArray numer;
+        QByteArray kursEur;
+        bool zapisane;      // EUR and HUF written
+        QString poczatek;   // the message's start
+        QString powodEur;   // the reason after "EUR (" (empty: EUR written)
+    };
+    const QString przekroczony = QStringLiteral("numer tabeli ma %1 znaków, a pole mieści najwyżej 50");
+    const Przypadek przypadki[] = {
+        {"the longest number", pelny, "4,1234", true, QStringLiteral("Z tabeli kursów NBP ") + QLatin1String(pelny),
+         QString()},
+        {"one more", pelny + 'X', "4,1234", false,
+         QStringLiteral("Z tabeli kursów NBP ") + QLatin1String(pelny + 'X') + QStringLiteral(" nie zapisano"),
+         przekroczony.arg(51)},
+        {"1 MB", megabajt, "4,1234", false,
+         QStringLiteral("Z tabeli kursów NBP ") + QString(60, u'7') + QStringLiteral("… nie zapisano"),
+         przekroczony.arg(megabajt.size())},
+        {"a 1 MB rate", "051/A/NBP/2025", "4," + megabajt, true,
+         QStringLiteral("Z tabeli kursów NBP 051/A/NBP/2025 pominięto waluty: "),
+         QStringLiteral("nieprawidłowy kurs średni: 4,") + QString(58, u'7') + u'…'},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+        serwer.clearScripts();
+        serwer.script(kTabela14,
+                      Answer::with(200, nbp::tabela(p.numer, {{"EUR", "1", p.kursEur}, {"HUF", "100", "1,3204"}})));
+        komunikaty.clear();
+        EXPECT_EQ(pobierz(QDate(2025, 3, 14), false), p.zapisane);
+        EXPECT_TRUE(komunikat.startsWith(p.poczatek)) << komunikat.left(300).toStdString();
+        EXPECT_LT(komunikat.size(), 3000);
+        ASSERT_EQ(komunikaty.count(), 1);
+        EXPECT_EQ(komunikaty.lastText(), komunikat);
+        EXPECT_EQ(kursZBazy(QStringLiteral("HUF"), kNbp, "2025-03-14"),
+                  p.zapisane ? QStringLiteral("0.013204") : QString());
+        if (p.powodEur.isEmpty()) {
+            EXPECT_EQ(kursZBazy(QStringLiteral("EUR"), kNbp, "2025-03-14"), u"4.123400");
+            EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT NUMER_TABELI FROM KURSY_WALUT WHERE FK_WLT = %1").arg(kEur)),
+                      QLatin1String(p.numer));
+        } else {
+            EXPECT_EQ(kursZBazy(QStringLiteral("EUR"), kNbp, "2025-03-14"), QString());
+            EXPECT_TRUE(komunikat.contains(QStringLiteral("EUR (") + p.powodEur + u')')) << komunikat.toStdString();
+        }
+        if (!p.zapisane) {
+            EXPECT_TRUE(komunikat.contains(QStringLiteral("HUF (") + p.powodEur + u')')) << komunikat.toStdString();
+        }
+    }
+}
+
 TEST_F(KursyNbp, TheDateOfTheParameters)
 {
     struct Przypadek

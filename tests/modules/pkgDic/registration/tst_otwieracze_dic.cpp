@@ -51,7 +51,9 @@ TEST_F(OtwieraczeDic, OknoNaWierzchuPrzezywaMapeWywolujacego)
     ramka->Refresh(kEur);
     EXPECT_EQ(ramka->BiezaceId(), kEur);
     okno->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window goes once its list has gone: two rounds of deferred deletes.
+    for (int round = 0; round < 2 && !okno.isNull(); ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(okno.isNull());   // freed itself on close
 }
 

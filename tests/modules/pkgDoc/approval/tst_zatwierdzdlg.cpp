@@ -410,7 +410,7 @@ TEST_F(DialogZatwierdzenia, RetailRestriction)
         {"detal", 0, {"GOTÓWKA", "KARTA", "KASA_STALA"}, {"KASA", "KASA2"}, true},
         {"wszystkie sposoby",
          1,
-         {"GOTÓWKA", "PRZELEW14", "KARTA", "KASA_STALA", "PRZELEW7"},
+         {"GOTÓWKA", "PRZELEW14", "PRZELEW", "KARTA", "KASA_STALA", "PRZELEW7"},
          {"NIE REJESTRUJ WPŁATY", "KASA", "BANK", "KASA2"},
          false},
     };
@@ -512,6 +512,43 @@ TEST_F(DialogZatwierdzenia, TheStoredMethodProposesAtOpening)
         EXPECT_EQ(wybrana(d->cbFk_Rbn), QString::fromUtf8(p.rejestr));
         EXPECT_EQ(static_cast<QLabel *>(d->lclTermin_Zaplaty)->text(), QString::fromUtf8(p.dni));
     }
+}
+
+// The term the document brings stands over its method's proposal: the header's due date, else the
+// contractor's days; a payment due later is not taken at once. Without either, the method's.
+TEST_F(DialogZatwierdzenia, TheDocumentsOwnTermStandsOverTheMethods)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int sposob;
+        int dniNaglowka;   // the header's due date after the issue day
+        int dniKontrahenta;
+        QDate termin;
+        double wplata;
+        const char *dni;
+    };
+    const Przypadek przypadki[] = {
+        {"header's date over cash", 102, 20, 0, kDzis.addDays(20), 0, "(20 dni)"},
+        {"header's date over a 14-day method", 101, 30, 7, kDzis.addDays(30), 0, "(30 dni)"},
+        {"contractor's days over cash", 102, 0, 14, kDzis.addDays(14), 0, "(14 dni)"},
+        {"neither: cash", 102, 0, 0, kDzis, 120, "(0 dni)"},
+        {"neither: the method's 14 days", 101, 0, 0, kDzis.addDays(14), 0, "(14 dni)"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TERMIN_ZAPLATY = %1 WHERE ID = %2").arg(p.dniKontrahenta).arg(kFirma));
+        const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"});
+        ustaw(id, QStringLiteral("RD_WARTOSC = 120, FK_KNT = %1, FK_SZP = %2, TERMIN_ZAPLATY = '%3'")
+                      .arg(kFirma)
+                      .arg(p.sposob)
+                      .arg(kDzis.addDays(p.dniNaglowka).toString(Qt::ISODate)));
+        auto d = otworz(id);
+        EXPECT_EQ(dzien(d->dtTermin_Zaplaty), p.termin);
+        EXPECT_DOUBLE_EQ(kwota(d->meZaliczka), p.wplata);
+        EXPECT_EQ(static_cast<QLabel *>(d->lclTermin_Zaplaty)->text(), QString::fromUtf8(p.dni));
+    }
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TERMIN_ZAPLATY = 0 WHERE ID = %1").arg(kFirma));
 }
 
 // An incoming kind showing the foreign document's date counts the due date from that date.

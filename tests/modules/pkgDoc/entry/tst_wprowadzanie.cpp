@@ -3,6 +3,7 @@
 // editing one (LogDew::Edytuj: the refusals and questions, the edit bracket), end to end on the
 // database with the procedures' calls recorded in order.
 
+#include "dialogs/UnansweredDialogs.h"
 #include "WprowadzanieTestSupport.h"
 
 #include "uAppData.h"
@@ -685,6 +686,7 @@ TEST_F(Wprowadzanie, TheRealHeaderFormSavesTheNewHeader)
     const QString rodzaj = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 2"});
     okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
     QString rodzajFormy;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer zatwierdz;
     QObject::connect(&zatwierdz, &QTimer::timeout, [&] {
         if (auto *f = qobject_cast<TfrDewEdc *>(QApplication::activeModalWidget())) {

@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "LogBezPraw.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -806,7 +807,7 @@ TEST_F(Kursy, TypKursuIDataObca)
     EXPECT_EQ(kursy().zapytania.back().at(QStringLiteral("PI_DATA")), dzien(2025, 2, 27));
 }
 
-// "Wprowadź kurs": the rate form gets the currency and type; a saved rate dates the rate today.
+// "Wprowadź kurs": the rate form gets the currency and type; the rate saved there is the document's.
 // "Pokaż kursy": the list is positioned on the fetched rate and the chosen rate fills the fields.
 TEST_F(Kursy, PrzyciskiKursow)
 {
@@ -832,9 +833,15 @@ TEST_F(Kursy, PrzyciskiKursow)
     EXPECT_EQ(edycje[0].at(QStringLiteral("FK_WLT")), u"2");
     EXPECT_EQ(edycje[0].at(QStringLiteral("FK_TKR")), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY")));
     EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));   // cancelled: nothing changes
-    wynikEdycji = 5;
+    // Saved: the rate stored under the key the form gives is the document's at once.
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO KURSY_WALUT (ID, FK_WLT, DATA, KURS, FK_TKR, NUMER_TABELI) "
+                           "VALUES (79, 2, '2025-03-04', 4.3912, 1, '042/A/NBP/2025') MATCHING (ID)"));
+    wynikEdycji = 79;
     f.btKurs->click();
-    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate::currentDate());
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 4));
+    EXPECT_DOUBLE_EQ(kurs(f), 4.3912);
+    EXPECT_EQ(tabela(f), u"042/A/NBP/2025");
+    wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE ID = 79"));
 
     f.btPokazKursy->click();
     ASSERT_EQ(listy.size(), 1u);
@@ -996,6 +1003,7 @@ TEST_F(Wybory, KorygowanyIKalendarz)
     f.Wybor(QStringLiteral("edFk_Dew_Korygowany"))->ChangeId(id);
     EXPECT_EQ(f.edDew_Korygowany_Data_Wystawienia->text(), dzien(2025, 3, 10));
 
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     const auto zamknijOkno = [] {
         QTimer::singleShot(0, [] {
             if (QWidget *okno = QApplication::activeModalWidget())

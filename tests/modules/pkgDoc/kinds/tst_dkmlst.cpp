@@ -82,7 +82,6 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
     wykonaj(QStringLiteral(
         "INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, CENY_SPRZEDAZY) "
         "VALUES (901, 'RO', 'RO', 'Rozliczenie', 0, 0, 1, 1, 1)"));
-    const int wszystkie = wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY")).toInt();
     const int zwykle =
         wartosc(QStringLiteral(
                     "SELECT COUNT(*) FROM DOKUMENTY WHERE GRUPA IN (0,1,2,3,4,5,7,8,9,10,12,13) AND KOD <> 'RO'"))
@@ -106,10 +105,11 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
          {"KFA", "KFE", "KFZ", "KPA", "KWDT", "KWNT"},
          nullptr},
         {"prices list", {{"GRUPA", "0"}, {"CENY_SPRZEDAZY", "0,-1"}}, 2, {"MM+", "MM-"}, nullptr},
-        {"group injection", {{"GRUPA", "1) OR (1=1"}}, wszystkie, {}, "GRUPA"},
+        // A parameter given but wholly unreadable shows no kind; a bad part among good ones is left out.
+        {"group injection", {{"GRUPA", "1) OR (1=1"}}, 0, {}, "GRUPA"},
         {"a bad group among good ones", {{"GRUPA", "2, 7) OR (1=1, 7"}}, 5, {"KP", "KW", "NOT", "PON", "RKB"}, "GRUPA"},
-        {"direction injection", {{"GRUPA", "14"}, {"KIERUNEK", "1 OR 1=1"}}, 2, {"WU", "ZU"}, "KIERUNEK"},
-        {"prices injection", {{"GRUPA", "14"}, {"CENY_SPRZEDAZY", "1;DROP"}}, 2, {"WU", "ZU"}, "CENY_SPRZEDAZY"},
+        {"direction injection", {{"GRUPA", "14"}, {"KIERUNEK", "1 OR 1=1"}}, 0, {}, "KIERUNEK"},
+        {"prices injection", {{"GRUPA", "14"}, {"CENY_SPRZEDAZY", "1;DROP"}}, 0, {}, "CENY_SPRZEDAZY"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);

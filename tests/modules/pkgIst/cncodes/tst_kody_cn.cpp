@@ -23,6 +23,16 @@ namespace {
 
 namespace w = vyn::widgets;
 
+// The codes a case saves, with a product using one, removed first: a repeated run of the case
+// (--gtest_repeat) saves them again instead of meeting the earlier run's.
+void bezKodow(const QStringList &kody)
+{
+    const QString lista = u'\'' + kody.join(QStringLiteral("', '")) + u'\'';
+    wykonaj(
+        QStringLiteral("DELETE FROM PRODUKTY WHERE FK_KCN IN (SELECT ID FROM KODY_CN WHERE KOD IN (%1))").arg(lista));
+    wykonaj(QStringLiteral("DELETE FROM KODY_CN WHERE KOD IN (%1)").arg(lista));
+}
+
 QString tytul(const TxfrEdycja &f)
 {
     return f.stxTytul->text();
@@ -35,6 +45,7 @@ int nowyKod(const std::function<void(TfrKcnEdc &)> &kroki, bool zapisz = true)
 
 TEST_F(Ist, NowyKodCnZDomyslnymiIPustaJednostka)
 {
+    bezKodow({QStringLiteral("CN-NULL")});
     const int id = nowyKod([](TfrKcnEdc &f) {
         EXPECT_EQ(tytul(f), QStringLiteral(" · NOWY KOD CN · "));
         EXPECT_EQ(f.edKod->text(), QStringLiteral("0"));
@@ -53,6 +64,7 @@ TEST_F(Ist, NowyKodCnZDomyslnymiIPustaJednostka)
 
 TEST_F(Ist, KodCnZJednostkaIMasa)
 {
+    bezKodow({QStringLiteral("CN-JM")});
     const QString jm = tekst(QStringLiteral("SELECT FIRST 1 ID FROM JM ORDER BY ID"));
     const int id = nowyKod([&](TfrKcnEdc &f) {
         f.edKod->setValue(QStringLiteral("CN-JM"));
@@ -65,6 +77,7 @@ TEST_F(Ist, KodCnZJednostkaIMasa)
 
 TEST_F(Ist, EdycjaTylkoKoduNieSystemowego)
 {
+    bezKodow({QStringLiteral("CN-ZW"), QStringLiteral("CN-SYS")});
     const QString zwykly = kodCn(QStringLiteral("CN-ZW"));
     const QString systemowy = kodCn(QStringLiteral("CN-SYS"), QString(), 1);
     LogKcn &log = logika<LogKcn>(kKcn);
@@ -94,6 +107,7 @@ TEST_F(Ist, EdycjaTylkoKoduNieSystemowego)
 
 TEST_F(Ist, UsuniecieKoduUzywanegoOdmowione)
 {
+    bezKodow({QStringLiteral("CN-UZ"), QStringLiteral("CN-WOLNY")});
     const QString uzywany = kodCn(QStringLiteral("CN-UZ"));
     produkt(QStringLiteral("PRD-CN-UZ"), QStringLiteral("Z kodem"), "1", "PL", uzywany);
     const QString wolny = kodCn(QStringLiteral("CN-WOLNY"));
@@ -111,6 +125,7 @@ TEST_F(Ist, UsuniecieKoduUzywanegoOdmowione)
 
 TEST_F(Ist, KodPowtorzonyIZaDlugi)
 {
+    bezKodow({QStringLiteral("CN-DUP")});
     kodCn(QStringLiteral("CN-DUP"));
     bool otwarty = false;
     const int id = nowyKod(
@@ -126,10 +141,9 @@ TEST_F(Ist, KodPowtorzonyIZaDlugi)
     EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("Kod CN"))) << komunikaty.lastText().toStdString();
     EXPECT_EQ(ile(QStringLiteral("KODY_CN"), QStringLiteral("KOD = 'CN-DUP'")), 1);
 
-    // Nine characters typed: the box keeps eight; any eight characters are a code (the code an
-    // earlier run of this case saved is removed first, so that a repeated run saves it again).
+    // Nine characters typed: the box keeps eight; any eight characters are a code.
     const QString osiemZnakow = QStringLiteral("012345678").left(8);
-    wykonaj(QStringLiteral("DELETE FROM KODY_CN WHERE KOD = '%1'").arg(osiemZnakow));
+    bezKodow({osiemZnakow});
     ModalDriver kierowca;
     kierowca.type(QStringLiteral("edKod"), QStringLiteral("123456789"));
     kierowca.then([&](QWidget *okno) {
@@ -144,6 +158,7 @@ TEST_F(Ist, KodPowtorzonyIZaDlugi)
 
 TEST_F(Ist, ListaKodowCn)
 {
+    bezKodow({QStringLiteral("CN-LST")});
     kodCn(QStringLiteral("CN-LST"), QStringLiteral("Na liście"));
     for (const char *tytulListy : {"", " · WYBIERZ KOD CN · "}) {
         SCOPED_TRACE(tytulListy);

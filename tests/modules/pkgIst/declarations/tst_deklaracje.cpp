@@ -153,22 +153,27 @@ TEST_F(Ist, DodajZatwierdzaTylkoPoDodatnimWyniku)
 
 // With a threshold for small lines every line needs its euro value: a line without one (no rate in
 // the document nor an euro rate of its day or before) refuses the declaration with the database's
-// sentence naming the line and its document, and nothing is written.
+// sentence naming the line and its document, and nothing is written. Each run of the case takes
+// a month of its own from August on (a repeated run's invoice would meet the earlier one's).
 TEST_F(Ist, LiniaBezKursuEuroOdmawiaDeklaracjiZNazwa)
 {
     kwiecien();
+    static int powtorzenie = 0;
+    const int miesiac = 8 + powtorzenie++ % 5;
+    const QString dzien = QStringLiteral("2013-%1-12").arg(miesiac, 2, 10, QLatin1Char('0'));
+    const QString kod = QStringLiteral("IST-WNT-%1").arg(miesiac);
     const QString de = kontrahentUe(QStringLiteral("IST-DE-8"), "DE");
-    faktura("WNT", QStringLiteral("IST-WNT-8"), de, "2013-08-12", {{kwiecien().sruba, "3", "7.84"}},
+    faktura("WNT", kod, de, dzien.toLatin1().constData(), {{kwiecien().sruba, "3", "7.84"}},
             ", KRAJ_WYSYLKI, KOD_TRANSAKCJI", ", 'DE', 11");
     wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = (SELECT ID FROM WALUTY WHERE KOD = 'EUR')"));
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 50"));
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA"));
     komunikaty.clear();
-    EXPECT_LE(dodaj(deklaracja(8, 2013, 1)), 0);
+    EXPECT_LE(dodaj(deklaracja(miesiac, 2013, 1)), 0);
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 0"));
     ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_TRUE(komunikaty.texts().first().startsWith(
-        QStringLiteral("Pozycja P dokumentu IST-WNT-8 nie ma wartości w euro: brak kursu euro z dnia 2013-08-12")))
+        QStringLiteral("Pozycja P dokumentu %1 nie ma wartości w euro: brak kursu euro z dnia %2").arg(kod, dzien)))
         << komunikaty.texts().first().toStdString();
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
 }

@@ -48,7 +48,7 @@ protected:
     {
         plik = dir.filePath(QStringLiteral("dane.xls"));
         ASSERT_TRUE(writeXls(plik, skoroszyt()));
-        vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return plik; });
+        poprzedni = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return plik; });
         wykonaj("DELETE FROM PRZYCHODY_BUFOR_IMPORT");
         logowanie();
         dlg = std::make_unique<TfrPbfImpDlg>(&wartosci, &params, nullptr);
@@ -60,9 +60,10 @@ protected:
     {
         QFile::remove(dlg->Arkusz->SciezkaProfili());
         dlg.reset();
-        vyn::rtl::setFileDialogFunction({});
+        vyn::rtl::setFileDialogFunction(std::move(poprzedni));
         wykonaj("DELETE FROM PRZYCHODY_BUFOR_IMPORT");
     }
+    vyn::rtl::FileDialogFunction poprzedni;
     void wybierzArkusz(int i)
     {
         dlg->Arkusz->cbArkusz->setCurrentIndex(i);

@@ -51,7 +51,14 @@ class ImportExcell : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { aplikacja(); }
-    void TearDown() override { vyn::rtl::setFileDialogFunction({}); }
+    // Each opening answers its own file; the test program's default comes back after the test.
+    void SetUp() override
+    {
+        m_poprzedni = vyn::rtl::setFileDialogFunction({});
+        vyn::rtl::setFileDialogFunction(m_poprzedni);
+    }
+    void TearDown() override { vyn::rtl::setFileDialogFunction(std::move(m_poprzedni)); }
+    vyn::rtl::FileDialogFunction m_poprzedni;
 
     // The dialog for the target with the sheets written and opened; params beyond "TABELA" as given.
     TfrImportExcellDlg &otworz(const QString &tabela, const QList<XlsSheet> &arkusze, TAppMapa params = {})

@@ -3,6 +3,7 @@
 // through the plug-in's registration: standing and per-refresh restrictions, parameters and
 // rights, the dependent tabs made from their tables, the print and import buttons.
 
+#include "dialogs/UnansweredDialogs.h"
 #include "uAppBrakFunkcji.h"
 #include "LogBezPraw.h"
 #include "LogikaTestSupport.h"
@@ -718,6 +719,7 @@ TEST_F(MszLst, WydrukListyCzytelny)
     QPageLayout::Orientation orientacja = QPageLayout::Portrait;
     bool drukuj = false, eksport = false;
     int stron = 0;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {

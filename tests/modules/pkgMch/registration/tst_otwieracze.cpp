@@ -2,6 +2,7 @@
 // The list-frame creator and the list-window opener over recording classes of the real bases.
 
 #include "RejestracjaTestSupport.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "uvynOtwieracze.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ int otworz(bool wybierz, TAppMapa *params, const std::function<void(OknoTestowe 
     bool modalne = false;
     // A window that is not modal returns at once: the guard drops the pending call with this frame.
     const QObject straz;
+    const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, &straz, [&] {
         auto *okno = dynamic_cast<OknoTestowe *>(QApplication::activeModalWidget());
         modalne = okno != nullptr;

@@ -470,6 +470,44 @@ TEST_F(Wymiana, ImportBlednychWierszyNieZmieniaNiczego)
     EXPECT_EQ(rjs.zapisy, 0);
 }
 
+// Each value of a row is checked against its column as the database declares it before anything is
+// written: a product code as long as its column is copied exactly, one character more or a quantity
+// beyond its column refuses the import naming the row, the field and the limit.
+TEST_F(Wymiana, ImportWartosciWGranicachKolumn)
+{
+    const QString zo = zamowienie("ZO", 1);
+    const QString aplikacja = QStringLiteral("APP-G") + zo;
+    TOperacja najdluzszy = urzadzenia(zo, aplikacja);
+    najdluzszy.kodProduktu = QString(35, u'K');
+    plik.zarejestruj(najdluzszy);
+    EXPECT_EQ(slot(sloty::zew::kImportujZKolektora, zo), 1);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT PRD_KOD FROM DOKUMENTY_KOLEKTOR WHERE FK_DEW = ") + zo),
+              QString(35, u'K'));
+
+    const QString drugie = zamowienie("ZO", 1);
+    const QString inna = QStringLiteral("APP-G") + drugie;
+    TOperacja dluzszy = urzadzenia(drugie, inna);
+    dluzszy.kodProduktu = QString(36, u'K');
+    const QString zlyKod = plik.zarejestruj(dluzszy);
+    TOperacja ilosc = urzadzenia(drugie, inna);
+    ilosc.ilosc = QStringLiteral("1000000000000000");
+    ilosc.kodProduktu = QStringLiteral("ILOSC");
+    const QString zlaIlosc = plik.zarejestruj(ilosc);
+    komunikaty.clear();
+    EXPECT_EQ(slot(sloty::zew::kImportujZKolektora, drugie), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Import nie może zostać wykonany\n"
+                                         "Pozycja %1 (produkt: %2, kolektor: Kolektor %3): pole PRD_KOD: „%2” ma 36 "
+                                         "znaków, a pole mieści najwyżej 35\n"
+                                         "Pozycja %4 (produkt: ILOSC, kolektor: Kolektor %3): pole ILOSC: "
+                                         "„1000000000000000” przekracza zakres pola (największa wartość: "
+                                         "99 999 999 999 999,9999)")
+                              .arg(zlyKod, QString(36, u'K'), inna, zlaIlosc)});
+    EXPECT_EQ(skopiowane(QStringLiteral("FK_DEW = ") + drugie), QString());
+    EXPECT_EQ(status(drugie), QStringLiteral("1"));
+}
+
 TEST_F(Wymiana, ImportNieudanyZapisWycofujeWszystko)
 {
     const QString zo = zamowienie("ZO", 1);

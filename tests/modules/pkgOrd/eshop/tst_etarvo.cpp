@@ -447,7 +447,9 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
         const char *odrzucenie;
     };
     const Przypadek przypadki[] = {
-        {511, "SELECT %1", nullptr},
+        // The largest price the line holds once the database multiplies it by (100 + its discount).
+        {511, "UPDATE orders_products SET products_quantity = 1, products_price = 922337203.6854 WHERE orders_id = %1",
+         nullptr},
         {510, "UPDATE orders_products SET products_quantity = 0 WHERE orders_id = %1",
          "Zamówienie nr 510, pozycja 1: ilość (products_quantity) „0” nie jest większa od zera."},
         {509, "UPDATE orders_products SET products_quantity = -3 WHERE orders_id = %1",
@@ -463,7 +465,9 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
         {505,
          "UPDATE orders_products SET products_quantity = 2147483647, products_price = 99999999999 WHERE orders_id = "
          "%1",
-         "Zamówienie nr 505, pozycja 1: wartość pozycji (ilość „2147483647” × cena „99999999999.0000”) przekracza "
+         "Zamówienie nr 505, pozycja 1: cena (products_price) „99999999999.0000” przekracza zakres pola (największa "
+         "wartość: 922 337 203,6854).\nZamówienie nr 505, pozycja 1: wartość pozycji (ilość „2147483647” × cena "
+         "„99999999999.0000”) przekracza "
          "zakres kwoty."},
         {504, "UPDATE orders_products SET products_name = CONCAT('St', CHAR(7), 'ół') WHERE orders_id = %1",
          "Zamówienie nr 504, pozycja 1: nazwa (products_name) zawiera znaki sterujące."},
@@ -473,6 +477,10 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
          "Zamówienie nr 502: pole customers_name jest dłuższe niż 100 znaków."},
         {501, "UPDATE orders SET comments = REPEAT('k', 490) WHERE orders_id = %1",
          "Zamówienie nr 501: uwagi (comments i orders_total) są dłuższe niż 500 znaków."},
+        // One ten-thousandth more.
+        {499, "UPDATE orders_products SET products_quantity = 1, products_price = 922337203.6855 WHERE orders_id = %1",
+         "Zamówienie nr 499, pozycja 1: cena (products_price) „922337203.6855” przekracza zakres pola (największa "
+         "wartość: 922 337 203,6854)."},
     };
     QStringList odrzucenia;
     for (const Przypadek &p : przypadki) {
@@ -512,6 +520,9 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
     // The order without a fault is stored.
     EXPECT_GT(r->ImportujZamowienie(511), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(zamowieniaSystemu(511), 1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(P.CENA_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE P JOIN "
+                                     "DOKUMENTY_EWIDENCJA D ON D.ID = P.FK_DEW WHERE D.DOKUMENT_KOD = '511'")),
+              QStringLiteral("922337203.6854"));
 }
 
 // The shop's server stops while the first of two orders is stored: the second cannot be read, the

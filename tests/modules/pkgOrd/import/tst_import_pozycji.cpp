@@ -66,7 +66,7 @@ protected:
     {
         ASSERT_TRUE(katalog.isValid());
         plik = katalog.filePath(QStringLiteral("pozycje.xls"));
-        vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &z) {
+        poprzedni = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &z) {
             zadanie = z;
             return plik;
         });
@@ -111,9 +111,11 @@ protected:
 
     void TearDown() override
     {
-        vyn::rtl::setFileDialogFunction({});
+        vyn::rtl::setFileDialogFunction(std::move(poprzedni));
         QFile::remove(profile());
     }
+
+    vyn::rtl::FileDialogFunction poprzedni;
 
     // A good row of product A (or B, without a recipe).
     QVariantList dobry(bool a = true, const char *ilosc = "2") const
@@ -284,6 +286,10 @@ TEST_F(ImportPozycji, KontroleWierszy)
         {"ilość abc", {kodA, "R1", symbol, "abc", "1", "2027-01-01"}, kSep + "Ilość" + kSep + "Niepoprawna ilość"},
         {"cena abc", {kodA, "R1", symbol, "1", "abc", "2027-01-01"}, kSep + "Cena" + kSep + "Niepoprawna cena"},
         {"cena ujemna", {kodA, "R1", symbol, "1", "-1", "2027-01-01"}, kSep + "Cena" + kSep + "Niepoprawna cena"},
+        // One ten-thousandth above what the line holds once multiplied by (100 + its discount).
+        {"cena ponad zakres",
+         {kodA, "R1", symbol, "1", "922337203.6855", "2027-01-01"},
+         kSep + "Cena" + kSep + "Cena „922337203.6855” przekracza zakres pola (największa wartość: 922 337 203,6854)"},
         {"data nie w formacie",
          {kodA, "R1", symbol, "1", "1", "15.03.2027"},
          kSep + "Termin" + kSep + "Nieprawidłowa data"},
@@ -315,6 +321,21 @@ TEST_F(ImportPozycji, KontroleWierszy)
 }
 
 // Three good rows and two bad ones: both bad rows listed, nothing added, the dialog stays open.
+// The largest price a line holds is written exactly.
+TEST_F(ImportPozycji, NajwiekszaCenaZapisanaDokladnie)
+{
+    zapisz({dobry(), {kodA, "R1", symbol, "1", "922337203.6854", "2027-01-01"}});
+    auto d = dialog();
+    d->Arkusz->btFileClick();
+    powiaz(*d);
+    komunikaty.clear();
+    EXPECT_GT(d->Importuj(true), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(CENA_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 "
+                                     "AND CENA_WALUTA > 1000")
+                          .arg(zo)),
+              QStringLiteral("922337203.6854"));
+}
+
 TEST_F(ImportPozycji, ZlyWierszNicNieZapisuje)
 {
     zapisz({dobry(),

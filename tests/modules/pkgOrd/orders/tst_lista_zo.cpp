@@ -154,20 +154,21 @@ TEST_F(ListaZo, WierszeIWarunki)
     EXPECT_TRUE(l->laFilter->isHidden());
 
     // STATUS "2" lists the approved orders only; empty adds nothing; a status that is no number is
-    // left out with a WARNING line naming it, so the list keeps every order instead of none.
+    // named in a WARNING line and shows no order rather than every one.
     const struct
     {
         TAppMapa p;
+        bool zatwierdzoneTez;
         bool robocze;
         const char *log;
     } przypadki[] = {
-        {{{QStringLiteral("STATUS"), QStringLiteral("2")}}, false, nullptr},
-        {{{QStringLiteral("STATUS"), QString()}}, true, nullptr},
-        {{{QStringLiteral("STATUS"), QStringLiteral("2) OR (1=1")}}, true, "parametr STATUS '2) OR (1=1'"}};
+        {{{QStringLiteral("STATUS"), QStringLiteral("2")}}, true, false, nullptr},
+        {{{QStringLiteral("STATUS"), QString()}}, true, true, nullptr},
+        {{{QStringLiteral("STATUS"), QStringLiteral("2) OR (1=1")}}, false, false, "parametr STATUS '2) OR (1=1'"}};
     for (const auto &c : przypadki) {
         const qsizetype linie = IF->Log->GetWlasnaLista().Linie().size();
         auto s = lista(c.p);
-        EXPECT_TRUE(ma(*s, zatwierdzone));
+        EXPECT_EQ(ma(*s, zatwierdzone), c.zatwierdzoneTez);
         EXPECT_EQ(ma(*s, nowe), c.robocze);
         s->Refresh(0);
         EXPECT_EQ(ma(*s, nowe), c.robocze);

@@ -25,6 +25,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <tuple>
@@ -196,8 +197,12 @@ TEST_F(Paragony, MessagesOfTheCodes)
         {-210,
          "Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest nieznany. Sprawdź drukarkę "
          "fiskalną przed ponownym wydrukiem."},
+        {-211, "Paragon tego dokumentu jest właśnie drukowany albo został już zafiskalizowany."},
+        {-212,
+         "Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. Sprawdź drukarkę "
+         "fiskalną przed ponownym wydrukiem."},
         {-105, ""},
-        {-211, ""},
+        {-213, ""},
     };
     for (const auto &[kod, tekst] : teksty) {
         // The receipt's failure, the connection and the net-priced refusal carry their details.
@@ -445,7 +450,8 @@ TEST_F(Paragony, NoReceiptTheDeviceDidNotConfirmIsRecordedAsFiscalised)
         const int id = paragonZPozycjami();
         komunikaty.clear();
         EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), -1);
-        EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
+        // An end the device did not confirm leaves the print's mark (2) until the user has checked it.
+        EXPECT_EQ(kolumna("FISKALIZACJA", id), p.komunikat == nieznany ? QStringLiteral("2") : QStringLiteral("0"));
         EXPECT_EQ(historia(id, 8), 0);
         EXPECT_EQ(komunikaty.texts(), QStringList{p.komunikat});
         const std::vector<FiscalReceipt> paragony = drukarka.receipts();
@@ -460,6 +466,67 @@ TEST_F(Paragony, NoReceiptTheDeviceDidNotConfirmIsRecordedAsFiscalised)
     EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
     EXPECT_EQ(historia(id, 8), 1);
+}
+
+TEST_F(Paragony, APrinterFloodingTheLineEndsThePrintWithinTheAnswerLimit)
+{
+    const QString nieOdpowiada =
+        QStringLiteral("Nie udało się wydrukować paragonu fiskalnego. Drukarka fiskalna nie odpowiada.");
+    const QString nieznany = QStringLiteral("Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest "
+                                            "nieznany. Sprawdź drukarkę fiskalną przed ponownym wydrukiem.");
+    struct Ksztalt
+    {
+        const char *co;
+        FiscalAnswerShape ksztalt;
+        bool koniec;   // the flood answers the end: the receipt's state unknown
+    };
+    const Ksztalt ksztalty[] = {
+        {"a frame begun inside line 1's answer", {.command = 'L', .line = 1, .floodFrameStart = true}, false},
+        {"bytes without a frame inside line 1's answer", {.command = 'L', .line = 1}, false},
+        {"a frame begun before line 1", {.command = 'B', .floodAfterAnswer = true, .floodFrameStart = true}, false},
+        {"bytes without a frame before line 1", {.command = 'B', .floodAfterAnswer = true}, false},
+        {"a frame begun inside the end's answer", {.command = 'E', .floodFrameStart = true}, true},
+        {"bytes without a frame inside the end's answer", {.command = 'E'}, true},
+    };
+    // One receipt first, so that the measured ones find the program's own work warm.
+    const int rozgrzewka = paragonZPozycjami();
+    ASSERT_GE(
+        operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(rozgrzewka)}}, rozgrzewka), 0);
+    for (const int powodzMs : {2000, 6000, 20000}) {
+        for (const Ksztalt &k : ksztalty) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 s").arg(QLatin1String(k.co)).arg(powodzMs / 1000).toStdString());
+            // A device of its own each time: its flood ends with it.
+            FiscalPrinterSimulator zalewajaca;
+            FiscalAnswerShape ksztalt = k.ksztalt;
+            ksztalt.floodMs = powodzMs;
+            zalewajaca.setShapes({ksztalt});
+            AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = zalewajaca.path();
+            const int id = paragonZPozycjami();
+            komunikaty.clear();
+            ASSERT_TRUE(vyn::test::resetPeakResident());
+            const long pamiec = vyn::test::peakResidentKb();
+            QElapsedTimer czas;
+            czas.start();
+            EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), -1);
+            const qint64 ms = czas.elapsed();
+            // The answer limit (1 s) and the cancel, which the closed port fails at once; the bound
+            // here only guards against a hang, as the old driver waited out the whole flood.
+            EXPECT_LT(ms, 2500);
+            RecordProperty(QStringLiteral("%1_%2").arg(QLatin1String(k.co)).arg(powodzMs).toStdString(),
+                           static_cast<int>(ms));
+            // The answer's buffer holds at most the longest answer: the process does not grow with the flood.
+            EXPECT_LT(vyn::test::peakResidentKb() - pamiec, 4096);
+            EXPECT_EQ(komunikaty.texts(), QStringList{k.koniec ? nieznany : nieOdpowiada});
+            // A flooded end leaves the print unconfirmed; a flooded line frees the document.
+            EXPECT_EQ(kolumna("FISKALIZACJA", id), k.koniec ? QStringLiteral("2") : QStringLiteral("0"));
+            EXPECT_EQ(historia(id, 8), 0);
+        }
+    }
+    // The workstation's own printer prints the next receipt at once.
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    const int id = paragonZPozycjami();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
 // An invoice of the kind, approved, gross-priced and unmarked, with an item of the price when given
@@ -619,7 +686,12 @@ TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
     EXPECT_LT(wynik, 0);
     ASSERT_EQ(drukarka.receipts().size(), 1u);
     EXPECT_TRUE(drukarka.receipts()[0].closed);
-    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
+    // The print's mark stays: the printer holds the receipt the document could not be marked with.
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("2"));
+    EXPECT_TRUE(komunikaty.texts().contains(
+        QStringLiteral("Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. "
+                       "Sprawdź drukarkę fiskalną przed ponownym wydrukiem.")))
+        << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(historia(id, 8), 0);
 }
 

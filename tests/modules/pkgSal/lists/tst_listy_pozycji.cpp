@@ -122,7 +122,7 @@ TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
         {{{"FK_KNT", "0"}, {"FK_PRD", "7"}}, {{"FK_PRD", "7"}}},
         {{{"FK_KNT", "0"}, {"FK_DPZ", "0"}, {"FK_PRD", "0"}}, {}},
         {{{"FK_KNT", "3"}, {"FK_DPZ", "12"}}, {{"DEW_FK_KNT", "3"}, {"FK_DPZ", "12"}}},
-        {{{"FK_PRD", "7 OR 1=1"}}, {}},
+        {{{"FK_PRD", "7 OR 1=1"}}, {{"FK_PRD", "2147483647"}}},   // unreadable: no row
     };
     for (const auto &p : przypadki) {
         auto lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", p.parametry);

@@ -4,6 +4,7 @@
 // captions of document group 4, the five dependent tabs, and the sales commands handed to recorded
 // logic objects of the plug-ins not loaded here.
 
+#include "uvynPomocLogiki.h"
 #include "AppBaseTestSupport.h"
 #include "MessageRecorder.h"
 #include "SalTestSupport.h"
@@ -143,7 +144,7 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
         {"a valid and a bad key", rodzaj("FA") + "\n1 OR 1=1", rodzaj("FA"), "'1 OR 1=1'"},
         {"a bad key between", rodzaj("FA") + "\n2) OR (1=1\n" + rodzaj("PA"), rodzaj("FA") + "\n" + rodzaj("PA"),
          "'2) OR (1=1'"},
-        {"bad keys only", QStringLiteral("x\n1 OR 1=1"), QString(), "'x'"},
+        {"bad keys only", QStringLiteral("x\n1 OR 1=1"), vyn::views::kKluczBezWiersza, "'x'"},
     };
     for (const auto &z : zle) {
         SCOPED_TRACE(z.opis);
@@ -153,7 +154,7 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
         const auto warunek = lista->rdMain->Conditions.find(QStringLiteral("FK_DKM"));
         ASSERT_NE(warunek, lista->rdMain->Conditions.end());
         EXPECT_EQ(warunek->second.Value, z.warunek);
-        if (z.warunek.isEmpty()) {
+        if (z.warunek == vyn::views::kKluczBezWiersza) {
             EXPECT_TRUE(klucze(*lista).isEmpty());
         }
         const QString log = logLinesSince(linie).join(u'\n');

@@ -407,6 +407,10 @@ TEST_F(RamkaSzybkiejSprzedazy, StanyKasjera)
         EXPECT_EQ(wlaczone(f), kWszystkieTagi);
         EXPECT_TRUE(f->btZaloguj->isVisibleTo(f.get()));
         EXPECT_FALSE(f->btZaloguj->isEnabled());
+        // A closed ZALOGUJ says why.
+        EXPECT_EQ(f->btZaloguj->toolTip(),
+                  QStringLiteral("Kasjera loguje tylko użytkownik, który jest kasjerem (pole „Kasjer/Sprzedawca” "
+                                 "na jego karcie w Kartoteki › KONFIGURACJA › Użytkownicy)."));
         EXPECT_FALSE(f->btWyloguj->isVisibleTo(f.get()));
         EXPECT_TRUE(f->Zalogujkasjera1->isEnabled());
         EXPECT_EQ(f->Zalogujkasjera1->shortcut(), QKeySequence(Qt::Key_F6));
@@ -426,8 +430,14 @@ TEST_F(RamkaSzybkiejSprzedazy, StanyKasjera)
     kasjer(true);
     auto f = otworz();
     ASSERT_TRUE(f);
-    // Cashier mode, no cashier: nothing but finding, which focuses nothing; the login focused.
+    // Cashier mode, no cashier: nothing but finding, which focuses nothing; the login focused. Each
+    // closed button (WPŁATA [F3] among them) says to log the cashier in first.
     EXPECT_EQ(wlaczone(f), std::vector<int>{140});
+    for (const int tag : kWszystkieTagi)
+        if (const QPushButton *b = f->Przycisk(tag)) {
+            EXPECT_EQ(b->toolTip(), QStringLiteral("Najpierw zaloguj kasjera przyciskiem ZALOGUJ [F6].")) << tag;
+        }
+    EXPECT_TRUE(f->btZaloguj->toolTip().isEmpty());
     EXPECT_FALSE(f->edKod->isEnabled());
     EXPECT_FALSE(f->cbFk_Mgz->isEnabled());
     EXPECT_TRUE(f->btZaloguj->isEnabled() && f->btZaloguj->isVisibleTo(f.get()));
@@ -739,6 +749,15 @@ TEST_F(RamkaSzybkiejSprzedazy, PrawaIMagazyn)
         EXPECT_EQ(wlaczone(f), oczekiwane);
         EXPECT_EQ(f->edKod->isEnabled(), p.kod);
         EXPECT_EQ(f->cbFk_Mgz->isEnabled(), p.magazyn);
+        // A button closed for the right says so in its hint, an open one has none.
+        const QString brakPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+        for (const int tag : kWszystkieTagi)
+            if (const QPushButton *b = f->Przycisk(tag)) {
+                const bool zamkniety = std::find(p.wylaczone.begin(), p.wylaczone.end(), tag) != p.wylaczone.end();
+                EXPECT_EQ(b->toolTip(), zamkniety ? brakPrawa : QString()) << tag;
+                EXPECT_EQ(f->Pozycja(tag)->toolTip() == brakPrawa, zamkniety) << tag;
+            }
+        EXPECT_EQ(f->cbFk_Mgz->toolTip(), p.magazyn ? QString() : brakPrawa);
     }
     prawa(QLatin1String(kWszystkiePrawa));
     AppData->Magazyn()[QStringLiteral("ID")] = QString();

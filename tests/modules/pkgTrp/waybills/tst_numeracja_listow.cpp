@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbering of waybills by their kind "LPR": consecutive waybills, a header of another kind
 // beside them, the form's proposal, a number typed by hand, the kind locked by another transaction,
-// and two connections numbering waybills of one kind at once.
+// and two connections numbering waybills of one kind at once, in turns and with a real wait.
 
+#include "db/LockWait.h"
 #include "TakingTurns.h"
 #include "LpeTestSupport.h"
 #include "EditorTypes.h"
@@ -10,6 +11,7 @@
 #include "uvynDbTechIBC.h"
 
 #include <QToolButton>
+#include <atomic>
 #include <thread>
 
 using namespace trp_test;
@@ -153,6 +155,64 @@ TEST_F(Trp, NumeracjaListowDwaStanowiskaJednoczesnie)
                                    "FK_DKM = ")
                     + rodzaj),
               QStringLiteral("40|40|1|40|40"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A second workstation numbers a waybill of the kind and holds the kind's row uncommitted; the
+// program's save of the same kind really waits on that row (seen waiting by the monitoring tables,
+// the barrier that lets the workstation commit) and then takes the next number.
+TEST_F(Trp, NumeracjaListuCzekaNaRodzajTrzymanyPrzezDrugieStanowisko)
+{
+    magazynZaladunkowy();
+    const QString tsm = pojazd(QStringLiteral("NUM-TSM-CZEKA"));
+    const QString rodzaj = wiersz("G_DKM_ID", QStringLiteral("DOKUMENTY"),
+                                  QStringLiteral("KOD, SYGNATURA, NAZWA, GRUPA, FK_DKM_DGR, FORMAT, AUTONUMEROWANIE"),
+                                  QStringLiteral("'LPC', 'LPC', 'Test', 8, 6, '%S %N/%G/%R', 1"));
+    QString program;
+    AppDM->DbT->SelField(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), program, false);
+    ASSERT_GT(program.toLongLong(), 0);
+    const vyn::test::UnboundedLockWait czekanieBezLimitu;
+    vyn::test::TakingTurns tury;   // 1: the workstation holds the kind's row
+    std::atomic<bool> zapisSkonczony = false;
+    qint64 czekajacy = 0;
+    QString wynikDrugiego;
+    std::thread drugi([&] {
+        Stanowisko s;
+        vyn::fb::FbAttachment monitor = TestDatabase::instance().openAttachment();
+        QString ja, klucz;
+        s.dbt.SelField(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), ja, false);
+        s.dbt.SelField(QStringLiteral("SELECT GEN_ID(G_LPE_ID, 1) FROM RDB$DATABASE"), klucz, false);
+        s.dbt.SelField(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN INSERT INTO "
+                                      "LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) VALUES (%1, "
+                                      "%2, %3, 1, 1); EXECUTE PROCEDURE P_LPE_NUMERUJ(%1) RETURNING_VALUES :R; "
+                                      "SUSPEND; END")
+                           .arg(QString::number(klucz.toInt()), rodzaj, tsm),
+                       wynikDrugiego, false);
+        tury.pass();
+        if (wynikDrugiego.toInt() > 0) {
+            czekajacy = vyn::test::waitForRowLockWait(monitor, ja.toLongLong(), zapisSkonczony);
+            s.dbt.CommitTrans();
+        } else {
+            s.dbt.RollbackTrans();
+        }
+    });
+    tury.waitFor(1);
+    int wynik = -1;
+    if (wynikDrugiego.toInt() > 0) {
+        TAppMapa w{{"FK_DKM", rodzaj}, {"FK_TSM", tsm}, {"FK_TRS", "1"}, {"FK_MGZ", "1"}, {"NUMER", "-1"}};
+        QString pole;
+        wynik = logika<LogLpe>(kLpe).Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
+    }
+    zapisSkonczony = true;
+    drugi.join();
+    ASSERT_GT(wynikDrugiego.toInt(), 0);
+    EXPECT_EQ(czekajacy, program.toLongLong()) << "the program's save did not wait on the held kind";
+    ASSERT_GT(wynik, 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT NUMER) || '|' || MIN(NUMER) || '|' || "
+                                   "MAX(NUMER) || '|' || COUNT(DISTINCT KOD) FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE "
+                                   "FK_DKM = ")
+                    + rodzaj),
+              QStringLiteral("2|2|1|2|2"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 

@@ -9,6 +9,7 @@
 
 #include "GridTableView.h"
 #include "MessageRecorder.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ufmRzwLst.h"
 #include "uvynOtwieracze.h"
 #include "uxfrLista.h"
@@ -301,6 +302,7 @@ TEST_F(RzwLst, OknoListyZamykaSieZatwierdzonePoPelnejRezerwacji)
         komunikaty.clear();
         bool trybZatwierdzania = false;
         QStringList teksty;
+        const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
         QTimer czekaj;
         czekaj.setInterval(10);
         QObject::connect(&czekaj, &QTimer::timeout, [&] {

@@ -5,6 +5,7 @@
 // module's entry a recording stand-in.
 
 #include "PluralForms.h"
+#include "uvynPomocLogiki.h"
 #include "StnTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -735,9 +736,14 @@ TEST_F(SmgLst, KluczeIKolumnyZmienne)
         {{QStringLiteral("FK_MGZ"), QStringLiteral("2; DELETE")}, {QStringLiteral("FK_KPR"), QStringLiteral("x")}});
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     ASSERT_TRUE(lista);
-    EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_KPR")), 0u);
+    // A category given but unreadable matches no row.
+    ASSERT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_KPR")), 1u);
+    EXPECT_EQ(lista->rdMain->Conditions.find(QStringLiteral("FK_KPR"))->second.Value, vyn::views::kKluczBezWiersza);
     EXPECT_EQ(lista->rdMain->FilterConditions.find(QStringLiteral("FK_MGZ"))->second.Value,
               QString::number(lista->Magazyny->GetId()));
+    // So does a warehouse given but unreadable, whatever the picker shows.
+    ASSERT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
+    EXPECT_EQ(lista->rdMain->Conditions.find(QStringLiteral("FK_MGZ"))->second.Value, vyn::views::kKluczBezWiersza);
     const int zm1 = lista->ZnajdzKolumne(QStringLiteral("ZM1_WARTOSC"));
     const int zm3 = lista->ZnajdzKolumne(QStringLiteral("ZM3_WARTOSC"));
     EXPECT_FALSE(lista->tvMain->isColumnVisible(zm1));

@@ -240,7 +240,7 @@ TEST_F(StanyZalezne, HistoriaDostawIWydan)
         {"UPR_MGZ_DST UPR_MGZ_WDN", nullptr, QStringLiteral("1"), kody({pz, wz, pozniejszy})},
         {"UPR_MGZ_DST UPR_MGZ_WDN", "1", QStringLiteral("1"), kody({pz, wz})},
         {"UPR_MGZ_DST UPR_MGZ_WDN", nullptr, QStringLiteral("0"), kody({pz, wz, pozniejszy, inny})},
-        {"UPR_MGZ_DST UPR_MGZ_WDN", nullptr, QStringLiteral("x"), kody({pz, wz, pozniejszy, inny})},
+        {"UPR_MGZ_DST UPR_MGZ_WDN", nullptr, QStringLiteral("x"), QString()},   // unreadable: no row
         {"UPR_MGZ_DST", nullptr, QStringLiteral("1"), kody({pz, pozniejszy})},
         {"UPR_MGZ_WDN", nullptr, QStringLiteral("1"), kody({wz})},
         {"UPR_MGZ", nullptr, QStringLiteral("1"), QString()},

@@ -173,7 +173,7 @@ TEST_F(WartoscMagazynu, TrybyMagazynyIData)
         {"wartość w magazynie 1", {{"FK_MGZ", "1"}, {"DATE_TO", dzienWrt(12)}}, "8@6=48"},
         {"przed wydaniem", {{"FK_MGZ", "1"}, {"DATE_TO", dzienWrt(11)}}, "10@5=50 10@6=60"},
         {"wszystkie magazyny", {{"FK_MGZ", "0"}, {"DATE_TO", dzienWrt(12)}}, "3@7=21 8@6=48"},
-        {"klucz nie liczbą: wszystkie", {{"FK_MGZ", "x"}, {"DATE_TO", dzienWrt(12)}}, "3@7=21 8@6=48"},
+        {"klucz nie liczbą: żaden wiersz", {{"FK_MGZ", "x"}, {"DATE_TO", dzienWrt(12)}}, ""},
         {"drugi magazyn", {{"FK_MGZ", mgz}, {"DATE_TO", dzienWrt(12)}}, "3@7=21"},
         {"stan", {{"FK_MGZ", "1"}, {"DATE_TO", dzienWrt(12)}, {"STAN_MAGAZYNU", "1"}}, "8@="},
         {"stan wszystkich", {{"FK_MGZ", "0"}, {"DATE_TO", dzienWrt(12)}, {"STAN_MAGAZYNU", "1"}}, "11@="},
