@@ -6,6 +6,7 @@
 // the ledger's marks, as the ledger itself would.
 
 #include <QString>
+#include <QStringList>
 
 namespace vyn::test {
 
@@ -89,6 +90,15 @@ inline QString PrawaLogiki()
         "UPR_MSZ_ZLC_USN,UPR_PRD_RCP,UPR_MGZ_STN_INW,UPR_MGZ_ASR_EDC,UPR_MGZ_ASR_USW,UPR_ADM_KNF,UPR_MGZ_WCN,"
         "UPR_QVR_OPR,UPR_SPR_ECNSP,UPR_SPR_CNN,UPR_CRM_KNT_EDC,UPR_CRM_KNT_USW,UPR_MGZ_KJK,"
         "UPR_FNN_EWD");
+}
+
+// The fixtures' rights less `bez`: a test of a write refused without one right takes that right away.
+inline QString PrawaLogikiBez(const QStringList &bez)
+{
+    QStringList prawa = PrawaLogiki().split(u',');
+    for (const QString &kod : bez)
+        prawa.removeAll(kod);
+    return prawa.join(u',');
 }
 
 }   // namespace vyn::test

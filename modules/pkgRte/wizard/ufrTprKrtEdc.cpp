@@ -309,7 +309,8 @@ void TfrTprKrtEdc::ControlsDep(int strona)
                 --m_strona;
                 return;
             }
-            UtworzTechnologie();
+            if (!UtworzTechnologie())
+                --m_strona;
         } else if (m_technologia > 0 && sprawdzNaglowek()) {
             SprawdzZmianyWTechnologii();
         }
@@ -386,11 +387,12 @@ bool TfrTprKrtEdc::SprawdzUnikalnoscTechnologii(const QString &kodTechnologii)
     return TLog::OperacjaObiektu(IDX("MI_TPR"), LogTpr::sSprawdzUnikalnosc, &p, this, 0, &wynik) != 0;
 }
 
-void TfrTprKrtEdc::UtworzTechnologie()
+bool TfrTprKrtEdc::UtworzTechnologie()
 {
+    // The header is the technology's add: a user without its right keeps the header page.
     TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_TPR")) : nullptr;
-    if (!log)
-        return;
+    if (!log || log->Prawo(TLog::Polecenie::Dodaj, rte::kZero) <= 0)
+        return false;
     TAppMapa wartosci{{rte::kKod, kod()},
                       {kNazwa, nazwa()},
                       {kWielkoscPartii, ceDomyslaWielkoscPartii->text()},
@@ -398,6 +400,7 @@ void TfrTprKrtEdc::UtworzTechnologie()
                       {QStringLiteral("NORMY_CZASOWE"), ckNormy_Czasowe->value().toBool() ? rte::kJeden : rte::kZero}};
     QString pole;
     m_technologia = log->Zapisz(false, rte::kZero, pole, &wartosci, false, false);
+    return true;
 }
 
 void TfrTprKrtEdc::SprawdzZmianyWTechnologii()

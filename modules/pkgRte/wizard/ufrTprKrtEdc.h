@@ -52,7 +52,8 @@ public:
     void SprawdzPoprawnosc();
     // Whether another technology holds the code (hook 0 of the technologies' logic).
     bool SprawdzUnikalnoscTechnologii(const QString &kod);
-    void UtworzTechnologie();
+    // The header's technology written; false, the refusal shown, without the technologies' add right.
+    bool UtworzTechnologie();
     void SprawdzZmianyWTechnologii();
     int AnulujZmiany();
     void UstawOpisy();

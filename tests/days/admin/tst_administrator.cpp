@@ -300,6 +300,7 @@ TEST(Administrator, HistoriaPokazujeKazdaZmiane)
     const int wszystkie = sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
     TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
     ASSERT_NE(lista, nullptr);
+    naKoniec(lista);   // more than a block of rows when another walk wrote many before: read to the end
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
     dzien::zdjecie(&okno, QStringLiteral("admin_historia"));
     ASSERT_EQ(wiersze.size(), wszystkie);

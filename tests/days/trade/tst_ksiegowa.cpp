@@ -153,11 +153,12 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
-// The buyer of goods in euro who also enters the rates of the currencies.
+// The buyer of goods in euro who also enters the rates of the currencies: the finance dictionaries'
+// right, "Finanse i rejestry kasowo-bankowe".
 const dzien::Rola &zakupyWWalucie()
 {
     static const dzien::Rola rola{QStringLiteral("zakupy w walucie"), QStringLiteral("D-ZAKUPY-WAL"),
-                                  handel::sprzedawca().prawa + QStringList{QStringLiteral("UPR_FNN_DKM")}};
+                                  handel::sprzedawca().prawa + QStringList{QStringLiteral("UPR_FNN_EWD")}};
     return rola;
 }
 

@@ -71,6 +71,12 @@ inline QString prawaReceptur()
     return vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRD_RCP");
 }
 
+// The fixtures' rights without the recipes' own.
+inline QString prawaBezReceptur()
+{
+    return vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP")});
+}
+
 // A committed product group; its key.
 inline QString grupa(const QString &kod)
 {

@@ -371,7 +371,7 @@ TEST_F(Bom, SkladnikBezPrawaRecepturNieZapisujeNic)
 {
     const Receptury &r = receptury();
     vyn::test::FormularzZastepczy formularz("MI_SRC");
-    prawa(vyn::test::PrawaLogiki());
+    prawa(prawaBezReceptur());
     const int przed = skladnikow(r.rcp);
     TAppMapa w{{"FK_RCP", r.rcp}, {"FK_PRD_SKLADNIK", r.inny}}, params;
     EXPECT_LE(src().Dodaj(&params, &w, nullptr), 0);

@@ -86,7 +86,7 @@ TEST_F(Listy, ListaProduktuBezSystemowychIPrzyciskiWedlugPrawa)
                                {"UKRYJ_BUTTON_DODAJ", true, "1", "-EKU"},
                                {"bez prawa", false, "0", "-E--"}}) {
         SCOPED_TRACE(c.nazwa);
-        prawa(c.prawo ? prawaReceptur() : vyn::test::PrawaLogiki());
+        prawa(c.prawo ? prawaReceptur() : prawaBezReceptur());
         TAppMapa p2 = strona;
         p2[QStringLiteral("UKRYJ_BUTTON_DODAJ")] = QLatin1String(c.ukryjDodaj);
         auto &l = otworz<TfmRcpLst>("MI_RCP", p2);
@@ -165,7 +165,7 @@ TEST_F(Listy, ListaWszystkichZMenuIJakoWybor)
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        prawa(c.prawo ? prawaReceptur() : vyn::test::PrawaLogiki());
+        prawa(c.prawo ? prawaReceptur() : prawaBezReceptur());
         auto &l = otworz<TfmRcpWszLst>("MI_RCPWSZ", c.parametry);
         EXPECT_EQ(l.getTitle(), QStringLiteral(" · GLOBALNA LISTA RECEPTUR · "));
         // Sorted by product code: the recipe without product first.
@@ -229,7 +229,7 @@ TEST_F(Listy, FormularzTytulStronyIDomyslna)
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        prawa(c.prawo ? prawaReceptur() : vyn::test::PrawaLogiki());
+        prawa(c.prawo ? prawaReceptur() : prawaBezReceptur());
         Stan s;
         DialogAnswers odpowiedzi;
         odpowiedzi.then([&](QWidget *okno) {

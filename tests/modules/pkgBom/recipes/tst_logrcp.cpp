@@ -304,7 +304,7 @@ TEST_F(Bom, BezPrawaRecepturNicSieNieOtwiera)
     const QString t = technologia(QStringLiteral("TPR-PR"), g, 1);
     const QString p = produkt(QStringLiteral("RCP-PR"), g);
     const QString r = receptura(QStringLiteral("PR-1"), t, p);
-    prawa(vyn::test::PrawaLogiki());
+    prawa(prawaBezReceptur());
     FormularzZastepczy form;
     ListaZastepcza technologie("MI_TPR");
     ListaZastepcza wszystkie("MI_RCPWSZ");

@@ -791,7 +791,7 @@ TEST_F(DaneWDialogu, OdNowejTabeliDoZapisanegoZuzycia)
     EXPECT_EQ(dane(src[0]), zapisane);
 
     // Without the recipes' right: the edit is refused with its message and nothing opens.
-    prawa(vyn::test::PrawaLogiki());
+    prawa(prawaBezReceptur());
     komunikaty.clear();
     DialogAnswers bezPrawa;
     otworzDialog(src[0], bezPrawa, [&](TfrMdnDlg &d) {

@@ -82,7 +82,7 @@ TEST_F(Bom, OdpadZaczynaSieOdWyboruProduktu)
 
 TEST_F(Bom, OdpadBezPrawaNieOtwieraListy)
 {
-    prawa(vyn::test::PrawaLogiki());
+    prawa(prawaBezReceptur());
     ListaZastepcza produkty("MI_PRD");
     TAppMapa params, w{{"FK_ODP_RCP", "1"}};
     EXPECT_LE(odp().Dodaj(&params, &w, nullptr), 0);

@@ -268,7 +268,7 @@ TEST_F(CshRaporty, RejestrBezOtwartegoRaportu)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        prawa(p.prawo ? vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD") : vyn::test::PrawaLogiki());
+        prawa(p.prawo ? vyn::test::PrawaLogiki() : vyn::test::PrawaLogikiBez({QStringLiteral("UPR_FNN_EWD")}));
         komunikaty.clear();
         komunikaty.answer(p.odpowiedz);
         rejestry.wywolania.clear();

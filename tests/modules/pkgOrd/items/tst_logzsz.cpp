@@ -277,9 +277,12 @@ TEST_F(LogikaPozycji, IloscDoProdukcjiTylkoZPrawemIDlaSzkicu)
                         });
     QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     const QString stare = prawa;
+    QStringList bezPlanowania = stare.split(u',');
+    bezPlanowania.removeAll(QStringLiteral("UPR_PRD_ZPR_PLN"));
+    prawa = bezPlanowania.join(u',');
     EXPECT_EQ(zsz().Operacja(sloty::zsz::kUstawIloscDoProdukcji, nullptr, nullptr, linia.toInt(), nullptr), 0);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
-    prawa = stare + QStringLiteral(",UPR_PRD_ZPR_PLN");
+    prawa = bezPlanowania.join(u',') + QStringLiteral(",UPR_PRD_ZPR_PLN");
     EXPECT_EQ(zsz().Operacja(sloty::zsz::kUstawIloscDoProdukcji, nullptr, nullptr, linia.toInt(), nullptr), 1);
     EXPECT_EQ(otwartyId, QString::number(id));
     wykonaj(vyn::test::ZatwierdzBezKsiegowania(zo));

@@ -141,7 +141,7 @@ TEST_F(OknaTechnologii, ListaZWykresemBezMontazuIZeStronamiWedlugPrawa)
     lista->Refresh(inna.toInt());
     EXPECT_EQ(pokazane(inna), QStringLiteral("Nie"));
 
-    prawa(vyn::test::PrawaLogiki());
+    prawa(vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP")}));
     auto *bez = tablica();
     ASSERT_NE(bez, nullptr);
     EXPECT_FALSE(stronySzczegolow(*bez).contains(QStringLiteral("Receptury")));

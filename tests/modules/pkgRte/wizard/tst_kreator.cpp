@@ -267,23 +267,24 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
                            QStringLiteral("PRODUKT: KRT-PRD-") + produkty.zrobione.value(0)}));
 }
 
-// Without the recipes' right the stage page leads to the product page and back.
-TEST_F(Kreator, BezPrawaRecepturStronaRecepturPominieta)
+// Without the recipes' right, the one technologies and their stages are kept under, the header's
+// "Dalej" keeps the header page with the rights message and writes no technology.
+TEST_F(Kreator, BezPrawaRecepturNaglowekNicNieZapisuje)
 {
-    prawa(vyn::test::PrawaLogiki());
+    prawa(vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP")}));
+    komunikaty.clear();
     ModalDriver kierowca;
-    QList<int> strony;
-    const auto zapisz = [&](QWidget *w) { strony << kreator(w)->AktualnaStrona(); };
+    int strona = -1;
     naglowek(kierowca, QStringLiteral("KRT-BEZ"))
-        .press(QStringLiteral("btDodajEtap"))
-        .press(QStringLiteral("btDalej"))
-        .then(zapisz)
-        .press(QStringLiteral("btWstecz"))
-        .then(zapisz)
-        .press(QStringLiteral("btZatwierdz"));
-    const int wynik = otworz(kierowca);
-    EXPECT_EQ(strony, (QList<int>{TfrTprKrtEdc::Produkt, TfrTprKrtEdc::Etapy}));
-    EXPECT_EQ(wynik, liczba(QStringLiteral("SELECT ID FROM TECHNOLOGIA_PRODUKCJI WHERE KOD = 'KRT-BEZ'")));
+        .then([&](QWidget *w) { strona = kreator(w)->AktualnaStrona(); })
+        .press(QStringLiteral("btAnuluj"));
+    komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Anuluj"
+    EXPECT_EQ(otworz(kierowca), 0);
+    EXPECT_EQ(strona, TfrTprKrtEdc::Technologia);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")))
+        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(technologie(QStringLiteral("KRT-BEZ")), 0);
 }
 
 // The header's checks: each refusal shown for 3 seconds, the page kept.

@@ -188,7 +188,7 @@ TEST_F(StlListyRozrachunkow, RozliczZaznaczone)
     };
     for (const auto &p : widocznosc) {
         SCOPED_TRACE(p.nazwa);
-        prawa(vyn::test::PrawaLogiki() + (p.prawo ? QStringLiteral(",UPR_FNN_EWD") : QString()));
+        prawa(p.prawo ? vyn::test::PrawaLogiki() : vyn::test::PrawaLogikiBez({QStringLiteral("UPR_FNN_EWD")}));
         TAppMapa params{{QStringLiteral("FK_KNT"), knt}};
         if (p.waluta)
             params[QStringLiteral("FK_WLT")] = QStringLiteral("1");

@@ -363,7 +363,7 @@ TEST_F(Rozliczanie, UsuniecieRozliczeniaIJegoOperacji)
         if (p.rozliczenOperacji == 2)
             wykonaj(rozliczenieSql(inny, op, "30"));
         const QString pk = tekst(QStringLiteral("SELECT ID FROM ROZRACHUNKI_2_FINANSE WHERE FK_RZR = ") + r);
-        prawa(vyn::test::PrawaLogiki() + (p.prawo ? QStringLiteral(",UPR_FNN_EWD") : QString()));
+        prawa(p.prawo ? vyn::test::PrawaLogiki() : vyn::test::PrawaLogikiBez({QStringLiteral("UPR_FNN_EWD")}));
         komunikaty.clear();
         komunikaty.answer(p.odpowiedz);
         fnn.usuniete.clear();
