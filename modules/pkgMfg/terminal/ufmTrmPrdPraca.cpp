@@ -23,6 +23,18 @@
 namespace {
 
 const QString kKodNieIstnieje = QStringLiteral("Podany kod nie istnieje.");
+const QString kBezLogowania = QStringLiteral(
+    "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska nie zaznaczono „Logowanie "
+    "pracownika zawsze wymagane”.");
+
+// Whether the scanned code is a worker's card (bound to the statement, never part of its text).
+bool kartaPracownika(const QString &kod)
+{
+    TvynTable *pracownicy = AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr;
+    TvynRecord r;
+    return pracownicy && !kod.isEmpty()
+        && pracownicy->SelectRecordEqual(&r, QStringLiteral("NUMER_SERYJNY"), kod, true) > 0;
+}
 
 QString tekst(int liczba)
 {
@@ -256,7 +268,8 @@ void TfmTrmPrd::SzukajKod_TrybBezPracownika()
     const int pozycja =
         kod.isEmpty() ? 0 : TLog::OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kIdentyfikujNsr, &p, nullptr, 0, nullptr);
     if (pozycja <= 0) {
-        AppIF->Kom(kKodNieIstnieje, vynKmn::kmnInformacja, 3);
+        // A worker's card at a terminal that logs no one in: why it does not log him in.
+        AppIF->Kom(kartaPracownika(kod) ? kBezLogowania : kKodNieIstnieje, vynKmn::kmnInformacja, 3);
         UstawFocusNaKod();
         return;
     }

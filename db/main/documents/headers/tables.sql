@@ -581,7 +581,8 @@ COMMIT;
   automatic numbering. Flag columns in the order of the list below; a correction kind (KOREKTA 1)
   has the group and direction of the kinds that name it in FK_DKM_DKM. The advance invoice FZA and
   the invoice of a receipt FAP are made only by their operations (TYLKO_AUTOMAT 1), so no choice of a
-  kind offers them.
+  kind offers them. A receipt is paid at the counter: the payment of its kind (FINANSE) is booked at
+  its approval in the open cash report of the register the approval takes it into.
 */
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR,
         KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, KOREKTA_ILOSCI_PLUS, ROZRACHUNKI, DOKUMENT_WALUTOWY,
@@ -602,7 +603,7 @@ UNION ALL SELECT 13, 'FPF' , 'FPF' , 'Faktura Pro-Forma'                        
 UNION ALL SELECT 14, 'WNT' , 'WNT' , 'Wewnątrzwspólnotowe nabycie towarów'      ,  1, 0,  1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 15, 'WDT' , 'WDT' , 'Wewnątrzwspólnotowa dostawa towarów'      ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 16, 'FE'  , 'FE'  , 'Faktura eksportowa'                       ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT 17, 'PA'  , 'PA'  , 'Paragon'                                  ,  1, 1, -1, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT 17, 'PA'  , 'PA'  , 'Paragon'                                  ,  1, 1, -1, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 18, 'WKA' , 'WKA' , 'Wydanie opakowań zwrotnych'               ,  0, 1, -1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 19, 'PKA' , 'PKA' , 'Przyjęcie opakowań zwrotnych'             ,  0, 0,  1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 20, 'ZO'  , 'ZO'  , 'Zamówienie od odbiorcy'                   ,  3, 1, -1, 4, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE

@@ -82,6 +82,16 @@ TEST_F(Terminal, BezLogowania)
         EXPECT_EQ(stanEtapu(d), 0);
     }
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_NSR = %1 WHERE ID = %2").arg(d.nsr).arg(d.poz));
+
+    // A worker's card (with the terminal's right) logs no one in here, and says why.
+    pracownik(QStringLiteral("P-BL"), QStringLiteral("KARTA-BL"), QStringLiteral("UPR_TRM"), st.gpr);
+    komunikaty.clear();
+    czytnik(QStringLiteral("KARTA-BL"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska "
+                                         "nie zaznaczono „Logowanie pracownika zawsze wymagane”.")});
+    EXPECT_EQ(terminal->IdPracownika, 0);
+    EXPECT_TRUE(terminal->edKod->text().isEmpty());
 }
 
 // The reader switches of a terminal without login: registration off leaves the list with nothing to

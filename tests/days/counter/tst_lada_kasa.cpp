@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The receipt's cash reaches the cash desk's report, on the database of the first start: the firm
+// keeps a cash desk of its own ("KASA-LADA") with today's report open at 100,00, and the administrator,
+// a cashier whose register it is, logs his cashier in at Sprzedaż › Szybka Sprzedaż and takes ten of
+// a good in ("Dostawa [F9]"). "PARAGON [Ins]"
+// sells 3 × 12,50 on the retail customer's gross price list; its approval pays it in cash
+// ("GOTÓWKA"), proposed into the cashier's register and its open report. The receipt's 37,50 is a
+// cash receipt ("KP") of that report, which the report's balance then holds (137,50).
+#include "Dzien.h"
+#include "DzienPola.h"
+#include "OknaOpis.h"
+
+#include "MessageRecorder.h"
+
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Named: the day's walks are built as one unit.
+namespace lada_kasa {
+
+QString sql(const QString &polecenie, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(polecenie, parametry);
+}
+
+QWidget *pulpit()
+{
+    QTabWidget *taby = frMain->cxPageControl1;
+    return taby->count() ? taby->currentWidget()->findChild<QWidget *>(QStringLiteral("fmSzbSpr")) : nullptr;
+}
+
+// The firm's cash desk with today's report open at the opening balance given; the report's key.
+QString kasaZRaportem(const QString &kod)
+{
+    const QString rejestr = sql(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, NAZWA, REJESTR, RODZAJ, FK_KNT, FK_WLT, SALDO_BO) "
+                                  "SELECT ?, ?, 'Kasa sklepu', 1, 0, S.KNT_FIRMA, S.WLT_PODSTAWOWA, 100 "
+                                  "FROM STALE_SYSTEMOWE S WHERE S.ID = 1"),
+                   {rejestr, kod});
+    const QString raport = sql(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA, "
+                                  "SALDO_BO, STATUS) VALUES (?, ?, ?, CURRENT_DATE, CURRENT_DATE, 100, 0)"),
+                   {raport, rejestr, QString(kod + QStringLiteral("/RK/1"))});
+    return raport;
+}
+
+// The steps of a document of one line the desk starts (its delivery or its receipt): the product
+// chosen in the offered list, the quantity (and the purchase price of a delivery) in the line form,
+// the document approved; the approval dialog is the caller's step.
+void jednaLinia(dzien::Okna &okna, const QString &towar, double ilosc, double cena, bool &wybrany)
+{
+    const auto wybor = [&towar, &wybrany](QWidget *o) {
+        TxfmListaBazowa *r = dzien::ramka(o);
+        ASSERT_NE(r, nullptr);
+        if (!wybrany) {
+            wybrany = true;
+            r->Refresh(towar.toInt());
+            EXPECT_EQ(r->BiezaceId(), towar.toInt()) << "the product is offered";
+            dzien::nacisnij(o, QStringLiteral("btWybierz"));
+        }
+        if (o->isVisible())
+            dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+    };
+    for (const char *klasa : {"TfmSmgPrLst", "TfmSmgWdLst", "TfmSmgLst", "TfmPrdLst"})
+        okna.krok(QLatin1String(klasa), wybor);
+    const auto forma = [ilosc, cena](QWidget *f) {
+        dzien::Pola pola{{QStringLiteral("meIlosc_Jm"), ilosc}};
+        if (cena > 0)
+            pola.push_back({QStringLiteral("meCena_Zakupu_Jm"), cena});
+        dzien::wypelnij(f, pola);
+    };
+    for (const char *klasa : {"TfrPbfEdc", "TfrRbfEdc"})
+        okna.krok(QLatin1String(klasa), forma);
+    for (const char *klasa : {"TfmPbfLst", "TfmRbfLst"})
+        okna.krok(QLatin1String(klasa), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
+    okna.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btWybierz")); });
+    okna.krok(QStringLiteral("TfrDewEdc"), [](QWidget *f) { dzien::nacisnij(f, QStringLiteral("btZatwierdz")); });
+    // Nothing printed after the approval.
+    okna.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); });
+}
+
+TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
+{
+    dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    const QString kHasloKasjera = QStringLiteral("Kasa.Lady7");
+    const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
+
+    // This desk prints no fiscal receipt (whatever an earlier walk attached).
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("0");
+    // The firm's price list, cash desk and report; the administrator a cashier of that desk.
+    const QString cennik = sql(QStringLiteral("SELECT NEXT VALUE FOR G_CNN_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (?, 'KASA-BRUTTO', 1)"), {cennik});
+    dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = ? WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"),
+                   {cennik});
+    const QString towar = dzien::towar(QStringLiteral("KASA-T"), 1);
+    dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Towar' "
+                                  "WHERE ID = ?"),
+                   {towar});
+    dzien::wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE "
+                                  "FOR G_CEN_ID, ?, ?, 12.5, 12.5) MATCHING (FK_CNN, FK_PRD)"),
+                   {cennik, towar});
+    const QString raport = kasaZRaportem(QStringLiteral("KASA-LADA"));
+    const QString rejestr = sql(QStringLiteral("SELECT FK_RBN FROM RAPORTY_KB WHERE ID = ?"), {raport});
+    dzien::wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET KASJER = 1, FK_RBN = ? WHERE ID = ?"), {rejestr, uzytkownik});
+    const QString poprzedniRejestr = AppData->Val(1, QStringLiteral("FK_RBN"));
+    AppData->Uzytkownik()[QStringLiteral("KASJER")] = QStringLiteral("1");
+    AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rejestr;
+    dzien::wykonaj(QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO) VALUES (NEXT VALUE FOR G_KSJ_ID, "
+                                  "?, 'KASA-LADA', 'Kasa sklepu', ?)"),
+                   {uzytkownik, AppLog::SkrotHasla(kHasloKasjera)});
+    // The register is the user's for this walk only.
+    const auto przywroc = qScopeGuard([&] {
+        dzien::wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET FK_RBN = 0 WHERE ID = ?"), {uzytkownik});
+        AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = poprzedniRejestr;
+    });
+
+    // Step 1: the desk, and the cashier logged in.
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QWidget *desk = pulpit();
+    ASSERT_NE(desk, nullptr);
+    auto *btZaloguj = desk->findChild<QPushButton *>(QStringLiteral("btZaloguj"));
+    auto *btPrg = desk->findChild<QPushButton *>(QStringLiteral("btPrg"));
+    ASSERT_TRUE(btZaloguj && btPrg);
+    {
+        dzien::Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"),
+                  [&](QWidget *d) { dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}}); });
+        okna.przebieg(QStringLiteral("lada_kasa_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
+    }
+    ASSERT_TRUE(btPrg->isEnabled()) << "step 1: the cashier is logged in\n"
+                                    << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 2: ten of the good delivered from the desk ("Dostawa [F9]").
+    {
+        dzien::Okna okna;
+        bool wybrany = false;
+        jednaLinia(okna, towar, 10, 6, wybrany);
+        okna.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+                  [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
+        okna.przebieg(QStringLiteral("lada_kasa_dostawa"), [&] {
+            if (auto *b = desk->findChild<QPushButton *>(QStringLiteral("btDostawa")))
+                b->click();
+        });
+        EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    }
+    ASSERT_EQ(sql(QStringLiteral("SELECT CAST(SUM(ILOSC) AS INTEGER) FROM STANY WHERE FK_PRD = ?"), {towar}),
+              QStringLiteral("10"))
+        << "step 2: the delivery is in stock\n" << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 3: the receipt of 3 × 12,50, paid in cash at its approval.
+    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    bool platnosc = false;
+    QString proponowanyRejestr;
+    {
+        dzien::Okna okna;
+        bool wybrany = false;
+        jednaLinia(okna, towar, 3, 0, wybrany);
+        okna.krok(QStringLiteral("TfrDewZatwierdzDlg"), [&](QWidget *o) {
+            auto *sposob = o->findChild<QWidget *>(QStringLiteral("cbFk_Szp"));
+            platnosc = sposob && sposob->isVisibleTo(o);
+            if (platnosc && dzien::wybierzPozycje(o, "cbFk_Szp", QStringLiteral("1")))
+                proponowanyRejestr = dzien::pozycje(o, "cbFk_Rbn").join(u'|');
+            dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+        });
+        // No fiscal printer at this desk: nothing is asked about the print.
+        okna.przebieg(QStringLiteral("lada_kasa_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    }
+    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ? AND E.STATUS = 2"),
+                                {przed.toInt()});
+    ASSERT_FALSE(paragon.isEmpty()) << "step 3: an approved receipt\n" << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_TRUE(platnosc) << "step 3: the receipt's approval takes its payment";
+    EXPECT_TRUE(proponowanyRejestr.contains(QStringLiteral("KASA-LADA"))) << qPrintable(proponowanyRejestr);
+
+    // Step 4: the receipt's cash is a receipt of the open report, and in its balance.
+    EXPECT_EQ(sql(QStringLiteral("SELECT D.KOD || '|' || F.KIERUNEK || '|' || CAST(F.KWOTA AS NUMERIC(18,2)) FROM "
+                                 "FINANSE F JOIN DOKUMENTY D ON D.ID = F.FK_DKM WHERE F.FK_DEW_ = ? AND F.FK_RKB = ?"),
+                  {paragon, raport}),
+              QStringLiteral("KP|1|37.50"))
+        << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(SALDO_BZ AS NUMERIC(18,2)) FROM V_RAPORTY_KB WHERE ID = ?"), {raport}),
+              QStringLiteral("137.50"));
+
+    // The cashier's shift ends; the next login it asks for is given up.
+    {
+        dzien::Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
+        okna.przebieg(QStringLiteral("lada_kasa_wylogowanie"), [&] {
+            if (auto *b = desk->findChild<QPushButton *>(QStringLiteral("btWyloguj")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        });
+    }
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+}   // namespace lada_kasa
