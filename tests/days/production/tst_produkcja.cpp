@@ -680,6 +680,16 @@ void przyjecie(const Wyroby &w, const QString &zpr)
                              "I ON I.ID = P.FK_ZPRPZ WHERE I.FK_ZPR = ? ORDER BY E.ID)"),
               {zpr}),
         QStringLiteral("RW:2,PW:2,RW:2,PW:2"));
+    // Each rack's three boards issued at what they cost (received at 20,00): the issue's "Koszt własny
+    // PLN" as its line list shows it, and the rack received at the same cost.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(K, ',') FROM (SELECT D.KOD || ':' || CAST((SELECT SUM(L.WARTOSC) FROM "
+                                   "V_DPZ_WD L WHERE L.FK_DEW = E.ID) AS NUMERIC(18,2)) || ':' || "
+                                   "CAST(E.RD_WARTOSC_CENY_ZAKUPU AS NUMERIC(18,2)) AS K FROM DOKUMENTY_PRODUKCJA P "
+                                   "JOIN DOKUMENTY_EWIDENCJA E ON E.ID = COALESCE(P.FK_DEW_PRZYCHOD, P.FK_DEW_ROZCHOD) "
+                                   "JOIN DOKUMENTY D ON D.ID = E.FK_DKM JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = "
+                                   "P.FK_ZPRPZ WHERE I.FK_ZPR = ? ORDER BY E.ID)"),
+                    {zpr}),
+              QStringLiteral("RW:60.00:60.00,PW:60.00:60.00,RW:60.00:60.00,PW:60.00:60.00"));
 }
 
 class Produkcja : public dzien::Wykonania

@@ -196,6 +196,15 @@ TEST(ItemDocuments, IssuesWhatTheItemConsumedAndReceivesWhatItMadeAtThatValue)
                                      "WHERE FK_DEW IN (%1, %2)")
                           .arg(run.rw1, run.rw2)),
               QStringLiteral("74.00"));
+    // The issues' own lines and headers carry that cost too, each line at what its batches cost.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(K, ' ') FROM (SELECT CAST(CENA_ZAKUPU AS NUMERIC(18,4)) AS K FROM "
+                                     "DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1, %2) ORDER BY FK_DEW)")
+                          .arg(run.rw1, run.rw2)),
+              QStringLiteral("11.0000 4.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT '' || CAST(SUM(RD_WARTOSC_CENY_ZAKUPU) AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)")
+                          .arg(run.rw1, run.rw2)),
+              QStringLiteral("74.00"));
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT '' || CAST(SUM(ILOSC * CENA_ZAKUPU) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE "
                                "WHERE FK_DEW = ")

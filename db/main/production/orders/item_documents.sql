@@ -12,7 +12,8 @@
                           a header its form has just made (STATUS 0, being entered) ends its entry
                           here (P_DEW_0TO1), as a document added alone does.
                           Each component with consumption above 0 becomes one line of the issue of
-                          its line's warehouse: its material, quantity ILOSC_ZUZYTA; the batch
+                          its line's warehouse: its material, quantity ILOSC_ZUZYTA, once
+                          posted priced at the cost of the batches it drew (F_DPZ_KOSZT); the batch
                           reservations of its line move onto the new line up to that quantity (the
                           posting consumes them), the rest of the line's reservations is released.
                           The receipt gets the item's product, ZPRPZ_ILOSC_WYPRODUKOWANA, at the
@@ -114,6 +115,10 @@ BEGIN
         IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :DEW)) THEN
         BEGIN
             EXECUTE PROCEDURE P_DEW_ZATWIERDZ_LUB_ODMOW(:DEW, NULL);
+            /* Made at price 0, each line takes the cost of the batches the posting drew, as the stock
+               value reckons it, until the issue valuation prices it. */
+            UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = ROUND(F_DPZ_KOSZT(ID) / ILOSC, 4)
+            WHERE FK_DEW = :DEW AND ILOSC <> 0;
             KOSZT = KOSZT + COALESCE((SELECT SUM(F_DPZ_KOSZT(ID)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :DEW), 0);
             INSERT INTO DOKUMENTY_PRODUKCJA (ID, FK_ZPRPZ, FK_DEW_ROZCHOD)
             VALUES (NEXT VALUE FOR G_DPR_ID, :PI_ZPRPZ_ID, :DEW);
