@@ -162,10 +162,9 @@ void TfrDokumentyEdc::AfterCreate()
     TxfrEdycja::AfterCreate();
     UstawKontrolki();
     const QString tryb = parametrWlaczony(QStringLiteral("_@PODGLAD")) ? QStringLiteral(" · PODGLĄD DOKUMENTU ")
-        : Nowy                                                       ? QStringLiteral(" · NOWY DOKUMENT ")
-                                                                     : QStringLiteral(" · EDYCJA DOKUMENTU ");
-    stxTytul->setText(tryb
-                      + AppLog::vynValue(&Rodzaj, QStringLiteral("SYGNATURA")) + QStringLiteral(" ( ")
+        : Nowy                                                         ? QStringLiteral(" · NOWY DOKUMENT ")
+                                                                       : QStringLiteral(" · EDYCJA DOKUMENTU ");
+    stxTytul->setText(tryb + AppLog::vynValue(&Rodzaj, QStringLiteral("SYGNATURA")) + QStringLiteral(" ( ")
                       + AppLog::vynValue(&Rodzaj, QStringLiteral("NAZWA")) + QStringLiteral(" ) · "));
     stxTytul->adjustSize();
 }

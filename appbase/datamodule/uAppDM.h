@@ -115,6 +115,6 @@ private:
     std::unique_ptr<vyn::net::HttpClient> m_http;
     QString DBAliasName;
     QString m_folderUzytkownika;
-    QString m_wylogowany;   // the login that has ended, never put back
+    QString m_wylogowany;             // the login that has ended, never put back
     bool m_utrataZgloszona = false;   // the outage in progress has had its message
 };

@@ -366,9 +366,9 @@ int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMap
         int historia = 1;
         int wynik = 0;
         if (!edycja) {
-            const TWstawienie wstawienie{
-                klucz, [&] { return AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj); },
-                [&](int id) { historia = historiaZapisu(false, id, wartosci, TAppMapa()); }};
+            const TWstawienie wstawienie{klucz,
+                                         [&] { return AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj); },
+                                         [&](int id) { historia = historiaZapisu(false, id, wartosci, TAppMapa()); }};
             wynik = Wstaw(wartosci, wstawienie);
         } else {
             const TAppMapa zapisane = zapisaneWartosci(klucz, *wartosci);

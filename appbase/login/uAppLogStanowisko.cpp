@@ -40,7 +40,8 @@ TAppMapa propozycja(TvynTable *komputery)
     const QString host = QSysInfo::machineHostName();
     QString kod = host.left(kDlugoscKodu);
     TAppMapa wiersz;
-    for (int n = 2; n <= kProbKodu && komputery->SelectRecordEqual(&wiersz, QStringLiteral("KOD"), kod, true) > 0; ++n) {
+    for (int n = 2; n <= kProbKodu && komputery->SelectRecordEqual(&wiersz, QStringLiteral("KOD"), kod, true) > 0;
+         ++n) {
         const QString przyrostek = u'-' + QString::number(n);
         kod = host.left(kDlugoscKodu - przyrostek.size()) + przyrostek;
     }

@@ -27,8 +27,7 @@ protected:
         AppDM->SetDBAliasName(Definicja);
         uzytkownik(QStringLiteral("0"), QStringLiteral("UPR_ADM_KNF"));
         // Rows of this host's name other tests registered: each test proposes the name afresh.
-        exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE KOD STARTING WITH ?"),
-             {QSysInfo::machineHostName().left(33)});
+        exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE KOD STARTING WITH ?"), {QSysInfo::machineHostName().left(33)});
     }
     void TearDown() override
     {

@@ -42,9 +42,8 @@ public:
             && st.execute(tr))
             return 1;
         const auto rodzaj = st.lastError().kind;
-        return rodzaj == vyn::fb::FbErrorKind::LockConflict || rodzaj == vyn::fb::FbErrorKind::UpdateConflict
-            ? kZajety
-            : -1;
+        return rodzaj == vyn::fb::FbErrorKind::LockConflict || rodzaj == vyn::fb::FbErrorKind::UpdateConflict ? kZajety
+                                                                                                              : -1;
     }
 
 private:
@@ -66,7 +65,8 @@ protected:
         REQUIRE_SERVER();
         definicja(kBaza, sharedPath());
         ASSERT_EQ(polacz(kBaza), AppLog::plcPolaczono);
-        ASSERT_TRUE(exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (41, 'wolny')")));
+        ASSERT_TRUE(
+            exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (41, 'wolny')")));
         vyn::fb::setDefaultLockTimeout(1);
     }
     void TearDown() override

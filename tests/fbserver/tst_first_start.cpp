@@ -175,7 +175,8 @@ TEST(FirstStart, TheNewDatabaseDialogSaysWhyTheServerMadeNoDatabase)
         okno.edHasloSerwera->setText(p.haslo);
         okno.btUtworzClick();
         EXPECT_NE(okno.result(), QDialog::Accepted) << p.opis;
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się utworzyć bazy danych.\n") + p.przyczyna})
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie udało się utworzyć bazy danych.\n") + p.przyczyna})
             << p.opis;
         EXPECT_FALSE(QFileInfo::exists(p.plik)) << p.opis;
     }

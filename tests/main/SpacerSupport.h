@@ -38,8 +38,7 @@ private:
 
 // The windows of the first start answered: the database made, the administrator's password twice,
 // the workstation registered, the login typed. `formularz` fills a window further before its button.
-inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo,
-                                                  std::function<void(QDialog *)> formularz = {})
+inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo, std::function<void(QDialog *)> formularz = {})
 {
     return std::make_unique<StartDriver>(QStringList{QStringLiteral("btTak"), QStringLiteral("btZatwierdz"),
                                                      QStringLiteral("btUtworz"), QStringLiteral("btZatwierdz"),

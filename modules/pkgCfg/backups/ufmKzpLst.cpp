@@ -42,8 +42,7 @@ TAppMapa najnowszaKopia()
     if (kopie && stanowisko > 0)
         kopie->SelectRecordWhere(
             &wiersz,
-            QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM KOPIE_ZAPASOWE WHERE FK_KMP = %1)").arg(stanowisko),
-            true);
+            QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM KOPIE_ZAPASOWE WHERE FK_KMP = %1)").arg(stanowisko), true);
     return wiersz;
 }
 
@@ -103,8 +102,8 @@ void TfmKzpLst::sbWykonajKopieClick()
     if (id.isEmpty() || id == przed)
         return;
     Refresh(id.toInt());
-    const QString plik =
-        QDir(AppLog::vynValue(&kopia, QStringLiteral("SCIEZKA"))).filePath(AppLog::vynValue(&kopia, QStringLiteral("PLIK")));
+    const QString plik = QDir(AppLog::vynValue(&kopia, QStringLiteral("SCIEZKA")))
+                             .filePath(AppLog::vynValue(&kopia, QStringLiteral("PLIK")));
     AppIF->Kom(AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database, plik), vynKmn::kmnInformacja);
 }
 

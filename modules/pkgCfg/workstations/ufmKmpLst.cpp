@@ -72,11 +72,12 @@ void TfmKmpLst::zbuduj()
     sbDodaj->hide();
     sbKlonuj->hide();
     // Rows are made by the computers themselves: the list says how, in place of "Dodaj".
-    auto *rejestracja =
-        new QLabel(QStringLiteral("Nowe stanowisko rejestruje pierwsze uruchomienie programu na komputerze."), paButtons);
+    auto *rejestracja = new QLabel(
+        QStringLiteral("Nowe stanowisko rejestruje pierwsze uruchomienie programu na komputerze."), paButtons);
     rejestracja->setObjectName(QStringLiteral("laRejestracja"));
-    rejestracja->setToolTip(QStringLiteral("Nowe stanowisko rejestruje się przy pierwszym uruchomieniu programu na "
-                                           "komputerze przez administratora lub użytkownika z prawem do konfiguracji."));
+    rejestracja->setToolTip(
+        QStringLiteral("Nowe stanowisko rejestruje się przy pierwszym uruchomieniu programu na "
+                       "komputerze przez administratora lub użytkownika z prawem do konfiguracji."));
     auto *rzad = static_cast<QHBoxLayout *>(paButtons->layout());
     rzad->insertWidget(rzad->indexOf(sbDrukuj) + 1, rejestracja, 1);
     tsLgw = new QWidget(pcDetails);

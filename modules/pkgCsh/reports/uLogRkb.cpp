@@ -294,7 +294,8 @@ void LogRkb::HistoriaStatusu(int id, bool zamkniety)
     const TAppMapa wiersz{
         {QStringLiteral("OPIS"), zamkniety ? QStringLiteral("Zamknięcie raportu") : QStringLiteral("Otwarcie raportu")},
         {QStringLiteral("ZMIANY"),
-         tabela->getDescription(QStringLiteral("STATUS")) + u'=' + QString::number(zamkniety ? 1 : 0) + QStringLiteral("; ")}};
+         tabela->getDescription(QStringLiteral("STATUS")) + u'=' + QString::number(zamkniety ? 1 : 0)
+             + QStringLiteral("; ")}};
     DodajHistorie(&wiersz, 1, tabela, id);
 }
 

@@ -68,7 +68,8 @@ bool bezNumeruDostawcy(const TvynRecord &d)
     return rodzaje && vynIntValue(&d, QStringLiteral("DKM_GRUPA"), 0) == 1
         && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == AppLog::kJeden
         && vynValue(&d, QStringLiteral("DOKUMENT_KOD")).trimmed().isEmpty()
-        && rodzaje->SelectFieldPk(status, QStringLiteral("DOKUMENT_OBCY_STATUS"), vynValue(&d, QStringLiteral("FK_DKM")))
+        && rodzaje->SelectFieldPk(status, QStringLiteral("DOKUMENT_OBCY_STATUS"),
+                                  vynValue(&d, QStringLiteral("FK_DKM")))
         > 0
         && vyn::rtl::StrToIntDef(status.trimmed(), 0) > 0;
 }
@@ -277,8 +278,8 @@ int LogDew::zablokujNaglowek(int id) const
         return 1;   // a back-end of another kind: the approval's procedure locks the header itself
     vyn::fb::FbStatement st(*dbt->MainConnection());
     vyn::fb::FbTransaction &tr = dbt->getTransaction();
-    if (st.prepare(tr, QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK"))
-        && st.bindAll({id}) && st.execute(tr)) {
+    if (st.prepare(tr, QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK")) && st.bindAll({id})
+        && st.execute(tr)) {
         st.fetch();
         return 1;
     }

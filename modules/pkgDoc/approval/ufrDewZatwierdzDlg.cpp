@@ -463,7 +463,8 @@ int TfrDewZatwierdzDlg::dniKontrahenta() const
     const int kontrahent = vyn::rtl::StrToIntDef(dokumentu("FK_KNT"), 0);
     TvynTable *kontrahenci = AppIF && kontrahent > 0 ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
     QString dni;
-    if (!kontrahenci || kontrahenci->SelectFieldPk(dni, QStringLiteral("TERMIN_ZAPLATY"), QString::number(kontrahent)) <= 0)
+    if (!kontrahenci
+        || kontrahenci->SelectFieldPk(dni, QStringLiteral("TERMIN_ZAPLATY"), QString::number(kontrahent)) <= 0)
         return 0;
     return vyn::rtl::StrToIntDef(dni, 0);
 }

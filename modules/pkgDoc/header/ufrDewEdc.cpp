@@ -1385,7 +1385,8 @@ void TfrDewEdc::AktualizujKurs(const TMapa *kurs)
 void TfrDewEdc::UstawKurs(bool zastosuj)
 {
     // A document only read shows the rate it was saved with and asks for none.
-    if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs")) || parametrWlaczony(QStringLiteral("_@PODGLAD")))
+    if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs"))
+        || parametrWlaczony(QStringLiteral("_@PODGLAD")))
         return;
     const QScopedValueRollback<bool> wKursie(m_wKursie, true);   // the fields set below check nothing
     // The VAT rule: the rate of the last business day before the document's day, which is the

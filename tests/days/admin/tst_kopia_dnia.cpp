@@ -48,8 +48,8 @@ TEST(KopiaDnia, PierwszeLogowanieDniaWykonujeKopieRaz)
     const auto kierowca = spacer::pierwszyStart(QStringLiteral("Tajne.Haslo1"), [&](QDialog *d) {
         if (!d->findChild<QWidget *>(QStringLiteral("rgKopie_Automatyczne")))
             return;
-        zarejestrowane = dzien::ustaw(d, {{QStringLiteral("rgKopie_Automatyczne"), 0},
-                                          {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
+        zarejestrowane = dzien::ustaw(
+            d, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
     QStringList poPierwszym, poDrugim, pliki;
     QStringList komunikatyDrugiego, dziennik;
@@ -70,8 +70,8 @@ TEST(KopiaDnia, PierwszeLogowanieDniaWykonujeKopieRaz)
                 dziennik << linia;
         pliki = QDir(kopie).entryList(QDir::Files);
         // A later login of the day on this workstation, now set to ask first.
-        AppDM->DbT->ModSql(QStringLiteral("UPDATE KOMPUTERY SET KOPIE_AUTOMATYCZNE = 1 WHERE ID = %1")
-                               .arg(stanowisko.toInt()));
+        AppDM->DbT->ModSql(
+            QStringLiteral("UPDATE KOMPUTERY SET KOPIE_AUTOMATYCZNE = 1 WHERE ID = %1").arg(stanowisko.toInt()));
         AppDM->DbT->CommitTrans();
         {
             MessageRecorder komunikaty;

@@ -39,8 +39,8 @@ const QStringList kZawartoscKopii = {
 bool odtworzKopie(const QString &kopia, const QString &baza)
 {
     QProcess gbak;
-    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), kopia, baza, QStringLiteral("-user"),
-                                        QStringLiteral("SYSDBA")});
+    gbak.start(QStringLiteral("gbak"),
+               {QStringLiteral("-c"), kopia, baza, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
     EXPECT_TRUE(gbak.waitForFinished(120000));
     EXPECT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().constData();
     return gbak.exitStatus() == QProcess::NormalExit && gbak.exitCode() == 0;
@@ -107,10 +107,11 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
             f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
     okna.przebieg(QStringLiteral("kopie_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
-    ASSERT_EQ(dzien::zBazy(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
-                                 "ID = ?"),
-                  {stanowisko}),
-              QStringLiteral("0|") + kopie)
+    ASSERT_EQ(
+        dzien::zBazy(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
+                                    "ID = ?"),
+                     {stanowisko}),
+        QStringLiteral("0|") + kopie)
         << qPrintable(dzien::przebiegTekst(okna));
 
     // The administrator's login is alive when the backup is taken, as the keep-alive keeps it.
@@ -130,14 +131,14 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
     const int wierszyPrzed = int(dzien::odswiezone(lista).size());
     komunikaty.clear();
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("Wykonaj kopię teraz")));
-    const QString plik =
-        dzien::zBazy(QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? ORDER BY ID DESC"), {stanowisko});
+    const QString plik = dzien::zBazy(
+        QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? ORDER BY ID DESC"), {stanowisko});
     ASSERT_FALSE(plik.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
     const QString sciezka = QDir(kopie).filePath(plik);
     ASSERT_TRUE(QFileInfo::exists(sciezka)) << qPrintable(sciezka);
     ASSERT_TRUE(QFileInfo::exists(QDir(kopie).filePath(QStringLiteral("bin_") + plik)));
-    EXPECT_EQ(komunikaty.texts(), QStringList{AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database,
-                                                                                sciezka)});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database, sciezka)});
     // The list shows the new row, selected, without "Odśwież".
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
     EXPECT_EQ(int(wiersze.size()), wierszyPrzed + 1);
@@ -153,7 +154,7 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
     const QString nowa = folder.filePath(QStringLiteral("odtworzona.fdb"));
     ASSERT_TRUE(odtworzKopie(sciezka, nowa));
     ASSERT_TRUE(odtworzKopie(QDir(kopie).filePath(QStringLiteral("bin_") + plik),
-                        folder.filePath(QStringLiteral("bin_odtworzona.fdb"))));
+                             folder.filePath(QStringLiteral("bin_odtworzona.fdb"))));
 
     // The program's own user (its role) opens them with the same rows.
     vyn::fb::FbConnectParams p = AppDM->AppDb->params();
@@ -171,14 +172,17 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
     const QString administrator = AppData->Val(1, QStringLiteral("ID"));
     {
         vyn::fb::FbTransaction tr(odtworzona);
-        odtworzona.execute(tr, QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (NEXT VALUE FOR G_KMP_ID, "
-                                              "'ODTWORZONY')"));
+        odtworzona.execute(tr,
+                           QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (NEXT VALUE FOR G_KMP_ID, "
+                                          "'ODTWORZONY')"));
         tr.commit();
     }
-    const QString drugie = wartoscOdtworzonej(odtworzona, QStringLiteral("SELECT ID FROM KOMPUTERY WHERE KOD = 'ODTWORZONY'"));
-    EXPECT_GT(wartoscOdtworzonej(odtworzona, QStringLiteral("EXECUTE PROCEDURE P_LGW_LOGUJ(?, ?)"), {administrator, drugie})
-                  .toInt(),
-              0)
+    const QString drugie =
+        wartoscOdtworzonej(odtworzona, QStringLiteral("SELECT ID FROM KOMPUTERY WHERE KOD = 'ODTWORZONY'"));
+    EXPECT_GT(
+        wartoscOdtworzonej(odtworzona, QStringLiteral("EXECUTE PROCEDURE P_LGW_LOGUJ(?, ?)"), {administrator, drugie})
+            .toInt(),
+        0)
         << "the administrator is refused as logged in";
     EXPECT_EQ(log.bledy(), QStringList());
 }

@@ -66,10 +66,10 @@ QString stan(const QString &dokumenty)
 struct Podglad
 {
     QString tytul;
-    bool zapis = true;          // the save button offered
-    int edytoryWlaczone = -1;   // editors and buttons still enabled, the close button aside
-    QStringList pozycje;        // the goods' codes of the lines tab
-    int poleceniaPozycji = -1;  // enabled commands of the lines list
+    bool zapis = true;           // the save button offered
+    int edytoryWlaczone = -1;    // editors and buttons still enabled, the close button aside
+    QStringList pozycje;         // the goods' codes of the lines tab
+    int poleceniaPozycji = -1;   // enabled commands of the lines list
 };
 
 Podglad czytaj(QWidget *okno, const QString &towar)
@@ -122,10 +122,14 @@ TEST(Administrator, UzytkownikPodgladuCzytaDokumentIJegoPozycje)
         QString dokument;
         const char *tytul;
     };
-    for (const Przypadek &c : {Przypadek{"sales invoice", {QStringLiteral("SPRZEDAŻ"), QStringLiteral("Dokumenty")},
-                                         faktura, " · PODGLĄD DOKUMENTU FA ( Faktura VAT ) · "},
-                               Przypadek{"purchase invoice", {QStringLiteral("Magazyn"), QStringLiteral("Zakupy")},
-                                         zakup, " · PODGLĄD DOKUMENTU FZ ( Faktura zakupu ) · "}}) {
+    for (const Przypadek &c : {Przypadek{"sales invoice",
+                                         {QStringLiteral("SPRZEDAŻ"), QStringLiteral("Dokumenty")},
+                                         faktura,
+                                         " · PODGLĄD DOKUMENTU FA ( Faktura VAT ) · "},
+                               Przypadek{"purchase invoice",
+                                         {QStringLiteral("Magazyn"), QStringLiteral("Zakupy")},
+                                         zakup,
+                                         " · PODGLĄD DOKUMENTU FZ ( Faktura zakupu ) · "}}) {
         SCOPED_TRACE(c.opis);
         dzien::komunikaty().clear();
         TxfmListaBazowa *lista = dzien::otworz(c.menu);

@@ -42,9 +42,9 @@ struct DrzewoPraw
 
     DrzewoPraw()
     {
-        for (const QString &wiersz : dzien::wierszeZBazy(
-                 QStringLiteral("SELECT U.KOD, COALESCE(R.KOD, '') FROM UPRAWNIENIA U "
-                                "LEFT JOIN UPRAWNIENIA R ON R.ID = U.FK_RODZIC ORDER BY U.ID"))) {
+        for (const QString &wiersz :
+             dzien::wierszeZBazy(QStringLiteral("SELECT U.KOD, COALESCE(R.KOD, '') FROM UPRAWNIENIA U "
+                                                "LEFT JOIN UPRAWNIENIA R ON R.ID = U.FK_RODZIC ORDER BY U.ID"))) {
             const QStringList pola = wiersz.split(QStringLiteral(" | "));
             dzieci[pola.value(0)];
             if (!pola.value(1).isEmpty())
@@ -104,8 +104,9 @@ std::vector<ZapisObiektu> zapisyObiektow()
              {Polecenie::Dodaj, Polecenie::Edytuj, Polecenie::Usun, Polecenie::Zatwierdz, Polecenie::Brudnopis}) {
             const TAppMapa wartosci{{QStringLiteral("FK_DKM"), rodzaj}};
             wynik.push_back({QStringLiteral("dokument rodzaju %1 polecenie %2").arg(rodzaj).arg(int(p)),
-                             dokumenty->KodPrawa(p, QStringLiteral("0"), &wartosci),
-                             [dokumenty, p, wartosci] { return dokumenty->MaPrawo(p, QStringLiteral("0"), &wartosci); }});
+                             dokumenty->KodPrawa(p, QStringLiteral("0"), &wartosci), [dokumenty, p, wartosci] {
+                                 return dokumenty->MaPrawo(p, QStringLiteral("0"), &wartosci);
+                             }});
         }
     std::erase_if(wynik, [](const ZapisObiektu &z) { return z.kod.isEmpty() || z.kod == TLog::BezPrawa; });
     return wynik;

@@ -42,10 +42,11 @@ QWidget *pulpit()
 QString kasaZRaportem(const QString &kod)
 {
     const QString rejestr = sql(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, NAZWA, REJESTR, RODZAJ, FK_KNT, FK_WLT, SALDO_BO) "
-                                  "SELECT ?, ?, 'Kasa sklepu', 1, 0, S.KNT_FIRMA, S.WLT_PODSTAWOWA, 100 "
-                                  "FROM STALE_SYSTEMOWE S WHERE S.ID = 1"),
-                   {rejestr, kod});
+    dzien::wykonaj(
+        QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, NAZWA, REJESTR, RODZAJ, FK_KNT, FK_WLT, SALDO_BO) "
+                       "SELECT ?, ?, 'Kasa sklepu', 1, 0, S.KNT_FIRMA, S.WLT_PODSTAWOWA, 100 "
+                       "FROM STALE_SYSTEMOWE S WHERE S.ID = 1"),
+        {rejestr, kod});
     const QString raport = sql(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
     dzien::wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA, "
                                   "SALDO_BO, STATUS) VALUES (?, ?, ?, CURRENT_DATE, CURRENT_DATE, 100, 0)"),
@@ -101,24 +102,27 @@ TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
     // The firm's price list, cash desk and report; the administrator a cashier of that desk.
     const QString cennik = sql(QStringLiteral("SELECT NEXT VALUE FOR G_CNN_ID FROM RDB$DATABASE"));
     dzien::wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (?, 'KASA-BRUTTO', 1)"), {cennik});
-    dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = ? WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"),
-                   {cennik});
+    dzien::wykonaj(
+        QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = ? WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"),
+        {cennik});
     const QString towar = dzien::towar(QStringLiteral("KASA-T"), 1);
     dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Towar' "
                                   "WHERE ID = ?"),
                    {towar});
-    dzien::wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE "
-                                  "FOR G_CEN_ID, ?, ?, 12.5, 12.5) MATCHING (FK_CNN, FK_PRD)"),
-                   {cennik, towar});
+    dzien::wykonaj(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE "
+                       "FOR G_CEN_ID, ?, ?, 12.5, 12.5) MATCHING (FK_CNN, FK_PRD)"),
+        {cennik, towar});
     const QString raport = kasaZRaportem(QStringLiteral("KASA-LADA"));
     const QString rejestr = sql(QStringLiteral("SELECT FK_RBN FROM RAPORTY_KB WHERE ID = ?"), {raport});
     dzien::wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET KASJER = 1, FK_RBN = ? WHERE ID = ?"), {rejestr, uzytkownik});
     const QString poprzedniRejestr = AppData->Val(1, QStringLiteral("FK_RBN"));
     AppData->Uzytkownik()[QStringLiteral("KASJER")] = QStringLiteral("1");
     AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rejestr;
-    dzien::wykonaj(QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO) VALUES (NEXT VALUE FOR G_KSJ_ID, "
-                                  "?, 'KASA-LADA', 'Kasa sklepu', ?)"),
-                   {uzytkownik, AppLog::SkrotHasla(kHasloKasjera)});
+    dzien::wykonaj(
+        QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO) VALUES (NEXT VALUE FOR G_KSJ_ID, "
+                       "?, 'KASA-LADA', 'Kasa sklepu', ?)"),
+        {uzytkownik, AppLog::SkrotHasla(kHasloKasjera)});
     // The register is the user's for this walk only.
     const auto przywroc = qScopeGuard([&] {
         dzien::wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET FK_RBN = 0 WHERE ID = ?"), {uzytkownik});
@@ -134,8 +138,9 @@ TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
     ASSERT_TRUE(btZaloguj && btPrg);
     {
         dzien::Okna okna;
-        okna.krok(QStringLiteral("TfrNsrDlg"),
-                  [&](QWidget *d) { dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}}); });
+        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
+            dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
+        });
         okna.przebieg(QStringLiteral("lada_kasa_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
     }
     ASSERT_TRUE(btPrg->isEnabled()) << "step 1: the cashier is logged in\n"
@@ -156,7 +161,8 @@ TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
     }
     ASSERT_EQ(sql(QStringLiteral("SELECT CAST(SUM(ILOSC) AS INTEGER) FROM STANY WHERE FK_PRD = ?"), {towar}),
               QStringLiteral("10"))
-        << "step 2: the delivery is in stock\n" << qPrintable(komunikaty.texts().join(u'\n'));
+        << "step 2: the delivery is in stock\n"
+        << qPrintable(komunikaty.texts().join(u'\n'));
 
     // Step 3: the receipt of 3 × 12,50, paid in cash at its approval.
     const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));

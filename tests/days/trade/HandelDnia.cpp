@@ -88,9 +88,10 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
                   dzien::zdjecie(o, nazwa + QStringLiteral("_pozycje"));
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
-        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              zatwierdzenie ? zatwierdzenie
-                            : [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(
+            QStringLiteral("TfrDewZatwierdzDlg"),
+            zatwierdzenie ? zatwierdzenie
+                          : [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
         .krok(QStringLiteral("TfrZtwDokDlg"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); });
     okna.przebieg(nazwa, [&] { dzien::nacisnij(sprzedaz, QStringLiteral("sbDodaj")); });

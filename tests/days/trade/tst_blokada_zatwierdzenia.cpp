@@ -35,9 +35,8 @@ public:
         m_tr = vyn::fb::FbTransaction(m_polaczenie);
         m_tr.setLockTimeout(0);
         vyn::fb::FbStatement st(m_polaczenie);
-        const bool zajete =
-            st.prepare(m_tr, QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = ? WITH LOCK")) && st.bindAll({produkt})
-            && st.execute(m_tr) && st.fetch();
+        const bool zajete = st.prepare(m_tr, QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = ? WITH LOCK"))
+            && st.bindAll({produkt}) && st.execute(m_tr) && st.fetch();
         EXPECT_TRUE(zajete) << qPrintable(st.lastError().toString());
         return zajete;
     }
@@ -115,8 +114,8 @@ TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
     ASSERT_FALSE(fa.isEmpty());
     // The first window after the press is the wait for the other (the lists' reads follow).
     EXPECT_EQ(okno.value(0), kCzekanie) << qPrintable(okno.join(u'|'));
-    const QString stan = dzien::zBazy(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = ?"),
-                                      {towar});
+    const QString stan =
+        dzien::zBazy(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = ?"), {towar});
     const QString status = dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
     if (p.zwolnij) {
         EXPECT_EQ(status, QStringLiteral("2"));

@@ -60,15 +60,14 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
     // The invoice approved as the dialog proposes it.
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura z terminem"));
     Propozycja p;
-    const QString fa =
-        handel::faktura(knt, {{towar, 1, 1000}}, QStringLiteral("ksiegowa_faktura"), [&](QWidget *o) {
-            p.sposoby = dzien::pozycje(o, "cbFk_Szp");
-            p.termin = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtTermin_Zaplaty"))->value().toDate();
-            p.dni = o->findChild<QLabel *>(QStringLiteral("lclTermin_Zaplaty"))->text();
-            p.wplata = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meZaliczka"))->value().toDouble();
-            dzien::zdjecie(o, QStringLiteral("ksiegowa_zatwierdzenie"));
-            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
-        });
+    const QString fa = handel::faktura(knt, {{towar, 1, 1000}}, QStringLiteral("ksiegowa_faktura"), [&](QWidget *o) {
+        p.sposoby = dzien::pozycje(o, "cbFk_Szp");
+        p.termin = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtTermin_Zaplaty"))->value().toDate();
+        p.dni = o->findChild<QLabel *>(QStringLiteral("lclTermin_Zaplaty"))->text();
+        p.wplata = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meZaliczka"))->value().toDouble();
+        dzien::zdjecie(o, QStringLiteral("ksiegowa_zatwierdzenie"));
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+    });
     ASSERT_FALSE(fa.isEmpty());
     EXPECT_TRUE(p.sposoby.contains(QStringLiteral("GOTÓWKA")) && p.sposoby.contains(QStringLiteral("PRZELEW")))
         << qPrintable(p.sposoby.join(u'|'));
@@ -102,13 +101,13 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
-    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-KASA"))},
-                                                    {QStringLiteral("edNazwa"), QStringLiteral("Kasa podręczna")},
-                                                    {QStringLiteral("rgRodzaj"), 0},
-                                                    {QStringLiteral("meSaldo_Bo"), 100.0},
-                                                    {QStringLiteral("edSeria"), w.role ? QStringLiteral("KSR")
-                                                                                       : QStringLiteral("KS")},
-                                                    {QStringLiteral("cbOkres_Raportow"), 0}});
+    const finanse::Rejestr kasa =
+        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-KASA"))},
+                          {QStringLiteral("edNazwa"), QStringLiteral("Kasa podręczna")},
+                          {QStringLiteral("rgRodzaj"), 0},
+                          {QStringLiteral("meSaldo_Bo"), 100.0},
+                          {QStringLiteral("edSeria"), w.role ? QStringLiteral("KSR") : QStringLiteral("KS")},
+                          {QStringLiteral("cbOkres_Raportow"), 0}});
     ASSERT_FALSE(kasa.raport.isEmpty());
     const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
 
@@ -193,8 +192,9 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   // The supplier's invoice of the same day: the rate follows its date.
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), sroda},
-                                   {QStringLiteral("dtDokument_Data_Wystawienia"), sroda}});
+                  dzien::ustaw(o,
+                               {{QStringLiteral("dtData_Wystawienia"), sroda},
+                                {QStringLiteral("dtDokument_Data_Wystawienia"), sroda}});
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btKurs")));
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
@@ -204,10 +204,10 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
               })
         .krok(QStringLiteral("TfrKwlEdc"),
               [&](QWidget *o) {
-                  proponowany =
-                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtData"))->value().toDate();
-                  dzien::wypelnij(o, {{QStringLiteral("meKurs"), 4.3125},
-                                      {QStringLiteral("edNumer_Tabeli"), QStringLiteral("236/A/NBP/2026")}});
+                  proponowany = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtData"))->value().toDate();
+                  dzien::wypelnij(o,
+                                  {{QStringLiteral("meKurs"), 4.3125},
+                                   {QStringLiteral("edNumer_Tabeli"), QStringLiteral("236/A/NBP/2026")}});
                   EXPECT_FALSE(o->isVisible()) << "the rate was not saved";
               })
         .krok(QStringLiteral("TfmKntLst"), anuluj)
@@ -256,12 +256,12 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
-    const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-HST"))},
-                                                    {QStringLiteral("edNazwa"), QStringLiteral("Kasa z historią")},
-                                                    {QStringLiteral("rgRodzaj"), 0},
-                                                    {QStringLiteral("edSeria"), w.role ? QStringLiteral("KHR")
-                                                                                       : QStringLiteral("KH")},
-                                                    {QStringLiteral("cbOkres_Raportow"), 0}});
+    const finanse::Rejestr kasa =
+        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-HST"))},
+                          {QStringLiteral("edNazwa"), QStringLiteral("Kasa z historią")},
+                          {QStringLiteral("rgRodzaj"), 0},
+                          {QStringLiteral("edSeria"), w.role ? QStringLiteral("KHR") : QStringLiteral("KH")},
+                          {QStringLiteral("cbOkres_Raportow"), 0}});
     ASSERT_FALSE(kasa.raport.isEmpty());
     const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
     ASSERT_FALSE(kod.isEmpty());
@@ -314,7 +314,8 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
         dzien::zdjecie(o, QStringLiteral("ksiegowa_hst_lista"));
         qobject_cast<QDialog *>(o)->reject();
     });
-    kroki.przebieg(QStringLiteral("ksiegowa_hst"), [&] { ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miHistoria"))); });
+    kroki.przebieg(QStringLiteral("ksiegowa_hst"),
+                   [&] { ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miHistoria"))); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     ASSERT_EQ(historia.size(), 5) << qPrintable(historia.join(u'\n'));
     EXPECT_TRUE(historia[0].startsWith(QStringLiteral("Dodanie | %1 | ").arg(kod))) << qPrintable(historia[0]);
@@ -352,7 +353,9 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     dostawy->Refresh(pz.toInt());
     bool poleNumeru = false;
     QString sekcja;
-    kroki.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+    kroki
+        .krok(QStringLiteral("TfmDkmLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
         .krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
             QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edDokument_Kod"));
             poleNumeru = pole && pole->isVisibleTo(o);
@@ -361,7 +364,8 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
             dzien::zdjecie(o, QStringLiteral("ksiegowa_fz_naglowek"));
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
         });
-    kroki.przebieg(QStringLiteral("ksiegowa_fz"), [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
+    kroki.przebieg(QStringLiteral("ksiegowa_fz"),
+                   [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_TRUE(poleNumeru) << "the purchase invoice's header shows no field for the supplier's number";
     EXPECT_EQ(sekcja, QStringLiteral("Faktura dostawcy"));
@@ -392,12 +396,15 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     });
     kroki.krok(QStringLiteral("TfmPbfLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); });
     zakupy->Refresh(fz.toInt());
-    kroki.przebieg(QStringLiteral("ksiegowa_fz_numer"), [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbEdytuj"))); });
+    kroki.przebieg(QStringLiteral("ksiegowa_fz_numer"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbEdytuj"))); });
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}), numer)
         << qPrintable(kroki.okna().join(u'\n'));
-    kroki.krok(QStringLiteral("TfrDewZatwierdzDlg"),
-               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfmDvtLst"), [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("Zamknij"))); });
+    kroki
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfmDvtLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("Zamknij"))); });
     komunikaty.clear();
     zakupy->Refresh(fz.toInt());
     kroki.przebieg(QStringLiteral("ksiegowa_fz_zatwierdz"),
@@ -413,10 +420,11 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     ASSERT_NE(rejestry, nullptr);
     const QDate dzien = dzis();
     kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
-        dzien::wypelnij(o, {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
-                            {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
-                            {QStringLiteral("ckRejSpr"), false},
-                            {QStringLiteral("ckRejZak"), true}});
+        dzien::wypelnij(o,
+                        {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
+                         {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
+                         {QStringLiteral("ckRejSpr"), false},
+                         {QStringLiteral("ckRejZak"), true}});
     });
     // The preview printed, then closed.
     kroki.krok(QStringLiteral("TfrDvtRejPrn"), [](QWidget *o) {
@@ -424,9 +432,11 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
         dzien::nacisnij(o, QStringLiteral("sbZamknij"));
     });
     // Posted first: the print needs a row of the list.
-    kroki.przebieg(QStringLiteral("ksiegowa_ksiegowanie"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
+    kroki.przebieg(QStringLiteral("ksiegowa_ksiegowanie"),
+                   [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
     EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
-    kroki.przebieg(QStringLiteral("ksiegowa_rejestr_zakupow"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
+    kroki.przebieg(QStringLiteral("ksiegowa_rejestr_zakupow"),
+                   [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     const QString tekst = wydruk.tekst(QStringLiteral("ksiegowa_rejestr_zakupow"));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Rejestr zakupów VAT"))) << qPrintable(tekst);

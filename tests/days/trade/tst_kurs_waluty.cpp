@@ -101,8 +101,9 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   // The supplier's invoice of the same day: the rate follows its date.
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek},
-                                   {QStringLiteral("dtDokument_Data_Wystawienia"), kPoniedzialek}});
+                  dzien::ustaw(o,
+                               {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek},
+                                {QStringLiteral("dtDokument_Data_Wystawienia"), kPoniedzialek}});
                   // The euro price list chosen: the document's currency follows it.
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   walutaDokumentu =
@@ -158,8 +159,9 @@ TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   // The supplier's invoice of the same day: the rate follows its date.
-                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), dzien},
-                                   {QStringLiteral("dtDokument_Data_Wystawienia"), dzien}});
+                  dzien::ustaw(o,
+                               {{QStringLiteral("dtData_Wystawienia"), dzien},
+                                {QStringLiteral("dtDokument_Data_Wystawienia"), dzien}});
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   komunikaty.clear();
                   dzien::nacisnij(o, QStringLiteral("btZatwierdz"));

@@ -264,8 +264,9 @@ TEST(ClosedRecords, AHistoryRowTakesTheDatabasesKeyTimeAndSessionLogin)
 {
     Zamkniete z;
     Program program;
-    ASSERT_FALSE(program.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4711) "
-                                              "FROM RDB$DATABASE"))
+    ASSERT_FALSE(program
+                     .value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4711) "
+                                           "FROM RDB$DATABASE"))
                      .isEmpty());
     const QString nastepny = program.value(QStringLiteral("SELECT GEN_ID(G_HST_ID, 0) + 1 FROM RDB$DATABASE"));
     for (const QString &klucz : {nastepny, QString::number(nastepny.toInt() + 50)})
@@ -274,14 +275,15 @@ TEST(ClosedRecords, AHistoryRowTakesTheDatabasesKeyTimeAndSessionLogin)
                                     .arg(klucz, z.dew)))
             << program.db.lastError().text.toStdString();
     EXPECT_TRUE(program.run(
-        QStringLiteral("INSERT INTO HISTORIA (MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW, OPIS) VALUES (1, %1, 0, 999, 'zwykły')")
+        QStringLiteral(
+            "INSERT INTO HISTORIA (MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW, OPIS) VALUES (1, %1, 0, 999, 'zwykły')")
             .arg(z.dew)))
         << program.db.lastError().text.toStdString();
     EXPECT_EQ(program.value(QStringLiteral("SELECT LIST(OPIS || ':' || (ID - %1) || ':' || FK_LGW || ':' "
                                            "|| IIF(CAST(DATA AS DATE) = CURRENT_DATE, 'dziś', DATA), ',') "
                                            "FROM (SELECT * FROM HISTORIA WHERE MI = 1 AND ID_REKORDU = %2 "
                                            "AND OPIS <> 'zmiana' ORDER BY ID)")
-                  .arg(nastepny, z.dew)),
+                                .arg(nastepny, z.dew)),
               QStringLiteral("podrobiony:0:4711:dziś,podrobiony:1:4711:dziś,zwykły:2:4711:dziś"));
     program.rollback();
 }

@@ -611,12 +611,9 @@ TEST_F(CshImport, KwotaWGranicachKolumn)
         const char *zapisana;   // KWOTA as written, or null when refused
         const char *najwieksza;
     } przypadki[] = {
-        {"922 337 203,68", "922337203.68", nullptr},
-        {"-922337203,68", "922337203.68", nullptr},
-        {"922 337 203,69", nullptr, "922 337 203,68"},
-        {"-99 999 999 999,99", nullptr, "922 337 203,68"},
-        {"99999999999999,99", nullptr, "922 337 203,68"},
-        {"922337203,7", nullptr, "922 337 203,6"},
+        {"922 337 203,68", "922337203.68", nullptr},      {"-922337203,68", "922337203.68", nullptr},
+        {"922 337 203,69", nullptr, "922 337 203,68"},    {"-99 999 999 999,99", nullptr, "922 337 203,68"},
+        {"99999999999999,99", nullptr, "922 337 203,68"}, {"922337203,7", nullptr, "922 337 203,6"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.kwota);
@@ -635,11 +632,12 @@ TEST_F(CshImport, KwotaWGranicachKolumn)
             bezOdstepow.remove(u' ');
             if (bezOdstepow.startsWith(u'-'))
                 bezOdstepow.remove(0, 1);
-            EXPECT_EQ(komunikaty.texts(),
-                      QStringList{QStringLiteral("Nie można zaimportować wyciągu. Wiersz 8 pliku: kwota „%1” przekracza "
-                                                 "zakres pola (największa wartość: %2). Nie zaimportowano żadnej "
-                                                 "pozycji.")
-                                      .arg(bezOdstepow, QString::fromUtf8(p.najwieksza))});
+            EXPECT_EQ(
+                komunikaty.texts(),
+                QStringList{QStringLiteral("Nie można zaimportować wyciągu. Wiersz 8 pliku: kwota „%1” przekracza "
+                                           "zakres pola (największa wartość: %2). Nie zaimportowano żadnej "
+                                           "pozycji.")
+                                .arg(bezOdstepow, QString::fromUtf8(p.najwieksza))});
             EXPECT_EQ(operacjeRaportu(rkb), 0);
         }
     }

@@ -537,12 +537,15 @@ TEST_F(DialogZatwierdzenia, TheDocumentsOwnTermStandsOverTheMethods)
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TERMIN_ZAPLATY = %1 WHERE ID = %2").arg(p.dniKontrahenta).arg(kFirma));
+        wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TERMIN_ZAPLATY = %1 WHERE ID = %2")
+                    .arg(p.dniKontrahenta)
+                    .arg(kFirma));
         const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"});
-        ustaw(id, QStringLiteral("RD_WARTOSC = 120, FK_KNT = %1, FK_SZP = %2, TERMIN_ZAPLATY = '%3'")
-                      .arg(kFirma)
-                      .arg(p.sposob)
-                      .arg(kDzis.addDays(p.dniNaglowka).toString(Qt::ISODate)));
+        ustaw(id,
+              QStringLiteral("RD_WARTOSC = 120, FK_KNT = %1, FK_SZP = %2, TERMIN_ZAPLATY = '%3'")
+                  .arg(kFirma)
+                  .arg(p.sposob)
+                  .arg(kDzis.addDays(p.dniNaglowka).toString(Qt::ISODate)));
         auto d = otworz(id);
         EXPECT_EQ(dzien(d->dtTermin_Zaplaty), p.termin);
         EXPECT_DOUBLE_EQ(kwota(d->meZaliczka), p.wplata);

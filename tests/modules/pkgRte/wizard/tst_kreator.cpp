@@ -282,7 +282,8 @@ TEST_F(Kreator, BezPrawaRecepturNaglowekNicNieZapisuje)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Anuluj"
     EXPECT_EQ(otworz(kierowca), 0);
     EXPECT_EQ(strona, TfrTprKrtEdc::Technologia);
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")))
+    EXPECT_TRUE(
+        komunikaty.texts().contains(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")))
         << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(technologie(QStringLiteral("KRT-BEZ")), 0);
 }

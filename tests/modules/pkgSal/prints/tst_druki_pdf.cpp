@@ -82,17 +82,19 @@ TEST_F(DrukiSprzedazy, FakturaWWalucieZKursemITabelaVatPln)
 {
     const QString a = produkt("PDFE");
     const int eur = dokument("FA", 2), pln = dokument("FA", 2);
-    ustaw(eur, QStringLiteral("FK_WLT = 2, KWL_KURS = 4.3125, KWL_Z_DNIA = '2026-12-08', "
-                              "KWL_NUMER_TABELI = '236/A/NBP/2026'"));
+    ustaw(eur,
+          QStringLiteral("FK_WLT = 2, KWL_KURS = 4.3125, KWL_Z_DNIA = '2026-12-08', "
+                         "KWL_NUMER_TABELI = '236/A/NBP/2026'"));
     for (const int dew : {eur, pln}) {
         linia(dew, a, 1, "1", "100", 1);
         przelicz(dew);
     }
     const QString w = tekstWydruku("PI_DEWSPR", eur, {{"_@WSC_GRUPA", "13"}}).simplified();
     // 100 EUR at 23 % in złoty: 431,25 net.
-    zawiera(w, {QStringLiteral("Kurs EUR: 4,3125 PLN z dnia 2026-12-08"),
-                QStringLiteral("Waluta: EUR Tabela kursów: 236/A/NBP/2026"),
-                QStringLiteral("Według stawek VAT (PLN)"), QStringLiteral("431,25")});
+    zawiera(w,
+            {QStringLiteral("Kurs EUR: 4,3125 PLN z dnia 2026-12-08"),
+             QStringLiteral("Waluta: EUR Tabela kursów: 236/A/NBP/2026"), QStringLiteral("Według stawek VAT (PLN)"),
+             QStringLiteral("431,25")});
     const QString z = tekstWydruku("PI_DEWSPR", pln, {{"_@WSC_GRUPA", "13"}}).simplified();
     zawiera(z, {QStringLiteral("Według stawek VAT (PLN)")}, {QStringLiteral("Kurs "), QStringLiteral("Tabela kursów")});
 }
