@@ -64,6 +64,15 @@ protected:
         static TvynTable rekord(QStringLiteral("T_GE_TOWAR"), fieldMap(kolumny), QStringLiteral("ID"), AppDM->DbE,
                                 AppDM->DbT);
         AppIF->Tables.InsOvr(kTowary, &rekord);
+        // The history a save writes in its own transaction: without it the save fails.
+        static constexpr Column historiaKolumny[] = {
+            {"ID", tInt, true, true, "ID"},         {"MI", tInt, false, false, "MI"},
+            {"ID_REKORDU", tInt, false, false, "ID_REKORDU"}, {"KOD_REKORDU", tText, false, false, "KOD_REKORDU"},
+            {"STATUS_ZMIANY", tInt, false, false, "STATUS_ZMIANY"}, {"FK_LGW", tInt, false, false, "FK_LGW"},
+            {"OPIS", tText, false, false, "OPIS"},  {"ZMIANY", tText, false, false, "ZMIANY"}};
+        static TvynTable historia(QStringLiteral("HISTORIA"), fieldMap(historiaKolumny), QStringLiteral("ID"),
+                                  AppDM->DbE, AppDM->DbT);
+        AppIF->Tables.InsOvr(IDX("MI_HST"), &historia);
         static LogTowaru logika;
         AppIF->Logs.InsOvr(kTowary, &logika);
     }
@@ -72,6 +81,7 @@ protected:
     {
         AppIF->Logs.Del(kTowary);
         AppIF->Tables.Del(kTowary);
+        AppIF->Tables.Del(IDX("MI_HST"));
     }
     void SetUp() override
     {

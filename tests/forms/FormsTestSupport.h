@@ -4,6 +4,7 @@
 // T_FORMY under kFormy with its logic object, and the help function recording its links.
 
 #include "CommonDbSupport.h"
+#include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "uAppData.h"
@@ -90,6 +91,18 @@ inline void prepare()
     AppIF->Tables.InsOvr(kFormy,
                          new TvynTable(QStringLiteral("T_FORMY"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     AppIF->Views.InsOvr(kFormy, AppIF->Tables.Val(kFormy));
+    // The history a save writes in its own transaction: without it the save fails.
+    AppIF->Tables.InsOvr(IDX("MI_HST"),
+                         new TvynTable(QStringLiteral("HISTORIA"),
+                                       common_db::fields({{"ID", dbfInteger},
+                                                          {"MI", dbfInteger},
+                                                          {"ID_REKORDU", dbfInteger},
+                                                          {"KOD_REKORDU", dbfText},
+                                                          {"STATUS_ZMIANY", dbfInteger},
+                                                          {"FK_LGW", dbfInteger},
+                                                          {"OPIS", dbfText},
+                                                          {"ZMIANY", dbfText}}),
+                                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     AppIF->Logs.InsOvr(kFormy, new LogikaFormy());
     IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [](TvynParametry *p) {
         linkiPomocy() << p->Val(QStringLiteral("LINK")).toString();
