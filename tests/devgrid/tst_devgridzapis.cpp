@@ -65,11 +65,14 @@ protected:
                                 AppDM->DbT);
         AppIF->Tables.InsOvr(kTowary, &rekord);
         // The history a save writes in its own transaction: without it the save fails.
-        static constexpr Column historiaKolumny[] = {
-            {"ID", tInt, true, true, "ID"},         {"MI", tInt, false, false, "MI"},
-            {"ID_REKORDU", tInt, false, false, "ID_REKORDU"}, {"KOD_REKORDU", tText, false, false, "KOD_REKORDU"},
-            {"STATUS_ZMIANY", tInt, false, false, "STATUS_ZMIANY"}, {"FK_LGW", tInt, false, false, "FK_LGW"},
-            {"OPIS", tText, false, false, "OPIS"},  {"ZMIANY", tText, false, false, "ZMIANY"}};
+        static constexpr Column historiaKolumny[] = {{"ID", tInt, true, true, "ID"},
+                                                     {"MI", tInt, false, false, "MI"},
+                                                     {"ID_REKORDU", tInt, false, false, "ID_REKORDU"},
+                                                     {"KOD_REKORDU", tText, false, false, "KOD_REKORDU"},
+                                                     {"STATUS_ZMIANY", tInt, false, false, "STATUS_ZMIANY"},
+                                                     {"FK_LGW", tInt, false, false, "FK_LGW"},
+                                                     {"OPIS", tText, false, false, "OPIS"},
+                                                     {"ZMIANY", tText, false, false, "ZMIANY"}};
         static TvynTable historia(QStringLiteral("HISTORIA"), fieldMap(historiaKolumny), QStringLiteral("ID"),
                                   AppDM->DbE, AppDM->DbT);
         AppIF->Tables.InsOvr(IDX("MI_HST"), &historia);
