@@ -334,12 +334,12 @@ TEST(Administrator, DodanieWHistoriiMaKodRekordu)
     TxfmListaBazowa *historia = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
     ASSERT_NE(historia, nullptr);
     historia->Refresh(0);
+    naKoniec(historia);   // read to its end: other walks may have written more than a block of rows
     QStringList rodzaje;
     for (const dzien::Wiersz &w : dzien::wiersze(historia))
         if (w.value(QStringLiteral("Kod")) == QStringLiteral("HST-TRS-1"))
             rodzaje << w.value(QStringLiteral("Status"));
     rodzaje.sort();   // the same second: in either order
-    naKoniec(historia);
     dzien::zdjecie(&dzien::okno(), QStringLiteral("admin_historia_dodanie"));
     EXPECT_EQ(rodzaje, QStringList({QStringLiteral("Dodanie"), QStringLiteral("Edycja")}));
 }
