@@ -20,7 +20,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,12 +73,33 @@ TEST_P(Pracownik, PracownikZUrlopemIKalendarzemPracy)
         ModalDriver karta;
         karta
             .then([&](QWidget *f) {
+                // A card its save leaves open fails the walk instead of waiting for a step.
+                const auto otwarta = qScopeGuard([&] {
+                    if (auto *d = qobject_cast<QDialog *>(f); d && d->isVisible()) {
+                        ADD_FAILURE() << "the card stays open: " << komunikaty.texts().join(u'\n').toStdString();
+                        d->reject();
+                    }
+                });
                 dzien::wpisz(f, "edKod", kod);
                 dzien::wpisz(f, "edImie", QStringLiteral("Anna"));
                 dzien::wpisz(f, "edNazwisko", QStringLiteral("Kowalska"));
-                identyfikator = f->findChild<w::EditorWidget *>(QStringLiteral("edNumer_Seryjny"))
-                                    ->findChild<QLineEdit *>()
-                                    ->text();
+                const auto wygenerowany = [f] {
+                    return f->findChild<w::EditorWidget *>(QStringLiteral("edNumer_Seryjny"))
+                        ->findChild<QLineEdit *>()
+                        ->text();
+                };
+                identyfikator = wygenerowany();
+                // The identifier comes from the clock's second: an employee an earlier walk added
+                // within the same second holds it, so a new one is generated once the second is over.
+                while (!dzien::zBazy(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE NUMER_SERYJNY = ?"),
+                                     {identyfikator})
+                            .isEmpty()) {
+                    const qint64 sekunda = QDateTime::currentSecsSinceEpoch();
+                    while (QDateTime::currentSecsSinceEpoch() == sekunda)
+                        QTest::qWait(20);
+                    ASSERT_TRUE(dzien::nacisnij(f, QStringLiteral("btGeneruj")));
+                    identyfikator = wygenerowany();
+                }
                 dzien::zakladka(f, QStringLiteral("Urlopy"));
                 TxfmListaZalezna *urlopy = nullptr;
                 for (TxfmListaZalezna *l : f->findChildren<TxfmListaZalezna *>())
