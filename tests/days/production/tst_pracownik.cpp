@@ -91,9 +91,9 @@ TEST_P(Pracownik, PracownikZUrlopemIKalendarzemPracy)
                 identyfikator = wygenerowany();
                 // The identifier comes from the clock's second: an employee an earlier walk added
                 // within the same second holds it, so a new one is generated once the second is over.
-                while (!dzien::zBazy(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE NUMER_SERYJNY = ?"),
-                                     {identyfikator})
-                            .isEmpty()) {
+                while (
+                    !dzien::zBazy(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE NUMER_SERYJNY = ?"), {identyfikator})
+                         .isEmpty()) {
                     const qint64 sekunda = QDateTime::currentSecsSinceEpoch();
                     while (QDateTime::currentSecsSinceEpoch() == sekunda)
                         QTest::qWait(20);
