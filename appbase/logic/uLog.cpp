@@ -42,14 +42,7 @@ bool prawoZapisu(const QString &kod)
 {
     if (kod.isEmpty() || !LogCommon::Uprawnienie(kod, QString()) || !AppData)
         return false;
-    const QString prawa = AppData->Val(1, QStringLiteral("UPRAWNIENIA"));
-    const auto znak = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
-    for (qsizetype p = prawa.indexOf(kod); p >= 0; p = prawa.indexOf(kod, p + 1)) {
-        const qsizetype koniec = p + kod.size();
-        if ((p == 0 || !znak(prawa.at(p - 1))) && (koniec == prawa.size() || !znak(prawa.at(koniec))))
-            return true;
-    }
-    return false;
+    return LogCommon::KodWPrawach(AppData->Val(1, QStringLiteral("UPRAWNIENIA")), kod, true);
 }
 
 // The condition "column IN (keys)", one key a line.

@@ -63,7 +63,8 @@ public:
     static bool UprawnienieTerminal(const QString &kod, const QString &pracownikId, const QString &obszar);
     // Whether the rights text holds the code: as a whole code, or a deeper code of its branch
     // ("UPR_MGZ_DST" holds "UPR_MGZ"); a match that starts or ends inside a code does not count.
-    static bool KodWPrawach(const QString &prawa, const QString &kod);
+    // With `samKod`, only the whole code counts (a write's right, held as the rights window ticks it).
+    static bool KodWPrawach(const QString &prawa, const QString &kod, bool samKod = false);
 
     // Lookups.
     static QString KodStawkiVat(const QString &id);

@@ -27,14 +27,15 @@ bool znakKodu(QChar c)
 
 }   // namespace
 
-bool LogCommon::KodWPrawach(const QString &prawa, const QString &kod)
+bool LogCommon::KodWPrawach(const QString &prawa, const QString &kod, bool samKod)
 {
     if (kod.isEmpty() || !std::all_of(kod.cbegin(), kod.cend(), znakKodu))
         return false;   // a code holds no separator
     for (qsizetype p = prawa.indexOf(kod); p >= 0; p = prawa.indexOf(kod, p + 1)) {
         const qsizetype koniec = p + kod.size();
         const bool poczatek = p == 0 || !znakKodu(prawa.at(p - 1));
-        const bool calosc = koniec == prawa.size() || !znakKodu(prawa.at(koniec)) || prawa.at(koniec) == u'_';
+        const bool calosc =
+            koniec == prawa.size() || !znakKodu(prawa.at(koniec)) || (!samKod && prawa.at(koniec) == u'_');
         if (poczatek && calosc)
             return true;
     }
