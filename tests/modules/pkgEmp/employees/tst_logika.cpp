@@ -3,6 +3,7 @@
 // transaction, the defaults of a new employee, the checks before a save, the work template of a
 // new employee; every outcome read back from a second connection.
 
+#include "db/SequenceBehindRows.h"
 #include "EmpTestSupport.h"
 #include "Convert.h"
 #include "uAppLog.h"
@@ -229,16 +230,17 @@ TEST_F(EmpLogika, PustyWierszMaPustyKod)
     EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(KOD, '-') || IMIE FROM PRACOWNICY WHERE ID = %1").arg(id)), u"Ewa");
 }
 
-// An empty row the database refuses (a test trigger): no card, nothing left, the code answered.
+// An empty row the table refuses (its sequence behind its rows): no card, nothing left.
 TEST_F(EmpLogika, OdmowaPustegoWierszaBezKarty)
 {
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_PRC 'odmowa testowa'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_PRC FOR PRACOWNICY BEFORE INSERT AS BEGIN "
-                           "IF (NEW.KOD = '') THEN EXCEPTION E_TEST_PRC; END"));
+    TAppMapa w{{QStringLiteral("IMIE"), QStringLiteral("Adam")}};
+    ASSERT_GT(logPrc().WstawPustyRekord(&w, nullptr), 0);   // a row for the sequence to fall on
     const int prc = liczba(kLiczPracownikow);
-    const int wynik = logPrc().Dodaj(nullptr, nullptr, nullptr);
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_PRC"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_PRC"));
+    int wynik = 0;
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_PRC_ID"), QStringLiteral("PRACOWNICY"));
+        wynik = logPrc().Dodaj(nullptr, nullptr, nullptr);
+    }
     EXPECT_LT(wynik, 1);
     EXPECT_TRUE(karta.otwarcia.empty());
     EXPECT_EQ(liczba(kLiczPracownikow), prc);

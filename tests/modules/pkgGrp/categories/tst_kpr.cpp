@@ -4,6 +4,7 @@
 // price groups' tab), the refusals (a duplicate symbol, a category a recipe names), the category
 // list with its inactive rows and its products' tab.
 
+#include "db/SequenceBehindRows.h"
 #include "AppIFZastepca.h"
 #include "EditorTypes.h"
 #include "GridTableView.h"
@@ -186,13 +187,13 @@ TEST_F(Grp, KategoriaNieudanyPustyZapisIPowtorzonySymbol)
 {
     vyn::test::FormularzZastepczy forma("MI_KPR");
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM KATEGORIE_PRODUKTOW"));
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_KPR 'test'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_KPR_BI FOR KATEGORIE_PRODUKTOW BEFORE INSERT POSITION 30 AS "
-                           "BEGIN IF (NEW.SYMBOL IS NULL) THEN EXCEPTION E_TEST_KPR; END"));
-    TAppMapa params, wartosci;
-    const int wynik = logika<LogKpr>(kKpr).Dodaj(&params, &wartosci, nullptr);
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_KPR_BI"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_KPR"));
+    int wynik = 0;
+    {
+        // The table refuses the empty row: its sequence is behind its rows.
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_KPR_ID"), QStringLiteral("KATEGORIE_PRODUKTOW"));
+        TAppMapa params, wartosci;
+        wynik = logika<LogKpr>(kKpr).Dodaj(&params, &wartosci, nullptr);
+    }
     EXPECT_LT(wynik, 0);
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KATEGORIE_PRODUKTOW")), przed);

@@ -4,6 +4,7 @@
 // group; the records moved onto the dedicated back-end and back.
 
 #include "FbTransaction.h"
+#include "db/SequenceBehindRows.h"
 #include "GrpTestSupport.h"
 #include "TestDatabase.h"
 #include "uAppDM.h"
@@ -160,14 +161,14 @@ TEST_F(Dodawanie, DrugieStanowiskoZNiezapisanaGrupa)
               QStringLiteral("GPR-STAN-1 GPR-STAN-2"));
 }
 
+// An empty row the table refuses (its sequence behind its rows): no form, nothing left.
 TEST_F(Dodawanie, NieudanyPustyZapisBezFormy)
 {
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_GPR 'test'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_GPR_BI FOR GRUPA_PRODUKTOWA BEFORE INSERT POSITION 30 AS "
-                           "BEGIN IF (NEW.KOD IS NULL) THEN EXCEPTION E_TEST_GPR; END"));
-    const int wynik = dodaj([](const QString &id) { return id.toInt(); });
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_GPR_BI"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_GPR"));
+    int wynik = 0;
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_GPR_ID"), QStringLiteral("GRUPA_PRODUKTOWA"));
+        wynik = dodaj([](const QString &id) { return id.toInt(); });
+    }
     EXPECT_LT(wynik, 0);
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM GRUPA_PRODUKTOWA")), przed);
