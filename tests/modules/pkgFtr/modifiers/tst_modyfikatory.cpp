@@ -4,6 +4,7 @@
 // refused), the update slot's key list taken only as whole numbers, the edit form.
 
 #include "EditorTypes.h"
+#include "db/RowHeldElsewhere.h"
 #include "Editors.h"
 #include "FtrTestSupport.h"
 #include "GridTableView.h"
@@ -130,17 +131,24 @@ TEST_F(Modyfikatory, AktualizacjaZaznaczonychPrzezDialogKwoty)
                          .arg(pcc, wybrane)),
               0);
     EXPECT_EQ(l.RefreshCount, odswiezenia + 1);
-    // Refused by the database: the message as an error, -201, no refresh.
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_MCN 'Modyfikator odrzucony w teście.'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_MCN FOR MODYFIKATORY_CENNIKI BEFORE UPDATE AS BEGIN "
-                           "EXCEPTION E_TEST_MCN; END"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
-    aktualizuj(l, "btZatwierdz");
-    TAppMapa params{{"ID_LIST", wybrane}, {"KWOTA", "1"}};
-    TAppMapa wynik;
-    const int odmowa = logika<LogMcn>(kMcn).Operacja(0, &params, nullptr, 0, &wynik);
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_MCN"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_MCN"));
+    // Refused by the database, another workstation holding the rows (their amount differs from the
+    // preset, so that the update changes them): nothing written, the message as an error, -201, no
+    // refresh.
+    const QString trzymane = QStringLiteral("ID IN (%1)").arg(wybrane);
+    wykonaj(QStringLiteral("UPDATE MODYFIKATORY_CENNIKI SET KWOTA = 2 WHERE ") + trzymane);
+    int odmowa = 0;
+    {
+        vyn::test::RowHeldElsewhere trzymany(QStringLiteral("MODYFIKATORY_CENNIKI"), trzymane);
+        komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
+        aktualizuj(l, "btZatwierdz");
+        TAppMapa params{{"ID_LIST", wybrane}, {"KWOTA", "1"}};
+        TAppMapa wynik;
+        odmowa = logika<LogMcn>(kMcn).Operacja(0, &params, nullptr, 0, &wynik);
+    }
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(KWOTA, ',') FROM (SELECT KWOTA FROM MODYFIKATORY_CENNIKI "
+                                   "WHERE ID IN (%1) ORDER BY ID)")
+                        .arg(wybrane)),
+              QStringLiteral("2.0000,2.0000,2.0000"));
     EXPECT_EQ(odmowa, LogMcn::iAKTUALIZACJA);
     EXPECT_EQ(l.RefreshCount, odswiezenia + 1);
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Aktualizacja rekordów nie powiodła się!")));
