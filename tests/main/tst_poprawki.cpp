@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up data fixes (SMTP passwords re-encoded, analysis layouts copied from
 // their binaries), the clearing of the temporary attachments folder, and the help page.
+#include "db/RowHeldElsewhere.h"
 #include "Cp1250.h"
 #include "OknoTestSupport.h"
 #include "Paths.h"
@@ -187,17 +188,16 @@ TEST_F(HaslaSmtp, DrugieStanowiskoPomijaPoprawkeWTrakcie)
 
 TEST_F(HaslaSmtp, BladWPolowieNieZmieniaNiczego)
 {
-    exec(QStringLiteral("CREATE EXCEPTION E_TEST_SMTP 'wstrzykniety blad'"));
-    exec(QStringLiteral("CREATE TRIGGER T_TEST_SMTP FOR UZYTKOWNICY BEFORE UPDATE AS BEGIN IF (NEW.ID = 932) THEN "
-                        "EXCEPTION E_TEST_SMTP; END"));
     const QString przed = stan();
     TfrMain okno;
-    okno.PrzekodujHaslaSmtp();
+    {
+        // Another workstation holds the second user's row: the re-encoding stops there.
+        vyn::test::RowHeldElsewhere trzymany(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID = 932"));
+        okno.PrzekodujHaslaSmtp();
+    }
     EXPECT_EQ(stan(), przed);
     EXPECT_EQ(zapisane(QStringLiteral("PRZEKODOWANIE_HASEL_SMTP")), "0");
     EXPECT_GE(komunikaty.count(), 1);   // the back-end reports the failing statement
-    exec(QStringLiteral("DROP TRIGGER T_TEST_SMTP"));
-    exec(QStringLiteral("DROP EXCEPTION E_TEST_SMTP"));
 
     okno.PrzekodujHaslaSmtp();   // the next start does it whole
     EXPECT_EQ(AppLog::DecodePass(haslo(932), klucz()), "zażółć");

@@ -64,7 +64,6 @@ tests/modules/pkgStl/settlements/tst_logrzr2fnn.cpp not yet converted: the free 
 tests/modules/pkgWhs/stocktaking/tst_inwentaryzacja_logika.cpp not yet converted: the stocktaking fill answered by a failing test procedure
 tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger on BINARIA
 tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
-tests/main/tst_poprawki.cpp not yet converted: a refusal trigger on UZYTKOWNICY
 tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
 tests/modules/pkgCtc2/contractors/tst_logknt.cpp not yet converted: a refusal trigger on KONTRAHENCI
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
