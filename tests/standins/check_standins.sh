@@ -65,7 +65,6 @@ tests/modules/pkgWhs/stocktaking/tst_inwentaryzacja_logika.cpp not yet converted
 tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger on BINARIA
 tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
 tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
-tests/modules/pkgCtc2/contractors/tst_logknt.cpp not yet converted: a refusal trigger on KONTRAHENCI
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
 tests/modules/pkgDic/vat/tst_stawki_vat.cpp not yet converted: a refusal trigger on PRODUKTY
 tests/modules/pkgDmd/run/tst_mrp_store.cpp not yet converted: a refusal trigger on MRP_WYNIKI
@@ -76,7 +75,6 @@ tests/modules/pkgMch/import/tst_import_excell.cpp not yet converted: a refusal t
 tests/modules/pkgOrd/eshop/tst_etarvo.cpp not yet converted: refusal triggers on DOKUMENTY_VAT and ZAMOWIENIA_ETARVO
 tests/modules/pkgOrd/eshop/tst_etarvo_porownanie.cpp not yet converted: a refusal trigger on PRODUKTY_ETARVO
 tests/modules/pkgSal/fiscal/tst_paragony.cpp not yet converted: a failing trigger on DOKUMENTY_EWIDENCJA
-tests/modules/pkgTrp/waybills/tst_wyjazd_listu.cpp not yet converted: a refusal trigger on LISTY_PRZEWOZOWE_EWIDENCJA
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

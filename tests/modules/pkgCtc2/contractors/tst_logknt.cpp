@@ -4,6 +4,7 @@
 // or cancels as a user would), the placeholder row, the tax-number format, the password digest and
 // the change history that names the password without its value.
 
+#include "db/RowHeldElsewhere.h"
 #include "CtcTestSupport.h"
 #include "uAppLog.h"
 #include "uLogK2K.h"
@@ -407,20 +408,19 @@ TEST_F(Kontrahenci, ZapiszWieleOdrzuconyWierszCofaWszystkie)
     wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
                            "INSERT INTO KONTRAHENCI (ID, KOD, ILOSC_KOPII_DOKUMENTOW, KOD_POCZTOWY) "
                            "VALUES (GEN_ID(G_KNT_ID, 1), 'ZO-' || :I, 1, '11-111'); I = I + 1; END END"));
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_ZO 'odmowa'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_ZO FOR KONTRAHENCI BEFORE UPDATE AS BEGIN "
-                           "IF (NEW.KOD = 'ZO-1999' AND NEW.KOD_POCZTOWY = '00-950') THEN EXCEPTION E_TEST_ZO; END"));
     const QString wybrane = tekst(QStringLiteral(
         "SELECT LIST(ID, ',') FROM (SELECT ID FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZO-' ORDER BY ID)"));
     ASSERT_EQ(wybrane.count(u',') + 1, 2000);
     ASSERT_TRUE(wybrane.endsWith(u',' + tekst(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'ZO-1999'"))));
     TAppMapa wartosci{{QStringLiteral("KOD_POCZTOWY"), QStringLiteral("00-950")}};
-    EXPECT_LT(knt().ZapiszWiele(wybrane, &wartosci, true), 1);
+    {
+        // Another workstation holds the last row.
+        vyn::test::RowHeldElsewhere trzymany(QStringLiteral("KONTRAHENCI"), QStringLiteral("KOD = 'ZO-1999'"));
+        EXPECT_LT(knt().ZapiszWiele(wybrane, &wartosci, true), 1);
+    }
     EXPECT_EQ(liczba(QStringLiteral(
                   "SELECT COUNT(*) FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZO-' AND KOD_POCZTOWY = '11-111'")),
               2000);
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_ZO"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_ZO"));
     wykonaj(QStringLiteral("DELETE FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZO-'"));
 }
 

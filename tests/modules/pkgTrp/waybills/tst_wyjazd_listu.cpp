@@ -3,6 +3,7 @@
 // the vehicle's availability, the loading warehouse's stocktaking, the dialog's parameters and
 // values, what the database stores and refuses; the return, its correction and its failure.
 
+#include "db/RowHeldElsewhere.h"
 #include "AppIFZastepca.h"
 #include "LpeTestSupport.h"
 #include "ufrLpeDataDlg.h"
@@ -208,19 +209,17 @@ TEST_F(Trp, PowrotOdrzuconyNicNieZapisuje)
     const QString tsm = pojazd(QStringLiteral("TSM-POWROT-ODMOWA"), 1);
     const QString lpe = list(tsm, 2);
     const QString przed = podroz(lpe);
-    wykonaj(QStringLiteral("CREATE EXCEPTION E_TEST_POWROT 'Powrót odrzucony w teście.'"));
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_POWROT FOR LISTY_PRZEWOZOWE_EWIDENCJA BEFORE UPDATE AS BEGIN "
-                           "IF (NEW.STATUS = 3) THEN EXCEPTION E_TEST_POWROT; END"));
     Dialog d;
     int wynik = 0;
     {
+        // Another workstation holds the waybill's row.
+        vyn::test::RowHeldElsewhere trzymany(QStringLiteral("LISTY_PRZEWOZOWE_EWIDENCJA"),
+                                             QStringLiteral("ID = ") + lpe);
         ModalDriver kierowca;
         graj(kierowca, d, true);
         TAppMapa params;
         wynik = logika<TLog>(kLpe).Operacja(LogLpe::sPowrot, &params, nullptr, lpe.toInt(), nullptr);
     }
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_POWROT"));
-    wykonaj(QStringLiteral("DROP EXCEPTION E_TEST_POWROT"));
     EXPECT_LT(wynik, 0);
     EXPECT_EQ(podroz(lpe), przed);
     EXPECT_EQ(statusPojazdu(tsm), QStringLiteral("1"));
