@@ -4,6 +4,7 @@
 // product attached as a variant, a new value added to a base product opening the variant it gives,
 // and the variant's product form saved through the catalogue's product logic.
 
+#include "db/SequenceBehindRows.h"
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "FtrTestSupport.h"
@@ -46,12 +47,6 @@ void wybierzWartosc(ModalDriver &kierowca, int cwr, QStringList *pokazane = null
             lista->Refresh(cwr);
     });
     kierowca.press(cwr > 0 ? QStringLiteral("btWybierz") : QStringLiteral("btAnuluj"));
-}
-
-// A statement run and committed through the program's connection.
-void programem(const QString &sql)
-{
-    ASSERT_GE(AppDM->DbT->ModSql(sql), 0) << sql.toStdString();
 }
 
 int wariantyBazy(const QString &baza)
@@ -268,13 +263,11 @@ TEST_F(Ftr, NowaWartoscDlaProduktuBazowegoOtwieraWariant)
 
 TEST_F(Ftr, WartoscZostajeGdyWariantuNieMa)
 {
-    // The variants' procedure made to fail: the value stays saved, no variant, no variant form.
+    // The variants' procedure refused by the database: the value stays saved, no variant, no variant form.
     const QString cgr = grupa(QStringLiteral("PCC-BEZ-WARIANTU"));
     const QString baza = produkt(QStringLiteral("PCC-BEZ-WARIANTU-BAZA"), cgr);
-    // Through the program's own connection, whose cached procedures then see the trigger.
-    programem(QStringLiteral("CREATE EXCEPTION E_TEST_PCC 'Wariant odrzucony w teście.'"));
-    programem(QStringLiteral("CREATE TRIGGER T_TEST_PCC FOR PRODUKTY_CECHY BEFORE INSERT AS BEGIN "
-                             "EXCEPTION E_TEST_PCC; END"));
+    // The products' sequence behind their rows: the variant's product is refused by the key.
+    vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_PRD_ID"), QStringLiteral("PRODUKTY"));
     komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
     ModalDriver kierowca;
     kierowca.then([](QWidget *okno) { ASSERT_NE(qobject_cast<TfrCwrEdc *>(okno), nullptr); })
@@ -283,8 +276,6 @@ TEST_F(Ftr, WartoscZostajeGdyWariantuNieMa)
     kierowca.then([](QWidget *) { ADD_FAILURE() << "a variant form opened"; }).press(QStringLiteral("btAnuluj"));
     TAppMapa params, wynik;
     const int r = pcc().Operacja(LogPcc::sDODAJ_CECHE, &params, nullptr, baza.toInt(), &wynik);
-    programem(QStringLiteral("DROP TRIGGER T_TEST_PCC"));
-    programem(QStringLiteral("DROP EXCEPTION E_TEST_PCC"));
     EXPECT_EQ(kierowca.pending(), 2);
     kierowca.clear();
     EXPECT_LT(r, 1);
