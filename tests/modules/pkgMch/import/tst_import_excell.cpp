@@ -2,6 +2,7 @@
 // The spreadsheet import dialog and its run on a database made from db/main: sheets written by the
 // test's .xls writer, the dialog offscreen, the outcome read through a connection of the test's own.
 
+#include "db/SequenceBehindRows.h"
 #include "ImportTestSupport.h"
 #include "FileDialog.h"
 #include "GridTableView.h"
@@ -383,18 +384,19 @@ TEST_F(ImportExcell, ARefusedRecordLeavesNoEntryAndNoRecordOfTheRun)
 
 TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
 {
-    // A trigger of the test's own empties the code of these locations only: the new location fails
-    // in the database on the code's NOT NULL. (A column added and dropped again would stay in the
-    // table's format while the program's attachment uses it, and fail every later location.)
-    wykonaj("CREATE OR ALTER TRIGGER T_TST_IMPORT_ODMOWA FOR LOKALIZACJE_MASZYN ACTIVE BEFORE INSERT AS "
-            "BEGIN IF (NEW.KOD STARTING WITH 'Hala MN-') THEN NEW.KOD = NULL; END");
+    // The locations' sequence behind their rows: the new location is refused by the table's key.
+    wykonaj("INSERT INTO LOKALIZACJE_MASZYN (ID, KOD) VALUES (NEXT VALUE FOR G_LMS_ID, 'Hala MN-0')");
     TfrImportExcellDlg &d =
         importuj("MASZYNY", {{"01_KOD", "21_LOKALIZACJA"}, {"MN-1", "Hala MN-1"}, {"MN-2", "Hala MN-2"}});
-    const int wynik = d.Importuj(true);
+    int wynik = 0;
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_LMS_ID"), QStringLiteral("LOKALIZACJE_MASZYN"));
+        wynik = d.Importuj(true);
+    }
     EXPECT_EQ(wynik, 0);
     const QStringList l = log();
     EXPECT_TRUE(l.contains("Wiersz 2, kolumna '21_LOKALIZACJA': Próba utworzenia lokalizacji 'Hala MN-1' zakończona "
-                           "niepowodzeniem. Pole „Kod” musi mieć wartość."))
+                           "niepowodzeniem. Rekord o takiej wartości pola „ID” już istnieje."))
         << l.join(u'\n').toStdString();
     EXPECT_EQ(m_komunikaty.count(), 1) << m_komunikaty.texts().join(u'\n').toStdString();
     EXPECT_FALSE(m_komunikaty.texts().join(u' ').contains(QStringLiteral("sieci")));
