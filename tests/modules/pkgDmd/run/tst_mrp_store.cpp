@@ -2,6 +2,8 @@
 // The results of a run: the rows as handed to the insert, one transaction with the deletion of the
 // login's earlier rows, the debug files after the commit, and the result pivot opened or brought to
 // the front.
+#include "db/RowHeldElsewhere.h"
+#include "db/SequenceBehindRows.h"
 #include "MessageRecorder.h"
 #include "MrpRunSupport.h"
 #include "Paths.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -86,29 +89,37 @@ TEST_F(MrpStore, ARefusedInsertOrDeletionStoresNothingAndKeepsTheEarlierRows)
     const struct
     {
         const char *name;
-        const char *trigger;
+        bool insert;   // else the deletion of the earlier rows
     } refusals[] = {
-        // R2's rows sent to a product that does not exist: the insert fails.
-        {"an insert", "BEFORE INSERT POSITION 9 AS BEGIN IF (NEW.FK_MWN_PRD = %1) THEN NEW.FK_MWN_PRD = -1; END"},
-        // Deleting R2's earlier rows writes a warehouse without a code: the deletion fails.
-        {"the deletion",
-         "BEFORE DELETE POSITION 9 AS BEGIN IF (OLD.FK_MWN_PRD = %1) THEN INSERT INTO MAGAZYNY (ID) VALUES (-1); "
-         "END"},
+        // The table's sequence behind its rows: the first new row meets another login's key.
+        {"an insert", true},
+        // Another workstation holds R2's earlier rows: their deletion fails.
+        {"the deletion", false},
     };
     for (const auto &refusal : refusals) {
         SCOPED_TRACE(refusal.name);
         World w;
         ASSERT_EQ(run(w.answers()), 1);
         ASSERT_EQ(storedRows(loginId, w.id("R2")).size(), 7u);
-        exec(QStringLiteral("CREATE TRIGGER T_TEST_MRP_ODMOWA FOR MRP_WYNIKI ACTIVE ")
-             + QLatin1String(refusal.trigger).arg(w.id("R2")));
+        std::optional<vyn::test::SequenceBehindRows> behind;
+        std::optional<vyn::test::RowHeldElsewhere> held;
+        if (refusal.insert) {
+            exec(QStringLiteral("INSERT INTO MRP_WYNIKI (FK_MWN_PRD, FK_MWN_LGW) VALUES (%1, %2)")
+                     .arg(w.id("R2"))
+                     .arg(loginId + 1000));
+            behind.emplace(QStringLiteral("G_MWN_ID"), QStringLiteral("MRP_WYNIKI"));
+        } else {
+            held.emplace(QStringLiteral("MRP_WYNIKI"),
+                         QStringLiteral("FK_MWN_PRD = %1 AND FK_MWN_LGW = %2").arg(w.id("R2")).arg(loginId));
+        }
         const int deletionsBefore = LogMrpStandIn::deletions;
         TAppMapa answers = w.answers();
         answers[QStringLiteral("MGZ_ID_LIST_STN")] = w.w2;
         answers[QStringLiteral("DEBUG")] = QStringLiteral("1");
         MessageRecorder messages;
         const int result = run(answers);
-        exec(QStringLiteral("DROP TRIGGER T_TEST_MRP_ODMOWA"));
+        behind.reset();
+        held.reset();
         EXPECT_EQ(result, -600);
         EXPECT_EQ(LogMrpStandIn::deletions, deletionsBefore + 1);
         // The table layer may tell its own refusal first; the run's sentence comes last.
