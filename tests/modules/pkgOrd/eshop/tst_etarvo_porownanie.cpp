@@ -4,6 +4,7 @@
 // catalogue number; "Porównaj produkty" refilling PRODUKTY_ETARVO and the list of the system's
 // products beside the shop's.
 
+#include "db/RowHeldElsewhere.h"
 #include "EtarvoTestSupport.h"
 #include "GridTableView.h"
 #include "KolektorTestSupport.h"
@@ -311,20 +312,18 @@ TEST_F(EtarvoPorownanie, SklepNieczytelnyZostawiaBufor)
 }
 
 
-// The system refusing to empty the buffer or to commit it: its message, the transaction rolled back
-// (the last picture kept), no list; the next comparison runs.
+// The database refusing to empty the buffer (another workstation holds an old row) or to commit it:
+// its message, the transaction rolled back (the last picture kept), no list; the next comparison runs.
 TEST_F(EtarvoPorownanie, OdmowaBazyWycofujeBufor)
 {
     struct TPrzypadek
     {
-        const char *wyzwalacz;
-        const char *definicja;
-        const char *warunek;   // the trigger fails when it holds
+        const char *nazwa;
+        const char *komunikat;   // the start of the Polish message
     };
     const TPrzypadek przypadki[] = {
-        {"TST_PORWN_USUN", "FOR PRODUKTY_ETARVO ACTIVE BEFORE DELETE ", "OLD.KOD = 'PF-OLD'"},
-        {"TST_PORWN_COMMIT", "ACTIVE ON TRANSACTION COMMIT ",
-         "EXISTS (SELECT 1 FROM PRODUKTY_ETARVO WHERE KOD = 'PF-1')"},
+        {"the buffer's old row held elsewhere", "Nie można dokończyć operacji. Inny użytkownik programu TARVO"},
+        {"the commit refused", "Serwer bazy danych Firebird nie może wykonać tej operacji."},
     };
     porownSklep(QStringLiteral("INSERT INTO products (products_id, products_model) VALUES (61, 'PF-1');"
                                "INSERT INTO products_description VALUES (61, 4, 'Nowy');"));
@@ -332,18 +331,23 @@ TEST_F(EtarvoPorownanie, OdmowaBazyWycofujeBufor)
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->Polaczony());
     for (const TPrzypadek &p : przypadki) {
-        SCOPED_TRACE(p.wyzwalacz);
+        SCOPED_TRACE(p.nazwa);
         wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ETARVO (KOD, NAZWA, CECHA) VALUES ('PF-OLD', 'Stary', 0)"));
         komunikaty.clear();
-        {
+        if (&p == przypadki) {
+            const vyn::test::RowHeldElsewhere trzymany(QStringLiteral("PRODUKTY_ETARVO"),
+                                                       QStringLiteral("KOD = 'PF-OLD'"));
+            r->sbPorownaj->click();
+        } else {
             const etarvo_test::TestowyWyzwalacz w(
-                QLatin1String(p.wyzwalacz), QLatin1String(p.definicja) + etarvo_test::blad(QLatin1String(p.warunek)));
+                QStringLiteral("TST_PORWN_COMMIT"),
+                QStringLiteral("ACTIVE ON TRANSACTION COMMIT ")
+                    + etarvo_test::blad(QStringLiteral("EXISTS (SELECT 1 FROM PRODUKTY_ETARVO WHERE KOD = 'PF-1')")));
             r->sbPorownaj->click();
         }
         ASSERT_EQ(komunikaty.count(), 1);
         // The refusal in Polish; the engine's text goes to the log only.
-        EXPECT_TRUE(komunikaty.lastText().startsWith(
-            QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
+        EXPECT_TRUE(komunikaty.lastText().startsWith(QString::fromUtf8(p.komunikat)))
             << komunikaty.lastText().toStdString();
         EXPECT_FALSE(komunikaty.lastText().contains(QStringLiteral("divide"), Qt::CaseInsensitive));
         EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KOD) FROM PRODUKTY_ETARVO")), QStringLiteral("PF-OLD"));
