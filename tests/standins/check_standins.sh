@@ -70,7 +70,6 @@ tests/modules/pkgDic/vat/tst_stawki_vat.cpp not yet converted: a refusal trigger
 tests/modules/pkgDoc/sql_logika/030_approval_refusal.sql not yet converted: a refusal trigger on DOKUMENTY_EWIDENCJA
 tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
 tests/modules/pkgOrd/eshop/tst_etarvo.cpp not yet converted: refusal triggers on DOKUMENTY_VAT and ZAMOWIENIA_ETARVO
-tests/modules/pkgSal/fiscal/tst_paragony.cpp not yet converted: a failing trigger on DOKUMENTY_EWIDENCJA
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

@@ -6,6 +6,7 @@
 // quick receipt, the retail close, the registers' print, the sale from an issue, and many receipts
 // and connection tests in one process.
 
+#include "db/RowHeldElsewhere.h"
 #include "SalTestSupport.h"
 #include "uAppDM.h"
 
@@ -23,6 +24,7 @@
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
 
+#include <optional>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -670,19 +672,18 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
 TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
 {
     const int id = paragonZPozycjami();
-    // A test trigger that refuses the fiscal mark of this document, made on the program's own
-    // connection: the mark's procedure compiled there before sees a trigger made elsewhere only later.
-    const auto ddl = [](const QString &sql) {
-        ASSERT_GT(AppDM->DbT->StartTrans(), 0);
-        ASSERT_GE(AppDM->DbT->ModSql(sql), 0) << sql.toStdString();
-        ASSERT_GT(AppDM->DbT->CommitTrans(), 0);
-    };
-    ddl(QStringLiteral("CREATE TRIGGER T_TEST_FISKALIZACJA FOR DOKUMENTY_EWIDENCJA BEFORE UPDATE AS BEGIN "
-                       "IF (NEW.ID = %1 AND NEW.FISKALIZACJA = 1) THEN NEW.ID = 1 / 0; END")
-            .arg(id));
+    // Another workstation takes the document's row once the print's mark is committed (at the
+    // receipt's first line) and holds it: the final mark is refused after the receipt printed.
+    std::optional<vyn::test::RowHeldElsewhere> trzymany;
+    drukarka.setOnCommand([&](char polecenie, int linia) {
+        if (polecenie == 'L' && linia == 1 && !trzymany)
+            trzymany.emplace(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = %1").arg(id));
+    });
     komunikaty.clear();
     const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
-    ddl(QStringLiteral("DROP TRIGGER T_TEST_FISKALIZACJA"));
+    drukarka.setOnCommand({});
+    ASSERT_TRUE(trzymany.has_value()) << "the receipt's first line never came";
+    trzymany.reset();
     EXPECT_LT(wynik, 0);
     ASSERT_EQ(drukarka.receipts().size(), 1u);
     EXPECT_TRUE(drukarka.receipts()[0].closed);
