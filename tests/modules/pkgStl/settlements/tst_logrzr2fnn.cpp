@@ -4,9 +4,7 @@
 // shown as the save's error.
 
 #include "StlTestSupport.h"
-#include "uAppDM.h"
 #include "uLogRzr2Fnn.h"
-#include "uvynStoredProc.h"
 
 using namespace stl_test;
 using vyn::rtl::MessageAnswer;
@@ -69,30 +67,27 @@ TEST_F(Rozliczenia, WalidacjaWzgledemWolnejKwoty)
     EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(QStringLiteral("1 OR 1=1"), QStringLiteral("0")), 0);
 }
 
-// A procedure of the free amount's shape that answers the operation key it is given as its result,
-// with 50.00 free, in place of the database's for the test.
+// The free amount counts only where the database's procedure answers 1: an operation it knows (50.00
+// free of 80.00); an unknown key or none answers its refusal, and 0 is free, with no message (not an
+// error here).
 TEST_F(Rozliczenia, WolnaTylkoGdyProceduraOdpowiadaJeden)
 {
-    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE T_WOLNA_KWOTA_ODPOWIEDZ (PI_ID_FNN INTEGER, PI_ID_RZR2FNN "
-                           "INTEGER) RETURNS (PO_WOLNA_KWOTA NUMERIC(18,4), PO_WYNIK INTEGER) AS BEGIN PO_WYNIK = "
-                           "PI_ID_FNN; PO_WOLNA_KWOTA = 50; END"));
-    const int n = IDX("SPI_P_FNN_WOLNA_KWOTA");
-    TvynStoredProc *wlasciwa = AppIF->Procs.Val(n);
-    ASSERT_NE(wlasciwa, nullptr);
-    TvynStoredProc odpowiedz(QStringLiteral("T_WOLNA_KWOTA_ODPOWIEDZ"), wlasciwa->getParams(), AppDM->DbE, AppDM->DbT);
-    AppIF->Procs.InsOvr(n, &odpowiedz);
+    const QString op = operacja(rkb, knt, "80");
+    wykonaj(rozliczenieSql(rozrachunek(knt, QStringLiteral("WJ-") + knt, "30"), op, "30"));
     const struct
     {
-        const char *wynik;
+        QString fnn;
         stl::TKwota wolna;
-    } przypadki[] = {{"1", 50 * stl::kJednostka}, {"2", 0}, {"0", 0}, {"-1", 0}};
+    } przypadki[] = {{op, 50 * stl::kJednostka},
+                     {QStringLiteral("987654321"), 0},
+                     {QStringLiteral("0"), 0},
+                     {QStringLiteral("-1"), 0}};
     for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.wynik);
+        SCOPED_TRACE(p.fnn.toStdString());
         komunikaty.clear();
-        EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(QLatin1String(p.wynik), QStringLiteral("0")), p.wolna);
+        EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(p.fnn, QStringLiteral("0")), p.wolna);
         EXPECT_EQ(komunikaty.count(), 0);   // not an error here
     }
-    AppIF->Procs.InsOvr(n, wlasciwa);
 }
 
 TEST_F(Rozliczenia, ProponowanaKwotaMniejszaZOtwartejIWolnej)
