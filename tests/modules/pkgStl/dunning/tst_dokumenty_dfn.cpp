@@ -4,6 +4,7 @@
 // approving one under its row's lock with the note's receivable, and the positions' deletion rule.
 // Every outcome is read back through the test's own connection.
 
+#include "db/SequenceBehindRows.h"
 #include "Convert.h"
 #include "FinanceDesk.h"
 #include "ModalDriver.h"
@@ -612,20 +613,17 @@ TEST_F(Dfn, NotaBezRozrachunkuGdyKonfiguracjaMowiZero)
     EXPECT_EQ(rozrachunkiNoty(nota), 0);
 }
 
+// The note's receivable refused by the database (the receivables' sequence behind their rows): the
+// note stays a draft, no receivable.
 TEST_F(Dfn, ProceduraZawodziNicNieZmienione)
 {
-    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE T_DFN_GEN_RZR_BLAD (PI_ID_DFN INTEGER) RETURNS (PO_RZR_ID "
-                           "INTEGER, PO_WYNIK INTEGER) AS BEGIN PO_WYNIK = -1; END"));
-    const int n = IDX("SPI_P_DFN_GEN_RZR");
-    TvynStoredProc *wlasciwa = AppIF->Procs.Val(n);
-    ASSERT_NE(wlasciwa, nullptr);
-    TvynStoredProc blad(QStringLiteral("T_DFN_GEN_RZR_BLAD"), wlasciwa->getParams(), AppDM->DbE, AppDM->DbT);
     FormularzZastepczy rozrachunek("MI_RZR");
     const QString nota = dokument("NOT");
-    AppIF->Procs.InsOvr(n, &blad);
     komunikaty.clear();
-    EXPECT_EQ(zatwierdz(nota), LogDfn::iBLAD_ROZRACHUNKU);
-    AppIF->Procs.InsOvr(n, wlasciwa);
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_RZR_ID"), QStringLiteral("ROZRACHUNKI"));
+        EXPECT_EQ(zatwierdz(nota), LogDfn::iBLAD_ROZRACHUNKU);
+    }
     EXPECT_EQ(komunikaty.texts().value(komunikaty.count() - 1),
               QStringLiteral("Błąd wewnętrzny. Nie udało się dodać rozrachunku na podstawie noty odsetkowej!"));
     EXPECT_TRUE(rozrachunek.otwarcia.empty());
