@@ -6,15 +6,14 @@
 // the batch position's add, edit and delete guarded by its batch's quality control. The edit forms
 // and the batch chooser are scripted openers here; the forms' own tests drive the real ones.
 
+#include "db/SequenceBehindRows.h"
 #include "InwTestSupport.h"
 
 #include "FbAttachment.h"
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
 #include "uLogInw.h"
-#include "uAppDM.h"
 #include "uLogIwp.h"
-#include "uvynStoredProc.h"
 
 #include <gtest/gtest.h>
 
@@ -162,18 +161,19 @@ TEST_F(LogikaInwentaryzacji, StartIsOneUnitOfWork)
               QStringLiteral("0:0:d"));
 }
 
-// A fill that fails after writing its entries: the header, the entries and the mark all go.
+// A fill that fails after writing its entries (its batches refused by the table's key, the sequence
+// behind the rows another warehouse's stocktaking wrote): the header, the entries and the mark all go.
 TEST_F(LogikaInwentaryzacji, FailingFillLeavesNothing)
 {
-    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE P_TST_IWP_WYPELNIJ (PI_INW_ID INTEGER) AS BEGIN EXECUTE "
-                           "PROCEDURE P_IWP_WYPELNIJ(:PI_INW_ID); EXCEPTION E_INW_MAGAZYN; END"));
-    const int n = IDX("SPI_P_IWP_WYPELNIJ");
-    TvynStoredProc *wypelnij = AppIF->Procs.Val(n);
-    ASSERT_NE(wypelnij, nullptr);
-    TvynStoredProc zepsuta(QStringLiteral("P_TST_IWP_WYPELNIJ"), wypelnij->getParams(), AppDM->DbE, AppDM->DbT);
-    AppIF->Procs.InsOvr(n, &zepsuta);
-    const int wynik = start();
-    AppIF->Procs.InsOvr(n, wypelnij);
+    ++g_magazyn;
+    const int inny = whs_test::magazyn(QStringLiteral("INWL-%1").arg(g_magazyn), QStringLiteral("L%1").arg(g_magazyn));
+    przyjecie(inny, d, "1");
+    ASSERT_GT(rozpocznij(inny), 0);
+    int wynik = 0;
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_IPR_ID"), QStringLiteral("INWENTARYZACJE_PARTIE"));
+        wynik = start();
+    }
     EXPECT_LT(wynik, 0);
     ASSERT_EQ(otwarcia[kInw].size(), 1u);
     EXPECT_EQ(naglowki(), 0);
