@@ -63,7 +63,6 @@ tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger 
 tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
 tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
-tests/modules/pkgDic/vat/tst_stawki_vat.cpp not yet converted: a refusal trigger on PRODUKTY
 tests/modules/pkgDoc/sql_logika/030_approval_refusal.sql not yet converted: a refusal trigger on DOKUMENTY_EWIDENCJA
 tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
 tests/modules/pkgOrd/eshop/tst_etarvo.cpp not yet converted: refusal triggers on DOKUMENTY_VAT and ZAMOWIENIA_ETARVO

@@ -5,6 +5,7 @@
 // saved rate's symbol or value, empty dates and a blank replaced rate are stored as NULL, a group
 // already given only warns.
 
+#include "db/RowHeldElsewhere.h"
 #include "DicTestSupport.h"
 #include "EditorTypes.h"
 #include "FormaTestSupport.h"
@@ -15,6 +16,7 @@
 #include "uvynFormularz.h"
 #include "uvynView.h"
 
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -202,22 +204,25 @@ TEST_F(StawkiVat, AktualizacjaPrzenosiProduktyNaStawkeZastepujaca)
             const auto po = [&](int s) { return p.przeniesione && s == s22 ? k23 : s; };
             oczekiwane << QStringLiteral("%1/%2").arg(po(sprzedaz)).arg(po(zakup));
         }
+        // A product carrying 22% only as its purchase rate, held by another workstation: the sale
+        // column's update goes through, the purchase column's is refused, and both roll back.
+        int zakupowy = 0;
+        if (p.awariaZakupu) {
+            zakupowy = produkt(s8, s22);
+            oczekiwane << QStringLiteral("%1/%2").arg(s8).arg(s22);
+        }
         const QString reszta = resztaProduktow();
         const QString stawka22 =
             tekstZBazy(QStringLiteral("SELECT KOD || WARTOSC || COALESCE(FK_SVT_SVT_POPRZEDNIA, 0) FROM STAWKI_VAT "
                                       "WHERE ID = %1")
                            .arg(s22));
-        if (p.awariaZakupu) {
-            wykonaj(QStringLiteral("CREATE OR ALTER EXCEPTION E_DIC_TEST 'odmowa testu'"));
-            wykonaj(QStringLiteral("CREATE OR ALTER TRIGGER T_DIC_TEST_PRD FOR PRODUKTY BEFORE UPDATE AS BEGIN "
-                                   "IF (NEW.FK_SVT_ZAKUP IS DISTINCT FROM OLD.FK_SVT_ZAKUP) THEN EXCEPTION E_DIC_TEST; "
-                                   "END"));
-        }
+        std::optional<vyn::test::RowHeldElsewhere> trzymany;
+        if (p.awariaZakupu)
+            trzymany.emplace(QStringLiteral("PRODUKTY"), QStringLiteral("ID = %1").arg(zakupowy));
         komunikaty.clear();
         komunikaty.answer(p.odpowiedz);
         aktualizuj(k23);
-        if (p.awariaZakupu)
-            wykonaj(QStringLiteral("DROP TRIGGER T_DIC_TEST_PRD"));
+        trzymany.reset();
         const QStringList teksty = komunikaty.texts();
         ASSERT_FALSE(teksty.isEmpty());
         if (!p.pytanie.isEmpty()) {
