@@ -79,8 +79,6 @@ struct TSlownikiImportuZsz::Dane
     QHash<QPair<QString, QString>, QString> receptury;
     // Symbol to the keys of the units of that symbol.
     QHash<QString, std::vector<QString>> jednostki;
-    // What a line's price reaches: its column and the discount factor the database multiplies it by.
-    AppGranice::TGranicaKolumny cena, rabat;
 };
 
 TSlownikiImportuZsz::TSlownikiImportuZsz() : d(std::make_unique<Dane>())
@@ -92,8 +90,6 @@ bool TSlownikiImportuZsz::Wczytaj(TvynDbTech *dbt)
 {
     if (!dbt)
         return false;
-    d->cena = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA"));
-    d->rabat = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("RABAT"));
     TvynRecordSet produkty, receptury, jednostki;
     if (dbt->SelRecordSet(kProdukty, &produkty, false) < 0 || dbt->SelRecordSet(kReceptury, &receptury, false) < 0
         || dbt->SelRecordSet(kJednostki, &jednostki, false) < 0)
@@ -157,9 +153,8 @@ TWierszImportuZsz TSlownikiImportuZsz::Sprawdz(const TPola &komorki, const TPola
     if (!(cena >= 0))
         return odmowa(kCena, {true, "Niepoprawna cena"});
     w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")] = QString::number(cena, 'f', 4);
-    // The line's price times (100 + its discount, none here), as the database works it out on saving.
-    if (const QString zakres = AppGranice::PrzekroczenieIloczynu(
-            d->cena, w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")], d->rabat, QStringLiteral("100"));
+    // The price as the database works it out on saving.
+    if (const QString zakres = AppGranice::PrzekroczenieCenyPozycji(w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")]);
         !zakres.isEmpty())
         return odmowa(kCena, {true, QStringLiteral("Cena ") + zakres});
     // The date in the short date format.
