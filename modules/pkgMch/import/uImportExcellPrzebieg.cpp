@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "uAppDM.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uImportExcellKolumny.h"
@@ -17,6 +18,7 @@
 #include "FbError.h"
 
 #include <QDate>
+#include <cmath>
 #include <QSet>
 #include <optional>
 #include <utility>
@@ -301,9 +303,20 @@ private:
         if (wartosc.isEmpty())
             m_rekord[QLatin1String(k.pole)] = znacznikNull();
         else if (vyn::rtl::TryStrToInt64(wartosc, n))
-            m_rekord[QLatin1String(k.pole)] = QString::number(n);
+            wGranicach(k, QString::number(n));
         else
             odmow(tekstImportExcellPrzebieg(k.komunikat));
+    }
+
+    // A number written only when its column, as the database declares it, holds it.
+    void wGranicach(const TKolumnaImportu &k, const QString &zapis)
+    {
+        const QString powod = AppGranice::Przekroczenie(
+            AppGranice::GranicaKolumny(QLatin1String(m_w.cel->tabela), QLatin1String(k.pole)), zapis);
+        if (powod.isEmpty())
+            m_rekord[QLatin1String(k.pole)] = zapis;
+        else
+            odmow(QStringLiteral("Wartość ") + powod + u'.');
     }
 
     void liczba(const TKolumnaImportu &k, const QString &wartosc)
@@ -312,7 +325,8 @@ private:
         if (wartosc.isEmpty())
             m_rekord[QLatin1String(k.pole)] = QStringLiteral("0");
         else if (vyn::rtl::TryStrToFloat(wartosc, x))
-            m_rekord[QLatin1String(k.pole)] = vyn::rtl::FloatToStr(x);
+            // Plain digits, so that the bound reads what reaches the column.
+            wGranicach(k, std::abs(x) < 1e15 ? vyn::rtl::FloatToStr(x) : QString::number(x, 'f', 0));
         else
             odmow(tekstImportExcellPrzebieg(k.komunikat));
     }
