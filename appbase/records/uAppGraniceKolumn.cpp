@@ -242,18 +242,22 @@ TGranicaKolumny GranicaIlosciPozycji()
                              {"DOKUMENTY_POZYCJE", "ILOSC_DO_KOREKTY_JM"}});
 }
 
-QString PrzekroczenieWartosciPozycji(const QString &ilosc, const QString &cena)
+QString PrzekroczenieWartosciPozycji(const QString &ilosc, const QString &cena, const QString &stawkaNetto)
 {
-    const TGranicaKolumny gi = GranicaIlosciPozycji(), gc = kolumnaPozycji("CENA_WALUTA");
-    const std::optional<TZapisLiczby> a = zapisLiczby(ilosc), b = zapisLiczby(cena);
+    const TGranicaKolumny gi = GranicaIlosciPozycji(), gc = kolumnaPozycji("CENA_WALUTA"),
+                          gs = kolumnaPozycji("RD_SVT_WARTOSC");
+    const std::optional<TZapisLiczby> a = zapisLiczby(ilosc), b = zapisLiczby(cena), s = zapisLiczby(stawkaNetto);
     if (gi.rodzaj != TGranicaKolumny::Rodzaj::Liczba || gc.rodzaj != TGranicaKolumny::Rodzaj::Liczba || !a || !b)
         return QString();
+    constexpr __int128 kNajwiekszy = std::numeric_limits<qint64>::max();
+    // The largest amount in grosze whose steps, and a net line's VAT product, still fit.
+    __int128 grosze = kNajwiekszy / kKrokiGrosza;
+    if (s && gs.rodzaj == TGranicaKolumny::Rodzaj::Liczba)
+        if (const std::optional<__int128> st = jednostki(*s, gs.miejsca); st && *st > 0)
+            grosze = std::min(grosze, kNajwiekszy / *st);
+    const QString najwieksza = przekroczony(zapisJednostek(grosze, 2, 2));
     const int skala = gi.miejsca + gc.miejsca;
     const std::optional<__int128> x = jednostki(*a, gi.miejsca), y = jednostki(*b, gc.miejsca);
-    constexpr __int128 kNajwiekszy = std::numeric_limits<qint64>::max();
-    // The largest amount in grosze whose steps still fit, and the same at the function's decimals.
-    const __int128 grosze = kNajwiekszy / kKrokiGrosza;
-    const QString najwieksza = przekroczony(zapisJednostek(grosze, 2, 2));
     if (!x || !y || (*x > 0 && *y > potega10(37) / *x))
         return najwieksza;
     const __int128 iloczyn = *x * *y;   // at the scale of both columns
