@@ -214,4 +214,56 @@ QString PrzekroczenieIloczynu(const TGranicaKolumny &granica, const QString &war
         + przekroczony(zapisJednostek(kNajwiekszy / *b, granica.miejsca, miejsca));
 }
 
+namespace {
+
+// The factor and rate of an imported line (no discount, the document's currency), and the decimals
+// and grosz steps of the line's amount function.
+const QString kCzynnikRabatu = QStringLiteral("100");
+constexpr int kMiejscaKwotyPozycji = 6;
+constexpr __int128 kKrokiGrosza = 10000;
+
+TGranicaKolumny kolumnaPozycji(const char *kolumna)
+{
+    return GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QLatin1String(kolumna));
+}
+
+}   // namespace
+
+QString PrzekroczenieCenyPozycji(const QString &cena)
+{
+    return PrzekroczenieIloczynu(kolumnaPozycji("CENA_WALUTA"), cena, kolumnaPozycji("RABAT"), kCzynnikRabatu);
+}
+
+TGranicaKolumny GranicaIlosciPozycji()
+{
+    return NajwezszaKolumna({{"DOKUMENTY_POZYCJE", "ILOSC"},
+                             {"DOKUMENTY_POZYCJE", "ILOSC_JM"},
+                             {"DOKUMENTY_POZYCJE", "ILOSC_DO_KOREKTY"},
+                             {"DOKUMENTY_POZYCJE", "ILOSC_DO_KOREKTY_JM"}});
+}
+
+QString PrzekroczenieWartosciPozycji(const QString &ilosc, const QString &cena, const QString &stawkaNetto)
+{
+    const TGranicaKolumny gi = GranicaIlosciPozycji(), gc = kolumnaPozycji("CENA_WALUTA"),
+                          gs = kolumnaPozycji("RD_SVT_WARTOSC");
+    const std::optional<TZapisLiczby> a = zapisLiczby(ilosc), b = zapisLiczby(cena), s = zapisLiczby(stawkaNetto);
+    if (gi.rodzaj != TGranicaKolumny::Rodzaj::Liczba || gc.rodzaj != TGranicaKolumny::Rodzaj::Liczba || !a || !b)
+        return QString();
+    constexpr __int128 kNajwiekszy = std::numeric_limits<qint64>::max();
+    // The largest amount in grosze whose steps, and a net line's VAT product, still fit.
+    __int128 grosze = kNajwiekszy / kKrokiGrosza;
+    if (s && gs.rodzaj == TGranicaKolumny::Rodzaj::Liczba)
+        if (const std::optional<__int128> st = jednostki(*s, gs.miejsca); st && *st > 0)
+            grosze = std::min(grosze, kNajwiekszy / *st);
+    const QString najwieksza = przekroczony(zapisJednostek(grosze, 2, 2));
+    const int skala = gi.miejsca + gc.miejsca;
+    const std::optional<__int128> x = jednostki(*a, gi.miejsca), y = jednostki(*b, gc.miejsca);
+    if (!x || !y || (*x > 0 && *y > potega10(37) / *x))
+        return najwieksza;
+    const __int128 iloczyn = *x * *y;   // at the scale of both columns
+    const __int128 kwota = iloczyn / potega10(skala - kMiejscaKwotyPozycji);
+    const __int128 wGroszach = (iloczyn + potega10(skala - 2) / 2) / potega10(skala - 2);
+    return kwota > kNajwiekszy || wGroszach > grosze ? najwieksza : QString();
+}
+
 }   // namespace AppGranice

@@ -40,6 +40,17 @@ PKGAPPBASE_EXPORT QString Przekroczenie(const TGranicaKolumny &granica, const QS
 // own column, a value whose product does not fit is refused with the largest that fits.
 PKGAPPBASE_EXPORT QString PrzekroczenieIloczynu(const TGranicaKolumny &granica, const QString &wartosc,
                                                 const TGranicaKolumny &granicaCzynnika, const QString &czynnik);
+// What a document line's trigger works out from an imported price and quantity, beyond the columns
+// the metadata names: the discounted price CENA_WALUTA * (100 + RABAT) / 100 and the value
+// ILOSC_JM * CENA_WALUTA * rate * (100 + RABAT) / 100, which its amount function fixes to 6 decimals
+// and then to grosze times 10 000, both in 64 bits. An import writes no discount and the document's
+// own currency, so the factor is 100 and the rate 1; the metadata cannot give either, nor the 6.
+// A net line's VAT, the value in grosze times its rate (the rate given), is bound the same way.
+PKGAPPBASE_EXPORT QString PrzekroczenieCenyPozycji(const QString &cena);
+PKGAPPBASE_EXPORT QString PrzekroczenieWartosciPozycji(const QString &ilosc, const QString &cena,
+                                                       const QString &stawkaNetto = QString());
+// The narrowest column a document line's quantity reaches (the line's own and its correction's).
+PKGAPPBASE_EXPORT TGranicaKolumny GranicaIlosciPozycji();
 // The value as a refusal's quote: cut to 60 characters, an ellipsis marking the cut.
 PKGAPPBASE_EXPORT QString Cytat(const QString &wartosc);
 

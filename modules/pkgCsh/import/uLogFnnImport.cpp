@@ -35,7 +35,15 @@ namespace {
 
 using csh::kZnacznikOperacji;
 using csh::kZnacznikRachunku;
-constexpr int kDlugoscOpisu = 500;
+
+// An operation's title as its column holds it: cut to the characters the database declares.
+QString tytul(const csh::TPozycjaWyciagu &p)
+{
+    const AppGranice::TGranicaKolumny g =
+        AppGranice::GranicaKolumny(QStringLiteral("FINANSE"), QStringLiteral("NUMER_OBCY"));
+    const QString caly = csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL")));
+    return g.rodzaj == AppGranice::TGranicaKolumny::Rodzaj::Tekst ? caly.left(g.znaki) : caly;
+}
 
 void informacja(const QString &tekst)
 {
@@ -159,14 +167,13 @@ TAppMapa wierszOperacji(const csh::TPozycjaWyciagu &p, const QString &rkb, int k
 {
     const double kwota = vyn::rtl::StrToFloatDef(p.wartosci.at(QStringLiteral("KWOTA")), 0);
     const bool wplyw = kwota >= 0;
-    return {
-        {QStringLiteral("FK_RKB"), rkb},
-        {QStringLiteral("DATA_WYSTAWIENIA"), p.wartosci.at(QStringLiteral("DATA_KS"))},
-        {QStringLiteral("KIERUNEK"), wplyw ? QStringLiteral("1") : QStringLiteral("-1")},
-        {QStringLiteral("KWOTA"), vyn::rtl::FloatToStr(std::fabs(kwota))},
-        {QStringLiteral("SERIA"), QString()},
-        {QStringLiteral("NUMER_OBCY"), csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL"))).left(kDlugoscOpisu)},
-        {QStringLiteral("FK_DKM"), QString::number(wplyw ? kp : kw)}};
+    return {{QStringLiteral("FK_RKB"), rkb},
+            {QStringLiteral("DATA_WYSTAWIENIA"), p.wartosci.at(QStringLiteral("DATA_KS"))},
+            {QStringLiteral("KIERUNEK"), wplyw ? QStringLiteral("1") : QStringLiteral("-1")},
+            {QStringLiteral("KWOTA"), vyn::rtl::FloatToStr(std::fabs(kwota))},
+            {QStringLiteral("SERIA"), QString()},
+            {QStringLiteral("NUMER_OBCY"), tytul(p)},
+            {QStringLiteral("FK_DKM"), QString::number(wplyw ? kp : kw)}};
 }
 
 // The refusal of the first line whose amount the operation's columns do not hold: the amount's own
@@ -197,8 +204,7 @@ TKluczOperacji kluczPozycji(const csh::TPozycjaWyciagu &p)
 {
     const double kwota = vyn::rtl::StrToFloatDef(p.wartosci.at(QStringLiteral("KWOTA")), 0);
     return {csh::Dzien(p.wartosci.at(QStringLiteral("DATA_KS"))), kwota >= 0 ? 1 : -1,
-            std::llround(std::fabs(kwota) * 100),
-            csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL"))).left(kDlugoscOpisu)};
+            std::llround(std::fabs(kwota) * 100), tytul(p)};
 }
 
 // The statement's lines that the register already holds, each booked row matching one line: their

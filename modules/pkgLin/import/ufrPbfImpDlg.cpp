@@ -4,6 +4,7 @@
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppData.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynDbTechIBC.h"
@@ -17,23 +18,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <cmath>
 #include <optional>
 
 namespace {
 
-// A bound field and the width its text is cut to (0: a number, read as such).
+// A bound field: a text cut to its column's width, a number bounded by its column, or the line number.
+enum class Rodzaj { Tekst, Liczba, Lp };
+
 struct TPole
 {
     const char *klucz;
-    int szerokosc;
+    Rodzaj rodzaj;
 };
 
 // The binding map's keys in their order.
 constexpr TPole kPola[] = {
-    {"CENA_ZAKUPU", 0},   {"ILOSC", 0},           {"JM", 7}, {"KOD", 35},
-    {"KOD_KRESKOWY", 20}, {"KOD_U_DOSTAWCY", 50}, {"LP", 0}, {"NAZWA", 100},
+    {"CENA_ZAKUPU", Rodzaj::Liczba}, {"ILOSC", Rodzaj::Liczba},         {"JM", Rodzaj::Tekst}, {"KOD", Rodzaj::Tekst},
+    {"KOD_KRESKOWY", Rodzaj::Tekst}, {"KOD_U_DOSTAWCY", Rodzaj::Tekst}, {"LP", Rodzaj::Lp},    {"NAZWA", Rodzaj::Tekst},
 };
+
+constexpr const char *kTabela = "PRZYCHODY_BUFOR_IMPORT";
 
 TvynTable *tabelaImportu()
 {
@@ -51,34 +55,51 @@ TvynImportArkusza::TKolumny kolumny()
     return k;
 }
 
-// The staging value of a bound cell: text cut then trimmed (an empty unit a space); a quantity or
-// price read with either decimal separator (0 when no number); a line number or the ordinal.
-QString wartoscPola(const TPole &p, const QString &tekst, int ordinal)
+// What a field reaches: its staging column and, for a quantity or price, the receipt line's column
+// the matching carries it into.
+AppGranice::TGranicaKolumny granicaPola(const TPole &p)
 {
-    const QString klucz = QLatin1String(p.klucz);
-    if (klucz == QLatin1String("LP")) {
+    if (p.rodzaj != Rodzaj::Liczba)
+        return AppGranice::GranicaKolumny(QLatin1String(kTabela), QLatin1String(p.klucz));
+    if (QLatin1String(p.klucz) == QLatin1String("ILOSC"))
+        return AppGranice::NajwezszaKolumna(
+            {{kTabela, "ILOSC"}, {"PRZYCHODY_BUFOR", "ILOSC"}, {"PRZYCHODY_BUFOR", "ILOSC_JM"}});
+    return AppGranice::NajwezszaKolumna(
+        {{kTabela, "CENA_ZAKUPU"}, {"PRZYCHODY_BUFOR", "CENA_ZAKUPU"}, {"PRZYCHODY_BUFOR", "CENA_ZAKUPU_JM"}});
+}
+
+// The staging value of a bound cell: text cut to its column then trimmed (an empty unit a space); a
+// quantity or price read with either decimal separator (0 when no number); a line number or the
+// ordinal.
+QString wartoscPola(const TPole &p, const AppGranice::TGranicaKolumny &granica, const QString &tekst, int ordinal)
+{
+    if (p.rodzaj == Rodzaj::Lp) {
         bool ok = false;
         const int lp = tekst.trimmed().toInt(&ok);
         return QString::number(ok ? lp : ordinal);
     }
-    if (p.szerokosc == 0)
+    if (p.rodzaj == Rodzaj::Liczba)
         return QString::number(AppLog::vynStrToDouble(tekst.trimmed(), 0), 'g', 15);
-    const QString cut = tekst.left(p.szerokosc).trimmed();
-    return cut.isEmpty() && klucz == QLatin1String("JM") ? QStringLiteral(" ") : cut;
+    const bool zSzerokoscia = granica.rodzaj == AppGranice::TGranicaKolumny::Rodzaj::Tekst;
+    const QString cut = (zSzerokoscia ? tekst.left(granica.znaki) : tekst).trimmed();
+    return cut.isEmpty() && QLatin1String(p.klucz) == QLatin1String("JM") ? QStringLiteral(" ") : cut;
 }
 
-// The largest magnitude the staging table's quantity and price (NUMERIC(18,4)) hold.
-constexpr double kNajwiekszaLiczba = 922337203685477.0;
-
-// Why a bound cell cannot be written, as the user reads it; empty when it can.
-QString odmowaKomorki(const TPole &p, const QString &kolumna, const QString &tekst, int wiersz)
+// Why a bound number cannot be written as read, as the user reads it; empty when it can. The value
+// written (up to 15 significant digits) is what must fit, the cell is what the user sees.
+QString odmowaKomorki(const TPole &p, const AppGranice::TGranicaKolumny &granica, const QString &zapis,
+                      const QString &podpis, const QString &kolumna, const QString &tekst, int wiersz)
 {
-    if (p.szerokosc != 0 || QLatin1String(p.klucz) == QLatin1String("LP")
-        || std::abs(AppLog::vynStrToDouble(tekst.trimmed(), 0)) < kNajwiekszaLiczba)
+    if (p.rodzaj != Rodzaj::Liczba)
         return QString();
-    return QStringLiteral("Wiersz %1, kolumna „%2”: wartość „%3” jest poza dopuszczalnym zakresem.")
+    // A number too large for plain digits is written with an exponent: beyond any column here.
+    const QString cyfry = zapis.contains(u'e') ? QStringLiteral("1") + QString(40, u'0') : zapis;
+    const QString powod = AppGranice::Przekroczenie(granica, cyfry, false);
+    if (powod.isEmpty())
+        return QString();
+    return QStringLiteral("Wiersz %1, pole „%2” (kolumna „%3”): wartość „%4” %5.")
         .arg(wiersz)
-        .arg(kolumna, tekst.trimmed().left(40));
+        .arg(podpis, kolumna, AppGranice::Cytat(tekst.trimmed()), powod);
 }
 
 }   // namespace
@@ -134,29 +155,42 @@ int TfrPbfImpDlg::Importuj()
     dbt->SetKeepsStatements(true);
     dbt->StartTrans();
     const int n = Arkusz->LiczbaRekordow();
-    int wynik = n;
-    for (int i = 0; i < n && wynik >= 0; ++i) {
+    std::vector<AppGranice::TGranicaKolumny> granice;
+    for (const TPole &p : kPola)
+        granice.push_back(granicaPola(p));
+    // Every row checked first: one report names every refused row, nothing written.
+    QStringList odmowy;
+    std::vector<TvynRecord> rekordy;
+    for (int i = 0; i < n; ++i) {
         TvynRecord rekord;
-        QString odmowa;
-        for (const TPole &p : kPola) {
-            const QString kolumna = Arkusz->Mapa[QLatin1String(p.klucz)];
+        for (std::size_t k = 0; k < std::size(kPola); ++k) {
+            const TPole &p = kPola[k];
+            const QString klucz = QLatin1String(p.klucz);
+            const QString kolumna = Arkusz->Mapa[klucz];
             const QString tekst = kolumna.isEmpty() ? QString() : Arkusz->Wartosc(i, kolumna);
+            if (kolumna.isEmpty() && p.rodzaj != Rodzaj::Lp)
+                continue;
+            const QString zapis = wartoscPola(p, granice[k], tekst, i + 1);
             // The sheet's row: its header is row 1.
-            if (odmowa.isEmpty())
-                odmowa = odmowaKomorki(p, kolumna, tekst, i + 2);
-            if (!kolumna.isEmpty() || QLatin1String(p.klucz) == QLatin1String("LP"))
-                rekord[QLatin1String(p.klucz)] = wartoscPola(p, tekst, i + 1);
-        }
-        if (!odmowa.isEmpty()) {
-            wynik = -2;
-            AppIF->Kom(odmowa, vynKmn::kmnInformacja);
-            break;
+            if (QString odmowa =
+                    odmowaKomorki(p, granice[k], zapis, tabela->getDescription(klucz), kolumna, tekst, i + 2);
+                !odmowa.isEmpty())
+                odmowy << odmowa;
+            rekord[klucz] = zapis;
         }
         rekord[QStringLiteral("UZT_ID")] = uzytkownik;
         rekord[QStringLiteral("SESJA")] = logowanie;
         rekord[QStringLiteral("STATUS")] = QStringLiteral("-1");
+        rekordy.push_back(std::move(rekord));
+    }
+    int wynik = n;
+    if (!odmowy.isEmpty()) {
+        wynik = -2;
+        AppIF->Kom(odmowy.join(u'\n'), vynKmn::kmnInformacja);
+    }
+    for (int i = 0; i < n && wynik >= 0; ++i) {
         QString pole;
-        if (tabela->Insert(&rekord, pole, true, true, dbt) > 0)
+        if (tabela->Insert(&rekordy[std::size_t(i)], pole, true, true, dbt) > 0)
             continue;
         wynik = -2;
         QString powod;

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "uAppDM.h"
+#include "uAppGraniceKolumn.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uImportExcellKolumny.h"
@@ -17,6 +18,7 @@
 #include "FbError.h"
 
 #include <QDate>
+#include <cmath>
 #include <QSet>
 #include <optional>
 #include <utility>
@@ -206,7 +208,7 @@ private:
         switch (k.regula) {
         case TRegulaImportu::Kod: kod(k, wartosc); break;
         case TRegulaImportu::Tekst:
-            if (dlugosc(wartosc, k.maks))
+            if (dlugosc(wartosc, szerokosc(k)))
                 m_rekord[pole] = wartosc;
             break;
         case TRegulaImportu::Data: data(k, wartosc); break;
@@ -224,7 +226,7 @@ private:
             slownik(k, wartosc.isEmpty() ? tekstImportExcellPrzebieg(k.domyslna) : wartosc);
             break;
         case TRegulaImportu::NazwaProduktu:
-            if (dlugosc(wartosc, k.maks)) {
+            if (dlugosc(wartosc, szerokosc(k))) {
                 m_rekord[pole] = wartosc;
                 m_rekord[QStringLiteral("NAZWA_FISKALNA")] = m_trim ? wartosc.left(40) : wartosc;
             }
@@ -244,6 +246,15 @@ private:
         m_ok = false;
         m_linia += komunikat;
         dodajBlad(m_kolumna, komunikat);
+    }
+
+    // The characters a text may have: its caption's, or fewer where the target's column, as the
+    // database declares it, holds fewer.
+    int szerokosc(const TKolumnaImportu &k) const
+    {
+        const AppGranice::TGranicaKolumny g =
+            AppGranice::GranicaKolumny(QLatin1String(m_w.cel->tabela), QLatin1String(k.pole));
+        return g.rodzaj == AppGranice::TGranicaKolumny::Rodzaj::Tekst && g.znaki < k.maks ? g.znaki : k.maks;
     }
 
     // The length check with its remark; false (and the record refused) when too long and not cut.
@@ -275,7 +286,7 @@ private:
     {
         m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer)
             + QStringLiteral(" - ") + wartosc + QStringLiteral(": ");
-        if (!dlugosc(wartosc, k.maks))
+        if (!dlugosc(wartosc, szerokosc(k)))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
         if (!wartosc.isEmpty() && cel && m_straz.wolny(*cel, QStringLiteral("KOD"), wartosc))
@@ -301,9 +312,20 @@ private:
         if (wartosc.isEmpty())
             m_rekord[QLatin1String(k.pole)] = znacznikNull();
         else if (vyn::rtl::TryStrToInt64(wartosc, n))
-            m_rekord[QLatin1String(k.pole)] = QString::number(n);
+            wGranicach(k, QString::number(n));
         else
             odmow(tekstImportExcellPrzebieg(k.komunikat));
+    }
+
+    // A number written only when its column, as the database declares it, holds it.
+    void wGranicach(const TKolumnaImportu &k, const QString &zapis)
+    {
+        const QString powod = AppGranice::Przekroczenie(
+            AppGranice::GranicaKolumny(QLatin1String(m_w.cel->tabela), QLatin1String(k.pole)), zapis);
+        if (powod.isEmpty())
+            m_rekord[QLatin1String(k.pole)] = zapis;
+        else
+            odmow(QStringLiteral("Wartość ") + powod + u'.');
     }
 
     void liczba(const TKolumnaImportu &k, const QString &wartosc)
@@ -312,7 +334,8 @@ private:
         if (wartosc.isEmpty())
             m_rekord[QLatin1String(k.pole)] = QStringLiteral("0");
         else if (vyn::rtl::TryStrToFloat(wartosc, x))
-            m_rekord[QLatin1String(k.pole)] = vyn::rtl::FloatToStr(x);
+            // Plain digits, so that the bound reads what reaches the column.
+            wGranicach(k, std::abs(x) < 1e15 ? vyn::rtl::FloatToStr(x) : QString::number(x, 'f', 0));
         else
             odmow(tekstImportExcellPrzebieg(k.komunikat));
     }
@@ -332,7 +355,7 @@ private:
     // A text unique in the target when not empty: a refusal for a barcode, a warning for a tax number.
     void unikalny(const TKolumnaImportu &k, QString wartosc, bool odmawia)
     {
-        if (!dlugosc(wartosc, k.maks))
+        if (!dlugosc(wartosc, szerokosc(k)))
             return;
         const QString pole = QLatin1String(k.pole);
         TvynTable *cel = tabela(m_w.cel->logika);

@@ -26,13 +26,25 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace etarvo_import {
 
 using vyn::mariadb::MyQuery;
 
-constexpr int kDlugoscKodu = 35;
+// The characters a column holds as the database declares it; none known, no bound.
+int dlugoscKolumny(const char *tabela, const char *kolumna)
+{
+    const AppGranice::TGranicaKolumny g = AppGranice::GranicaKolumny(QLatin1String(tabela), QLatin1String(kolumna));
+    return g.rodzaj == AppGranice::TGranicaKolumny::Rodzaj::Tekst ? g.znaki : std::numeric_limits<int>::max();
+}
+
+// A new contractor's code, cut to its column.
+int dlugoscKodu()
+{
+    return dlugoscKolumny("KONTRAHENCI", "KOD");
+}
 
 QString tekst(const MyQuery &q, const char *pole)
 {
@@ -51,18 +63,27 @@ QString nr(int numer)
     return QString::number(numer);
 }
 
-// The order's texts written to the system, each with the length of its column.
+// The order's texts written to the system, each with the column it reaches.
 struct PoleTekstu
 {
     const char *pole;
-    int dlugosc;
+    const char *tabela;
+    const char *kolumna;
 };
 const PoleTekstu kPolaZamowienia[] = {
-    {"customers_name", 100},     {"customers_company", 100},       {"customers_email_address", 100},
-    {"customers_postcode", 10},  {"customers_city", 50},           {"customers_street_address", 50},
-    {"customers_telephone", 50}, {"customers_vat_id", 20},         {"delivery_name", 100},
-    {"delivery_company", 100},   {"delivery_street_address", 100}, {"delivery_city", 50},
-    {"delivery_postcode", 10},
+    {"customers_name", "KONTRAHENCI", "NAZWA"},
+    {"customers_company", "KONTRAHENCI", "NAZWA"},
+    {"customers_email_address", "KONTRAHENCI", "EMAIL"},
+    {"customers_postcode", "KONTRAHENCI", "KOD_POCZTOWY"},
+    {"customers_city", "KONTRAHENCI", "MIASTO"},
+    {"customers_street_address", "KONTRAHENCI", "ADRES"},
+    {"customers_telephone", "KONTRAHENCI", "TEL"},
+    {"customers_vat_id", "KONTRAHENCI", "NIP"},
+    {"delivery_name", "DOKUMENTY_EWIDENCJA", "KNT2_NAZWA"},
+    {"delivery_company", "DOKUMENTY_EWIDENCJA", "KNT2_NAZWA2"},
+    {"delivery_street_address", "DOKUMENTY_EWIDENCJA", "KNT2_ULICA"},
+    {"delivery_city", "DOKUMENTY_EWIDENCJA", "KNT2_MIASTO"},
+    {"delivery_postcode", "DOKUMENTY_EWIDENCJA", "KNT2_KODP"},
 };
 // A line's name is not stored; the shop's own column bounds it.
 constexpr int kDlugoscNazwyPozycji = 255;
@@ -83,13 +104,14 @@ QString bladTekstu(const QString &t, int dlugosc, const QString &rodzaj)
     return {};
 }
 
-// A shop decimal in ten-thousandths: an optional minus, digits, an optional point and up to four
-// places (what the line's NUMERIC(18,4) columns hold, 14 digits before the point); none otherwise.
-std::optional<qint64> dziesietna(const QString &tekst)
+// A shop decimal in ten-thousandths, held by the line's column of the given bound: an optional
+// minus, digits, an optional point and places; none otherwise.
+std::optional<qint64> dziesietna(const QString &tekst, const AppGranice::TGranicaKolumny &granica)
 {
-    static const QRegularExpression wzor(QStringLiteral("^(-?)([0-9]{1,14})(?:\\.([0-9]{1,4})0*)?$"));
+    static const QRegularExpression wzor(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]{1,4})0*)?$"));
     const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
-    if (!m.hasMatch())
+    // 14 digits are what a qint64 holds in ten-thousandths, whatever the column.
+    if (!m.hasMatch() || m.captured(2).size() > 14 || !AppGranice::Przekroczenie(granica, tekst.trimmed()).isEmpty())
         return std::nullopt;
     const qint64 wartosc = m.captured(2).toLongLong() * 10000 + m.captured(3).leftJustified(4, u'0').toLongLong();
     return m.captured(1).isEmpty() ? wartosc : -wartosc;
@@ -103,8 +125,6 @@ QString pokaz(const QString &wartosc)
 // Why a line's quantity, price and name cannot be stored; a sentence per field.
 QStringList bladPozycji(const TfmEtarvo::PozycjaSklepu &p)
 {
-    // The line's value, quantity times price in 10^-8 units, below 10^14 (its NUMERIC(18,4) column).
-    constexpr __int128 kGranicaWartosci = __int128(100000000000000LL) * 100000000;
     const auto pole = [](const QString &opis, const QString &wartosc, const QString &blad) -> QString {
         return opis + u' ' + pokaz(wartosc) + u' ' + blad;
     };
@@ -112,23 +132,21 @@ QStringList bladPozycji(const TfmEtarvo::PozycjaSklepu &p)
     const QString opisIlosci = QStringLiteral("ilość (products_quantity)");
     const QString opisCeny = QStringLiteral("cena (") + QLatin1String(p.poleCeny) + u')';
     QStringList bledy;
-    const std::optional<qint64> ilosc = dziesietna(p.ilosc);
-    const std::optional<qint64> cena = dziesietna(p.cena);
+    const std::optional<qint64> ilosc = dziesietna(p.ilosc, AppGranice::GranicaIlosciPozycji());
+    const std::optional<qint64> cena = dziesietna(
+        p.cena, AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA")));
     if (!ilosc || *ilosc <= 0)
         bledy << pole(opisIlosci, p.ilosc, ilosc ? QStringLiteral("nie jest większa od zera") : mieszczaca);
     if (!cena || *cena < 0)
         bledy << pole(opisCeny, p.cena, cena ? QStringLiteral("jest ujemna") : mieszczaca);
-    // The price the database multiplies by (100 + the line's discount, none at import) on saving.
-    else if (const QString zakres = AppGranice::PrzekroczenieIloczynu(
-                 AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA")),
-                 p.cena.trimmed(),
-                 AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("RABAT")),
-                 QStringLiteral("100"));
-             !zakres.isEmpty())
+    else if (const QString zakres = AppGranice::PrzekroczenieCenyPozycji(p.cena.trimmed()); !zakres.isEmpty())
         bledy << opisCeny + u' ' + zakres;
-    if (ilosc && cena && *ilosc > 0 && *cena > 0 && __int128(*ilosc) * *cena >= kGranicaWartosci)
-        bledy << QStringLiteral("wartość pozycji (ilość ") + pokaz(p.ilosc) + QStringLiteral(" × cena ") + pokaz(p.cena)
-                + QStringLiteral(") przekracza zakres kwoty");
+    if (ilosc && cena && *ilosc > 0 && *cena > 0) {
+        if (const QString zakres = AppGranice::PrzekroczenieWartosciPozycji(p.ilosc.trimmed(), p.cena.trimmed());
+            !zakres.isEmpty())
+            bledy << QStringLiteral("wartość pozycji (ilość ") + pokaz(p.ilosc) + QStringLiteral(" × cena ")
+                    + pokaz(p.cena) + QStringLiteral(") ") + zakres;
+    }
     const QString nazwa = bladTekstu(p.nazwa, kDlugoscNazwyPozycji, QStringLiteral("nazwa (products_name)"));
     if (!nazwa.isEmpty())
         bledy << nazwa;
@@ -164,13 +182,14 @@ int TfmEtarvo::DopasujProdukt(TAppMapa *rekord)
 
 QString TfmEtarvo::SetKntKod(const QString &nazwa, const QString &przyrostek)
 {
-    QString kod = nazwa.left(kDlugoscKodu);
+    const int dlugosc = dlugoscKodu();
+    QString kod = nazwa.left(dlugosc);
     TAppMapa szukany{{QStringLiteral("MOTABLE"), QStringLiteral("MI_KNT")},
                      {QStringLiteral("MOFIELDNAME"), QStringLiteral("KOD")},
                      {QStringLiteral("MYVALUE"), kod}};
     if (DopasujRekord(&szukany) > 0) {
-        if (kod.size() + przyrostek.size() > kDlugoscKodu)
-            kod = kod.left(kDlugoscKodu - przyrostek.size());
+        if (kod.size() + przyrostek.size() > dlugosc)
+            kod = kod.left(dlugosc - przyrostek.size());
         kod += przyrostek;
     }
     return kod;
@@ -262,7 +281,10 @@ bool TfmEtarvo::czytajPozycje(int numer, std::vector<PozycjaSklepu> &pozycje)
             p.zAtrybutami = true;
             p.kod = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("IDENT_KOD")));
             const QString cena = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("options_values_price")));
-            if (cena.toDouble() > 0 || !dziesietna(cena)) {
+            if (cena.toDouble() > 0
+                || !dziesietna(
+                    cena,
+                    AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA")))) {
                 p.cena = cena;
                 p.poleCeny = "options_values_price";
             }
@@ -280,18 +302,19 @@ bool TfmEtarvo::sprawdzZamowienie(int numer, QStringList &odrzucenia)
         return false;
     const QString zamowienieNr = QStringLiteral("Zamówienie nr ") + nr(numer);
     for (const PoleTekstu &p : kPolaZamowienia) {
-        const QString blad = bladTekstu(tekst(q, p.pole), p.dlugosc, QStringLiteral("pole ") + QLatin1String(p.pole));
+        const QString blad = bladTekstu(tekst(q, p.pole), dlugoscKolumny(p.tabela, p.kolumna),
+                                        QStringLiteral("pole ") + QLatin1String(p.pole));
         if (!blad.isEmpty())
             odrzucenia << zamowienieNr + QStringLiteral(": ") + blad + u'.';
     }
     // The totals and the customer's comments fill the header's UWAGI column.
-    constexpr int kDlugoscUwag = 500;
+    const int dlugoscUwag = dlugoscKolumny("DOKUMENTY_EWIDENCJA", "UWAGI");
     TAppMapa naglowek;
     if (ile > 0 && !PrzygotujUwagi(numer, &naglowek))
         return false;
-    if (naglowek[QStringLiteral("UWAGI")].size() > kDlugoscUwag)
+    if (naglowek[QStringLiteral("UWAGI")].size() > dlugoscUwag)
         odrzucenia << zamowienieNr + QStringLiteral(": uwagi (comments i orders_total) są dłuższe niż ")
-                + nr(kDlugoscUwag) + QStringLiteral(" znaków.");
+                + nr(dlugoscUwag) + QStringLiteral(" znaków.");
     std::vector<PozycjaSklepu> pozycje;
     if (!czytajPozycje(numer, pozycje))
         return false;

@@ -32,8 +32,9 @@ namespace {
 
 // The products of the import: not instances of a definable product, not system ones.
 const QString kProdukty =
-    QStringLiteral("SELECT P.ID, P.KOD, P.FK_SVT_SPRZEDAZ, P.FK_JM, G.ID AS GPR_ID, G.PRODUKT_DEFINIOWALNY "
-                   "FROM PRODUKTY P LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR "
+    QStringLiteral("SELECT P.ID, P.KOD, P.FK_SVT_SPRZEDAZ, S.WARTOSC AS SVT_WARTOSC, P.FK_JM, G.ID AS GPR_ID, "
+                   "G.PRODUKT_DEFINIOWALNY FROM PRODUKTY P LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR "
+                   "LEFT JOIN STAWKI_VAT S ON S.ID = P.FK_SVT_SPRZEDAZ "
                    "WHERE P.PRODUKT_DEFINIOWALNY_EGZEMPLARZ = 0 AND P.SYSTEMOWY = 0");
 const QString kReceptury = QStringLiteral("SELECT ID, KOD, FK_PRD FROM RECEPTURY WHERE FK_PRD IS NOT NULL ORDER BY ID");
 const QString kJednostki = QStringLiteral("SELECT ID, SYMBOL FROM JM ORDER BY ID");
@@ -59,6 +60,7 @@ struct TProdukt
 {
     QString id;
     QString svt;
+    QString stawka;   // the sale VAT rate's per cent: a net line's VAT multiplies its value by it
     QString jm;
     bool grupaDopuszcza = false;   // its group exists and is not one of definable products
 };
@@ -79,8 +81,6 @@ struct TSlownikiImportuZsz::Dane
     QHash<QPair<QString, QString>, QString> receptury;
     // Symbol to the keys of the units of that symbol.
     QHash<QString, std::vector<QString>> jednostki;
-    // What a line's price reaches: its column and the discount factor the database multiplies it by.
-    AppGranice::TGranicaKolumny cena, rabat;
 };
 
 TSlownikiImportuZsz::TSlownikiImportuZsz() : d(std::make_unique<Dane>())
@@ -92,8 +92,6 @@ bool TSlownikiImportuZsz::Wczytaj(TvynDbTech *dbt)
 {
     if (!dbt)
         return false;
-    d->cena = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("CENA_WALUTA"));
-    d->rabat = AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("RABAT"));
     TvynRecordSet produkty, receptury, jednostki;
     if (dbt->SelRecordSet(kProdukty, &produkty, false) < 0 || dbt->SelRecordSet(kReceptury, &receptury, false) < 0
         || dbt->SelRecordSet(kJednostki, &jednostki, false) < 0)
@@ -104,7 +102,7 @@ bool TSlownikiImportuZsz::Wczytaj(TvynDbTech *dbt)
     d->produkty.reserve(qsizetype(produkty.size()));
     for (const TvynRecord &r : produkty)
         d->produkty[porownywany(pole(r, "KOD"))].push_back(
-            {pole(r, "ID"), pole(r, "FK_SVT_SPRZEDAZ"), pole(r, "FK_JM"),
+            {pole(r, "ID"), pole(r, "FK_SVT_SPRZEDAZ"), pole(r, "SVT_WARTOSC"), pole(r, "FK_JM"),
              !pole(r, "GPR_ID").isEmpty() && pole(r, "PRODUKT_DEFINIOWALNY") != QLatin1String("1")});
     // The rows come by key and a later insert replaces: walked back, the first recipe stays.
     for (auto it = receptury.rbegin(); it != receptury.rend(); ++it)
@@ -153,15 +151,22 @@ TWierszImportuZsz TSlownikiImportuZsz::Sprawdz(const TPola &komorki, const TPola
     if (!(ilosc > 0))
         return odmowa(kIlosc, {true, "Niepoprawna ilość"});
     w.wejscie[QStringLiteral("PI_ILOSC")] = QString::number(ilosc, 'f', 4);
+    if (const QString zakres =
+            AppGranice::Przekroczenie(AppGranice::GranicaIlosciPozycji(), w.wejscie[QStringLiteral("PI_ILOSC")]);
+        !zakres.isEmpty())
+        return odmowa(kIlosc, {true, QStringLiteral("Ilość ") + zakres});
     const double cena = AppLog::vynStrToDouble(komorki[kCena], -1);
     if (!(cena >= 0))
         return odmowa(kCena, {true, "Niepoprawna cena"});
     w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")] = QString::number(cena, 'f', 4);
-    // The line's price times (100 + its discount, none here), as the database works it out on saving.
-    if (const QString zakres = AppGranice::PrzekroczenieIloczynu(
-            d->cena, w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")], d->rabat, QStringLiteral("100"));
+    // The price and the line's value as the database works them out on saving.
+    if (const QString zakres = AppGranice::PrzekroczenieCenyPozycji(w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")]);
         !zakres.isEmpty())
         return odmowa(kCena, {true, QStringLiteral("Cena ") + zakres});
+    if (const QString zakres = AppGranice::PrzekroczenieWartosciPozycji(
+            w.wejscie[QStringLiteral("PI_ILOSC")], w.wejscie[QStringLiteral("PI_CENA_SPRZEDAZY")], p.stawka);
+        !zakres.isEmpty())
+        return odmowa(kCena, {true, QStringLiteral("Wartość pozycji (ilość × cena) ") + zakres});
     // The date in the short date format.
     QDate data;
     if (!vyn::rtl::TryStrToDate(komorki[kData], data))

@@ -186,9 +186,49 @@ TEST_F(ImportDialog, OdrzuconyWierszCofaCalyImport)
     // The row, the sheet's column and the value, in words the user reads.
     EXPECT_EQ(
         komunikaty.texts(),
-        QStringList{QStringLiteral("Wiersz 3, kolumna „Ilość”: wartość „1e20” jest poza dopuszczalnym zakresem.")});
+        QStringList{QStringLiteral("Wiersz 3, pole „Ilość” (kolumna „Ilość”): wartość „1e20” przekracza zakres pola "
+                                   "(największa wartość: 99 999 999 999 999,9999).")});
     EXPECT_EQ(dlg->JakiWynik(), 0);
     EXPECT_TRUE(wiersze("ID").isEmpty());
+}
+
+// Numbers bounded by the columns they reach, as the database declares them: one report names every
+// refused row with the field and the limit, and nothing is written; the largest is written exactly.
+TEST_F(ImportDialog, LiczbyWGranicachKolumn)
+{
+    // The largest quantity and price written exactly (15 significant digits), then one unit beyond
+    // the columns' 14 digits in either, and one whose 15 digits round up beyond them.
+    plik = dir.filePath(QStringLiteral("granice.xls"));
+    ASSERT_TRUE(
+        writeXls(plik,
+                 {{QStringLiteral("Granice"),
+                   {{"Nazwa", "Ilość", "Cena"},
+                    {"A", "99999999999999,9", "0,0001"},
+                    {"B", "100000000000000", "1"},
+                    {"C", "2", "100 000 000 000 000"},
+                    {"D", "99999999999999,99", "1"}}},
+                  {QStringLiteral("Najwieksze"), {{"Nazwa", "Ilość", "Cena"}, {"A", "99999999999999,9", "0,0001"}}}}));
+    dlg->Arkusz->btFileClick();
+    wybierzArkusz(0);
+    powiaz({{kNazwa, "Nazwa"}, {kIlosc, "Ilość"}, {kCena, "Cena"}});
+    EXPECT_LT(dlg->Importuj(), 0);
+    const QString limit = QStringLiteral(" przekracza zakres pola (największa wartość: 99 999 999 999 999,9999).");
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wiersz 3, pole „Ilość” (kolumna „Ilość”): wartość „100000000000000”") + limit
+                          + QStringLiteral("\nWiersz 4, pole „Cena zakupu” (kolumna „Cena”): wartość „100 000 000 000 "
+                                           "000”")
+                          + limit
+                          + QStringLiteral("\nWiersz 5, pole „Ilość” (kolumna „Ilość”): wartość „99999999999999,99”")
+                          + limit});
+    EXPECT_TRUE(wiersze("ID").isEmpty());
+    // The first row alone is written as read.
+    komunikaty.clear();
+    wybierzArkusz(1);
+    powiaz({{kNazwa, "Nazwa"}, {kIlosc, "Ilość"}, {kCena, "Cena"}});
+    EXPECT_EQ(dlg->Importuj(), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(wiersze("CAST(ILOSC AS VARCHAR(30)) || '|' || CAST(CENA_ZAKUPU AS VARCHAR(30))"),
+              QStringList{QStringLiteral("99999999999999.9000|0.0001")});
 }
 
 // A file no reader understands says so when chosen, and nothing of an earlier file stays to import.

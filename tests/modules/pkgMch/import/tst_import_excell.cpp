@@ -352,6 +352,46 @@ TEST_F(ImportExcell, MachineDictionariesAreFoundOrCreated)
     EXPECT_EQ(tekst("SELECT FK_KNT_PRODUCENT FROM MASZYNY WHERE KOD = 'MD-4'"), "1");
 }
 
+// Numbers bounded by the columns they reach, as the database declares them: the largest is written
+// exactly, one unit more refuses its row by number, field and limit, and nothing of the run stays.
+TEST_F(ImportExcell, NumbersBeyondTheirColumnsRefuseTheirRows)
+{
+    const QString dziesietna = QStringLiteral(" przekracza zakres pola (największa wartość: 99 999 999 999 999,9999).");
+    const struct
+    {
+        const char *kolumna;
+        const char *najwieksza;   // written exactly
+        const char *nastepna;     // one unit beyond
+        const char *zapisana;
+        QString powod;
+    } przypadki[] = {
+        {"23_WARTOSC", "99999999999999,9", "100000000000000", "99999999999999.9000",
+         QStringLiteral("Wartość „100000000000000”") + dziesietna},
+        {"25_CENA_ZAKUPU", "0,0001", "100000000000000", "0.0001",
+         QStringLiteral("Wartość „100000000000000”") + dziesietna},
+        // an integer column's bound is the digits it holds whole
+        {"20_PRIORYTET", "999999999", "1000000000", "999999999",
+         QStringLiteral("Wartość „1000000000” przekracza zakres pola (największa wartość: 999 999 999).")},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.kolumna);
+        wykonaj("DELETE FROM MASZYNY WHERE KOD STARTING WITH 'MG-'");
+        TfrImportExcellDlg &d = importuj(
+            "MASZYNY", {{"01_KOD", c.kolumna}, {"MG-1", c.najwieksza}, {"MG-2", c.nastepna}, {"MG-3", c.nastepna}});
+        EXPECT_EQ(d.Importuj(true), 0);
+        const QStringList l = log();
+        for (const int wiersz : {2, 3})
+            EXPECT_TRUE(l.contains(QStringLiteral("Rekord nr %1 - MG-%1: ").arg(wiersz) + c.powod
+                                   + QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")))
+                << l.join(u'\n').toStdString();
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD STARTING WITH 'MG-'"), 0);
+        EXPECT_EQ(importuj("MASZYNY", {{"01_KOD", c.kolumna}, {"MG-1", c.najwieksza}}).Importuj(true), 1);
+        const QString pole = QString::fromLatin1(c.kolumna).mid(3);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(%1 AS VARCHAR(30)) FROM MASZYNY WHERE KOD = 'MG-1'").arg(pole)),
+                  QString::fromLatin1(c.zapisana));
+    }
+}
+
 TEST_F(ImportExcell, AnEmptyCurrencyCreatesPlnWhenMissing)
 {
     wykonaj("UPDATE WALUTY SET KOD = 'PLX' WHERE ID = 1");

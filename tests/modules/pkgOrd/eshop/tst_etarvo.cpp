@@ -468,7 +468,7 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
          "Zamówienie nr 505, pozycja 1: cena (products_price) „99999999999.0000” przekracza zakres pola (największa "
          "wartość: 922 337 203,6854).\nZamówienie nr 505, pozycja 1: wartość pozycji (ilość „2147483647” × cena "
          "„99999999999.0000”) przekracza "
-         "zakres kwoty."},
+         "zakres pola (największa wartość: 9 223 372 036 854,77)."},
         {504, "UPDATE orders_products SET products_name = CONCAT('St', CHAR(7), 'ół') WHERE orders_id = %1",
          "Zamówienie nr 504, pozycja 1: nazwa (products_name) zawiera znaki sterujące."},
         {503, "UPDATE orders SET delivery_name = CONCAT('Jan', CHAR(10), 'Kowalski') WHERE orders_id = %1",
@@ -481,6 +481,19 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
         {499, "UPDATE orders_products SET products_quantity = 1, products_price = 922337203.6855 WHERE orders_id = %1",
          "Zamówienie nr 499, pozycja 1: cena (products_price) „922337203.6855” przekracza zakres pola (największa "
          "wartość: 922 337 203,6854)."},
+        // The largest value the line's amount holds in grosze, one piece more, and a value under the
+        // column's 10^14 that the amount's own arithmetic cannot hold (it once reached the database).
+        {512,
+         "UPDATE orders_products SET products_quantity = 10000, products_price = 922337203.6854 WHERE orders_id = %1",
+         nullptr},
+        {498,
+         "UPDATE orders_products SET products_quantity = 10001, products_price = 922337203.6854 WHERE orders_id = %1",
+         "Zamówienie nr 498, pozycja 1: wartość pozycji (ilość „10001” × cena „922337203.6854”) przekracza zakres pola "
+         "(największa wartość: 9 223 372 036 854,77)."},
+        {497, "UPDATE orders_products SET products_quantity = 100000, products_price = 900000000 WHERE orders_id = %1",
+         "Zamówienie nr 497, pozycja 1: wartość pozycji (ilość „100000” × cena „900000000.0000”) przekracza zakres "
+         "pola "
+         "(największa wartość: 9 223 372 036 854,77)."},
     };
     QStringList odrzucenia;
     for (const Przypadek &p : przypadki) {
@@ -523,6 +536,10 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
     EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(P.CENA_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE P JOIN "
                                      "DOKUMENTY_EWIDENCJA D ON D.ID = P.FK_DEW WHERE D.DOKUMENT_KOD = '511'")),
               QStringLiteral("922337203.6854"));
+    EXPECT_GT(r->ImportujZamowienie(512), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(P.RD__WB_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE P JOIN "
+                                     "DOKUMENTY_EWIDENCJA D ON D.ID = P.FK_DEW WHERE D.DOKUMENT_KOD = '512'")),
+              QStringLiteral("9223372036854.0000"));
 }
 
 // The shop's server stops while the first of two orders is stored: the second cannot be read, the

@@ -290,6 +290,16 @@ TEST_F(ImportPozycji, KontroleWierszy)
         {"cena ponad zakres",
          {kodA, "R1", symbol, "1", "922337203.6855", "2027-01-01"},
          kSep + "Cena" + kSep + "Cena „922337203.6855” przekracza zakres pola (największa wartość: 922 337 203,6854)"},
+        // A quantity one unit beyond the line's columns; a value whose VAT at the product's 23% the
+        // line's arithmetic cannot hold (434 pieces can, below).
+        {"ilość ponad zakres",
+         {kodA, "R1", symbol, "100000000000000", "1", "2027-01-01"},
+         kSep + "Ilość" + kSep
+             + "Ilość „100000000000000.0000” przekracza zakres pola (największa wartość: 99 999 999 999 999,9999)"},
+        {"wartość ponad zakres",
+         {kodA, "R1", symbol, "435", "922337203.6854", "2027-01-01"},
+         kSep + "Cena" + kSep
+             + "Wartość pozycji (ilość × cena) przekracza zakres pola (największa wartość: 401 016 175 515,42)"},
         {"data nie w formacie",
          {kodA, "R1", symbol, "1", "1", "15.03.2027"},
          kSep + "Termin" + kSep + "Nieprawidłowa data"},
@@ -324,16 +334,24 @@ TEST_F(ImportPozycji, KontroleWierszy)
 // The largest price a line holds is written exactly.
 TEST_F(ImportPozycji, NajwiekszaCenaZapisanaDokladnie)
 {
-    zapisz({dobry(), {kodA, "R1", symbol, "1", "922337203.6854", "2027-01-01"}});
+    ASSERT_EQ(wartosc(QStringLiteral("SELECT CAST(WARTOSC AS INTEGER) FROM STAWKI_VAT WHERE ID = 1")),
+              QStringLiteral("23"));
+    zapisz({dobry(),
+            {kodA, "R1", symbol, "1", "922337203.6854", "2027-01-01"},
+            {kodA, "R1", symbol, "434", "922337203.6854", "2027-01-01"}});
     auto d = dialog();
     d->Arkusz->btFileClick();
     powiaz(*d);
     komunikaty.clear();
     EXPECT_GT(d->Importuj(true), 0) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(CENA_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 "
-                                     "AND CENA_WALUTA > 1000")
+                                     "AND CENA_WALUTA > 1000 AND ILOSC = 1")
                           .arg(zo)),
               QStringLiteral("922337203.6854"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(RD__WN_WALUTA AS VARCHAR(30)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = "
+                                     "%1 AND ILOSC = 434")
+                          .arg(zo)),
+              QStringLiteral("400294346399.4600"));
 }
 
 TEST_F(ImportPozycji, ZlyWierszNicNieZapisuje)
@@ -371,12 +389,12 @@ TEST_F(ImportPozycji, ZlyWierszNicNieZapisuje)
     EXPECT_TRUE(pozycje().isEmpty());
 }
 
-// A row the procedure refuses after three were added (a quantity beyond the column's range) rolls
-// them back and names its row; so does an order another workstation deleted after the sheet was
-// read. The dialog stays open.
+// A quantity beyond the line's columns, once refused by the procedure after three rows were added,
+// is refused by the check before anything is written, with its field and limit; an order another
+// workstation deleted after the sheet was read rolls back and names its row. The dialog stays open.
 TEST_F(ImportPozycji, OdmowaProceduryCofaImport)
 {
-    zapisz({dobry(), dobry(false), dobry(), dobry(true, "10000000000000000"), dobry()});
+    zapisz({dobry(), dobry(false), dobry(), {kodA, "R1", symbol, "10000000000000000", "0", "2027-03-15"}, dobry()});
     bool otwarty = false;
     EXPECT_EQ(przezSlot([&](TfrZszImportDlg &d) {
                   d.Arkusz->btFileClick();
@@ -386,10 +404,9 @@ TEST_F(ImportPozycji, OdmowaProceduryCofaImport)
               }),
               0);
     EXPECT_TRUE(otwarty);
-    ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Wiersz 5: "))) << komunikaty.lastText().toStdString();
-    EXPECT_TRUE(komunikaty.lastText().endsWith(QStringLiteral(" Nie zaimportowano żadnej pozycji.")))
-        << komunikaty.lastText().toStdString();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie zaimportowano żadnej pozycji: 1 z 5 wierszy arkusza nie przeszło "
+                                         "kontroli. Błędne wiersze są wymienione w oknie importu.")});
     EXPECT_TRUE(pozycje().isEmpty());
 
     zapisz({dobry(), dobry(false)});
