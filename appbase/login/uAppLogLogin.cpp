@@ -282,6 +282,7 @@ bool wskazPlikUstawien(std::unique_ptr<IniFile> &ini, const QString &folder, con
 {
     const bool jest = vyn::rtl::makeOwnerOnlyPath(folder);
     ini = std::make_unique<IniFile>(jest ? folder + plik : QString());
+    ini->setOwnerOnly(true);
     return jest;
 }
 

@@ -301,9 +301,8 @@ QString PrzyczynaOdmowySerwera(const vyn::fb::FbError &blad, const QString &serw
 {
     if (blad.hasCode(vyn::fb::gds::Login))
         return QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła.").arg(serwer);
-    // A server silent past the connect timeout ends the attach as a rejected connection.
-    constexpr qint64 kOdrzucone = 335544421;   // isc_connect_reject
-    if (blad.isConnectionLost() || blad.hasCode(kOdrzucone))
+    // A server silent past the connect timeout ends the attach as a rejected connection (lost too).
+    if (blad.isConnectionLost())
         return QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony "
                               "i czy sieć działa.")
             .arg(serwer);

@@ -3,6 +3,7 @@
 
 #include "FbConnectTimeout.h"
 #include "FbPrivate.h"
+#include "FbService.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "WholeMatch.h"
@@ -178,6 +179,9 @@ bool FbAttachment::connect(const FbConnectParams &params, const FbCreateOptions 
     if (d->att)
         detach();
     d->params = params;
+    d->silenceTimeout = FbService::serverOf(params.database).isEmpty()
+        ? 0
+        : (params.connectTimeout > 0 ? params.connectTimeout : defaultConnectTimeout());
     const bool ok = guarded(d->error, QString(), [&] {
         Status st;
         Dpb dpb(st, params);

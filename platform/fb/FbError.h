@@ -88,12 +88,13 @@ constexpr qint64 IoError = 335544344;                       // isc_io_error
 constexpr qint64 Login = 335544472;                         // isc_login (wrong user name or password)
 constexpr qint64 Shutdown = 335544528;                      // isc_shutdown (database shut down)
 constexpr qint64 ConnectionLost = 335544648;                // isc_conn_lost
-constexpr qint64 NetworkError = 335544721;                  // isc_network_error (server not reachable)
-constexpr qint64 NetReadError = 335544726;                  // isc_net_read_err
-constexpr qint64 NetWriteError = 335544727;                 // isc_net_write_err
-constexpr qint64 LostDbConnection = 335544741;              // isc_lost_db_connection
-constexpr qint64 AttachmentShutdown = 335544856;            // isc_att_shutdown (the server ended it)
-constexpr qint64 AlreadyOpened = 335545107;                 // isc_already_opened (held by an engine of another mode)
+constexpr qint64 ConnectReject = 335544421;        // isc_connect_reject (also a server silent past the connect timeout)
+constexpr qint64 NetworkError = 335544721;         // isc_network_error (server not reachable)
+constexpr qint64 NetReadError = 335544726;         // isc_net_read_err
+constexpr qint64 NetWriteError = 335544727;        // isc_net_write_err
+constexpr qint64 LostDbConnection = 335544741;     // isc_lost_db_connection
+constexpr qint64 AttachmentShutdown = 335544856;   // isc_att_shutdown (the server ended it)
+constexpr qint64 AlreadyOpened = 335545107;        // isc_already_opened (held by an engine of another mode)
 }   // namespace gds
 
 }   // namespace vyn::fb

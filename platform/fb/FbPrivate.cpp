@@ -171,6 +171,7 @@ ITransaction *TransactionData::handle()
     if (tra)
         return tra.get();
     IAttachment *att = attachment->handle();
+    const CallWatch watch(*attachment);
     Status st;
     const XpbBuilder tpb = newXpbBuilder(st, IXpbBuilder::TPB);
     tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
@@ -208,6 +209,7 @@ void TransactionData::finish(bool commit, bool retaining)
         return;
     if (!retaining)
         notifyCursors();
+    const CallWatch watch(*attachment);
     Status st;
     if (commit && retaining)
         tra->commitRetaining(&st);
@@ -226,6 +228,7 @@ void TransactionData::abandon()
     if (!tra)
         return;
     notifyCursors();
+    const CallWatch watch(*attachment);
     closeQuietly(tra, [](ITransaction *t, Status &st) { t->rollback(&st); });
 }
 

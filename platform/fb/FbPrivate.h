@@ -131,6 +131,22 @@ bool guarded(FbError &error, const QString &statement, F &&f)
 bool setForcedWrites(const FbConnectParams &params, bool on, FbError &error);
 
 struct TransactionData;
+struct AttachmentData;
+
+// Held around each call that may wait for a server: a server that leaves the call unanswered for
+// the connection's timeout has the attachment aborted, and the call returns a lost connection
+// (FbCallWatch.cpp). Nothing for the embedded engine.
+class CallWatch
+{
+public:
+    explicit CallWatch(const AttachmentData &attachment);
+    ~CallWatch();
+    CallWatch(const CallWatch &) = delete;
+    CallWatch &operator=(const CallWatch &) = delete;
+
+private:
+    quint64 m_id = 0;
+};
 
 struct AttachmentData
 {
@@ -139,6 +155,7 @@ struct AttachmentData
     FbError error;
     quint64 generation = 0;                        // counts attaches: statements of an older one are gone
     bool lost = false;                             // ended because the connection was lost
+    int silenceTimeout = 0;                        // seconds a server may leave a call unanswered; 0 embedded
     std::vector<TransactionData *> transactions;   // alive, registered by their constructors
 
     ~AttachmentData();

@@ -515,6 +515,7 @@ QVariantList FbQuery::Private::currentValues() const
 void FbQuery::Private::execute(Status &st)
 {
     ITransaction *tra = transaction.data()->handle();
+    const detail::CallWatch watch(*transaction.data()->attachment);
     if (!stmt || preparedOn != transaction.data()->attachment || preparedGeneration != preparedOn->generation)
         prepare(tra, st);
     IAttachment *att = preparedOn->handle();
@@ -549,6 +550,7 @@ int FbQuery::Private::fetch(int maxRows)
         return 0;
     int fetched = 0;
     const bool ok = guarded(error, sql, [&] {
+        const detail::CallWatch watch(*preparedOn);
         Status st;
         unsigned char *buffer = rowBuffer.data();
         while (maxRows <= 0 || fetched < maxRows) {
@@ -626,6 +628,7 @@ QVariant FbQuery::Private::readBlobCell(int row, int column) const
             detail::throwClientError(-901, 0, QStringLiteral("the blob's transaction has ended"));
         ISC_QUAD id;
         std::memcpy(&id, kept.cell(c, row).first, sizeof id);
+        const detail::CallWatch watch(*preparedOn);
         Status st;
         result = detail::blobValue(c.meta, detail::readBlob(preparedOn->handle(), tra, id, st));
     });

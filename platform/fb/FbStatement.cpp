@@ -130,6 +130,7 @@ bool FbStatement::prepare(FbTransaction &transaction, const QString &sql)
     d->sql = sql;
     return guarded(d->error, sql, [&] {
         ITransaction *tra = d->transactionHandle(transaction);
+        const detail::CallWatch watch(*d->attachment);
         Status st;
         const QByteArray text = sql.toUtf8();
         d->stmt.reset(d->attachment->handle()->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
@@ -216,6 +217,7 @@ bool FbStatement::execute(FbTransaction &transaction)
             detail::throwClientError(-901, 0, QStringLiteral("transactions are ended through FbTransaction"));
         ITransaction *tra = d->transactionHandle(transaction);
         IAttachment *att = d->attachment->handle();
+        const detail::CallWatch watch(*d->attachment);
         Status st;
         const detail::BlobMaker makeBlob = [&](const QByteArray &content) {
             return detail::writeBlob(att, tra, content, st);
@@ -246,6 +248,7 @@ bool FbStatement::fetch()
     }
     bool more = false;
     guarded(d->error, d->sql, [&] {
+        const detail::CallWatch watch(*d->attachment);
         Status st;
         more = d->cursor->fetchNext(&st, d->outBuffer.data()) == IStatus::RESULT_OK;
     });
@@ -307,6 +310,7 @@ QVariant FbStatement::value(int index) const
         std::memcpy(&id, data, sizeof id);
         if (!d->transaction || !d->transaction->tra)
             detail::throwClientError(-901, 0, QStringLiteral("the blob's transaction has ended"));
+        const detail::CallWatch watch(*d->attachment);
         result = detail::blobValue(f, detail::readBlob(d->attachment->handle(), d->transaction->tra.get(), id, st));
     });
     return result;

@@ -26,8 +26,9 @@ FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
 
 bool FbError::isConnectionLost() const
 {
-    static const qint64 codes[] = {gds::Shutdown,      gds::ConnectionLost,   gds::NetworkError,      gds::NetReadError,
-                                   gds::NetWriteError, gds::LostDbConnection, gds::AttachmentShutdown};
+    static const qint64 codes[] = {gds::Shutdown,           gds::ConnectionLost, gds::NetworkError,
+                                   gds::NetReadError,       gds::NetWriteError,  gds::LostDbConnection,
+                                   gds::AttachmentShutdown, gds::ConnectReject};
     for (const qint64 code : codes)
         if (hasCode(code))
             return true;
@@ -73,7 +74,7 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     if (any({gds::ReadOnlyTransaction}))
         return FbErrorKind::ReadOnlyTransaction;
     if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection,
-             gds::AttachmentShutdown, gds::Shutdown, gds::Unavailable}))
+             gds::AttachmentShutdown, gds::Shutdown, gds::Unavailable, gds::ConnectReject}))
         return FbErrorKind::ConnectionLost;
     if (sqlCode == -204 && any({gds::RelationUnknown, gds::ProcedureUnknown}))
         return FbErrorKind::MissingObject;

@@ -254,6 +254,16 @@ FbTestServer::~FbTestServer()
     d->halt();
 }
 
+bool FbTestServer::pause()
+{
+    return isRunning() && ::kill(pid_t(d->server->processId()), SIGSTOP) == 0;
+}
+
+bool FbTestServer::resume()
+{
+    return isRunning() && ::kill(pid_t(d->server->processId()), SIGCONT) == 0;
+}
+
 bool FbTestServer::isRunning() const
 {
     return d->server && d->server->state() == QProcess::Running;

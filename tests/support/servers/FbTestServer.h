@@ -43,6 +43,10 @@ public:
     bool stop();
     // Starts it again with the same configuration and port; waits until it accepts connections.
     bool start();
+    // Stops the server's process where it is (SIGSTOP): it keeps its connections and port and answers
+    // nothing until resume() (SIGCONT).
+    bool pause();
+    bool resume();
 
     // True when something accepts connections on 127.0.0.1 at `port`.
     static bool listening(int port);
