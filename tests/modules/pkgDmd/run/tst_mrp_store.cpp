@@ -104,9 +104,8 @@ TEST_F(MrpStore, ARefusedInsertOrDeletionStoresNothingAndKeepsTheEarlierRows)
         std::optional<vyn::test::SequenceBehindRows> behind;
         std::optional<vyn::test::RowHeldElsewhere> held;
         if (refusal.insert) {
-            exec(QStringLiteral("INSERT INTO MRP_WYNIKI (FK_MWN_PRD, FK_MWN_LGW) VALUES (%1, %2)")
-                     .arg(w.id("R2"))
-                     .arg(loginId + 1000));
+            // A row of no login's (no login has a key below 0), removed after the case.
+            exec(QStringLiteral("INSERT INTO MRP_WYNIKI (FK_MWN_PRD, FK_MWN_LGW) VALUES (%1, -1)").arg(w.id("R2")));
             behind.emplace(QStringLiteral("G_MWN_ID"), QStringLiteral("MRP_WYNIKI"));
         } else {
             held.emplace(QStringLiteral("MRP_WYNIKI"),
@@ -120,6 +119,7 @@ TEST_F(MrpStore, ARefusedInsertOrDeletionStoresNothingAndKeepsTheEarlierRows)
         const int result = run(answers);
         behind.reset();
         held.reset();
+        exec(QStringLiteral("DELETE FROM MRP_WYNIKI WHERE FK_MWN_LGW = -1"));
         EXPECT_EQ(result, -600);
         EXPECT_EQ(LogMrpStandIn::deletions, deletionsBefore + 1);
         // The table layer may tell its own refusal first; the run's sentence comes last.
