@@ -207,6 +207,10 @@ public:
     int WydajSurowceZpr(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     // ---- documents made from documents, sale side (sales/uLogDewSprzedaz.cpp) ----
+    // A new header of the values saved by the document edit form (MI_DEW, the parameters handed on)
+    // and made a draft in the logic's transaction, as one entered by hand is, so that it may be
+    // edited and approved: its key; the form's result when not saved, the refusal otherwise.
+    int NowySzkic(TAppMapa &params, TAppMapa &wartosci, QWidget *owner) const;
     // Slot 1: the sale document of approved issue ("WZ") id: a new one of a kind chosen from the
     // list (its header form preset from the issue) or, with DODAJ_DO_ISTNIEJACEGO_DOKUMENTU 1, a
     // draft chosen from the sale documents; in a transaction of its own the issue's lines go over
@@ -219,11 +223,13 @@ public:
     int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 3: an issue or sale document of customer order id (ID_DKM, else the kind chosen from
     // the list positioned on "WZ", or "FA" for DKM_GRUPA other than "0"), its header form preset
-    // from the order, and the order's reserved goods put on it (P_DPZ_WYDANIE_Z_ZAMOWIENIA), in a
-    // transaction of its own committed only when both were done. The order's id then; -105 no
-    // order; 0 for another warehouse's order (shown), no kind or the form left; P_DEW_ZO_STATUS's
-    // or the lines' refusal otherwise, with nothing left. -1 with a log line, before any window,
-    // while the database holds no orders procedures.
+    // from the order and saved as a draft, and the order's reserved goods put on it
+    // (P_DPZ_WYDANIE_Z_ZAMOWIENIA); a sale document's lines then shown for the user to keep it a
+    // draft or approve it (the print choices after). In a transaction of its own committed only
+    // when all of it was done. The order's id then; -105 no order; 0 for another warehouse's order
+    // or one without reservations (both shown), no kind, the form or the lines left;
+    // P_DEW_ZO_STATUS's or the lines' refusal otherwise, with nothing left. -1 with a log line,
+    // before any window, while the database holds no orders procedures.
     int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
     // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The

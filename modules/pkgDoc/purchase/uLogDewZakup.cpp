@@ -149,18 +149,9 @@ int nowyCel(LogDew &log, const TAppMapa &zrodlo, int rodzaj, bool doFaktury, QWi
             return 0;
         wartosci[QStringLiteral("FK_MGZ")] = QString::number(magazyn);
     }
-    constexpr int dew = IDX("MI_DEW");
-    const TEditFormOpener otworz = AppIF->Edits.Val(dew);
+    // A draft, so that the lines may go over into it.
     TAppMapa puste;
-    const int cel = otworz ? otworz(dew, false, kZakupZero, &puste, &wartosci, owner) : -1;
-    if (cel <= 0 || !log.Tabela())
-        return cel;
-    // The header the form saved becomes a draft, as a document entered by hand does, so that the
-    // lines may go over into it; in the same transaction.
-    TAppMapa we{{kZakupDew, QString::number(cel)}};
-    TAppMapa wy;
-    const int szkic = AppLog::SPExecute(IDX("SPI_P_DEW_0TO1"), &we, &wy, log.Tabela()->getDbT());
-    return szkic > 0 ? cel : szkic;
+    return log.NowySzkic(puste, wartosci, owner);
 }
 
 }   // namespace

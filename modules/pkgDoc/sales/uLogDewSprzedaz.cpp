@@ -147,17 +147,7 @@ int nowyZWydania(const LogDew &log, const TAppMapa &wydanie, int rodzaj, QWidget
     TAppMapa params;
     if (vynIntValue(&wydanie, QStringLiteral("FK_CNN_"), 0) > 0)
         params[QStringLiteral("DOKUMENT_WYDANIA_FK_CNN_")] = vynValue(&wydanie, QStringLiteral("FK_CNN_"));
-    constexpr int dew = IDX("MI_DEW");
-    const TEditFormOpener otworz = AppIF ? AppIF->Edits.Val(dew) : nullptr;
-    const int cel = otworz ? otworz(dew, false, kSprZero, &params, &wartosci, owner) : -1;
-    if (cel <= 0 || !log.Tabela())
-        return cel;
-    // The saved header becomes a draft, as one entered by hand does, so that it may be approved; in
-    // the same transaction.
-    TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(cel)}};
-    TAppMapa wy;
-    const int szkic = AppLog::SPExecute(IDX("SPI_P_DEW_0TO1"), &we, &wy, log.Tabela()->getDbT());
-    return szkic > 0 ? cel : szkic;
+    return log.NowySzkic(params, wartosci, owner);
 }
 
 // The item review of the sale document through the transaction: 1 approve, 2 draft, 0 closed.
@@ -177,6 +167,19 @@ int przegladPozycji(int cel, QWidget *owner)
 }
 
 }   // namespace
+
+int LogDew::NowySzkic(TAppMapa &params, TAppMapa &wartosci, QWidget *owner) const
+{
+    constexpr int dew = IDX("MI_DEW");
+    const TEditFormOpener otworz = AppIF ? AppIF->Edits.Val(dew) : nullptr;
+    const int cel = otworz ? otworz(dew, false, kSprZero, &params, &wartosci, owner) : -1;
+    if (cel <= 0 || !Tabela())
+        return cel;
+    TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(cel)}};
+    TAppMapa wy;
+    const int szkic = AppLog::SPExecute(IDX("SPI_P_DEW_0TO1"), &we, &wy, Tabela()->getDbT());
+    return szkic > 0 ? cel : szkic;
+}
 
 int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
@@ -304,6 +307,13 @@ TAppMapa naglowekZZamowienia(const TAppMapa &zamowienie, int rodzaj, int id)
     return wartosci;
 }
 
+// Whether a line of order id holds a reservation: only those go onto a document made from it.
+bool zarezerwowane(int id)
+{
+    TvynView *rezerwacje = AppIF ? AppIF->Views.Val(IDX("MI_DPZRZR")) : nullptr;
+    return rezerwacje && rezerwacje->RecExists(QStringLiteral(" WHERE FK_DEW = %1 AND ZAREZERWOWANO > 0").arg(id));
+}
+
 }   // namespace
 
 int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
@@ -327,6 +337,14 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
         if (const int status = AppLog::SPExecute(IDX("SPI_P_DEW_ZO_STATUS"), &we, &wy); status <= 0)
             return status;
     }
+    if (!zarezerwowane(id)) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Zamówienie nie ma zarezerwowanego asortymentu, więc nie można wystawić z niego "
+                                      "dokumentu. Zarezerwuj asortyment (Rezerwacje ▸ Zarezerwuj brakujące ilości "
+                                      "asortymentu) i wystaw dokument ponownie."),
+                       vynKmn::kmnInformacja, 0);
+        return 0;
+    }
     TAppMapa p = params ? *params : TAppMapa();
     int rodzaj = vynIntValue(&p, QStringLiteral("ID_DKM"), 0);
     if (rodzaj == 0) {
@@ -348,12 +366,14 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
             return 0;
     }
     TAppMapa wartosci = naglowekZZamowienia(zamowienie, rodzaj, id);
-    // The new header and the order's reserved goods on it are one unit; leaving the form makes
-    // nothing and answers 0 (the orders list refreshes on a positive result only).
-    return WTransakcji(*this, [&] {
-        constexpr int dew = IDX("MI_DEW");
-        const TEditFormOpener otworz = AppIF->Edits.Val(dew);
-        const int nowy = otworz ? otworz(dew, false, kSprZero, &p, &wartosci, owner) : -1;
+    const bool sprzedaz = vynValue(&p, QStringLiteral("DKM_GRUPA"), kSprZero) != kSprZero;
+    int nowy = 0;
+    int przycisk = 0;
+    // The new draft and the order's reserved goods on it are one unit; leaving the form (or a sale
+    // document's review without a button) makes nothing and answers 0 (the orders list refreshes on
+    // a positive result only).
+    const int wynik = WTransakcji(*this, [&] {
+        nowy = NowySzkic(p, wartosci, owner);
         if (nowy <= 0)
             return 0;
         TAppMapa we{{QStringLiteral("PI_ID_DEW_ZAMOWIENIE"), klucz},
@@ -362,9 +382,21 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
                     {QStringLiteral("PI_ILOSC"), kSprZero},
                     {QStringLiteral("PI_DPZ_ID"), kSprZero}};
         TAppMapa wy;
-        const int linie = AppLog::SPExecute(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), &we, &wy);
-        return linie > 0 ? id : linie;
+        if (const int linie = AppLog::SPExecute(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), &we, &wy); linie <= 0)
+            return linie;
+        // A sale document is completed in its lines as one made by hand: approved or kept a draft.
+        if (sprzedaz && (przycisk = przegladPozycji(nowy, owner)) == 0)
+            return 0;
+        return id;
     });
+    // Approved as one made by hand is: its print choices follow.
+    if (wynik > 0 && przycisk == 1) {
+        TAppMapa zatwierdzenie;
+        TAppMapa w;
+        if (ZatwierdzDokument(&zatwierdzenie, owner, nowy, &w) > 0)
+            TLog::OperacjaObiektu(IDX("MI_DEW"), iAKCJA_PO_ZATWIERDZENIU, &zatwierdzenie, owner, nowy, &w);
+    }
+    return wynik;
 }
 
 // ---- WprowadzCeny ----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace handel {
@@ -46,6 +47,21 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     return zapisany;
 }
 
+dzien::Okna::Krok zeStanow(const QStringList &towary)
+{
+    auto wybrane = std::make_shared<qsizetype>(0);
+    return [towary, wybrane](QWidget *o) {
+        if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
+            tylko && tylko->isVisible() && tylko->isChecked())
+            tylko->click();
+        while (*wybrane < towary.size() && o->isVisible())
+            finanse::wybierz(towary[(*wybrane)++])(o);
+        if (o->isVisible()) {
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+        }
+    };
+}
+
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
                 const dzien::Okna::Krok &zatwierdzenie)
 {
@@ -54,7 +70,10 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
         return {};
     const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"));
-    qsizetype wybrane = 0, linia = 0;
+    qsizetype linia = 0;
+    QStringList towary;
+    for (const Linia &l : linie)
+        towary << l.towar;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
         .krok(QStringLiteral("TfrDewEdc"),
@@ -63,18 +82,7 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
-        .krok(QStringLiteral("TfmSmgWdLst"),
-              [&](QWidget *o) {
-                  if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
-                      tylko && tylko->isVisible() && tylko->isChecked())
-                      tylko->click();
-                  // The list stays open for more: each product chosen in turn, then "Zakończ".
-                  while (wybrane < linie.size() && o->isVisible())
-                      finanse::wybierz(linie[wybrane++].towar)(o);
-                  if (o->isVisible()) {
-                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
-                  }
-              })
+        .krok(QStringLiteral("TfmSmgWdLst"), zeStanow(towary))
         .krok(QStringLiteral("TfrRbfEdc"),
               [&](QWidget *o) {
                   const Linia &l = linie[std::min(linia++, linie.size() - 1)];

@@ -22,6 +22,11 @@ using kartoteki::towar;
 // Magazyn › Asortyment on the product; false when the form did not save.
 bool cena(const QString &produkt, const QString &cennik, double netto);
 
+// The step of the stock list a document's or an order's lines are chosen from: all goods offered
+// (not only the buyer's own), the products chosen in turn while it stays open, then "Zakończ" once
+// each was chosen.
+dzien::Okna::Krok zeStanow(const QStringList &towary);
+
 // A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),

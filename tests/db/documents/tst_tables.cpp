@@ -243,6 +243,12 @@ TEST(DocumentTriggers, LineNumbersAndAmounts)
         const char *expected;
     } cases[] = {
         {"net with a discount", false, "3", "10.00", "-10", "1", "0", "27.00/6.21/33.21 27.00/6.21/33.21"},
+        // The price after discount as printed, to the grosz first: 19.99 - 1.00 = 18.99, x 40 = 759.60
+        // (not 759.62 of 18.9905 x 40); in EUR 759.60 x 4.3215 = 3282.61.
+        {"net with a discount at the printed price", false, "40", "19.99", "-5", "1", "0",
+         "759.60/174.71/934.31 759.60/174.71/934.31"},
+        {"net in EUR with a discount at the printed price", true, "40", "19.99", "-5", "1", "0",
+         "759.60/174.71/934.31 3282.61/755.00/4037.61"},
         {"net", false, "3", "12.34", "0", "1", "0", "37.02/8.51/45.53 37.02/8.51/45.53"},
         {"gross", false, "3", "12.30", "0", "1", "1", "30.00/6.90/36.90 30.00/6.90/36.90"},
         {"zero quantity", false, "0", "12.30", "0", "1", "0", "0.00/0.00/0.00 0.00/0.00/0.00"},

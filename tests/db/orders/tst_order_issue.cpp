@@ -162,6 +162,29 @@ TEST(OrderIssue, TheReservedGoodsMoveOntoTheIssue)
     EXPECT_EQ(t.broken(), QString());
 }
 
+// The draft issue deleted gives the order's lines the reservations it took, batches and all; its
+// link goes with it.
+TEST(OrderIssue, TheDraftDeletedGivesTheReservationsBack)
+{
+    DictionarySession s;
+    Issue t{s};
+    const QString batch = t.receivedBatch();
+    const QString zo = t.approvedOrder();
+    const QString a = orderLine(s, zo, t.prd, "4");
+    const QString b = orderLine(s, zo, t.prd, "6");
+    reserve(s, a, QStringLiteral("4"));
+    reserve(s, b, QStringLiteral("5"), batch);
+    const QString wz = stockdb::header(s, "WZ");
+    ASSERT_EQ(t.run(zo, wz).section(u':', 0, 0), QStringLiteral("2"));
+    ASSERT_EQ(t.lines(zo), QStringLiteral("4.0000 - | 6.0000 -"));
+
+    TvynRecord out;
+    EXPECT_EQ(s.execute(QStringLiteral("P_DEW_USUN"), {{"PI_DEW_ID", wz}}, &out), 1);
+    EXPECT_EQ(t.lines(zo), QStringLiteral("4.0000 - 4.0000 | 6.0000 - 5.0000[B]"));
+    EXPECT_EQ(t.links(zo, wz), QStringLiteral("0"));
+    EXPECT_EQ(t.broken(), QString());
+}
+
 // One line given: at most PI_ILOSC of its reservations, split, the rest stays on the order line.
 TEST(OrderIssue, PartOfOneLine)
 {

@@ -135,8 +135,13 @@ TEST(Kitting, KitsWhatTheComponentsAllowAtTheirCost)
         QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1 AND RODZAJ_POWIAZANIA = 15")
             .arg(pw));
     ASSERT_FALSE(rw.isEmpty());
-    EXPECT_EQ(kit.shape(rw), QStringLiteral("RW 2 2025-03-05 6.0000@0.00 3.0000@0.00"));
-    // 6 x 10 + 3 x 4 = 72 for three kits.
+    // The issue's lines at what their batches cost, its header at their sum: 6 x 10 + 3 x 4 = 72 for
+    // three kits, the kit's receipt at that cost.
+    EXPECT_EQ(kit.shape(rw), QStringLiteral("RW 2 2025-03-05 6.0000@10.00 3.0000@4.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT '' || CAST(RD_WARTOSC_CENY_ZAKUPU AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_EWIDENCJA WHERE ID = %1")
+                          .arg(rw)),
+              QStringLiteral("72.00"));
     EXPECT_EQ(kit.shape(pw), QStringLiteral("PW 2 2025-03-05 3.0000@24.00"));
     EXPECT_EQ(kit.l.stock(kit.a) + u' ' + kit.l.stock(kit.b) + u' ' + kit.l.stock(kit.k),
               QStringLiteral("3.0000 2.0000 3.0000"));
@@ -243,7 +248,8 @@ TEST(Kitting, DeKittingIssuesTheKitAndDraftsItsComponents)
         QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1 AND RODZAJ_POWIAZANIA = 20")
             .arg(pw));
     ASSERT_FALSE(rw.isEmpty());
-    EXPECT_EQ(kit.shape(rw), QStringLiteral("RW 2 2025-03-05 1.0000@0.00"));
+    // The kit issued at what its batch cost.
+    EXPECT_EQ(kit.shape(rw), QStringLiteral("RW 2 2025-03-05 1.0000@30.00"));
     EXPECT_EQ(kit.shape(pw), QStringLiteral("PW 1 2025-03-05 2.0000@7.00 1.0000@0.00"));
     EXPECT_EQ(kit.l.stock(kit.k), QStringLiteral("0.0000"));
 

@@ -45,12 +45,12 @@
                         (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql; -1601 for a unit beyond
                         planning).
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
-                        links both ways, duplicates and cut pieces (a draft final invoice's reservations back on
-                        its order's lines, link kind 13); an approved one through the
-                        steps of P_DEW_2TO1 first; -712 while its receipt's print is unconfirmed
-                        (FISKALIZACJA 2), -691 when a correction names it, -113 for a
-                        receipt of which something has been issued, -1258 for one whose batch a
-                        stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
+                        links both ways, duplicates and cut pieces (a draft final invoice's or issued
+                        document's reservations back on its order's lines, link kinds 13 and 2); an
+                        approved one through the steps of P_DEW_2TO1 first; -712 while its
+                        receipt's print is unconfirmed (FISKALIZACJA 2), -691 when a correction
+                        names it, -113 for a receipt of which something has been issued, -1258
+                        for one whose batch a stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
                         kind 15) goes too, a draft de-kitting receipt takes its issue (link
                         kind 20) back to draft and deletes it, and an issue's correction the trade
                         correction made with it (link kind 8). PO_PRD_ID 0.
@@ -467,10 +467,10 @@ BEGIN
     DELETE FROM DOKUMENTY_POZYCJE_POWIAZANIA
     WHERE FK_DPZ_ZRODLO IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID)
        OR FK_DPZ_POWIAZANY IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID);
-    /* A draft final invoice (linked from its order by kind 13) gives the reservations it took back to
-       the order's lines it names. */
+    /* A draft final invoice (linked from its order by kind 13) or a draft document issued from the
+       order's reservations (kind 2) gives the reservations it took back to the order's lines it names. */
     IF (STATUS < 2 AND EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = :PI_DEW_ID
-                               AND RODZAJ_POWIAZANIA = 13)) THEN
+                               AND RODZAJ_POWIAZANIA IN (2, 13))) THEN
         UPDATE REZERWACJE Z
         SET Z.FK_RZW_DPZ = (SELECT L.FK_DPZ_ZAMOWIENIE_ FROM DOKUMENTY_POZYCJE L WHERE L.ID = Z.FK_RZW_DPZ)
         WHERE Z.FK_RZW_DPZ IN (SELECT L.ID FROM DOKUMENTY_POZYCJE L

@@ -23,7 +23,8 @@
   Amounts: F_DPZ_KWOTY gives the RD__ amounts of a line from its quantity in its unit, its price
   per unit, discount, price basis, VAT rate and exchange rate. The line buffers use it too, so a
   buffer row and its item carry the same amounts:
-    net line:   net = round(quantity x price x (1 + discount / 100), 2),
+    net line:   net = round(quantity x price after discount, 2), the price after discount in
+                whole grosze as printed: price + round(price x discount / 100, 2) (F_DPZ_CENA_RABAT),
                 VAT = round(net x rate / 100, 2), gross = net + VAT
     gross line: as the fiscal printer reckons it, so that a receipt's total is the printer's:
                 gross = round(round(quantity x price, 2) x (1 + round(discount, 2) / 100), 2),
@@ -464,6 +465,17 @@ COMMIT;
 SET TERM ^ ;
 
 /*
+  The unit price after discount of a net line, as the line editor shows it and the document prints
+  it: PI_CENA changed by round(PI_CENA x PI_RABAT / 100, 2), halves away from zero.
+*/
+CREATE FUNCTION F_DPZ_CENA_RABAT (PI_CENA NUMERIC(18,4), PI_RABAT NUMERIC(18,4))
+    RETURNS NUMERIC(18,4)
+AS
+BEGIN
+    RETURN COALESCE(PI_CENA, 0) + ROUND(COALESCE(PI_CENA, 0) * COALESCE(PI_RABAT, 0) / 100, 2);
+END^
+
+/*
   One amount of a line by the rule in this script's header: PI_CZESC 0 net, 1 VAT, 2 gross, for
   PI_ILOSC units at PI_CENA per unit changed by PI_RABAT per cent, at PI_STAWKA per cent VAT;
   PI_BRUTTO 1 when the price includes VAT; PI_KURS 1 for the document's currency, else its rate.
@@ -488,8 +500,8 @@ BEGIN
                          / (100 + COALESCE(PI_STAWKA, 0)) AS NUMERIC(18,6)), 2);
         RETURN CASE PI_CZESC WHEN 0 THEN WARTOSC - VAT WHEN 1 THEN VAT ELSE WARTOSC END;
     END
-    WARTOSC = ROUND(CAST(COALESCE(PI_ILOSC, 0) * COALESCE(PI_CENA, 0) * COALESCE(PI_KURS, 1)
-                         * (100 + COALESCE(PI_RABAT, 0)) / 100 AS NUMERIC(18,6)), 2);
+    WARTOSC = ROUND(CAST(COALESCE(PI_ILOSC, 0) * F_DPZ_CENA_RABAT(PI_CENA, PI_RABAT) * COALESCE(PI_KURS, 1)
+                         AS NUMERIC(18,6)), 2);
     VAT = ROUND(WARTOSC * COALESCE(PI_STAWKA, 0) / 100, 2);
     RETURN CASE PI_CZESC WHEN 0 THEN WARTOSC WHEN 1 THEN VAT ELSE WARTOSC + VAT END;
 END^

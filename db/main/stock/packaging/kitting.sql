@@ -16,7 +16,9 @@
                               each kept component allows, for de-kitting the product's free stock;
                               negative when nothing limits; 0 with -1151 for an unknown recipe.
   P_DPZ_KOMPLETACJA           PI_RODZAJ_OPERACJI 0 kitting: an "RW" of the recipe's components for
-                              PI_ILOSC units (component x PI_ILOSC / ILOSC_PRODUKTU) and a "PW" of
+                              PI_ILOSC units (component x PI_ILOSC / ILOSC_PRODUKTU; each line, once
+                              posted, at the cost of the batches it drew, as any issue of both kinds
+                              here) and a "PW" of
                               the product at the cost of what the issue drew (to the cent: the
                               rounding rest of the unit price on one unit of a second line), both
                               approved, linked by kind 15; 1 de-kitting: an "RW" of the product, approved, and a draft
@@ -174,6 +176,10 @@ BEGIN
             INTO :PRD, :ILOSC DO
             EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_ROZCHOD, :PRD, :ILOSC, 0) RETURNING_VALUES :X;
     EXECUTE PROCEDURE P_DEW_ZATWIERDZ_LUB_ODMOW(:PO_DEW_ID_ROZCHOD, IIF(:DEKOMPLETACJA = 1, -1156, -1146));
+    /* Made at price 0, each line takes the cost of the batches the posting drew, as the stock value
+       reckons it, until the issue valuation prices it. */
+    UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = ROUND(F_DPZ_KOSZT(ID) / ILOSC, 4)
+    WHERE FK_DEW = :PO_DEW_ID_ROZCHOD AND ILOSC <> 0;
     PO_WYNIK = 1;
 END^
 

@@ -856,12 +856,13 @@ private:
 };
 
 // Refusals before any window: no order, an order of another warehouse (its message, 0), the
-// order's status check refusing a draft order (-111) and one with nothing left to issue (-372); a
-// kinds list left without a choice answers 0.
+// order's status check refusing a draft order (-111) and one with nothing left to issue (-372), an
+// order without reservations (why, in Polish, 0); a kinds list left without a choice answers 0.
 TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
 {
     const int szkicZo = zamowienie();
-    const int zo = zatwierdzone(false);
+    const int zo = zatwierdzone(true);
+    const int bezRezerwacji = zatwierdzone(false);
     const int inny = zatwierdzone(false);
     wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (77, 'M77', 'M77')"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = 77 WHERE ID = %1").arg(inny));
@@ -881,6 +882,10 @@ TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
         {"another warehouse", inny, 0, "Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia.", 0},
         {"a draft order", szkicZo, -111, "Nieodpowiedni status dokumentu do wykonania tej operacji. [111]", 0},
         {"nothing left to issue", zrealizowane, -372, "Zamówienie zostało już zrealizowane w całości. [372]", 0},
+        {"nothing reserved", bezRezerwacji, 0,
+         "Zamówienie nie ma zarezerwowanego asortymentu, więc nie można wystawić z niego dokumentu. Zarezerwuj "
+         "asortyment (Rezerwacje ▸ Zarezerwuj brakujące ilości asortymentu) i wystaw dokument ponownie.",
+         0},
         {"kinds list left", zo, 0, nullptr, 1},
     };
     for (const Przypadek &p : przypadki) {
@@ -897,9 +902,8 @@ TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
 }
 
 // The kinds list positioned on "WZ" for an issue and on "FA" for a sale document; ID_DKM given opens
-// no list. The form confirmed and the lines made: committed header with the order's reserved lines and
-// its link to the order, the order's id; the form left or the lines refused (nothing reserved):
-// nothing, 0 or the refusal.
+// no list. The form confirmed and the lines made: committed draft header with the order's reserved
+// lines and its link to the order, the order's id; the form left: nothing, 0.
 TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
 {
     struct Lista
@@ -910,7 +914,7 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     for (const Lista &l : listy) {
         SCOPED_TRACE(l.kod);
         okna[IDX("MI_DKM")] = {};
-        const int zo = zatwierdzone(false);
+        const int zo = zatwierdzone(true);
         TAppMapa params;
         if (l.grupa)
             params[QStringLiteral("DKM_GRUPA")] = QLatin1String(l.grupa);
@@ -935,7 +939,6 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     } const przypadki[] = {
         {"confirmed", true, true, true, 0},
         {"form left", false, true, false, 0},
-        {"lines refused: nothing reserved", true, false, false, -518},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -969,6 +972,8 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
             EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2] + 1}));
             const int nowy = liczba(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
             EXPECT_EQ(ilePozycji(nowy), 2);
+            // A draft, as one entered by hand: it may be edited and approved.
+            EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(nowy)), 1);
             // Each new line issues an order line with its reservation, by the user of the operation.
             EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE L JOIN DOKUMENTY_POZYCJE Z ON Z.ID "
                                             "= L.FK_DPZ_ZAMOWIENIE_ AND Z.FK_DEW = %1 JOIN REZERWACJE R ON "
