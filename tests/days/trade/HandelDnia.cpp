@@ -47,7 +47,7 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
 }
 
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie)
+                const dzien::Okna::Krok &zatwierdzenie, Wybor *wybor)
 {
     TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     if (!sprzedaz)
@@ -65,8 +65,10 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
         .krok(QStringLiteral("TfmSmgWdLst"),
               [&](QWidget *o) {
-                  if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
-                      tylko && tylko->isVisible() && tylko->isChecked())
+                  auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
+                  if (wybor && wybrane == 0 && tylko)
+                      *wybor = {tylko->isVisible(), tylko->isChecked()};
+                  if (tylko && tylko->isVisible() && tylko->isChecked())
                       tylko->click();
                   // The list stays open for more: each product chosen in turn, then "Zakończ".
                   while (wybrane < linie.size() && o->isVisible())

@@ -22,12 +22,18 @@ using kartoteki::towar;
 // Magazyn › Asortyment on the product; false when the form did not save.
 bool cena(const QString &produkt, const QString &cennik, double netto);
 
+// The product picker's box "Tylko asortyment przeznaczony dla odbiorcy" as the picker opened.
+struct Wybor
+{
+    bool widoczny = false, zaznaczony = false;
+};
+
 // A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),
 // saved, approved, the print choices closed. Its key. The approval dialog is confirmed as it opens
-// unless a step for it is given.
+// unless a step for it is given; `wybor` takes the picker's recipient box as the picker opened.
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie = {});
+                const dzien::Okna::Krok &zatwierdzenie = {}, Wybor *wybor = nullptr);
 
 }   // namespace handel
