@@ -17,7 +17,7 @@ namespace handel {
 
 using kartoteki::sprawdzPrzebieg;
 
-bool cena(const QString &produkt, const QString &cennik, double netto)
+bool cena(const QString &produkt, const QString &cennik, double netto, QVariant *marza)
 {
     TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
     if (!l)
@@ -36,6 +36,8 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     bool zapisany = false;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfrCenEdc"), [&](QWidget *f) {
+        if (auto *biezaca = f->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meMarza_Biezaca")); marza)
+            *marza = biezaca ? biezaca->value() : QVariant(QStringLiteral("(brak pola)"));
         dzien::ustaw(f, {{QStringLiteral("meCena"), netto}});
         dzien::zdjecie(f, QStringLiteral("cena_") + produkt);
         dzien::nacisnij(f, QStringLiteral("btZatwierdz"));

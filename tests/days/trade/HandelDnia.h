@@ -9,6 +9,7 @@
 #include "KartotekiDnia.h"
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 
 namespace handel {
@@ -19,8 +20,9 @@ using kartoteki::przyjecie;
 using kartoteki::towar;
 
 // The product's net price on the price list, typed in the price's form opened from the "Ceny" tab of
-// Magazyn › Asortyment on the product; false when the form did not save.
-bool cena(const QString &produkt, const QString &cennik, double netto);
+// Magazyn › Asortyment on the product; false when the form did not save. `marza` takes the form's
+// "Marża bieżąca" as it opened.
+bool cena(const QString &produkt, const QString &cennik, double netto, QVariant *marza = nullptr);
 
 // The product picker's box "Tylko asortyment przeznaczony dla odbiorcy" as the picker opened.
 struct Wybor

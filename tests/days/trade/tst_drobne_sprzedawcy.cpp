@@ -2,7 +2,8 @@
 // The salesperson's small things of the day, on the first start's database. An invoice to a buyer
 // who has no products of his own: the product picker opens on all goods, the box "Tylko asortyment
 // przeznaczony dla odbiorcy" shown and not ticked (a buyer with products of his own has it ticked);
-// his one day to pay reads "(1 dzień)" in the approval dialog. Printed from Sprzedaż › Dokumenty
+// his one day to pay reads "(1 dzień)" in the approval dialog. The goods' first price shows no
+// "Marża bieżąca" before it is given. Printed from Sprzedaż › Dokumenty
 // "Drukuj" where no printer takes it: the salesperson is told that the print did not reach it.
 #include "FinanseDnia.h"
 
@@ -32,8 +33,13 @@ TEST(DrobneSprzedawcy, WyborAsortymentuTerminJednegoDniaIWydrukBezDrukarki)
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TERMIN_ZAPLATY = 1 WHERE ID = ?"), {nabywca}));
     const QString towar = handel::towar(QStringLiteral("DS-LAMPA"), QStringLiteral("Lampa stołowa"), 1);
     const QString podstawowy = finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'PODSTAWOWY'"));
-    ASSERT_TRUE(handel::cena(towar, podstawowy, 100));
     ASSERT_FALSE(handel::przyjecie(dostawca, {{towar, 5, 60}}, QStringLiteral("drobne_pz")).isEmpty());
+    // The lamp's first price, its base purchase price 60,00 on its card: no current margin before
+    // the price is given.
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET BAZOWA_CENA_ZAKUPU = 60 WHERE ID = ?"), {towar}));
+    QVariant marza;
+    ASSERT_TRUE(handel::cena(towar, podstawowy, 100, &marza));
+    EXPECT_TRUE(marza.isNull() || marza.toString().isEmpty()) << qPrintable(marza.toString());
     // The regular buyer's own product, under his own code.
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD) VALUES "
                                               "(NEXT VALUE FOR G_POD_ID, ?, ?, 'L-1')"),
