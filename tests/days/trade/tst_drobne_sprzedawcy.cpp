@@ -15,7 +15,10 @@
 #include "Report.h"
 #include "uxfmListaBazowa.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QToolButton>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -86,6 +89,30 @@ TEST(DrobneSprzedawcy, WyborAsortymentuTerminJednegoDniaIWydrukBezDrukarki)
     ASSERT_EQ(poWydruku.size(), 1) << qPrintable(poWydruku.join(u'\n'));
     EXPECT_TRUE(poWydruku.front().startsWith(QStringLiteral("Wydruk nie trafił do drukarki")))
         << qPrintable(poWydruku.front());
+}
+
+}   // namespace drobne_sprzedawcy
+
+namespace drobne_sprzedawcy {
+
+// FINANSE › Rozrachunki: "Tylko nierozliczone" on at the start and off after a click looks as it is,
+// on and off unlike.
+TEST(DrobneSprzedawcy, PrzelacznikNierozliczonychWygladaJakJest)
+{
+    const finanse::Stol stol;
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
+    ASSERT_NE(l, nullptr);
+    auto *b = l->findChild<QToolButton *>(QStringLiteral("btTylkoNierozliczone"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isChecked());
+    const QImage wlaczony = b->grab().toImage();
+    b->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(b->isChecked());
+    const QImage wylaczony = b->grab().toImage();
+    dzien::zdjecie(b->parentWidget(), QStringLiteral("drobne_nierozliczone_wylaczone"));
+    b->click();
+    EXPECT_TRUE(wlaczony != wylaczony) << "on and off look alike";
 }
 
 }   // namespace drobne_sprzedawcy
