@@ -202,23 +202,18 @@ void TfmSmgWdLst::AfterCreate()
     // 7. The recipient box, ticked where the recipient has products of his own (or takes only
     // those): for any other the ticked box would show an empty list.
     const int odbiorca = calkowity("ID_KNT_ODBIORCA");
-    TvynRecord kontrahent;
-    if (TvynTable *kontrahenci = odbiorca >= 1 ? vyn::views::Tabela(IDX("MI_KNT")) : nullptr)
-        kontrahenci->SelectRecordPk(&kontrahent, QString::number(odbiorca), true);
-    TvynRecord przydzial;
-    TvynTable *przydzialy = odbiorca >= 1 ? vyn::views::Tabela(IDX("MI_POD")) : nullptr;
-    const bool wlasne = kontrahent[QStringLiteral("TYLKO_PRZYDZIELONY_ASORTYMENT")].trimmed() == wd::kJeden
-        || (przydzialy
-            && przydzialy->SelectRecordEqual(&przydzial, QStringLiteral("FK_POD_KNT"), QString::number(odbiorca), true)
-                > 0);
     {
         const QSignalBlocker cisza(ckTylkoDlaOdbiorcy);
-        ckTylkoDlaOdbiorcy->setChecked(odbiorca >= 1 && wlasne);
+        ckTylkoDlaOdbiorcy->setChecked(LogCommon::WlasnyAsortymentOdbiorcy(odbiorca));
     }
     ckTylkoDlaOdbiorcy->setVisible(odbiorca >= 1);
-    if (odbiorca >= 1)
+    if (odbiorca >= 1) {
+        TvynRecord kontrahent;
+        if (TvynTable *kontrahenci = vyn::views::Tabela(IDX("MI_KNT")))
+            kontrahenci->SelectRecordPk(&kontrahent, QString::number(odbiorca), true);
         ckTylkoDlaOdbiorcy->setText(QStringLiteral("Tylko asortyment przeznaczony dla odbiorcy ( ")
                                     + kontrahent[QStringLiteral("KOD")].trimmed() + QStringLiteral(" ) "));
+    }
     // 8.
     TxfmLista::AfterCreate();
 }
