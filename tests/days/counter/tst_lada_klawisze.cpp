@@ -12,6 +12,7 @@
 #include "ufrMain.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -79,6 +80,14 @@ TEST(LadaKlawisze, KlawiszZamknietegoPolecenieMowiDlaczego)
         SCOPED_TRACE(QKeySequence(k.klawisz).toString().toStdString());
         EXPECT_EQ(nacisnij(desk, k.klawisz), QStringList{k.powod});
     }
+    // The closed "WPŁATA [F3]" looks closed: drawn open, the same button looks otherwise.
+    auto *wplata = desk->findChild<QPushButton *>(QStringLiteral("btWplata"));
+    ASSERT_TRUE(wplata && !wplata->isEnabled());
+    const QImage zamknieta = wplata->grab().toImage();
+    wplata->setEnabled(true);
+    const QImage otwarta = wplata->grab().toImage();
+    wplata->setEnabled(false);
+    EXPECT_TRUE(zamknieta != otwarta) << "the closed command looks open";
     zamknij();
 }
 
