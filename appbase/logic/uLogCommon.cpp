@@ -186,6 +186,17 @@ bool LogCommon::CzyPowiazany(const QString &identyfikator, const QString &kolumn
     return t->RecordCount(rowne(*t, {{kolumna, wartosc}})) != 0;
 }
 
+bool LogCommon::WlasnyAsortymentOdbiorcy(int odbiorca)
+{
+    const QString id = QString::number(odbiorca);
+    if (odbiorca < 1 || CzyPowiazany(QStringLiteral("MI_POD"), QStringLiteral("FK_POD_KNT"), id))
+        return odbiorca >= 1;
+    QString tylko;
+    if (TvynTable *kontrahenci = tabelaWgNazwy(QStringLiteral("MI_KNT")))
+        kontrahenci->SelectFieldPk(tylko, QStringLiteral("TYLKO_PRZYDZIELONY_ASORTYMENT"), id);
+    return tylko.trimmed() == u"1";
+}
+
 QDateTime LogCommon::CurrentDate()
 {
     return wyrazenieSerwera("CURRENT_DATE", true);

@@ -77,6 +77,9 @@ public:
     static bool PierwszyRaport(int rejestrId);
     // Whether a row of the identifier's table has column = value; a failed read counts as true.
     static bool CzyPowiazany(const QString &identyfikator, const QString &kolumna, const QString &wartosc);
+    // Whether the recipient has products of his own (assigned to him) or takes only those: a
+    // picker limited to his products shows something, or he takes nothing else.
+    static bool WlasnyAsortymentOdbiorcy(int odbiorca);
     // The server's date (time 00:00) and date with time; invalid when it cannot be read.
     static QDateTime CurrentDate();
     static QDateTime CurrentDateTime();

@@ -31,6 +31,24 @@ int eksportuj(TxfrFRWydrukBazowyPrn &form, const QString &plik)
     return IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toInt();
 }
 
+// Told once for all the prints one command makes (a document's original and its copies share
+// their parameters): the mark stays in them.
+void powiedzBezDrukarki(TAppMapa *parametry, const QString &drukarka)
+{
+    const QString znak = QStringLiteral("_@BEZ_DRUKARKI");
+    if (!AppIF || (parametry && parametry->contains(znak)))
+        return;
+    if (parametry)
+        (*parametry)[znak] = QStringLiteral("1");
+    AppIF->Kom(drukarka.isEmpty()
+                   ? QStringLiteral("Wydruk nie trafił do drukarki: nie wybrano drukarki, a system nie ma drukarki "
+                                    "domyślnej.")
+                   : QStringLiteral("Wydruk nie trafił do drukarki „%1”. Sprawdź, czy drukarka jest zainstalowana i "
+                                    "dostępna.")
+                         .arg(drukarka),
+               vynKmn::kmnBlad);
+}
+
 bool drukujWydrukOtwieracz(TxfrFRWydrukBazowyPrn &form)
 {
     vyn::report::PrintSettings ustawienia;
@@ -66,9 +84,11 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
         if (!plik.isEmpty())
             return eksportuj(*form, plik);
         TAppMapa *p = parametry ? parametry : form->Parametry;
-        if (bezPodgladu(p))
+        if (bezPodgladu(p)) {
             form->Wydrukowano = drukujWydrukOtwieracz(*form);
-        else
+            if (!form->Wydrukowano)
+                powiedzBezDrukarki(p, form->frxReport1->options().printerName);
+        } else
             vyn::rtl::execDialog(*form);
         if (p && form->Wydrukowano)
             (*p)[QLatin1String(kWydrukowano)] = QStringLiteral("1");

@@ -5,6 +5,7 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "PluralForms.h"
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -534,9 +535,10 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
             termin = od;
             ustawDate(dtTermin_Zaplaty, termin);
         }
+        const qint64 dni = od.isValid() && termin.isValid() ? od.daysTo(termin) : 0;
         static_cast<QLabel *>(lclTermin_Zaplaty)
-            ->setText(QStringLiteral("(") + QString::number(od.isValid() && termin.isValid() ? od.daysTo(termin) : 0)
-                      + QStringLiteral(" dni)"));
+            ->setText(QStringLiteral("(%1 %2)").arg(dni).arg(
+                vyn::rtl::pluralForm(dni, QStringLiteral("dzień"), QStringLiteral("dni"), QStringLiteral("dni"))));
         break;
     }
     case 4: {

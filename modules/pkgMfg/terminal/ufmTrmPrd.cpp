@@ -350,12 +350,8 @@ void TfmTrmPrd::zbudujPrzyciski()
 
 void TfmTrmPrd::zbudujKlawisze()
 {
-    for (const auto &[klawisz, przycisk] : kKlawisze) {
-        auto *s = new QShortcut(QKeySequence(klawisz), this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        const int k = klawisz;
-        connect(s, &QShortcut::activated, this, [this, k] { Klawisz(k); });
-    }
+    // The function keys are taken before any shortcut (event()): the main window's and the
+    // embedded list's own keys (help on F1, the list's layout on F9) never get them.
     // Space reaches no control.
     auto *spacja = new QShortcut(QKeySequence(Qt::Key_Space), this);
     spacja->setContext(Qt::WidgetWithChildrenShortcut);
@@ -457,9 +453,12 @@ void TfmTrmPrd::OnShow()
 
 void TfmTrmPrd::ustawFocusWylogowany()
 {
-    // Without login the reader types into the code field.
-    if (TrybBezLogowania)
+    // Without login the reader types into the code field; with the field closed into the list,
+    // whose Enter says why.
+    if (TrybBezLogowania && dostepny("edKod"))
         UstawFocusNaKod();
+    else if (QWidget *tabela = TrybBezLogowania && Lista() ? Lista()->tvMain->tableWidget() : nullptr)
+        tabela->setFocus();
     else if (widoczny("lcgGniazda") && cbGniazda->isEnabled() && widoczny("lcgZaloguj"))
         cbGniazda->setFocus();
     else if (edIdentyfikator->isVisibleTo(this) && edIdentyfikator->isEnabled())
@@ -493,6 +492,8 @@ void TfmTrmPrd::CreateMainLstPrd()
         m_obszarListy->layout()->addWidget(lista);
     lista->OnRecordDblClick = [this](QObject *) { Dwuklik(); };
     auto *tabela = qobject_cast<QTableView *>(lista->tvMain->tableWidget());
+    if (tabela && TrybBezLogowania)
+        tabela->installEventFilter(this);
     if (tabela) {
         tabela->verticalHeader()->setMinimumSectionSize(kWysokoscWiersza);
         tabela->verticalHeader()->setDefaultSectionSize(kWysokoscWiersza);
@@ -998,8 +999,40 @@ void TfmTrmPrd::Klawisz(int klawisz)
             continue;
         if (dostepny(przycisk))
             qobject_cast<QPushButton *>(Element(QLatin1String(przycisk)))->click();
+        else if (const QString powod = powodBezLogowania(przycisk); !powod.isEmpty())
+            AppIF->Kom(powod, vynKmn::kmnInformacja, 3);
         return;
     }
+}
+
+namespace {
+
+bool klawiszTerminala(const QKeyEvent *zdarzenie)
+{
+    if (zdarzenie->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return std::ranges::any_of(kKlawisze, [zdarzenie](const auto &k) { return k.first == zdarzenie->key(); });
+}
+
+}   // namespace
+
+bool TfmTrmPrd::event(QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::ShortcutOverride && klawiszTerminala(static_cast<QKeyEvent *>(zdarzenie))) {
+        zdarzenie->accept();
+        return true;
+    }
+    return TvynFrame::event(zdarzenie);
+}
+
+void TfmTrmPrd::keyPressEvent(QKeyEvent *zdarzenie)
+{
+    if (!klawiszTerminala(zdarzenie)) {
+        TvynFrame::keyPressEvent(zdarzenie);
+        return;
+    }
+    zdarzenie->accept();
+    Klawisz(zdarzenie->key());
 }
 
 bool TfmTrmPrd::eventFilter(QObject *obiekt, QEvent *zdarzenie)
@@ -1013,6 +1046,11 @@ bool TfmTrmPrd::eventFilter(QObject *obiekt, QEvent *zdarzenie)
             }
             if (obiekt == edKod) {
                 SzukajKod();
+                return true;
+            }
+            const QString powod = powodBezLogowania(nullptr);
+            if (!powod.isEmpty() && Lista() && obiekt == Lista()->tvMain->tableWidget()) {
+                AppIF->Kom(powod, vynKmn::kmnInformacja, 3);
                 return true;
             }
             if (obiekt == cbGniazda || cbGniazda->isAncestorOf(qobject_cast<QWidget *>(obiekt))) {

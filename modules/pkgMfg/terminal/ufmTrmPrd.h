@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -131,6 +132,8 @@ public:
     QTimer *tiCzasTrm = nullptr;
 
 protected:
+    bool event(QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
@@ -146,6 +149,9 @@ private:
     void ustawDostepnosc(const char *nazwa, bool dostepny);
     bool widoczny(const char *nazwa) const;
     bool dostepny(const char *nazwa) const;
+    // Why the button's key (or, for null, the code field) does nothing at a terminal that logs no
+    // one in; empty where it acts or where the terminal logs workers in.
+    QString powodBezLogowania(const char *przycisk) const;
     void ustawFocusWylogowany();
     void wierszZmieniony();
     // The keys of the selected rows (else the focused one) while the list is shown.

@@ -20,12 +20,20 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QString kKodNieIstnieje = QStringLiteral("Podany kod nie istnieje.");
 const QString kBezLogowania = QStringLiteral(
     "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska nie zaznaczono „Logowanie "
     "pracownika zawsze wymagane”.");
+const QString kBezRejestracji = QStringLiteral(
+    "Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji: w ustawieniach "
+    "stanowiska nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania pracownika”.");
+
+// What the registration of runs opens at a terminal that logs no one in.
+const char *const kPrzebieg[] = {"btStart", "btStop", "btCzytnik"};
 
 // Whether the scanned code is a worker's card (bound to the statement, never part of its text).
 bool kartaPracownika(const QString &kod)
@@ -42,6 +50,15 @@ QString tekst(int liczba)
 }
 
 }   // namespace
+
+QString TfmTrmPrd::powodBezLogowania(const char *przycisk) const
+{
+    if (!TrybBezLogowania || (przycisk ? dostepny(przycisk) : dostepny("edKod")))
+        return {};
+    const bool przebieg =
+        !przycisk || std::ranges::any_of(kPrzebieg, [przycisk](const char *p) { return qstrcmp(p, przycisk) == 0; });
+    return przebieg ? kBezRejestracji : kBezLogowania;
+}
 
 int TfmTrmPrd::operacjaEcz(int slot, TAppMapa *params, int id, TAppMapa *wynik)
 {

@@ -11,6 +11,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uLogCommon.h"
 #include "uOrdSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -335,7 +336,8 @@ void TfrZszEdc::ustawOdbiorce(const QString &knt)
         m_odbiorca = nieokreslony;
     ckTylkoDlaOdbiorcy->setVisible(okreslony);
     const QSignalBlocker cicho(ckTylkoDlaOdbiorcy);
-    v::Zaznacz(ckTylkoDlaOdbiorcy, okreslony && !TrybEdycji);
+    // Ticked where the recipient has products of his own: for any other the box empties the list.
+    v::Zaznacz(ckTylkoDlaOdbiorcy, okreslony && !TrybEdycji && LogCommon::WlasnyAsortymentOdbiorcy(m_odbiorca));
 }
 
 int TfrZszEdc::cennik() const

@@ -205,6 +205,9 @@ void TfrCenEdc::pokazUstawienia(bool widoczne)
 
 void TfrCenEdc::BeforeShow()
 {
+    // A price not given yet (0) has no current margin: -100 % would say only that.
+    if (liczba(meCena_Pln) == 0)
+        meMarza_Biezaca->setValue(QVariant());
     if (!automatyczna())
         meMarza->setValue(meMarza_Biezaca->value());
     TxfrEdycja::BeforeShow();

@@ -16,6 +16,9 @@ namespace {
 
 const QString kKsjId = QStringLiteral("KSJ_ID");
 constexpr int kMapaLogowania = 8;
+const QString kBrakKasjerow =
+    QStringLiteral("Nie ma żadnego aktywnego kasjera. Kasjera dodaje się na zakładce „Kasjerzy” karty użytkownika "
+                   "w Kartoteki › KONFIGURACJA › Użytkownicy.");
 
 bool uzytkownikKasjer()
 {
@@ -80,6 +83,14 @@ LogKsj::LogKsj() : TLog(IDX("MI_KSJ"))
     UstawOperacje(sloty::ksj::kWylogujKasjera, &LogKsj::Wyloguj_Kasjera, BezPrawa);
 }
 
+const QString &LogKsj::TekstNieKasjer()
+{
+    static const QString tekst = QStringLiteral(
+        "Kasjera loguje tylko użytkownik, który jest kasjerem (pole „Kasjer/Sprzedawca” na jego karcie w "
+        "Kartoteki › KONFIGURACJA › Użytkownicy).");
+    return tekst;
+}
+
 QString LogKsj::NewPKValue()
 {
     return AppLog::GenId(QStringLiteral("P_KSJ_ID"));
@@ -92,10 +103,18 @@ bool LogKsj::HasloUzywane(const QString &haslo, const QString &pk) const
 
 int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
 {
-    QString haslo;
-    if (!uzytkownikKasjer() || !zapytajOHaslo(owner, haslo))
+    if (!uzytkownikKasjer()) {
+        AppIF->Kom(TekstNieKasjer(), vynKmn::kmnInformacja);
         return 0;
+    }
     const TvynRecordSet aktywni = aktywniKasjerzy(Tabela());
+    if (aktywni.empty()) {
+        AppIF->Kom(kBrakKasjerow, vynKmn::kmnInformacja);
+        return 0;
+    }
+    QString haslo;
+    if (!zapytajOHaslo(owner, haslo))
+        return 0;
     const TvynRecord *kasjer = nullptr;
     bool dawnaPostac = false;
     const int zgodne = zgodniKasjerzy(aktywni, haslo, QString(), &kasjer, &dawnaPostac);

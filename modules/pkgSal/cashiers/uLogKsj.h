@@ -18,6 +18,9 @@ public:
 
     QString NewPKValue() override;
 
+    // Why a user who is no cashier logs no cashier in.
+    static const QString &TekstNieKasjer();
+
     // Whether an active cashier other than record pk has the password (the editor refuses it, so
     // that a password logs in exactly one cashier).
     bool HasloUzywane(const QString &haslo, const QString &pk) const;

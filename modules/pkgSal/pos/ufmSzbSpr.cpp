@@ -10,6 +10,7 @@
 #include "uAppLogProcedura.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uLogKsj.h"
 #include "uOczekujaceSloty.h"
 #include "uSalSloty.h"
 #include "uSzbSprDane.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTime>
@@ -146,9 +148,6 @@ bool maPrawo(const char *kod)
 
 // Why a closed control is closed, in its hint (an open one has none).
 const QString kBezKasjera = QStringLiteral("Najpierw zaloguj kasjera przyciskiem ZALOGUJ [F6].");
-const QString kNieKasjer = QStringLiteral("Kasjera loguje tylko użytkownik, który jest kasjerem (pole "
-                                          "„Kasjer/Sprzedawca” na jego karcie w Kartoteki › KONFIGURACJA › "
-                                          "Użytkownicy).");
 
 // The control enabled when there is no reason against it, the reason its hint.
 void otworz(QWidget *kontrolka, const QString &powod)
@@ -407,6 +406,7 @@ void TfmSzbSpr::zbudujMenu()
         QAction *a = pozycja(o.pozycja, o.tekst, o.klawisz);
         a->setProperty(kTag, o.tag);
         connect(a, &QAction::triggered, this, [this, a] { btPrgClick(a); });
+        zamknietyKlawisz(a);
     }
     pmSzybkaSprzedaz->addSeparator();
     Zalogujkasjera1 = pozycja("Zalogujkasjera1", "Zaloguj kasjera", Qt::Key_F6);
@@ -416,6 +416,27 @@ void TfmSzbSpr::zbudujMenu()
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { pmSzybkaSprzedaz->popup(mapToGlobal(p)); });
+}
+
+void TfmSzbSpr::zamknietyKlawisz(QAction *pozycja)
+{
+    auto *klawisz = new QShortcut(this);
+    klawisz->setContext(Qt::WidgetWithChildrenShortcut);
+    klawisz->setEnabled(false);
+    connect(klawisz, &QShortcut::activated, this, [pozycja] {
+        if (AppIF && !pozycja->toolTip().isEmpty())
+            AppIF->Kom(pozycja->toolTip(), vynKmn::kmnInformacja, 0);
+    });
+    m_zamknieteKlawisze.emplace_back(pozycja, klawisz);
+}
+
+void TfmSzbSpr::ustawZamknieteKlawisze()
+{
+    // Enabled only while its item is closed: never two live shortcuts of one key.
+    for (const auto &[pozycja, klawisz] : m_zamknieteKlawisze) {
+        klawisz->setKey(pozycja->shortcut());
+        klawisz->setEnabled(!pozycja->isEnabled() && !pozycja->shortcut().isEmpty());
+    }
 }
 
 QPushButton *TfmSzbSpr::Przycisk(int tag) const
@@ -450,7 +471,7 @@ void TfmSzbSpr::OnShow()
 {
     const bool tryb = TrybKasjera();
     for (QPushButton *b : {btZaloguj, btWyloguj})
-        otworz(b, tryb ? QString() : kNieKasjer);
+        otworz(b, tryb ? QString() : LogKsj::TekstNieKasjer());
     Zalogujkasjera1->setEnabled(tryb);
     const auto klucz = [](int mapa, const char *nazwa) {
         return vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapa, QLatin1String(nazwa)).trimmed() : QString(), 0);
@@ -508,6 +529,7 @@ void TfmSzbSpr::SetButtons()
     Wylogujkasjera1->setEnabled(obecny);
     Zalogujkasjera1->setShortcut(obecny ? QKeySequence() : QKeySequence(Qt::Key_F6));
     Wylogujkasjera1->setShortcut(obecny ? QKeySequence(Qt::Key_F6) : QKeySequence());
+    ustawZamknieteKlawisze();
     btWyloguj->setVisible(obecny);
     btZaloguj->setVisible(!obecny);
     const auto dostepny = [this](const QWidget *k) { return k->isEnabled() && k->isVisibleTo(this); };

@@ -14,11 +14,14 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QTimer;
 class TvynComboBoxId2;
 class TvynEditId2;
@@ -127,10 +130,15 @@ private:
     void zbudujPrzyciski();
     void ulozPanele();
     void zbudujMenu();
+    // The key of a closed menu item says why it is closed (its hint) instead of doing nothing.
+    void zamknietyKlawisz(QAction *pozycja);
+    void ustawZamknieteKlawisze();
     void zeruj();
     int magazyn() const;
     // A new warehouse document of the kind (its KOD) in the frame's warehouse.
     void dokumentMagazynu(const char *kod, TAppMapa wartosci, TAppMapa parametry = {});
     // The list window of the identifier, not for choosing, its detail panel hidden.
     void lista(int identyfikator, int logika, int dane, TAppMapa dodatkowe);
+
+    std::vector<std::pair<QAction *, QShortcut *>> m_zamknieteKlawisze;
 };

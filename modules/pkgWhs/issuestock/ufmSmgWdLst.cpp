@@ -199,11 +199,12 @@ void TfmSmgWdLst::AfterCreate()
         wd::staly(*this, QStringLiteral("OPAKOWANIE"), wd::kJeden);
     if (czesci())
         wd::staly(*this, QStringLiteral("TYP"), QStringLiteral("4"));
-    // 7. The recipient box.
+    // 7. The recipient box, ticked where the recipient has products of his own (or takes only
+    // those): for any other the ticked box would show an empty list.
     const int odbiorca = calkowity("ID_KNT_ODBIORCA");
     {
         const QSignalBlocker cisza(ckTylkoDlaOdbiorcy);
-        ckTylkoDlaOdbiorcy->setChecked(odbiorca >= 1);
+        ckTylkoDlaOdbiorcy->setChecked(LogCommon::WlasnyAsortymentOdbiorcy(odbiorca));
     }
     ckTylkoDlaOdbiorcy->setVisible(odbiorca >= 1);
     if (odbiorca >= 1) {

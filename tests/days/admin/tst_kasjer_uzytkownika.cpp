@@ -6,16 +6,11 @@
 // workstation holds its row): the person reads why, and no line the program logs carries the
 // password typed or a digest of one.
 #include "Dzien.h"
+#include "DziennikDnia.h"
 #include "DzienKlawiatura.h"
 
-#include "FbAttachment.h"
 #include "FbStatement.h"
-#include "FbTransaction.h"
-#include "uAppDM.h"
-#include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
-#include "uvynLogLista.h"
-#include "uvynSystemLog.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
@@ -26,62 +21,8 @@ namespace {
 
 using dzien::Okna;
 
-// Every line the program logs while the object lives, with the warnings Qt's handler gets.
-class CalyLog
-{
-public:
-    CalyLog() : m_poprzedni(IF->Log->Przekieruj(&m_lista))
-    {
-        s_ostrzezenia.clear();
-        m_obsluga = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &tekst) { s_ostrzezenia << tekst; });
-    }
-    ~CalyLog()
-    {
-        qInstallMessageHandler(m_obsluga);
-        IF->Log->Przekieruj(m_poprzedni);
-    }
-    CalyLog(const CalyLog &) = delete;
-    CalyLog &operator=(const CalyLog &) = delete;
-    QStringList linie() const { return m_lista.Linie() + s_ostrzezenia; }
-
-private:
-    static inline QStringList s_ostrzezenia;
-    TvynLogLista m_lista;
-    TvynLogOdbiorca *m_poprzedni = nullptr;
-    QtMessageHandler m_obsluga = nullptr;
-};
-
-// The lines that give a secret away: the password typed, or a stored digest's form.
-QStringList zdradzone(const QStringList &linie, const QString &haslo)
-{
-    QStringList wynik;
-    for (const QString &l : linie)
-        if (l.contains(haslo) || l.contains(QStringLiteral("PBKDF2-SHA256$")))
-            wynik << l;
-    return wynik;
-}
-
-// A row held by another workstation's open change until the object goes.
-class Blokada
-{
-public:
-    explicit Blokada(const QString &sql, const QVariant &id)
-    {
-        auto *tech = dynamic_cast<TvynDbTechIBC *>(AppDM->DbT);
-        EXPECT_TRUE(tech && tech->MainConnection());
-        if (!tech || !tech->MainConnection())
-            return;
-        EXPECT_TRUE(m_polaczenie.attach(tech->MainConnection()->params()));
-        m_transakcja = vyn::fb::FbTransaction(m_polaczenie);
-        EXPECT_TRUE(m_polaczenie.execute(m_transakcja, sql, {id})) << qPrintable(m_polaczenie.lastError().toString());
-    }
-    ~Blokada() { m_transakcja.rollback(); }
-
-private:
-    vyn::fb::FbAttachment m_polaczenie;
-    vyn::fb::FbTransaction m_transakcja;
-};
+using dzien::Blokada;
+using dzien::CalyLog;
 
 TxfmListaBazowa *uzytkownicy()
 {
@@ -185,7 +126,7 @@ TEST(KasjerUzytkownika, NieudanyZapisFormyZHaslemNieZdradzaGoWDzienniku)
         zapis();
         EXPECT_FALSE(komunikaty.texts().isEmpty()) << "the failed save is told";
         EXPECT_FALSE(log.linie().isEmpty()) << "the failure is logged";
-        EXPECT_EQ(zdradzone(log.linie(), haslo), QStringList());
+        EXPECT_EQ(dzien::zdradzone(log.linie(), {haslo}), QStringList());
         if (!wyrazenie.isEmpty()) {
             EXPECT_FALSE(log.linie().filter(wyrazenie).isEmpty()) << "the refused statement is in the log";
         }

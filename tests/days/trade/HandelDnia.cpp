@@ -18,7 +18,7 @@ namespace handel {
 
 using kartoteki::sprawdzPrzebieg;
 
-bool cena(const QString &produkt, const QString &cennik, double netto)
+bool cena(const QString &produkt, const QString &cennik, double netto, QVariant *marza)
 {
     TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
     if (!l)
@@ -37,6 +37,8 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     bool zapisany = false;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfrCenEdc"), [&](QWidget *f) {
+        if (auto *biezaca = f->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meMarza_Biezaca")); marza)
+            *marza = biezaca ? biezaca->value() : QVariant(QStringLiteral("(brak pola)"));
         dzien::ustaw(f, {{QStringLiteral("meCena"), netto}});
         dzien::zdjecie(f, QStringLiteral("cena_") + produkt);
         dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
@@ -47,13 +49,16 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     return zapisany;
 }
 
-dzien::Okna::Krok zeStanow(const QStringList &towary)
+dzien::Okna::Krok zeStanow(const QStringList &towary, Wybor *wybor)
 {
     auto wybrane = std::make_shared<qsizetype>(0);
-    return [towary, wybrane](QWidget *o) {
-        if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
-            tylko && tylko->isVisible() && tylko->isChecked())
+    return [towary, wybrane, wybor](QWidget *o) {
+        auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
+        if (wybor && *wybrane == 0 && tylko)
+            *wybor = {tylko->isVisible(), tylko->isChecked()};
+        if (tylko && tylko->isVisible() && tylko->isChecked())
             tylko->click();
+        // The list stays open for more: each product chosen in turn, then "Zakończ".
         while (*wybrane < towary.size() && o->isVisible())
             finanse::wybierz(towary[(*wybrane)++])(o);
         if (o->isVisible()) {
@@ -63,7 +68,7 @@ dzien::Okna::Krok zeStanow(const QStringList &towary)
 }
 
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie)
+                const dzien::Okna::Krok &zatwierdzenie, Wybor *wybor)
 {
     TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     if (!sprzedaz)
@@ -82,7 +87,7 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
-        .krok(QStringLiteral("TfmSmgWdLst"), zeStanow(towary))
+        .krok(QStringLiteral("TfmSmgWdLst"), zeStanow(towary, wybor))
         .krok(QStringLiteral("TfrRbfEdc"),
               [&](QWidget *o) {
                   const Linia &l = linie[std::min(linia++, linie.size() - 1)];

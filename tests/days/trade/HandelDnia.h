@@ -9,6 +9,7 @@
 #include "KartotekiDnia.h"
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 
 namespace handel {
@@ -19,20 +20,27 @@ using kartoteki::przyjecie;
 using kartoteki::towar;
 
 // The product's net price on the price list, typed in the price's form opened from the "Ceny" tab of
-// Magazyn › Asortyment on the product; false when the form did not save.
-bool cena(const QString &produkt, const QString &cennik, double netto);
+// Magazyn › Asortyment on the product; false when the form did not save. `marza` takes the form's
+// "Marża bieżąca" as it opened.
+bool cena(const QString &produkt, const QString &cennik, double netto, QVariant *marza = nullptr);
+
+// The product picker's box "Tylko asortyment przeznaczony dla odbiorcy" as the picker opened.
+struct Wybor
+{
+    bool widoczny = false, zaznaczony = false;
+};
 
 // The step of the stock list a document's or an order's lines are chosen from: all goods offered
 // (not only the buyer's own), the products chosen in turn while it stays open, then "Zakończ" once
 // each was chosen.
-dzien::Okna::Krok zeStanow(const QStringList &towary);
+dzien::Okna::Krok zeStanow(const QStringList &towary, Wybor *wybor = nullptr);
 
 // A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),
 // saved, approved, the print choices closed. Its key. The approval dialog is confirmed as it opens
-// unless a step for it is given.
+// unless a step for it is given; `wybor` takes the picker's recipient box as the picker opened.
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie = {});
+                const dzien::Okna::Krok &zatwierdzenie = {}, Wybor *wybor = nullptr);
 
 }   // namespace handel

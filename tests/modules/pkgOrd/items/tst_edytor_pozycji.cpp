@@ -495,6 +495,14 @@ TEST_F(EdytorPozycji, OdbiorcaZawezaProdukty)
         EXPECT_EQ(pozycje(e.cbFk_Prd),
                   (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB"), QStringLiteral("OWN")}));
     });
+    // A recipient with no products of his own: the box shown, not ticked, the group's products listed.
+    const QString bezWlasnych = klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'KB%1', 'K')").arg(bezWlasnych));
+    dodaj(gpr, zamowienie(1, bezWlasnych), [&](TfrZszEdc &e) {
+        EXPECT_TRUE(e.ckTylkoDlaOdbiorcy->isVisible());
+        EXPECT_FALSE(e.ckTylkoDlaOdbiorcy->value().toBool());
+        EXPECT_TRUE(pozycje(e.cbFk_Prd).contains(QStringLiteral("ODA"))) << qPrintable(pozycje(e.cbFk_Prd).join(u'|'));
+    });
     // The undefined contractor as the recipient: no box, no filter by what the recipient is given.
     const QString nieokreslony = wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
     dodaj(gpr, zamowienie(1, nieokreslony), [&](TfrZszEdc &e) {

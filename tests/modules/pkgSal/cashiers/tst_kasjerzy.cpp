@@ -137,7 +137,7 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
         int kasjer;
         bool odmowa;
     } przypadki[] = {
-        {"user who is no cashier user: no dialog", false, QStringLiteral("tajne1"), 0, 0, false},
+        {"user who is no cashier user: no dialog, told why", false, QStringLiteral("tajne1"), 0, 0, false},
         {"dialog cancelled", true, std::nullopt, 0, 0, false},
         {"wrong password", true, QStringLiteral("zle"), 0, 0, true},
         {"empty password no cashier has", true, QString(), 0, 0, true},
@@ -163,8 +163,11 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
         EXPECT_EQ(kasjerLogowania(logowanie), QString::number(p.kasjer));
         EXPECT_EQ(AppLog::vynValue(&wynik, QStringLiteral("KSJ_KOD")),
                   p.kasjer == anna ? QStringLiteral("ANNA") : (p.kasjer == ewa ? QStringLiteral("EWA") : QString()));
-        EXPECT_EQ(komunikaty.count() - przed, p.odmowa ? 1 : 0);
+        EXPECT_EQ(komunikaty.count() - przed, p.odmowa || !p.kasjerUzytkownika ? 1 : 0);
         EXPECT_EQ(sygnaly, p.odmowa ? 1 : 0);
+        if (!p.kasjerUzytkownika) {
+            EXPECT_EQ(komunikaty.lastText(), LogKsj::TekstNieKasjer());
+        }
         if (p.odmowa) {
             EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Hasło niepoprawne!"));
         }

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every form that holds a secret column fails to save while another workstation holds its row: the
+// contractor's shop password (CRM › Kontrahenci), the contact person's Lumen password (CRM › Osoby
+// kontaktowe), the user's mail password (Kartoteki › KONFIGURACJA › Użytkownicy) and the firm's
+// mail, shop database and HOL passwords (Kartoteki › KONFIGURACJA › Ustawienia globalne). The
+// person reads why; no line the program logs carries the password typed, its digest or its
+// enciphered form.
+#include "Dzien.h"
+#include "DziennikDnia.h"
+#include "KartotekiDnia.h"
+#include "OknaOpis.h"
+
+#include "FbStatement.h"
+#include "uAppConst.h"
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCheckBox>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Named: the day's walks are built as one unit.
+namespace hasla_dziennik {
+
+const QString kHaslo = QStringLiteral("Sekret.Formy9");
+
+struct Forma
+{
+    const char *klasa;
+    QStringList sciezka;
+    QString tabela;
+    std::function<QString()> wiersz;   // the key of the row edited, made when the walk needs one
+    const char *zmien;                 // the box that opens the password for a change, or none
+    dzien::Pola pola;                  // set before the password: the switches it needs
+    QStringList hasla;                 // the password editors
+    bool lista;                        // a list whose "Edytuj" opens the form, else a menu command
+};
+
+QString kontrahent()
+{
+    const QString jest = dzien::zBazy(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'DH-SKLEP'"));
+    return jest.isEmpty() ? kartoteki::kontrahent(QStringLiteral("DH-SKLEP"), QStringLiteral("Sklep z hasłem")) : jest;
+}
+
+QString osoba()
+{
+    const QString jest =
+        dzien::zBazy(QStringLiteral("SELECT MIN(ID) FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Hasłowa'"));
+    if (!jest.isEmpty())
+        return jest;
+    EXPECT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO OSOBY_KONTAKTOWE (ID, FK_KNT, NAZWISKO, IMIE) VALUES (NEXT "
+                                              "VALUE FOR G_OKN_ID, ?, 'Hasłowa', 'Anna')"),
+                               {kontrahent()}));
+    return dzien::zBazy(QStringLiteral("SELECT MIN(ID) FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Hasłowa'"));
+}
+
+// The form edits its row as it opens; the password typed, "Zatwierdź", then given up.
+void edytuj(const Forma &f, const QString &id)
+{
+    dzien::Okna okna;
+    okna.krok(QLatin1String(f.klasa), [&](QWidget *o) {
+        if (f.zmien)
+            if (auto *zmien = o->findChild<QCheckBox *>(QLatin1String(f.zmien)); zmien && !zmien->isChecked())
+                zmien->click();
+        dzien::Pola pola = f.pola;
+        for (const QString &h : f.hasla)
+            pola.emplace_back(h, kHaslo);
+        EXPECT_TRUE(dzien::ustaw(o, pola));
+        dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+        EXPECT_TRUE(o->isVisible()) << "the save held by another workstation is refused";
+        if (o->isVisible())
+            dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+    });
+    if (f.lista) {
+        TxfmListaBazowa *lista = dzien::otworz(f.sciezka);
+        ASSERT_NE(lista, nullptr);
+        lista->Refresh(id.toInt());
+        ASSERT_EQ(lista->BiezaceId(), id.toInt());
+        okna.przebieg(QLatin1String(f.klasa), [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
+    } else {
+        okna.przebieg(QLatin1String(f.klasa), [&] { dzien::otworz(f.sciezka); });
+    }
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(okna.okna().size(), 1) << qPrintable(dzien::przebiegTekst(okna));
+}
+
+TEST(HaslaDziennik, NieudanyZapisKazdejFormyZSekretemNieZdradzaGo)
+{
+    dzien::okno();
+    const QString klucz = AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString();
+    // What a log line must never hold: the password, its digests, its enciphered forms.
+    const QStringList sekrety{kHaslo, AppLog::GetMd5(kHaslo), AppLog::EncodePass(kHaslo, klucz),
+                              AppLog::EncodePass2(kHaslo, klucz)};
+    const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
+    const Forma formy[] = {
+        {"TfrKntEdc",
+         {QStringLiteral("CRM"), QStringLiteral("Kontrahenci")},
+         QStringLiteral("KONTRAHENCI"),
+         kontrahent,
+         nullptr,
+         {{QStringLiteral("ckInternet"), true}},
+         {QStringLiteral("edHaslo")},
+         true},
+        {"TfrOknEdc",
+         {QStringLiteral("CRM"), QStringLiteral("Osoby kontaktowe")},
+         QStringLiteral("OSOBY_KONTAKTOWE"),
+         osoba,
+         "ckZmien_Haslo",
+         {},
+         {QStringLiteral("edOkn_Haslo")},
+         true},
+        {"TfrUztEdc",
+         {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")},
+         QStringLiteral("UZYTKOWNICY"),
+         [&] { return uzytkownik; },
+         "ckHasloSmtp",
+         {},
+         {QStringLiteral("edSmtp_Password")},
+         true},
+        {"TfrKnfEdc",
+         {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Ustawienia globalne")},
+         QStringLiteral("KONFIGURACJA"),
+         [] { return dzien::zBazy(QStringLiteral("SELECT MIN(ID) FROM KONFIGURACJA")); },
+         "ckHasloSmtp",
+         {},
+         {QStringLiteral("edSMTP_PASSWORD"), QStringLiteral("edMYSQL_PASSWORD"), QStringLiteral("edHOL_HASLO")},
+         false},
+    };
+    const int czekanie = vyn::fb::defaultLockTimeout();
+    vyn::fb::setDefaultLockTimeout(0);
+    MessageRecorder &komunikaty = dzien::komunikaty();
+    for (const Forma &f : formy) {
+        SCOPED_TRACE(f.klasa);
+        const QString id = f.wiersz();
+        ASSERT_FALSE(id.isEmpty());
+        komunikaty.clear();
+        dzien::CalyLog log;
+        {
+            dzien::Blokada blokada(QStringLiteral("UPDATE %1 SET UZT_ID = UZT_ID WHERE ID = ?").arg(f.tabela), id);
+            edytuj(f, id);
+        }
+        EXPECT_FALSE(komunikaty.texts().isEmpty()) << "the failed save is told";
+        EXPECT_FALSE(log.linie().filter(f.tabela).isEmpty()) << "the refused statement is in the log";
+        EXPECT_EQ(dzien::zdradzone(log.linie(), sekrety), QStringList());
+        for (const QString &t : komunikaty.texts())
+            EXPECT_FALSE(t.contains(kHaslo)) << qPrintable(t);
+    }
+    vyn::fb::setDefaultLockTimeout(czekanie);
+}
+
+}   // namespace hasla_dziennik

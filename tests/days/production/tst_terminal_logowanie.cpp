@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop floor at PRODUKCJA › Terminal on the first start's database, the workstation set in
+// Kartoteki › KONFIGURACJA › Stanowiska komputerowe. A terminal that logs no one in and registers no
+// runs has its code field closed: a code read into it with Enter, and F9, say why nothing happens.
+// A terminal that logs workers in takes a worker's card; a worker's code is not a card and is told
+// unknown.
+#include "Dzien.h"
+#include "DzienPola.h"
+#include "OknaOpis.h"
+
+#include "uAppData.h"
+#include "ufrMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Named: the day's walks are built as one unit.
+namespace terminal_logowanie {
+
+void zamknijZakladke()
+{
+    QTabWidget *zakladki = dzien::okno().cxPageControl1;
+    Q_EMIT zakladki->tabCloseRequested(zakladki->currentIndex());
+    QApplication::processEvents();
+}
+
+struct Stanowisko
+{
+    bool logowanie = false, rejestracja = false;
+};
+
+// This workstation's two terminal switches ticked or not in its form ("Edytuj").
+void ustawStanowisko(const Stanowisko &s)
+{
+    TxfmListaBazowa *stanowiska = dzien::otworzListe(
+        {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
+    ASSERT_NE(stanowiska, nullptr);
+    const int id = AppData->Stanowisko()[QStringLiteral("ID")].toInt();
+    stanowiska->Refresh(id);
+    ASSERT_EQ(stanowiska->BiezaceId(), id);
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
+        dzien::wypelnij(f,
+                        {{QStringLiteral("ckLogowanie_Pracownika"), s.logowanie},
+                         {QStringLiteral("ckCzytnik_Po_Zalogowaniu"), s.rejestracja}});
+        EXPECT_FALSE(f->isVisible()) << "the workstation's form was not saved";
+    });
+    okna.przebieg(QStringLiteral("terminal_stanowisko"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")].trimmed(),
+              QString::number(s.logowanie ? 1 : 0));
+    zamknijZakladke();
+}
+
+// PRODUKCJA › Terminal: the terminal frame of the tab opened.
+QWidget *terminal()
+{
+    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Terminal")});
+    QWidget *strona = dzien::okno().cxPageControl1->currentWidget();
+    if (!strona)
+        return nullptr;
+    for (QWidget *w : strona->findChildren<QWidget *>())
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("TfmTrmPrd"))
+            return w;
+    return nullptr;
+}
+
+// Typed as a reader types, the text and Enter: into the field of that name, else where the
+// terminal's focus is.
+void czytnik(QWidget *trm, const QString &tekst, const char *pole = nullptr)
+{
+    QApplication::setActiveWindow(trm->window());
+    if (pole) {
+        QWidget *w = trm->findChild<QWidget *>(QLatin1String(pole));
+        auto *linia = w ? w->findChild<QLineEdit *>() : nullptr;
+        if (!linia)
+            linia = qobject_cast<QLineEdit *>(w);
+        ASSERT_NE(linia, nullptr) << pole;
+        linia->setFocus();
+    }
+    QApplication::processEvents();
+    QWidget *cel = QApplication::focusWidget();
+    ASSERT_TRUE(cel && trm->isAncestorOf(cel)) << "the terminal holds the focus";
+    QTest::keyClicks(cel, tekst);
+    QTest::keyClick(cel, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void klawisz(QWidget *trm, Qt::Key k)
+{
+    QApplication::setActiveWindow(trm->window());
+    QApplication::processEvents();
+    QWidget *cel = QApplication::focusWidget();
+    QTest::keyClick(cel && trm->isAncestorOf(cel) ? cel : trm, k);
+    QApplication::processEvents();
+}
+
+TEST(TerminalLogowanie, ZamknietePoleKoduIF9MowiaDlaczego)
+{
+    dzien::okno();
+    const Stanowisko bylo{AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")].trimmed() == u"1",
+                          AppData->Stanowisko()[QStringLiteral("CZYTNIK_PO_ZALOGOWANIU")].trimmed() == u"1"};
+    const auto przywroc = qScopeGuard([&] { ustawStanowisko(bylo); });
+    ustawStanowisko({false, false});
+    MessageRecorder &komunikaty = dzien::komunikaty();
+    komunikaty.clear();
+    QWidget *trm = terminal();
+    ASSERT_NE(trm, nullptr) << qPrintable(komunikaty.texts().join(u'\n'));
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("terminal_bez_logowania"));
+    const QString bezLogowania = QStringLiteral(
+        "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska nie zaznaczono „Logowanie "
+        "pracownika zawsze wymagane”.");
+    const QString bezRejestracji = QStringLiteral(
+        "Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji: w ustawieniach "
+        "stanowiska nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania pracownika”.");
+    komunikaty.clear();
+    czytnik(trm, QStringLiteral("P001"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{bezRejestracji}) << "a code read with the field closed";
+    const struct
+    {
+        Qt::Key klawisz;
+        QString powod;
+    } klawisze[] = {{Qt::Key_F9, bezLogowania}, {Qt::Key_F1, bezRejestracji}, {Qt::Key_F7, bezLogowania}};
+    for (const auto &k : klawisze) {
+        SCOPED_TRACE(QKeySequence(k.klawisz).toString().toStdString());
+        komunikaty.clear();
+        klawisz(trm, k.klawisz);
+        EXPECT_EQ(komunikaty.texts(), QStringList{k.powod});
+    }
+    zamknijZakladke();
+
+    // With the workers' login the identifier is the card's; a worker's code is no card.
+    ustawStanowisko({true, false});
+    komunikaty.clear();
+    trm = terminal();
+    ASSERT_NE(trm, nullptr) << qPrintable(komunikaty.texts().join(u'\n'));
+    komunikaty.clear();
+    czytnik(trm, QStringLiteral("P001"), "edIdentyfikator");
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieznany identyfikator.")});
+    zamknijZakladke();
+}
+
+}   // namespace terminal_logowanie
