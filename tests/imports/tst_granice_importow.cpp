@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every import of values from outside over one table of its fields: the plug-ins loaded as the host
+// loads them at start, each import run through the entry its menu uses over a real file or server.
+// Per field, the largest value its column holds is written and read back exactly, the next one is
+// refused naming its line, the field and the limit with nothing written, and no value of any row
+// reaches the database's failure box.
+
+#include "CshTestSupport.h"
+#include "DialogPliku.h"
+#include "HttpClient.h"
+#include "LoopbackHttpServer.h"
+#include "NbpFixture.h"
+#include "StatementWriter.h"
+#include "uAppGraniceKolumn.h"
+#include "uCshSloty.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using vyn::test::tekst;
+using vyn::test::wykonaj;
+
+// What one run of an import left: the values written as read back (empty: none) and every message.
+struct TWynik
+{
+    QString zapisane;
+    QStringList komunikaty;
+};
+
+// One import's run with the value put in one of its fields; what it left.
+using TImport = std::function<TWynik(const QString &wartosc)>;
+
+// A field of an import: its largest value and the next, as the file gives them; the largest as read
+// back; what its refusal names (the line or row, the field, the limit).
+struct TPole
+{
+    QString import, pole;
+    QString najwieksza, nastepna, zapisana;
+    QStringList wOdmowie;
+};
+
+// The largest number and the next of the column, as a file writes them (a decimal comma, no blanks).
+QString najwieksza(const AppGranice::TGranicaKolumny &g)
+{
+    return AppGranice::NajwiekszaWartosc(g).remove(u' ');
+}
+QString nastepna(const AppGranice::TGranicaKolumny &g)
+{
+    return u'1' + QString(g.cyfry, u'0');
+}
+
+// ---- bank statements: the cash plug-in's import into an open report, the file chosen in its dialog
+
+const QString kRachunek = QStringLiteral("12345678901234567890123456");
+
+TWynik wyciag(const QString &kwota)
+{
+    static int numer = 0;
+    const QString kod = QStringLiteral("GRN-%1").arg(++numer);
+    const QString rkb = csh_test::raport(csh_test::rejestr(kod, kRachunek), kod);
+    vyn::test::DialogPliku dialog;
+    vyn::test::Wyciag w;
+    w.linie = {vyn::test::Wyciag::Operacja(QStringLiteral("2028-03-06"), QStringLiteral("2028-03-06"),
+                                           QStringLiteral("Granica"), kwota)};
+    EXPECT_TRUE(w.Zapisz(dialog.sciezka));
+    MessageRecorder komunikaty;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa p{{QStringLiteral("FK_RKB"), rkb}};
+    TLog::OperacjaObiektu(csh_test::kFnn, sloty::fnn::kImportujWyciag, &p, nullptr, 0, nullptr);
+    const QString zapisane =
+        tekst(QStringLiteral("SELECT LIST(KWOTA, '|') FROM FINANSE WHERE FK_RKB = ") + rkb).replace(u'.', u',');
+    return {zapisane, komunikaty.texts()};
+}
+
+// ---- rate tables: the national bank's table of the day served on loopback, the named function
+// the menu and the scheduler run
+
+class SerwerNbp
+{
+public:
+    SerwerNbp() : m_adres(m_serwer.url())
+    {
+        m_serwer.serve("/kursy/xml/dir.txt", nbp::katalog({"a051z250314"}));
+        AppDM->Http().setSettings(vyn::net::HttpSettings());
+    }
+    TWynik pobierz(const QByteArray &numer, const QByteArray &kurs)
+    {
+        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+        m_serwer.serve("/kursy/xml/a051z250314.xml", nbp::tabela(numer, {{"EUR", "1", kurs}}));
+        MessageRecorder komunikaty;
+        TvynParametry p(QStringLiteral("DATA_KURSU"), QDate(2025, 3, 14));
+        IF->Funkcje.Val(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP"))(&p);
+        return {tekst(QStringLiteral("SELECT LIST(NUMER_TABELI || '|' || KURS, ';') FROM KURSY_WALUT "
+                                     "WHERE FK_WLT = 2")),
+                komunikaty.texts()};
+    }
+
+private:
+    LoopbackHttpServer m_serwer;
+    nbp::UstawienieAdresu m_adres;
+};
+
+const QByteArray kNumerTabeli = "051/A/NBP/2025";
+
+class GraniceImportow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(csh_test::aplikacja());
+        ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
+        ASSERT_TRUE(IF->Funkcje.Exs(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP")));
+    }
+    void SetUp() override
+    {
+        csh_test::prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD"));
+        for (const char *stala : {"WLT_PODSTAWOWA", "WLT_EURO", "TKR_SYSTEMOWY", "KNT_FIRMA", "WJW_NIEOKRESLONE"})
+            AppData->Systemowe()[QLatin1String(stala)] =
+                tekst(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE").arg(QLatin1String(stala)));
+    }
+    void TearDown() override { wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT")); }
+};
+
+// The table: a row per (import, field), its values from the column the program checks them against
+// unless the limit is the database's product of two columns.
+std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
+{
+    using AppGranice::GranicaKolumny;
+    const auto numer = GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("NUMER_TABELI"));
+    const auto kurs = GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("KURS"));
+    const QString numerNajdluzszy = QString::fromLatin1(kNumerTabeli).leftJustified(numer.znaki, u'X');
+    const QString numerDluzszy = numerNajdluzszy + u'X';
+    return {
+        // Saving works out KWOTA * WALUTA_KURS in 64 bits at 2 + 6 places (the rate 1,000000 of the
+        // base currency): 9 223 372 036 854 775 807 units of 10^-8 hold 922 337 203,68 at most.
+        {{QStringLiteral("wyciąg bankowy"),
+          QStringLiteral("kwota"),
+          QStringLiteral("922337203,68"),
+          QStringLiteral("922337203,69"),
+          QStringLiteral("922337203,6800"),
+          {QStringLiteral("Wiersz 7 pliku"), QStringLiteral("kwota „922337203,69”"),
+           QStringLiteral("największa wartość: 922 337 203,68"), QStringLiteral("Nie zaimportowano żadnej pozycji")}},
+         &wyciag},
+        {{QStringLiteral("tabela kursów NBP"),
+          QStringLiteral("numer tabeli"),
+          numerNajdluzszy,
+          numerDluzszy,
+          numerNajdluzszy + QStringLiteral("|4.123400"),
+          {QStringLiteral("Z tabeli kursów NBP ") + numerDluzszy + QStringLiteral(" nie zapisano"),
+           QStringLiteral("EUR (numer tabeli ma %1 znaków, a pole mieści najwyżej %2)")
+               .arg(numer.znaki + 1)
+               .arg(numer.znaki)}},
+         [&nbp](const QString &w) { return nbp.pobierz(w.toLatin1(), "4,1234"); }},
+        {{QStringLiteral("tabela kursów NBP"),
+          QStringLiteral("kurs średni"),
+          najwieksza(kurs),
+          nastepna(kurs),
+          QString::fromLatin1(kNumerTabeli) + u'|' + QString(najwieksza(kurs)).replace(u',', u'.'),
+          {QStringLiteral("Z tabeli kursów NBP ") + QString::fromLatin1(kNumerTabeli),
+           QStringLiteral("EUR (kurs średni %1 przy przeliczniku 1 daje kurs spoza zakresu (największa wartość: %2))")
+               .arg(nastepna(kurs), AppGranice::NajwiekszaWartosc(kurs))}},
+         [&nbp](const QString &w) { return nbp.pobierz(kNumerTabeli, w.toLatin1()); }},
+    };
+}
+
+bool awariaPolaczenia(const QString &komunikat)
+{
+    return komunikat.contains(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji"))
+        || komunikat.contains(QStringLiteral("-901"));
+}
+
+TEST_F(GraniceImportow, NajwiekszaZapisanaNastepnaOdrzuconaZNazwa)
+{
+    SerwerNbp nbp;
+    int awarie = 0;
+    QStringList tabela{QStringLiteral("| import | pole | największa (zapisana) | następna (odrzucona) |")};
+    for (const auto &[pole, import] : pola(nbp)) {
+        SCOPED_TRACE(QString(pole.import + QStringLiteral(": ") + pole.pole).toStdString());
+        const TWynik przyjeta = import(pole.najwieksza);
+        EXPECT_EQ(przyjeta.zapisane, pole.zapisana);
+        const TWynik odrzucona = import(pole.nastepna);
+        EXPECT_EQ(odrzucona.zapisane, QString());
+        ASSERT_EQ(odrzucona.komunikaty.size(), 1) << odrzucona.komunikaty.join(u'\n').toStdString();
+        for (const QString &czesc : pole.wOdmowie)
+            EXPECT_TRUE(odrzucona.komunikaty.front().contains(czesc))
+                << czesc.toStdString() << "\n"
+                << odrzucona.komunikaty.front().left(500).toStdString();
+        for (const QStringList &komunikaty : {przyjeta.komunikaty, odrzucona.komunikaty})
+            awarie += int(std::count_if(komunikaty.cbegin(), komunikaty.cend(), awariaPolaczenia));
+        tabela << QStringLiteral("| %1 | %2 | %3 (%4) | %5 |")
+                      .arg(pole.import, pole.pole, AppGranice::Cytat(pole.najwieksza), przyjeta.zapisane,
+                           AppGranice::Cytat(pole.nastepna));
+    }
+    EXPECT_EQ(awarie, 0);
+    std::printf("%s\nconnection-fault boxes: %d\n", qPrintable(tabela.join(u'\n')), awarie);
+}
+
+}   // namespace
