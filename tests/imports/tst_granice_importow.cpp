@@ -8,11 +8,15 @@
 #include "CshTestSupport.h"
 #include "DialogPliku.h"
 #include "HttpClient.h"
+#include "KolektorTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "NbpFixture.h"
+#include "OrdTestSupport.h"
 #include "StatementWriter.h"
 #include "uAppGraniceKolumn.h"
 #include "uCshSloty.h"
+#include "uOrdSloty.h"
+#include "ZatwierdzonySql.h"
 
 #include <QDate>
 #include <algorithm>
@@ -78,6 +82,32 @@ TWynik wyciag(const QString &kwota)
     return {zapisane, komunikaty.texts()};
 }
 
+// ---- collector files: the rows a device registered for an approved order, imported through the
+// order's command over the collector's SQLite file
+
+enum class PoleKolektora { KodProduktu, Ilosc };
+
+TWynik kolektor(PoleKolektora pole, const QString &wartosc)
+{
+    kolektor_test::TPlikKolektora plik;
+    const QString zo = ord_test::zamowienie("ZO");
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(zo));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DEW_KOLEKTOR_STATUS = 1 WHERE ID = ") + zo);
+    kolektor_test::TOperacja o;
+    o.dokument = zo;
+    o.aplikacja = QStringLiteral("APP-G") + zo;
+    o.nazwaAplikacji = QStringLiteral("Kolektor ") + o.aplikacja;
+    (pole == PoleKolektora::Ilosc ? o.ilosc : o.kodProduktu) = wartosc;
+    plik.zarejestruj(o);
+    MessageRecorder komunikaty;
+    TAppMapa p, w;
+    AppIF->Logs.Val(IDX("MI_ZEW"))->Operacja(sloty::zew::kImportujZKolektora, &p, nullptr, zo.toInt(), &w);
+    return {tekst(QStringLiteral("SELECT LIST(%1, '|') FROM DOKUMENTY_KOLEKTOR WHERE FK_DEW = %2")
+                      .arg(pole == PoleKolektora::Ilosc ? QStringLiteral("ILOSC") : QStringLiteral("PRD_KOD"), zo))
+                .replace(u'.', u','),
+            komunikaty.texts()};
+}
+
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
 // the menu and the scheduler run
 
@@ -115,12 +145,17 @@ protected:
     {
         ASSERT_TRUE(csh_test::aplikacja());
         ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
+        for (const char *modul : {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so"})
+            ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul))) << modul;
+        kolektor_test::akcje();
         ASSERT_TRUE(IF->Funkcje.Exs(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP")));
     }
     void SetUp() override
     {
-        csh_test::prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD"));
-        for (const char *stala : {"WLT_PODSTAWOWA", "WLT_EURO", "TKR_SYSTEMOWY", "KNT_FIRMA", "WJW_NIEOKRESLONE"})
+        // The cash and dictionary plug-ins' right; the device register's, for a new collector.
+        csh_test::prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD,UPR_PRC_RJS"));
+        for (const char *stala :
+             {"WLT_PODSTAWOWA", "WLT_EURO", "TKR_SYSTEMOWY", "KNT_FIRMA", "WJW_NIEOKRESLONE", "GPR_ND"})
             AppData->Systemowe()[QLatin1String(stala)] =
                 tekst(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE").arg(QLatin1String(stala)));
     }
@@ -134,6 +169,8 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
     using AppGranice::GranicaKolumny;
     const auto numer = GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("NUMER_TABELI"));
     const auto kurs = GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("KURS"));
+    const auto kod = GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), QStringLiteral("PRD_KOD"));
+    const auto ilosc = GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), QStringLiteral("ILOSC"));
     const QString numerNajdluzszy = QString::fromLatin1(kNumerTabeli).leftJustified(numer.znaki, u'X');
     const QString numerDluzszy = numerNajdluzszy + u'X';
     return {
@@ -166,6 +203,27 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
            QStringLiteral("EUR (kurs średni %1 przy przeliczniku 1 daje kurs spoza zakresu (największa wartość: %2))")
                .arg(nastepna(kurs), AppGranice::NajwiekszaWartosc(kurs))}},
          [&nbp](const QString &w) { return nbp.pobierz(kNumerTabeli, w.toLatin1()); }},
+        {{QStringLiteral("plik kolektora"),
+          QStringLiteral("kod produktu"),
+          QString(kod.znaki, u'K'),
+          QString(kod.znaki + 1, u'K'),
+          QString(kod.znaki, u'K'),
+          {QStringLiteral("Import nie może zostać wykonany\nPozycja "),
+           QStringLiteral("pole „kod produktu”: „%1”").arg(QString(kod.znaki + 1, u'K')),
+           QStringLiteral("ma %1 znaków, a pole mieści najwyżej %2").arg(kod.znaki + 1).arg(kod.znaki)}},
+         [](const QString &w) { return kolektor(PoleKolektora::KodProduktu, w); }},
+        // A device's file keeps a number as SQLite's integer or 8-byte real: a quantity of 18
+        // significant digits arrives rounded, so the column's largest whole quantity.
+        {{QStringLiteral("plik kolektora"),
+          QStringLiteral("ilość"),
+          najwieksza(ilosc).section(u',', 0, 0),
+          nastepna(ilosc),
+          najwieksza(ilosc).section(u',', 0, 0) + u',' + QString(ilosc.miejsca, u'0'),
+          {QStringLiteral("Import nie może zostać wykonany\nPozycja "),
+           QStringLiteral("pole „ilość”: „%1”").arg(nastepna(ilosc)),
+           QStringLiteral("(największa wartość: %1)").arg(AppGranice::NajwiekszaWartosc(ilosc))}},
+         // The device stores a number with its point.
+         [](const QString &w) { return kolektor(PoleKolektora::Ilosc, QString(w).replace(u',', u'.')); }},
     };
 }
 
@@ -183,7 +241,7 @@ TEST_F(GraniceImportow, NajwiekszaZapisanaNastepnaOdrzuconaZNazwa)
     for (const auto &[pole, import] : pola(nbp)) {
         SCOPED_TRACE(QString(pole.import + QStringLiteral(": ") + pole.pole).toStdString());
         const TWynik przyjeta = import(pole.najwieksza);
-        EXPECT_EQ(przyjeta.zapisane, pole.zapisana);
+        EXPECT_EQ(przyjeta.zapisane, pole.zapisana) << przyjeta.komunikaty.join(u'\n').toStdString();
         const TWynik odrzucona = import(pole.nastepna);
         EXPECT_EQ(odrzucona.zapisane, QString());
         ASSERT_EQ(odrzucona.komunikaty.size(), 1) << odrzucona.komunikaty.join(u'\n').toStdString();
