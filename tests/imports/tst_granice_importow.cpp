@@ -7,6 +7,7 @@
 
 #include "CshTestSupport.h"
 #include "DialogPliku.h"
+#include "EtarvoTestSupport.h"
 #include "HttpClient.h"
 #include "KolektorTestSupport.h"
 #include "LoopbackHttpServer.h"
@@ -108,6 +109,35 @@ TWynik kolektor(PoleKolektora pole, const QString &wartosc)
             komunikaty.texts()};
 }
 
+// ---- shop orders: an order of the shop's database on the private MariaDB server, imported through
+// the shop window's import of one order
+
+enum class PoleSklepu { Cena, Ilosc };
+
+TWynik sklep(PoleSklepu pole, const QString &wartosc)
+{
+    static int numer = 700;
+    ++numer;
+    const QString kod = tekst(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + ord_test::produkt());
+    etarvo_test::zamowienieSklepu(numer, kod, QStringLiteral("g%1@example.com").arg(numer));
+    // The value of a line is bound with the largest price (the quantity's row).
+    etarvo_test::shop(QStringLiteral("UPDATE orders_products SET products_quantity = %1, products_price = %2 "
+                                     "WHERE orders_id = %3;")
+                          .arg(pole == PoleSklepu::Ilosc ? wartosc : QStringLiteral("1"),
+                               pole == PoleSklepu::Cena ? wartosc : QStringLiteral("922337203.6854"))
+                          .arg(numer));
+    MessageRecorder komunikaty;
+    const auto ramka = etarvo_test::otworzRamke(etarvo_test::Otwarcie::Polaczona);
+    EXPECT_TRUE(ramka && ramka->Polaczony());
+    if (ramka)
+        ramka->ImportujZamowienie(numer);
+    return {tekst(QStringLiteral("SELECT LIST(P.%1, '|') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA D ON "
+                                 "D.ID = P.FK_DEW WHERE D.DOKUMENT_KOD = '%2'")
+                      .arg(pole == PoleSklepu::Cena ? QStringLiteral("CENA_WALUTA") : QStringLiteral("RD__WB_WALUTA"))
+                      .arg(numer)),
+            komunikaty.texts()};
+}
+
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
 // the menu and the scheduler run
 
@@ -145,9 +175,16 @@ protected:
     {
         ASSERT_TRUE(csh_test::aplikacja());
         ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
-        for (const char *modul : {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so"})
+        // The shop's import saves through the documents', contractors', products' and stock logic.
+        for (const char *modul : {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so"})
             ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul))) << modul;
         kolektor_test::akcje();
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+        MyTestServer &sklep = MyTestServer::instance();
+        ASSERT_TRUE(sklep.isRunning()) << sklep.skipReason().toStdString();
+        ASSERT_TRUE(sklep.clearShop());
+        etarvo_test::shop(QStringLiteral("INSERT INTO orders_status VALUES (1, 4, 'Oczekujące');"));
+        etarvo_test::ustawSklep(QStringLiteral(", SERIA_IMPORT = 'ESK'"));
         ASSERT_TRUE(IF->Funkcje.Exs(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP")));
     }
     void SetUp() override
@@ -224,6 +261,26 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
            QStringLiteral("(największa wartość: %1)").arg(AppGranice::NajwiekszaWartosc(ilosc))}},
          // The device stores a number with its point.
          [](const QString &w) { return kolektor(PoleKolektora::Ilosc, QString(w).replace(u',', u'.')); }},
+        // Saving works out the line's CENA_WALUTA * (100 + RABAT) in 64 bits at 4 + 2 places, and its
+        // value in grosze times 10 000: 922 337 203,6854 and 9 223 372 036 854,77 at most.
+        {{QStringLiteral("zamówienie sklepu"),
+          QStringLiteral("cena"),
+          QStringLiteral("922337203.6854"),
+          QStringLiteral("922337203.6855"),
+          QStringLiteral("922337203.6854"),
+          {QStringLiteral("Nie zaimportowano żadnego zamówienia"),
+           QStringLiteral(", pozycja 1: cena (products_price) „922337203.6855”"),
+           QStringLiteral("(największa wartość: 922 337 203,6854)")}},
+         [](const QString &w) { return sklep(PoleSklepu::Cena, w); }},
+        {{QStringLiteral("zamówienie sklepu"),
+          QStringLiteral("ilość × cena 922 337 203,6854"),
+          QStringLiteral("10000"),
+          QStringLiteral("10001"),
+          QStringLiteral("9223372036854.0000"),
+          {QStringLiteral("Nie zaimportowano żadnego zamówienia"),
+           QStringLiteral(", pozycja 1: wartość pozycji (ilość „10001” × cena „922337203.6854”)"),
+           QStringLiteral("(największa wartość: 9 223 372 036 854,77)")}},
+         [](const QString &w) { return sklep(PoleSklepu::Ilosc, w); }},
     };
 }
 
