@@ -9,17 +9,22 @@
 #include "DialogPliku.h"
 #include "EtarvoTestSupport.h"
 #include "HttpClient.h"
+#include "ImpTestSupport.h"
 #include "KolektorTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "NbpFixture.h"
 #include "OrdTestSupport.h"
 #include "StatementWriter.h"
+#include "XlsWriter.h"
 #include "uAppGraniceKolumn.h"
 #include "uCshSloty.h"
 #include "uOrdSloty.h"
+#include "ufrPbfImpDlg.h"
+#include "uvynImportArkusza.h"
 #include "ZatwierdzonySql.h"
 
 #include <QDate>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -138,6 +143,50 @@ TWynik sklep(PoleSklepu pole, const QString &wartosc)
             komunikaty.texts()};
 }
 
+// ---- spreadsheets: a workbook chosen in an import window's file dialog, its columns bound to the
+// window's fields by name
+
+// The window's spreadsheet panel over the workbook of one sheet, each field's row of the binding grid
+// bound to the column of its header.
+void powiazArkusz(TvynImportArkusza &arkusz, const QList<QVariantList> &wiersze,
+                  std::initializer_list<std::pair<int, const char *>> pola)
+{
+    vyn::test::DialogPliku dialog;
+    dialog.sciezka = dialog.folder.filePath(QStringLiteral("arkusz.xls"));
+    ASSERT_TRUE(writeXls(dialog.sciezka, {{QStringLiteral("Dane"), wiersze}}));
+    arkusz.btFileClick();
+    for (const auto &[wiersz, kolumna] : pola)
+        ASSERT_TRUE(arkusz.UstawPowiazanie(wiersz, QString::fromUtf8(kolumna))) << kolumna;
+}
+
+// Receipt lines: the staging lines' import window (its binding rows in the keys' order: the price 0,
+// the quantity 1, the name 7).
+enum class PolePrzyjecia { Ilosc, Cena };
+
+TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
+{
+    wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
+    lin_test::logowanie();
+    TAppMapa wartosci, parametry;
+    TfrPbfImpDlg okno(&wartosci, &parametry, nullptr);
+    okno.Inicjalizuj();
+    okno.AfterCreate();
+    QFile::remove(okno.Arkusz->SciezkaProfili());
+    const bool ilosc = pole == PolePrzyjecia::Ilosc;
+    powiazArkusz(*okno.Arkusz,
+                 {{"Nazwa", "Ilość", "Cena"},
+                  {"Granica", ilosc ? wartosc : QStringLiteral("1"), ilosc ? QStringLiteral("1") : wartosc}},
+                 {{7, "Nazwa"}, {1, "Ilość"}, {0, "Cena"}});
+    MessageRecorder komunikaty;
+    okno.Importuj();
+    QFile::remove(okno.Arkusz->SciezkaProfili());
+    const QString zapisane =
+        tekst(QStringLiteral("SELECT LIST(CAST(%1 AS VARCHAR(30)), '|') FROM PRZYCHODY_BUFOR_IMPORT")
+                  .arg(ilosc ? QStringLiteral("ILOSC") : QStringLiteral("CENA_ZAKUPU")));
+    wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
+    return {zapisane, komunikaty.texts()};
+}
+
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
 // the menu and the scheduler run
 
@@ -176,7 +225,8 @@ protected:
         ASSERT_TRUE(csh_test::aplikacja());
         ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
         // The shop's import saves through the documents', contractors', products' and stock logic.
-        for (const char *modul : {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so"})
+        for (const char *modul :
+             {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so", "pkgLin.so"})
             ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul))) << modul;
         kolektor_test::akcje();
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
@@ -208,6 +258,8 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
     const auto kurs = GranicaKolumny(QStringLiteral("KURSY_WALUT"), QStringLiteral("KURS"));
     const auto kod = GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), QStringLiteral("PRD_KOD"));
     const auto ilosc = GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), QStringLiteral("ILOSC"));
+    const auto iloscPrzyjecia = GranicaKolumny(QStringLiteral("PRZYCHODY_BUFOR_IMPORT"), QStringLiteral("ILOSC"));
+    const auto cenaPrzyjecia = GranicaKolumny(QStringLiteral("PRZYCHODY_BUFOR_IMPORT"), QStringLiteral("CENA_ZAKUPU"));
     const QString numerNajdluzszy = QString::fromLatin1(kNumerTabeli).leftJustified(numer.znaki, u'X');
     const QString numerDluzszy = numerNajdluzszy + u'X';
     return {
@@ -281,6 +333,27 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
            QStringLiteral(", pozycja 1: wartość pozycji (ilość „10001” × cena „922337203.6854”)"),
            QStringLiteral("(największa wartość: 9 223 372 036 854,77)")}},
          [](const QString &w) { return sklep(PoleSklepu::Ilosc, w); }},
+        // A workbook's number holds 15 significant digits: the column's whole part and one place.
+        {{QStringLiteral("arkusz pozycji przyjęcia"),
+          QStringLiteral("ilość"),
+          najwieksza(iloscPrzyjecia).left(iloscPrzyjecia.cyfry + 2),
+          nastepna(iloscPrzyjecia),
+          QString(najwieksza(iloscPrzyjecia).left(iloscPrzyjecia.cyfry + 2) + QString(iloscPrzyjecia.miejsca - 1, u'0'))
+              .replace(u',', u'.'),
+          {QStringLiteral("Wiersz 2, pole „Ilość” (kolumna „Ilość”): wartość „%1”").arg(nastepna(iloscPrzyjecia)),
+           QStringLiteral("przekracza zakres pola (największa wartość: %1)")
+               .arg(AppGranice::NajwiekszaWartosc(iloscPrzyjecia))}},
+         [](const QString &w) { return arkuszPrzyjec(PolePrzyjecia::Ilosc, w); }},
+        {{QStringLiteral("arkusz pozycji przyjęcia"),
+          QStringLiteral("cena zakupu"),
+          najwieksza(cenaPrzyjecia).left(cenaPrzyjecia.cyfry + 2),
+          nastepna(cenaPrzyjecia),
+          QString(najwieksza(cenaPrzyjecia).left(cenaPrzyjecia.cyfry + 2) + QString(cenaPrzyjecia.miejsca - 1, u'0'))
+              .replace(u',', u'.'),
+          {QStringLiteral("Wiersz 2, pole „Cena zakupu” (kolumna „Cena”): wartość „%1”").arg(nastepna(cenaPrzyjecia)),
+           QStringLiteral("przekracza zakres pola (największa wartość: %1)")
+               .arg(AppGranice::NajwiekszaWartosc(cenaPrzyjecia))}},
+         [](const QString &w) { return arkuszPrzyjec(PolePrzyjecia::Cena, w); }},
     };
 }
 
