@@ -19,12 +19,14 @@
 #include "uAppGraniceKolumn.h"
 #include "uCshSloty.h"
 #include "uOrdSloty.h"
+#include "ufrImportExcellDlg.h"
 #include "ufrPbfImpDlg.h"
 #include "uvynImportArkusza.h"
 #include "ZatwierdzonySql.h"
 
 #include <QDate>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -41,6 +43,7 @@ struct TWynik
 {
     QString zapisane;
     QStringList komunikaty;
+    QString dziennik;   // the import window's own log, for the imports that report there
 };
 
 // One import's run with the value put in one of its fields; what it left.
@@ -85,7 +88,7 @@ TWynik wyciag(const QString &kwota)
     TLog::OperacjaObiektu(csh_test::kFnn, sloty::fnn::kImportujWyciag, &p, nullptr, 0, nullptr);
     const QString zapisane =
         tekst(QStringLiteral("SELECT LIST(KWOTA, '|') FROM FINANSE WHERE FK_RKB = ") + rkb).replace(u'.', u',');
-    return {zapisane, komunikaty.texts()};
+    return {zapisane, komunikaty.texts(), QString()};
 }
 
 // ---- collector files: the rows a device registered for an approved order, imported through the
@@ -111,7 +114,7 @@ TWynik kolektor(PoleKolektora pole, const QString &wartosc)
     return {tekst(QStringLiteral("SELECT LIST(%1, '|') FROM DOKUMENTY_KOLEKTOR WHERE FK_DEW = %2")
                       .arg(pole == PoleKolektora::Ilosc ? QStringLiteral("ILOSC") : QStringLiteral("PRD_KOD"), zo))
                 .replace(u'.', u','),
-            komunikaty.texts()};
+            komunikaty.texts(), QString()};
 }
 
 // ---- shop orders: an order of the shop's database on the private MariaDB server, imported through
@@ -140,7 +143,7 @@ TWynik sklep(PoleSklepu pole, const QString &wartosc)
                                  "D.ID = P.FK_DEW WHERE D.DOKUMENT_KOD = '%2'")
                       .arg(pole == PoleSklepu::Cena ? QStringLiteral("CENA_WALUTA") : QStringLiteral("RD__WB_WALUTA"))
                       .arg(numer)),
-            komunikaty.texts()};
+            komunikaty.texts(), QString()};
 }
 
 // ---- spreadsheets: a workbook chosen in an import window's file dialog, its columns bound to the
@@ -184,7 +187,33 @@ TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
         tekst(QStringLiteral("SELECT LIST(CAST(%1 AS VARCHAR(30)), '|') FROM PRZYCHODY_BUFOR_IMPORT")
                   .arg(ilosc ? QStringLiteral("ILOSC") : QStringLiteral("CENA_ZAKUPU")));
     wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
-    return {zapisane, komunikaty.texts()};
+    return {zapisane, komunikaty.texts(), QString()};
+}
+
+// Machines: the spreadsheet import window over MASZYNY, its binding rows those of the table's
+// columns ("01_KOD" the code), a record of the code MG-1 and the field.
+TWynik arkuszMaszyn(const char *kolumna, const QString &wartosc)
+{
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD = 'MG-1'"));
+    TAppMapa parametry{{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
+    TfrImportExcellDlg okno(nullptr, &parametry, nullptr);
+    okno.Inicjalizuj();
+    okno.AfterCreate();
+    // The row of the key: its order number and the column's name ("01" and "_KOD" for "01_KOD").
+    const auto wiersz = [&okno](const char *klucz) {
+        const QString k = QString::fromLatin1(klucz);
+        const auto it = std::find_if(okno.Podpisy.cbegin(), okno.Podpisy.cend(), [&k](const auto &p) {
+            return p.first.left(2) == k.left(2) && p.first.endsWith(k.mid(2));
+        });
+        return it == okno.Podpisy.cend() ? -1 : int(std::distance(okno.Podpisy.cbegin(), it));
+    };
+    powiazArkusz(*okno.Arkusz, {{"01_KOD", kolumna}, {"MG-1", wartosc}},
+                 {{wiersz("01_KOD"), "01_KOD"}, {wiersz(kolumna), kolumna}});
+    MessageRecorder komunikaty;
+    okno.Importuj(true);
+    return {tekst(QStringLiteral("SELECT CAST(%1 AS VARCHAR(30)) FROM MASZYNY WHERE KOD = 'MG-1'")
+                      .arg(QString::fromLatin1(kolumna).mid(3))),
+            komunikaty.texts(), okno.meLog->toPlainText()};
 }
 
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
@@ -207,7 +236,7 @@ public:
         IF->Funkcje.Val(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP"))(&p);
         return {tekst(QStringLiteral("SELECT LIST(NUMER_TABELI || '|' || KURS, ';') FROM KURSY_WALUT "
                                      "WHERE FK_WLT = 2")),
-                komunikaty.texts()};
+                komunikaty.texts(), QString()};
     }
 
 private:
@@ -226,10 +255,11 @@ protected:
         ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
         // The shop's import saves through the documents', contractors', products' and stock logic.
         for (const char *modul :
-             {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so", "pkgLin.so"})
+             {"pkgOrd.so", "pkgEmp.so", "pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so", "pkgLin.so", "pkgMch.so"})
             ASSERT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul))) << modul;
         kolektor_test::akcje();
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+        AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] = QStringLiteral("1");
         MyTestServer &sklep = MyTestServer::instance();
         ASSERT_TRUE(sklep.isRunning()) << sklep.skipReason().toStdString();
         ASSERT_TRUE(sklep.clearShop());
@@ -260,6 +290,8 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
     const auto ilosc = GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), QStringLiteral("ILOSC"));
     const auto iloscPrzyjecia = GranicaKolumny(QStringLiteral("PRZYCHODY_BUFOR_IMPORT"), QStringLiteral("ILOSC"));
     const auto cenaPrzyjecia = GranicaKolumny(QStringLiteral("PRZYCHODY_BUFOR_IMPORT"), QStringLiteral("CENA_ZAKUPU"));
+    const auto wartoscMaszyny = GranicaKolumny(QStringLiteral("MASZYNY"), QStringLiteral("WARTOSC"));
+    const auto priorytet = GranicaKolumny(QStringLiteral("MASZYNY"), QStringLiteral("PRIORYTET"));
     const QString numerNajdluzszy = QString::fromLatin1(kNumerTabeli).leftJustified(numer.znaki, u'X');
     const QString numerDluzszy = numerNajdluzszy + u'X';
     return {
@@ -354,6 +386,25 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
            QStringLiteral("przekracza zakres pola (największa wartość: %1)")
                .arg(AppGranice::NajwiekszaWartosc(cenaPrzyjecia))}},
          [](const QString &w) { return arkuszPrzyjec(PolePrzyjecia::Cena, w); }},
+        {{QStringLiteral("arkusz maszyn"),
+          QStringLiteral("wartość"),
+          najwieksza(wartoscMaszyny).left(wartoscMaszyny.cyfry + 2),
+          nastepna(wartoscMaszyny),
+          QString(najwieksza(wartoscMaszyny).left(wartoscMaszyny.cyfry + 2) + QString(wartoscMaszyny.miejsca - 1, u'0'))
+              .replace(u',', u'.'),
+          {QStringLiteral("Rekord nr 1 - MG-1: Wartość „%1” przekracza zakres pola (największa wartość: %2).")
+               .arg(nastepna(wartoscMaszyny), AppGranice::NajwiekszaWartosc(wartoscMaszyny)),
+           QStringLiteral("Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")}},
+         [](const QString &w) { return arkuszMaszyn("23_WARTOSC", w); }},
+        {{QStringLiteral("arkusz maszyn"),
+          QStringLiteral("priorytet"),
+          najwieksza(priorytet),
+          nastepna(priorytet),
+          najwieksza(priorytet),
+          {QStringLiteral("Rekord nr 1 - MG-1: Wartość „%1” przekracza zakres pola (największa wartość: %2).")
+               .arg(nastepna(priorytet), AppGranice::NajwiekszaWartosc(priorytet)),
+           QStringLiteral("Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")}},
+         [](const QString &w) { return arkuszMaszyn("20_PRIORYTET", w); }},
     };
 }
 
@@ -374,13 +425,16 @@ TEST_F(GraniceImportow, NajwiekszaZapisanaNastepnaOdrzuconaZNazwa)
         EXPECT_EQ(przyjeta.zapisane, pole.zapisana) << przyjeta.komunikaty.join(u'\n').toStdString();
         const TWynik odrzucona = import(pole.nastepna);
         EXPECT_EQ(odrzucona.zapisane, QString());
-        ASSERT_EQ(odrzucona.komunikaty.size(), 1) << odrzucona.komunikaty.join(u'\n').toStdString();
+        // A window with a log of its own reports there; every other import in one box.
+        const QString odmowa = odrzucona.dziennik.isNull() ? odrzucona.komunikaty.value(0) : odrzucona.dziennik;
+        if (odrzucona.dziennik.isNull()) {
+            EXPECT_EQ(odrzucona.komunikaty.size(), 1) << odrzucona.komunikaty.join(u'\n').toStdString();
+        }
         for (const QString &czesc : pole.wOdmowie)
-            EXPECT_TRUE(odrzucona.komunikaty.front().contains(czesc))
-                << czesc.toStdString() << "\n"
-                << odrzucona.komunikaty.front().left(500).toStdString();
-        for (const QStringList &komunikaty : {przyjeta.komunikaty, odrzucona.komunikaty})
-            awarie += int(std::count_if(komunikaty.cbegin(), komunikaty.cend(), awariaPolaczenia));
+            EXPECT_TRUE(odmowa.contains(czesc)) << czesc.toStdString() << "\n" << odmowa.left(500).toStdString();
+        for (const TWynik *w : {&przyjeta, &odrzucona})
+            awarie += int(std::count_if(w->komunikaty.cbegin(), w->komunikaty.cend(), awariaPolaczenia))
+                + int(awariaPolaczenia(w->dziennik));
         tabela << QStringLiteral("| %1 | %2 | %3 (%4) | %5 |")
                       .arg(pole.import, pole.pole, AppGranice::Cytat(pole.najwieksza), przyjeta.zapisane,
                            AppGranice::Cytat(pole.nastepna));
