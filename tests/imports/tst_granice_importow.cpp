@@ -21,6 +21,7 @@
 #include "uOrdSloty.h"
 #include "ufrImportExcellDlg.h"
 #include "ufrPbfImpDlg.h"
+#include "ufrZszImportDlg.h"
 #include "uvynImportArkusza.h"
 #include "ZatwierdzonySql.h"
 
@@ -216,6 +217,49 @@ TWynik arkuszMaszyn(const char *kolumna, const QString &wartosc)
             komunikaty.texts(), okno.meLog->toPlainText()};
 }
 
+// Order lines: the order's items import window over a draft order, a product of a plain group in a
+// unit of its own at the VAT rate 1 (23%), the binding rows those of the sheet's headers in order.
+enum class PoleZamowienia { Ilosc, Cena, IloscPrzyNajwiekszejCenie };
+
+TWynik arkuszZamowienia(PoleZamowienia pole, const QString &wartosc)
+{
+    const QString jm = ord_test::klucz("G_JM_ID");
+    wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'GJ%1', 'g%1')").arg(jm));
+    const QString grupa = ord_test::klucz("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'GG%1', 0)")
+                .arg(grupa));
+    const QString prd = ord_test::klucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, FK_GPR, FK_JM, FK_SVT_SPRZEDAZ) VALUES (%1, 'GP%1', %2, %3, "
+                           "1)")
+                .arg(prd, grupa, jm));
+    const QString zo = ord_test::zamowienie("ZO");
+    TAppMapa wartosci, parametry{{QStringLiteral("DEW_ID"), zo}};
+    TfrZszImportDlg okno(&wartosci, &parametry, nullptr);
+    okno.Inicjalizuj();
+    okno.AfterCreate();
+    QFile::remove(okno.Arkusz->SciezkaProfili());
+    // A quantity is bound with a price the line's value holds, a price with one piece.
+    const QString ilosc = pole == PoleZamowienia::Cena ? QStringLiteral("1") : wartosc;
+    const QString cena = pole == PoleZamowienia::Cena       ? wartosc
+        : pole == PoleZamowienia::IloscPrzyNajwiekszejCenie ? QStringLiteral("922337203.6854")
+                                                            : QStringLiteral("0.0001");
+    powiazArkusz(*okno.Arkusz,
+                 {{"Produkt", "Receptura", "JM", "Ilość", "Cena", "Termin"},
+                  QVariantList{QString(QStringLiteral("GP") + prd), QVariant(), QString(QStringLiteral("g") + jm),
+                               ilosc, cena, QStringLiteral("2027-03-15")}},
+                 {{0, "Produkt"}, {1, "Receptura"}, {2, "JM"}, {3, "Ilość"}, {4, "Cena"}, {5, "Termin"}});
+    MessageRecorder komunikaty;
+    okno.Importuj(true);
+    QFile::remove(okno.Arkusz->SciezkaProfili());
+    // The line keeps its quantity as a double: read to the one place the workbook gives.
+    const char *kolumna = pole == PoleZamowienia::Cena ? "CENA_WALUTA"
+        : pole == PoleZamowienia::Ilosc                ? "CAST(ILOSC_JM AS NUMERIC(18,1))"
+                                                       : "RD__WN_WALUTA";
+    return {tekst(QStringLiteral("SELECT LIST(CAST(%1 AS VARCHAR(30)), '|') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %2")
+                      .arg(QLatin1String(kolumna), zo)),
+            komunikaty.texts(), okno.meLog->toPlainText()};
+}
+
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
 // the menu and the scheduler run
 
@@ -292,6 +336,7 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
     const auto cenaPrzyjecia = GranicaKolumny(QStringLiteral("PRZYCHODY_BUFOR_IMPORT"), QStringLiteral("CENA_ZAKUPU"));
     const auto wartoscMaszyny = GranicaKolumny(QStringLiteral("MASZYNY"), QStringLiteral("WARTOSC"));
     const auto priorytet = GranicaKolumny(QStringLiteral("MASZYNY"), QStringLiteral("PRIORYTET"));
+    const auto iloscZamowienia = AppGranice::GranicaIlosciPozycji();
     const QString numerNajdluzszy = QString::fromLatin1(kNumerTabeli).leftJustified(numer.znaki, u'X');
     const QString numerDluzszy = numerNajdluzszy + u'X';
     return {
@@ -405,6 +450,36 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
                .arg(nastepna(priorytet), AppGranice::NajwiekszaWartosc(priorytet)),
            QStringLiteral("Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")}},
          [](const QString &w) { return arkuszMaszyn("20_PRIORYTET", w); }},
+        // The line's price bound as the shop's (the database's CENA_WALUTA * (100 + RABAT)).
+        {{QStringLiteral("arkusz pozycji zamówienia"),
+          QStringLiteral("cena"),
+          QStringLiteral("922337203.6854"),
+          QStringLiteral("922337203.6855"),
+          QStringLiteral("922337203.6854"),
+          {QStringLiteral("Wiersz 2: "),
+           QStringLiteral("Cena     :     Cena „922337203.6855” przekracza zakres pola (największa wartość: 922 337 "
+                          "203,6854)")}},
+         [](const QString &w) { return arkuszZamowienia(PoleZamowienia::Cena, w); }},
+        {{QStringLiteral("arkusz pozycji zamówienia"),
+          QStringLiteral("ilość"),
+          najwieksza(iloscZamowienia).left(iloscZamowienia.cyfry + 2).replace(u',', u'.'),
+          nastepna(iloscZamowienia),
+          najwieksza(iloscZamowienia).left(iloscZamowienia.cyfry + 2).replace(u',', u'.'),
+          {QStringLiteral("Wiersz 2: "),
+           QStringLiteral("Ilość     :     Ilość „%1.%2” przekracza zakres pola (największa wartość: %3)")
+               .arg(nastepna(iloscZamowienia), QString(iloscZamowienia.miejsca, u'0'),
+                    AppGranice::NajwiekszaWartosc(iloscZamowienia))}},
+         [](const QString &w) { return arkuszZamowienia(PoleZamowienia::Ilosc, w); }},
+        // The line's value with its VAT at 23% in 64 bits: 434 pieces of the largest price at most.
+        {{QStringLiteral("arkusz pozycji zamówienia"),
+          QStringLiteral("ilość × cena 922 337 203,6854"),
+          QStringLiteral("434"),
+          QStringLiteral("435"),
+          QStringLiteral("400294346399.4600"),
+          {QStringLiteral("Wiersz 2: "),
+           QStringLiteral("Wartość pozycji (ilość × cena) przekracza zakres pola "
+                          "(największa wartość: 401 016 175 515,42)")}},
+         [](const QString &w) { return arkuszZamowienia(PoleZamowienia::IloscPrzyNajwiekszejCenie, w); }},
     };
 }
 
