@@ -68,6 +68,16 @@ QString nastepna(const AppGranice::TGranicaKolumny &g)
 {
     return u'1' + QString(g.cyfry, u'0');
 }
+// A workbook's number holds 15 significant digits: the column's whole part and one place; as the
+// column returns it, with all its places.
+QString najwiekszaWArkuszu(const AppGranice::TGranicaKolumny &g)
+{
+    return najwieksza(g).left(g.cyfry + 2);
+}
+QString zapisanaZArkusza(const AppGranice::TGranicaKolumny &g)
+{
+    return QString(najwiekszaWArkuszu(g) + QString(g.miejsca - 1, u'0')).replace(u',', u'.');
+}
 
 // ---- bank statements: the cash plug-in's import into an open report, the file chosen in its dialog
 
@@ -410,33 +420,29 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
            QStringLiteral(", pozycja 1: wartość pozycji (ilość „10001” × cena „922337203.6854”)"),
            QStringLiteral("(największa wartość: 9 223 372 036 854,77)")}},
          [](const QString &w) { return sklep(PoleSklepu::Ilosc, w); }},
-        // A workbook's number holds 15 significant digits: the column's whole part and one place.
         {{QStringLiteral("arkusz pozycji przyjęcia"),
           QStringLiteral("ilość"),
-          najwieksza(iloscPrzyjecia).left(iloscPrzyjecia.cyfry + 2),
+          najwiekszaWArkuszu(iloscPrzyjecia),
           nastepna(iloscPrzyjecia),
-          QString(najwieksza(iloscPrzyjecia).left(iloscPrzyjecia.cyfry + 2) + QString(iloscPrzyjecia.miejsca - 1, u'0'))
-              .replace(u',', u'.'),
+          zapisanaZArkusza(iloscPrzyjecia),
           {QStringLiteral("Wiersz 2, pole „Ilość” (kolumna „Ilość”): wartość „%1”").arg(nastepna(iloscPrzyjecia)),
            QStringLiteral("przekracza zakres pola (największa wartość: %1)")
                .arg(AppGranice::NajwiekszaWartosc(iloscPrzyjecia))}},
          [](const QString &w) { return arkuszPrzyjec(PolePrzyjecia::Ilosc, w); }},
         {{QStringLiteral("arkusz pozycji przyjęcia"),
           QStringLiteral("cena zakupu"),
-          najwieksza(cenaPrzyjecia).left(cenaPrzyjecia.cyfry + 2),
+          najwiekszaWArkuszu(cenaPrzyjecia),
           nastepna(cenaPrzyjecia),
-          QString(najwieksza(cenaPrzyjecia).left(cenaPrzyjecia.cyfry + 2) + QString(cenaPrzyjecia.miejsca - 1, u'0'))
-              .replace(u',', u'.'),
+          zapisanaZArkusza(cenaPrzyjecia),
           {QStringLiteral("Wiersz 2, pole „Cena zakupu” (kolumna „Cena”): wartość „%1”").arg(nastepna(cenaPrzyjecia)),
            QStringLiteral("przekracza zakres pola (największa wartość: %1)")
                .arg(AppGranice::NajwiekszaWartosc(cenaPrzyjecia))}},
          [](const QString &w) { return arkuszPrzyjec(PolePrzyjecia::Cena, w); }},
         {{QStringLiteral("arkusz maszyn"),
           QStringLiteral("wartość"),
-          najwieksza(wartoscMaszyny).left(wartoscMaszyny.cyfry + 2),
+          najwiekszaWArkuszu(wartoscMaszyny),
           nastepna(wartoscMaszyny),
-          QString(najwieksza(wartoscMaszyny).left(wartoscMaszyny.cyfry + 2) + QString(wartoscMaszyny.miejsca - 1, u'0'))
-              .replace(u',', u'.'),
+          zapisanaZArkusza(wartoscMaszyny),
           {QStringLiteral("Rekord nr 1 - MG-1: Wartość „%1” przekracza zakres pola (największa wartość: %2).")
                .arg(nastepna(wartoscMaszyny), AppGranice::NajwiekszaWartosc(wartoscMaszyny)),
            QStringLiteral("Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")}},
@@ -462,9 +468,9 @@ std::vector<std::pair<TPole, TImport>> pola(SerwerNbp &nbp)
          [](const QString &w) { return arkuszZamowienia(PoleZamowienia::Cena, w); }},
         {{QStringLiteral("arkusz pozycji zamówienia"),
           QStringLiteral("ilość"),
-          najwieksza(iloscZamowienia).left(iloscZamowienia.cyfry + 2).replace(u',', u'.'),
+          najwiekszaWArkuszu(iloscZamowienia).replace(u',', u'.'),
           nastepna(iloscZamowienia),
-          najwieksza(iloscZamowienia).left(iloscZamowienia.cyfry + 2).replace(u',', u'.'),
+          najwiekszaWArkuszu(iloscZamowienia).replace(u',', u'.'),
           {QStringLiteral("Wiersz 2: "),
            QStringLiteral("Ilość     :     Ilość „%1.%2” przekracza zakres pola (największa wartość: %3)")
                .arg(nastepna(iloscZamowienia), QString(iloscZamowienia.miejsca, u'0'),
