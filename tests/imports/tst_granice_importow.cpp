@@ -6,6 +6,7 @@
 // reaches the database's failure box.
 
 #include "CshTestSupport.h"
+#include "DialogAnswers.h"
 #include "DialogPliku.h"
 #include "EtarvoTestSupport.h"
 #include "HttpClient.h"
@@ -26,6 +27,7 @@
 #include "ZatwierdzonySql.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -173,6 +175,28 @@ void powiazArkusz(TvynImportArkusza &arkusz, const QList<QVariantList> &wiersze,
         ASSERT_TRUE(arkusz.UstawPowiazanie(wiersz, QString::fromUtf8(kolumna))) << kolumna;
 }
 
+// The import window of the dialog identifier opened as its menu opens it, through the host's dialog
+// opener with the parameters given; `krok` works in it while it is shown, and a window it leaves
+// open is closed.
+template <class Okno>
+void wOknie(const char *dialog, TAppMapa parametry, const std::function<void(Okno &)> &krok)
+{
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&krok](QWidget *w) {
+        auto *okno = dynamic_cast<Okno *>(w);
+        ASSERT_NE(okno, nullptr);
+        QFile::remove(okno->Arkusz->SciezkaProfili());
+        krok(*okno);
+        QFile::remove(okno->Arkusz->SciezkaProfili());
+        if (okno->result() == 0)
+            okno->done(QDialog::Rejected);
+    });
+    TAppMapa wartosci;
+    AppIF->Dialog(AppIF->IConst(QLatin1String(dialog)), &wartosci, &parametry, nullptr);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+}
+
 // Receipt lines: the staging lines' import window (its binding rows in the keys' order: the price 0,
 // the quantity 1, the name 7).
 enum class PolePrzyjecia { Ilosc, Cena };
@@ -181,19 +205,15 @@ TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
 {
     wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
     lin_test::logowanie();
-    TAppMapa wartosci, parametry;
-    TfrPbfImpDlg okno(&wartosci, &parametry, nullptr);
-    okno.Inicjalizuj();
-    okno.AfterCreate();
-    QFile::remove(okno.Arkusz->SciezkaProfili());
     const bool ilosc = pole == PolePrzyjecia::Ilosc;
-    powiazArkusz(*okno.Arkusz,
-                 {{"Nazwa", "Ilość", "Cena"},
-                  {"Granica", ilosc ? wartosc : QStringLiteral("1"), ilosc ? QStringLiteral("1") : wartosc}},
-                 {{7, "Nazwa"}, {1, "Ilość"}, {0, "Cena"}});
     MessageRecorder komunikaty;
-    okno.Importuj();
-    QFile::remove(okno.Arkusz->SciezkaProfili());
+    wOknie<TfrPbfImpDlg>("DI_PBF_IMP", {}, [&](TfrPbfImpDlg &okno) {
+        powiazArkusz(*okno.Arkusz,
+                     {{"Nazwa", "Ilość", "Cena"},
+                      {"Granica", ilosc ? wartosc : QStringLiteral("1"), ilosc ? QStringLiteral("1") : wartosc}},
+                     {{7, "Nazwa"}, {1, "Ilość"}, {0, "Cena"}});
+        okno.Importuj();
+    });
     const QString zapisane =
         tekst(QStringLiteral("SELECT LIST(CAST(%1 AS VARCHAR(30)), '|') FROM PRZYCHODY_BUFOR_IMPORT")
                   .arg(ilosc ? QStringLiteral("ILOSC") : QStringLiteral("CENA_ZAKUPU")));
@@ -206,25 +226,26 @@ TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
 TWynik arkuszMaszyn(const char *kolumna, const QString &wartosc)
 {
     wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD = 'MG-1'"));
-    TAppMapa parametry{{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
-    TfrImportExcellDlg okno(nullptr, &parametry, nullptr);
-    okno.Inicjalizuj();
-    okno.AfterCreate();
-    // The row of the key: its order number and the column's name ("01" and "_KOD" for "01_KOD").
-    const auto wiersz = [&okno](const char *klucz) {
-        const QString k = QString::fromLatin1(klucz);
-        const auto it = std::find_if(okno.Podpisy.cbegin(), okno.Podpisy.cend(), [&k](const auto &p) {
-            return p.first.left(2) == k.left(2) && p.first.endsWith(k.mid(2));
-        });
-        return it == okno.Podpisy.cend() ? -1 : int(std::distance(okno.Podpisy.cbegin(), it));
-    };
-    powiazArkusz(*okno.Arkusz, {{"01_KOD", kolumna}, {"MG-1", wartosc}},
-                 {{wiersz("01_KOD"), "01_KOD"}, {wiersz(kolumna), kolumna}});
     MessageRecorder komunikaty;
-    okno.Importuj(true);
+    QString dziennik;
+    wOknie<TfrImportExcellDlg>(
+        "DI_IMPORT_EXCELL", {{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}}, [&](TfrImportExcellDlg &okno) {
+            // The row of the key: its order number and the column's name ("01" and "_KOD" for "01_KOD").
+            const auto wiersz = [&okno](const char *klucz) {
+                const QString k = QString::fromLatin1(klucz);
+                const auto it = std::find_if(okno.Podpisy.cbegin(), okno.Podpisy.cend(), [&k](const auto &p) {
+                    return p.first.left(2) == k.left(2) && p.first.endsWith(k.mid(2));
+                });
+                return it == okno.Podpisy.cend() ? -1 : int(std::distance(okno.Podpisy.cbegin(), it));
+            };
+            powiazArkusz(*okno.Arkusz, {{"01_KOD", kolumna}, {"MG-1", wartosc}},
+                         {{wiersz("01_KOD"), "01_KOD"}, {wiersz(kolumna), kolumna}});
+            okno.Importuj(true);
+            dziennik = okno.meLog->toPlainText();
+        });
     return {tekst(QStringLiteral("SELECT CAST(%1 AS VARCHAR(30)) FROM MASZYNY WHERE KOD = 'MG-1'")
                       .arg(QString::fromLatin1(kolumna).mid(3))),
-            komunikaty.texts(), okno.meLog->toPlainText()};
+            komunikaty.texts(), dziennik};
 }
 
 // Order lines: the order's items import window over a draft order, a product of a plain group in a
@@ -243,31 +264,29 @@ TWynik arkuszZamowienia(PoleZamowienia pole, const QString &wartosc)
                            "1)")
                 .arg(prd, grupa, jm));
     const QString zo = ord_test::zamowienie("ZO");
-    TAppMapa wartosci, parametry{{QStringLiteral("DEW_ID"), zo}};
-    TfrZszImportDlg okno(&wartosci, &parametry, nullptr);
-    okno.Inicjalizuj();
-    okno.AfterCreate();
-    QFile::remove(okno.Arkusz->SciezkaProfili());
     // A quantity is bound with a price the line's value holds, a price with one piece.
     const QString ilosc = pole == PoleZamowienia::Cena ? QStringLiteral("1") : wartosc;
     const QString cena = pole == PoleZamowienia::Cena       ? wartosc
         : pole == PoleZamowienia::IloscPrzyNajwiekszejCenie ? QStringLiteral("922337203.6854")
                                                             : QStringLiteral("0.0001");
-    powiazArkusz(*okno.Arkusz,
-                 {{"Produkt", "Receptura", "JM", "Ilość", "Cena", "Termin"},
-                  QVariantList{QString(QStringLiteral("GP") + prd), QVariant(), QString(QStringLiteral("g") + jm),
-                               ilosc, cena, QStringLiteral("2027-03-15")}},
-                 {{0, "Produkt"}, {1, "Receptura"}, {2, "JM"}, {3, "Ilość"}, {4, "Cena"}, {5, "Termin"}});
     MessageRecorder komunikaty;
-    okno.Importuj(true);
-    QFile::remove(okno.Arkusz->SciezkaProfili());
+    QString dziennik;
+    wOknie<TfrZszImportDlg>("DI_ZSZIMP", {{QStringLiteral("DEW_ID"), zo}}, [&](TfrZszImportDlg &okno) {
+        powiazArkusz(*okno.Arkusz,
+                     {{"Produkt", "Receptura", "JM", "Ilość", "Cena", "Termin"},
+                      QVariantList{QString(QStringLiteral("GP") + prd), QVariant(), QString(QStringLiteral("g") + jm),
+                                   ilosc, cena, QStringLiteral("2027-03-15")}},
+                     {{0, "Produkt"}, {1, "Receptura"}, {2, "JM"}, {3, "Ilość"}, {4, "Cena"}, {5, "Termin"}});
+        okno.Importuj(true);
+        dziennik = okno.meLog->toPlainText();
+    });
     // The line keeps its quantity as a double: read to the one place the workbook gives.
     const char *kolumna = pole == PoleZamowienia::Cena ? "CENA_WALUTA"
         : pole == PoleZamowienia::Ilosc                ? "CAST(ILOSC_JM AS NUMERIC(18,1))"
                                                        : "RD__WN_WALUTA";
     return {tekst(QStringLiteral("SELECT LIST(CAST(%1 AS VARCHAR(30)), '|') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %2")
                       .arg(QLatin1String(kolumna), zo)),
-            komunikaty.texts(), okno.meLog->toPlainText()};
+            komunikaty.texts(), dziennik};
 }
 
 // ---- rate tables: the national bank's table of the day served on loopback, the named function
