@@ -349,7 +349,8 @@ std::optional<QString> TabelaKursow::Kurs(const QString &kursSredni, const QStri
     // NUMERIC(18,6) of the rate column holds fewer than 10^18 units of the sixth place.
     if (wynik == 0 || wynik >= potega10(18))
         return odrzuc(QStringLiteral("kurs średni ") + wartosc(kursSredni) + QStringLiteral(" przy przeliczniku ")
-                      + QString::number(*p) + QStringLiteral(" daje kurs spoza zakresu"));
+                      + QString::number(*p) + QStringLiteral(" daje kurs spoza zakresu")
+                      + (wynik == 0 ? QString() : QStringLiteral(" (największa wartość: 999 999 999 999,999999)")));
     const QString ulamek = cyfryLiczby(wynik % potega10(miejsca)).rightJustified(miejsca, u'0');
     return cyfryLiczby(wynik / potega10(miejsca)) + separator + ulamek;
 }

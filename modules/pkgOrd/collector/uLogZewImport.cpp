@@ -16,6 +16,7 @@
 #include "uZewPomoc.h"
 
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -77,6 +78,27 @@ void odmowa(const QStringList &linie)
     zew::informacja(kNieMoznaImportowac + (linie.isEmpty() ? QString() : u'\n' + linie.join(u'\n')));
 }
 
+// The field a device fills, as the user knows it (the column's name for one not listed).
+QString nazwaPola(const QString &kolumna)
+{
+    static const std::map<QString, QString> nazwy{
+        {QStringLiteral("ILOSC"), QStringLiteral("ilość")},
+        {QStringLiteral("ILOSC_JM"), QStringLiteral("ilość w jednostce miary")},
+        {QStringLiteral("PRD_KOD"), QStringLiteral("kod produktu")},
+        {QStringLiteral("PRD_KOD_KRESKOWY"), QStringLiteral("kod kreskowy")},
+        {QStringLiteral("LOKALIZACJA"), QStringLiteral("lokalizacja")},
+        {QStringLiteral("LOKALIZACJA_DOCELOWA"), QStringLiteral("lokalizacja docelowa")},
+        {QStringLiteral("PARTIA"), QStringLiteral("partia")},
+        {QStringLiteral("TYP_OPERACJI"), QStringLiteral("typ operacji")},
+        {QStringLiteral("GUID"), QStringLiteral("identyfikator operacji")},
+        {QStringLiteral("NAZWA"), QStringLiteral("nazwa")},
+        {QStringLiteral("APP_GUID"), QStringLiteral("identyfikator kolektora")},
+        {QStringLiteral("APP_NAZWA"), QStringLiteral("nazwa kolektora")},
+    };
+    const auto it = nazwy.find(kolumna);
+    return it == nazwy.end() ? kolumna : it->second;
+}
+
 // Why one of a row's values does not fit its column of DOKUMENTY_KOLEKTOR (the first such field, its
 // limit named), as the schema declares it; empty when every one fits.
 QString pozaKolumnami(const TAppMapa &rekord)
@@ -87,7 +109,7 @@ QString pozaKolumnami(const TAppMapa &rekord)
         const QString powod =
             AppGranice::Przekroczenie(AppGranice::GranicaKolumny(QStringLiteral("DOKUMENTY_KOLEKTOR"), pole), wartosc);
         if (!powod.isEmpty())
-            return QStringLiteral("pole %1: %2").arg(pole, powod);
+            return QStringLiteral("pole „%1”: %2").arg(nazwaPola(pole), powod);
     }
     return QString();
 }

@@ -4,7 +4,7 @@
 // the rows read back through the test's connection.
 
 #include "CshTestSupport.h"
-#include "FileDialog.h"
+#include "DialogPliku.h"
 #include "StatementWriter.h"
 #include "uCshSloty.h"
 #include "uAppInterface.h"
@@ -23,6 +23,7 @@
 #include <thread>
 
 using namespace csh_test;
+using vyn::test::DialogPliku;
 using vyn::test::Wyciag;
 
 namespace {
@@ -46,27 +47,6 @@ QString odrzucony(int wiersz, const char *powod)
         .arg(wiersz)
         .arg(QString::fromUtf8(powod));
 }
-
-// The file dialog answering the statement's path (or cancelling); what it was asked.
-struct DialogPliku
-{
-    DialogPliku()
-    {
-        stary = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &r) {
-            zadania.push_back(r);
-            return anuluj ? QString() : sciezka;
-        });
-    }
-    ~DialogPliku() { vyn::rtl::setFileDialogFunction(stary); }
-    DialogPliku(const DialogPliku &) = delete;
-    DialogPliku &operator=(const DialogPliku &) = delete;
-
-    QTemporaryDir folder;
-    QString sciezka = folder.filePath(QStringLiteral("wyciag.csv"));
-    bool anuluj = false;
-    std::vector<vyn::rtl::FileDialogRequest> zadania;
-    vyn::rtl::FileDialogFunction stary;
-};
 
 class CshImport : public Csh
 {

@@ -2,9 +2,15 @@
 #pragma once
 // Files in the national bank's published format, written by hand for the tests: a directory with a
 // byte-order mark and CR LF line ends, tables declared ISO-8859-2 with Polish currency names and
-// positions with children besides the three that are read.
+// positions with children besides the three that are read; the bank's address the download reads
+// from the installation file.
+
+#include "IniFile.h"
+#include "Paths.h"
+#include "uAppConst.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -44,5 +50,44 @@ inline QByteArray tabela(const QByteArray &numer, const QList<Pozycja> &pozycje)
     }
     return xml + "</tabela_kursow>\r\n";
 }
+
+// The installation file of the test program's base folder with [nbp] ADRES set (or the key
+// removed), put back as it was afterwards.
+class UstawienieAdresu
+{
+public:
+    explicit UstawienieAdresu(const QString &adres) : m_plik(vyn::rtl::basePath(TAppConst::InstallFileName()))
+    {
+        QFile plik(m_plik);
+        m_bylo = plik.exists();
+        if (m_bylo && plik.open(QIODevice::ReadOnly))
+            m_tresc = plik.readAll();
+        ustaw(adres);
+    }
+    ~UstawienieAdresu()
+    {
+        if (!m_bylo) {
+            QFile::remove(m_plik);
+            return;
+        }
+        QFile plik(m_plik);
+        if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            plik.write(m_tresc);
+    }
+    void ustaw(const QString &adres)
+    {
+        vyn::rtl::IniFile ini(m_plik);
+        if (adres.isNull())
+            ini.DeleteKey(QStringLiteral("nbp"), QStringLiteral("ADRES"));
+        else
+            ini.WriteString(QStringLiteral("nbp"), QStringLiteral("ADRES"), adres);
+        ini.UpdateFile();
+    }
+
+private:
+    QString m_plik;
+    bool m_bylo = false;
+    QByteArray m_tresc;
+};
 
 }   // namespace nbp

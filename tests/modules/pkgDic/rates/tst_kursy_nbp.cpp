@@ -107,45 +107,6 @@ QString pominieteZTabeli(const char *numer)
         + pominiete.join(QStringLiteral(", ")) + u'.';
 }
 
-// The installation file of the test program's base folder with [nbp] ADRES set (or the key
-// removed), put back as it was afterwards.
-class UstawienieAdresu
-{
-public:
-    explicit UstawienieAdresu(const QString &adres) : m_plik(vyn::rtl::basePath(TAppConst::InstallFileName()))
-    {
-        QFile plik(m_plik);
-        m_bylo = plik.exists();
-        if (m_bylo && plik.open(QIODevice::ReadOnly))
-            m_tresc = plik.readAll();
-        ustaw(adres);
-    }
-    ~UstawienieAdresu()
-    {
-        if (!m_bylo) {
-            QFile::remove(m_plik);
-            return;
-        }
-        QFile plik(m_plik);
-        if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            plik.write(m_tresc);
-    }
-    void ustaw(const QString &adres)
-    {
-        vyn::rtl::IniFile ini(m_plik);
-        if (adres.isNull())
-            ini.DeleteKey(QStringLiteral("nbp"), QStringLiteral("ADRES"));
-        else
-            ini.WriteString(QStringLiteral("nbp"), QStringLiteral("ADRES"), adres);
-        ini.UpdateFile();
-    }
-
-private:
-    QString m_plik;
-    bool m_bylo = false;
-    QByteArray m_tresc;
-};
-
 // Every row of the rate table, in key order, read through the test's own connection.
 QString stanKursow()
 {
@@ -174,7 +135,7 @@ protected:
         serwer.serve(kTabela14, nbp::tabela("051/A/NBP/2025", pozycje()));
         serwer.serve("/kursy/xml/a075z250417.xml", nbp::tabela("075/A/NBP/2025", pozycje()));
         serwer.serve("/kursy/xml/b011z250312.xml", nbp::tabela("011/B/NBP/2025", pozycje()));
-        adres = std::make_unique<UstawienieAdresu>(serwer.url());
+        adres = std::make_unique<nbp::UstawienieAdresu>(serwer.url());
         AppDM->Http().setSettings(vyn::net::HttpSettings());
     }
 
@@ -231,7 +192,7 @@ protected:
     }
 
     LoopbackHttpServer serwer;
-    std::unique_ptr<UstawienieAdresu> adres;
+    std::unique_ptr<nbp::UstawienieAdresu> adres;
     QHash<QString, int> m_waluty;
     QString komunikat;
     MessageRecorder komunikaty;

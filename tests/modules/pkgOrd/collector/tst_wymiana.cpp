@@ -496,14 +496,15 @@ TEST_F(Wymiana, ImportWartosciWGranicachKolumn)
     const QString zlaIlosc = plik.zarejestruj(ilosc);
     komunikaty.clear();
     EXPECT_EQ(slot(sloty::zew::kImportujZKolektora, drugie), 0);
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Import nie może zostać wykonany\n"
-                                         "Pozycja %1 (produkt: %2, kolektor: Kolektor %3): pole PRD_KOD: „%2” ma 36 "
-                                         "znaków, a pole mieści najwyżej 35\n"
-                                         "Pozycja %4 (produkt: ILOSC, kolektor: Kolektor %3): pole ILOSC: "
-                                         "„1000000000000000” przekracza zakres pola (największa wartość: "
-                                         "99 999 999 999 999,9999)")
-                              .arg(zlyKod, QString(36, u'K'), inna, zlaIlosc)});
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Import nie może zostać wykonany\n"
+                                   "Pozycja %1 (produkt: %2, kolektor: Kolektor %3): pole „kod produktu”: „%2” ma 36 "
+                                   "znaków, a pole mieści najwyżej 35\n"
+                                   "Pozycja %4 (produkt: ILOSC, kolektor: Kolektor %3): pole „ilość”: "
+                                   "„1000000000000000” przekracza zakres pola (największa wartość: "
+                                   "99 999 999 999 999,9999)")
+                        .arg(zlyKod, QString(36, u'K'), inna, zlaIlosc)});
     EXPECT_EQ(skopiowane(QStringLiteral("FK_DEW = ") + drugie), QString());
     EXPECT_EQ(status(drugie), QStringLiteral("1"));
 }

@@ -43,6 +43,28 @@ inline void ustawSklep(const QString &inne = QString())
     ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password(), inne);
 }
 
+// A statement run on the shop's database as its administrator; a failure fails the test.
+inline void shop(const QString &sql)
+{
+    const QString blad = MyTestServer::instance().admin(sql);
+    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+}
+
+// An order of the shop: one line of two pieces of a product of the model `kod` (none when null),
+// its customer named and with the e-mail address.
+inline void zamowienieSklepu(int numer, const QString &kod, const QString &email = QStringLiteral("k@example.com"),
+                             const QString &nazwa = QStringLiteral("Klient"))
+{
+    shop(QStringLiteral("INSERT INTO products (products_id, products_model, products_price, products_quantity) VALUES "
+                        "(%1, %2, 10, 5);"
+                        "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
+                        "date_purchased, delivery_name, comments) VALUES (%1, '%3', '%4', 1, '2026-02-03 10:00:00', "
+                        "'Odbiorca', 'Proszę szybko');"
+                        "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+                        "final_price, products_quantity) VALUES (%1, %1, 'Towar', 12.5, 25, 2);")
+             .arg(QString::number(numer), kod.isNull() ? QStringLiteral("NULL") : u'\'' + kod + u'\'', nazwa, email));
+}
+
 // How a test opens the frame: as made, connected, or connected with the products tab shown.
 enum class Otwarcie { Sama, Polaczona, ZProduktami };
 

@@ -40,14 +40,10 @@
 
 namespace {
 
+using etarvo_test::shop;
+using etarvo_test::zamowienieSklepu;
 using ord_test::wartosc;
 using ord_test::wykonaj;
-
-void shop(const QString &sql)
-{
-    const QString blad = MyTestServer::instance().admin(sql);
-    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
-}
 
 // The configuration's shop settings, with the import's document series.
 void ustawSklep(const QString &baza, const QString &haslo)
@@ -234,19 +230,6 @@ TEST_F(Etarvo, StatusyZamowienDoBufora)
 }
 
 // A shop order of one line of the product with that catalogue number (none: NULL), new.
-void zamowienieSklepu(int numer, const QString &kod, const QString &email = QStringLiteral("k@example.com"),
-                      const QString &nazwa = QStringLiteral("Klient"))
-{
-    shop(QStringLiteral("INSERT INTO products (products_id, products_model, products_price, products_quantity) VALUES "
-                        "(%1, %2, 10, 5);"
-                        "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
-                        "date_purchased, delivery_name, comments) VALUES (%1, '%3', '%4', 1, '2026-02-03 10:00:00', "
-                        "'Odbiorca', 'Proszę szybko');"
-                        "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
-                        "final_price, products_quantity) VALUES (%1, %1, 'Towar', 12.5, 25, 2);")
-             .arg(QString::number(numer), kod.isNull() ? QStringLiteral("NULL") : u'\'' + kod + u'\'', nazwa, email));
-}
-
 QString importSklepu(int numer)
 {
     return MyTestServer::instance().query(
