@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -584,6 +585,128 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
     s.tech().StartTrans();
     EXPECT_EQ(changes(s), QStringLiteral("0"));
     EXPECT_EQ(folded(s), valued);
+}
+
+}   // namespace
+
+namespace {
+
+// A month valued day by day, each day committed, as the period dialog runs it: after every day the
+// kept sums (folded and not, per warehouse and over every warehouse) equal a full recount of the
+// lines, their allocations and batches; a fold falling due on a day folds the days before and that
+// day; after the close and a fold the folded sums alone are the recount.
+TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    Ledger &l = f.l;
+    const auto [a, b] = f.twoKept();
+    const QString second = warehouse(s, QStringLiteral("PWR-MIESIAC"));
+    // The receipts' batches carry purchase prices below the net prices the valuation reckons.
+    for (const auto &[prd, ilosc, cena, day, mgz, batch] :
+         {std::tuple{a, "10", "5.00", "2031-10-01", QStringLiteral("1"), "4"},
+          std::tuple{a, "10", "6.00", "2031-10-02", QStringLiteral("1"), "5.5"},
+          std::tuple{b, "6", "2.00", "2031-10-01", second, "1.5"},
+          std::tuple{a, "4", "7.00", "2031-10-02", second, "6.5"}}) {
+        const QString line = f.priced("PZ", prd, ilosc, cena, day, mgz);
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(batch), line)));
+    }
+    const QString issue = f.priced("WZ", a, "4", "1.00", "2031-10-02");
+    f.priced("WZ", a, "9", "1.00", "2031-10-03");
+    f.priced("WZ", b, "3", "1.00", "2031-10-03", second);
+    f.priced("WZ", a, "3", "1.00", "2031-10-04", second);
+    EXPECT_EQ(l.approved(l.correction("WZ", issue, "-2", "2031-10-04")), 1);
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    // "warehouse:product:price:quantity:value" of the groups, warehouse 0 over every warehouse.
+    const auto recount = [&] {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
+                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
+                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
+                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
+                           .arg(kReckoned, f.products));
+    };
+    const auto kept = [&](const char *source) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
+                                      "':' || CENA_ZAKUPU || ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM %1 "
+                                      "WHERE FK_PRD IN (%2) GROUP BY FK_MGZ, FK_PRD, CENA_ZAKUPU HAVING SUM(ILOSC) <> "
+                                      "0 OR SUM(WARTOSC) <> 0 ORDER BY FK_MGZ, FK_PRD, CENA_ZAKUPU)")
+                           .arg(QLatin1String(source), f.products));
+    };
+    const auto changes = [&] {
+        return s.value(
+            QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products));
+    };
+    const auto commit = [&] {
+        ASSERT_EQ(s.tech().CommitTrans(), 1);
+        s.tech().StartTrans();
+    };
+    struct Reopen
+    {
+        DictionarySession &s;
+        ~Reopen()
+        {
+            s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD = '2031-10-01'"));
+            s.tech().CommitTrans();
+            s.tech().StartTrans();
+        }
+    } reopen{s};
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    const QString received = recount();
+    EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), received);
+
+    const char *const days[] = {"2031-10-02", "2031-10-03", "2031-10-04"};
+    QString valued = received;
+    for (const char *day : days) {
+        SCOPED_TRACE(day);
+        // The last day finds a fold due: it folds once, at its end.
+        const bool due = QLatin1String(day) == QLatin1String(days[2]);
+        if (due) {
+            const qint64 now = s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, 0) FROM RDB$DATABASE")).toLongLong();
+            const qint64 start =
+                s.value(QStringLiteral("SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE")).toLongLong();
+            const qint64 mark = std::max(now, start + 20000);
+            EXPECT_FALSE(
+                s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, %1) FROM RDB$DATABASE").arg(mark - now)).isEmpty());
+        }
+        EXPECT_EQ(f.valuation(day, day).section(QLatin1Char(':'), 0, 0), QStringLiteral("1"));
+        commit();
+        const QString now = recount();
+        EXPECT_NE(now, valued);
+        valued = now;
+        EXPECT_EQ(kept("V_POZYCJE_WARTOSCI_SUMY"), valued);
+        EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
+        EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day));
+        if (due) {
+            EXPECT_EQ(changes(), QStringLiteral("0"));
+            EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), valued);
+        }
+    }
+    // Issued at the net prices, the return at the price of what it returns.
+    for (const char *group : {":5.0000:-8.0000:-40.00", ":6.0000:-3.0000:-18.00", ":7.0000:-3.0000:-21.00"}) {
+        EXPECT_EQ(valued.count(QLatin1String(group)), 2) << group << " " << valued.toStdString();
+    }
+
+    // Closed and folded: the folded sums alone are the recount, also for a reader.
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT VALUE "
+                                     "FOR G_WRZ_ID, '2031-10-01', '2031-10-04', 0)")))
+        << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE "
+                                     "P_DEW_RZ_WYCEN2('2031-10-01', '2031-10-04', 0, NULL, 0) RETURNING_VALUES :R; "
+                                     "SUSPEND; END")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    EXPECT_EQ(changes(), QStringLiteral("0"));
+    EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), valued);
+    EXPECT_EQ(recount(), valued);
+    DictionarySession reader{TestDatabase::instance().openAttachment()};
+    EXPECT_EQ(
+        reader.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1)").arg(f.products)),
+        s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1)").arg(f.products)));
 }
 
 }   // namespace
