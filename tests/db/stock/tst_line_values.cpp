@@ -54,6 +54,20 @@ const QString kKept = QStringLiteral(
     "SELECT ID, FK_DEW, FK_MGZ, DEW_DATA_EWIDENCJI AS DZIEN, DKM_KIERUNEK AS K, ILOSC AS I, CENA_ZAKUPU AS C, "
     "WARTOSC AS W, KOD, DEW_KOD FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE KONTROLUJ_STAN = 1 AND USLUGA = 0");
 
+// The valuation runs of the days `where` names removed when it goes: a closed period refuses
+// postings into it, and the other tests of this database post into earlier days.
+struct ReopenRuns
+{
+    DictionarySession &s;
+    const char *where;
+    ~ReopenRuns()
+    {
+        s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE %1").arg(QLatin1String(where)));
+        s.tech().CommitTrans();
+        s.tech().StartTrans();
+    }
+};
+
 struct Fixture
 {
     DictionarySession s;
@@ -79,6 +93,17 @@ struct Fixture
                                       "DZIEN <= '%3' GROUP BY FK_MGZ, ID, C HAVING COALESCE(SUM(I), 0) <> 0 "
                                       "ORDER BY 1)")
                            .arg(source, products, QLatin1String(day)));
+    }
+
+    // "warehouse:product:price:quantity:value" of the reckoned groups of the products, warehouse 0
+    // over every warehouse.
+    QString reckonedGroups()
+    {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
+                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
+                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
+                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
+                           .arg(kReckoned, products));
     }
 
     QString priced(const char *kind, const QString &prd, const char *ilosc, const char *cena, const char *day,
@@ -530,13 +555,7 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
                            .arg(f.products));
     };
     // The reckoning's groups at the month's end in the same form, for the warehouse and for every one.
-    const auto reckoned = [&] {
-        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
-                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
-                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
-                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
-                           .arg(kReckoned, f.products));
-    };
+    const auto reckoned = [&] { return f.reckonedGroups(); };
     const auto agree = [&](const char *when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
@@ -620,14 +639,7 @@ TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
     ASSERT_EQ(s.tech().CommitTrans(), 1);
     s.tech().StartTrans();
 
-    // "warehouse:product:price:quantity:value" of the groups, warehouse 0 over every warehouse.
-    const auto recount = [&] {
-        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
-                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
-                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
-                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
-                           .arg(kReckoned, f.products));
-    };
+    const auto recount = [&] { return f.reckonedGroups(); };
     const auto kept = [&](const char *source) {
         return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
                                       "':' || CENA_ZAKUPU || ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM %1 "
@@ -643,16 +655,7 @@ TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
         ASSERT_EQ(s.tech().CommitTrans(), 1);
         s.tech().StartTrans();
     };
-    struct Reopen
-    {
-        DictionarySession &s;
-        ~Reopen()
-        {
-            s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD = '2031-10-01'"));
-            s.tech().CommitTrans();
-            s.tech().StartTrans();
-        }
-    } reopen{s};
+    const ReopenRuns reopen{s, "DATA_OD = '2031-10-01'"};
     EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
     commit();
     const QString received = recount();
@@ -745,18 +748,7 @@ TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
                                       "RDB$RECORD_VERSION <> CURRENT_TRANSACTION")
                            .arg(f.products));
     };
-    // The closed runs removed at the end: a closed period refuses postings into it, and the other
-    // tests of this database post into earlier days.
-    struct Reopen
-    {
-        DictionarySession &s;
-        ~Reopen()
-        {
-            s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD BETWEEN '2031-09-01' AND '2031-09-03'"));
-            s.tech().CommitTrans();
-            s.tech().StartTrans();
-        }
-    } reopen{s};
+    const ReopenRuns reopen{s, "DATA_OD BETWEEN '2031-09-01' AND '2031-09-03'"};
     const auto close = [&](const char *from, const char *to) {
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT "
                                          "VALUE FOR G_WRZ_ID, '%1', '%2', 0)")
