@@ -580,9 +580,8 @@ BEGIN
 END^
 
 /* The sums rows of the products issued from PI_DATA_OD to PI_DATA_DO written again with the same
-   values, by a transaction holding the fold's lock row (taken here; left alone when another holds it).
-   A sum whose figures compress longer after a change can outgrow its place on a full page and keep its
-   tail on another; the rows written anew fit their pages, and the next days update them in place. */
+   values (P_PWR_SUMY_NA_NOWO), by a transaction holding the fold's lock row (taken here; left alone when
+   another holds it): the next days update them in place. */
 CREATE PROCEDURE P_WRZ_SUMY_PRZEPISZ (PI_DATA_OD DATE, PI_DATA_DO DATE)
 AS
 BEGIN
@@ -591,19 +590,7 @@ BEGIN
         WHEN ANY DO
             EXIT;
     END
-    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
-    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-    SELECT 0, S.FK_PRD, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC
-    FROM (SELECT DISTINCT RD_FK_PRD FROM ROZCHODY_SZCZEGOLY
-          WHERE RD_DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO) P
-    JOIN POZYCJE_WARTOSCI_SUMY S ON S.FK_PRD = P.RD_FK_PRD;
-    MERGE INTO POZYCJE_WARTOSCI_SUMY S
-    USING (SELECT DISTINCT FK_PRD FROM POZYCJE_WARTOSCI_SKLADANE) P ON S.FK_PRD = P.FK_PRD
-    WHEN MATCHED THEN DELETE;
-    INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-    SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SKLADANE
-    ORDER BY FK_PRD, FK_MGZ, CENA_ZAKUPU;
-    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
+    EXECUTE PROCEDURE P_PWR_SUMY_NA_NOWO(:PI_DATA_OD, :PI_DATA_DO);
 END^
 
 CREATE PROCEDURE P_DEW_RZ_WYCEN2 (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_SYMULACJA INTEGER DEFAULT 0,
@@ -654,9 +641,14 @@ BEGIN
     END
 END^
 
+/* The line values' change rows of a cancel (four per line it writes again) are folded once, at its end,
+   with the sums of their products written anew (P_PWR_SKLADAJ_NA_NOWO), not by folds of their own on
+   the way: the next valuation starts from compact sums instead of rows updated in place by every fold. */
 CREATE PROCEDURE P_DEW_RZ_ANULUJ_WYCENE (PI_DATA_OD DATE)
     RETURNS (PO_WYNIK INTEGER, PO_DATA_AKTUALIZACJI DATE)
 AS
+    DECLARE SKLADA VARCHAR(255);
+    DECLARE ZNAK VARCHAR(255);
 BEGIN
     PO_DATA_AKTUALIZACJI = NULL;
     PO_WYNIK = -1326;
@@ -676,10 +668,15 @@ BEGIN
         EXIT;
     END
     PO_DATA_AKTUALIZACJI = NULL;
+    SKLADA = RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
     EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', :SKLADA);
     DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD >= :PI_DATA_OD;
     UPDATE WYCENA_ROZCHODU SET DATA_DO = DATEADD(-1 DAY TO CAST(:PI_DATA_OD AS DATE))
     WHERE DATA_OD < :PI_DATA_OD AND DATA_DO >= :PI_DATA_OD;
+    IF (SKLADA IS NULL) THEN
+        EXECUTE PROCEDURE P_PWR_SKLADAJ_NA_NOWO;
     PO_WYNIK = 1;
 END^
 

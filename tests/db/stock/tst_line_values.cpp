@@ -716,6 +716,88 @@ TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
 
 namespace {
 
+// A cancelled valuation folds the change rows of the lines it writes again once, at its end, with the
+// sums of their products written anew by its transaction: no change row left, the folded sums alone
+// the recount, also for a reader. While another transaction holds the fold's lock row, the cancel
+// leaves its change rows to the next fold, the sums with them the recount.
+TEST(LineValues, ACancelledValuationFoldsOnceWithTheSumsWrittenAnew)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    const auto [a, b] = f.twoKept();
+    const QString receipt = f.priced("PZ", a, "10", "5.00", "2031-11-01");
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4 WHERE ID = %1").arg(receipt)));
+    f.priced("PZ", b, "4", "2.00", "2031-11-01");
+    f.priced("WZ", a, "6", "1.00", "2031-11-02");
+    f.priced("WZ", b, "1", "1.00", "2031-11-02");
+    const auto commit = [&] {
+        ASSERT_EQ(s.tech().CommitTrans(), 1);
+        s.tech().StartTrans();
+    };
+    const auto changes = [&f](DictionarySession &c) {
+        return c.value(
+            QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products));
+    };
+    // "warehouse:product:price:quantity:value" of the folded sums alone, or with the change rows.
+    const auto kept = [&f](DictionarySession &c, const char *source) {
+        return c.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
+                                      "':' || CENA_ZAKUPU || ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM %1 "
+                                      "WHERE FK_PRD IN (%2) GROUP BY FK_MGZ, FK_PRD, CENA_ZAKUPU HAVING SUM(ILOSC) <> "
+                                      "0 OR SUM(WARTOSC) <> 0 ORDER BY FK_MGZ, FK_PRD, CENA_ZAKUPU)")
+                           .arg(QLatin1String(source), f.products));
+    };
+    const auto cancel = [&] {
+        return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE D DATE; BEGIN EXECUTE PROCEDURE "
+                                      "P_DEW_RZ_ANULUJ_WYCENE('2031-11-01') RETURNING_VALUES :R, :D; SUSPEND; END"));
+    };
+    const auto value = [&] {
+        EXPECT_EQ(f.valuation("2031-11-01", "2031-11-02"), QStringLiteral("1:2"));
+        commit();
+        EXPECT_TRUE(f.reckonedGroups().contains(QStringLiteral(":5.0000:-6.0000:-30.00")))
+            << f.reckonedGroups().toStdString();
+    };
+    value();
+    const QString valued = f.reckonedGroups();
+
+    EXPECT_EQ(cancel(), QStringLiteral("1"));
+    const QString cancelled = f.reckonedGroups();
+    EXPECT_NE(cancelled, valued);
+    // The issue back at its batch's price: the receipt's group holds what is left.
+    EXPECT_EQ(cancelled.count(QStringLiteral(":4.0000:4.0000:16.00")), 2) << cancelled.toStdString();
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1) AND "
+                                     "RDB$RECORD_VERSION <> CURRENT_TRANSACTION")
+                          .arg(f.products)),
+              QStringLiteral("0"));
+    commit();
+    {
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(changes(reader), QStringLiteral("0"));
+        EXPECT_EQ(kept(reader, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+    }
+
+    // Valued again and cancelled while a second connection holds the lock row.
+    value();
+    DictionarySession other{TestDatabase::instance().openAttachment()};
+    EXPECT_TRUE(other.run(QStringLiteral("UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1")));
+    EXPECT_EQ(cancel(), QStringLiteral("1"));
+    EXPECT_EQ(f.reckonedGroups(), cancelled);
+    EXPECT_NE(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "V_POZYCJE_WARTOSCI_SUMY"), cancelled);
+    commit();
+    ASSERT_EQ(other.tech().RollbackTrans(), 1);
+    other.tech().StartTrans();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+}
+
+}   // namespace
+
+namespace {
+
 // The close of a valuation run writes the sums rows of the products it issued again (rows that grew
 // on a full page are laid out anew): every row kept as it was, a sum without a price and one of
 // value alone too, nothing added or dropped, the sums equal to the reckoning. While another
