@@ -251,12 +251,18 @@ BEGIN
 END^
 
 /* The sums rows of some products written again with the same values, by a transaction holding the
-   fold's lock row: the products issued from PI_DATA_OD to PI_DATA_DO, or with no days those of the change
-   rows. A sum whose figures compress longer after a change can outgrow its place on a full page and keep
-   its tail on another; the rows written anew, in their order, fit their pages. */
+   fold's lock row (taken here; left alone when another holds it): the products issued from PI_DATA_OD to
+   PI_DATA_DO, or with no days those of the change rows. A sum whose figures compress longer after a
+   change can outgrow its place on a full page and keep its tail on another; the rows written anew, in
+   their order, fit their pages, and later additions update them in place. */
 CREATE PROCEDURE P_PWR_SUMY_NA_NOWO (PI_DATA_OD DATE, PI_DATA_DO DATE)
 AS
 BEGIN
+    BEGIN
+        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
+        WHEN ANY DO
+            EXIT;
+    END
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
     INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
     SELECT 0, S.FK_PRD, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC
@@ -275,15 +281,10 @@ END^
 
 /* A fold that first writes the sums of the change rows' products anew in this transaction, so that its
    additions update this transaction's own compact rows in place instead of rows other transactions
-   wrote. Left to the next fold while another transaction holds the fold's lock. */
+   wrote. Both leave everything to the next fold while another transaction holds the fold's lock. */
 CREATE PROCEDURE P_PWR_SKLADAJ_NA_NOWO
 AS
 BEGIN
-    BEGIN
-        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
-        WHEN ANY DO
-            EXIT;
-    END
     EXECUTE PROCEDURE P_PWR_SUMY_NA_NOWO(NULL, NULL);
     EXECUTE PROCEDURE P_PWR_SKLADAJ;
 END^
