@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,20 @@ const QString kKept = QStringLiteral(
     "SELECT ID, FK_DEW, FK_MGZ, DEW_DATA_EWIDENCJI AS DZIEN, DKM_KIERUNEK AS K, ILOSC AS I, CENA_ZAKUPU AS C, "
     "WARTOSC AS W, KOD, DEW_KOD FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE KONTROLUJ_STAN = 1 AND USLUGA = 0");
 
+// The valuation runs of the days `where` names removed when it goes: a closed period refuses
+// postings into it, and the other tests of this database post into earlier days.
+struct ReopenRuns
+{
+    DictionarySession &s;
+    const char *where;
+    ~ReopenRuns()
+    {
+        s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE %1").arg(QLatin1String(where)));
+        s.tech().CommitTrans();
+        s.tech().StartTrans();
+    }
+};
+
 struct Fixture
 {
     DictionarySession s;
@@ -78,6 +93,17 @@ struct Fixture
                                       "DZIEN <= '%3' GROUP BY FK_MGZ, ID, C HAVING COALESCE(SUM(I), 0) <> 0 "
                                       "ORDER BY 1)")
                            .arg(source, products, QLatin1String(day)));
+    }
+
+    // "warehouse:product:price:quantity:value" of the reckoned groups of the products, warehouse 0
+    // over every warehouse.
+    QString reckonedGroups()
+    {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
+                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
+                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
+                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
+                           .arg(kReckoned, products));
     }
 
     QString priced(const char *kind, const QString &prd, const char *ilosc, const char *cena, const char *day,
@@ -529,13 +555,7 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
                            .arg(f.products));
     };
     // The reckoning's groups at the month's end in the same form, for the warehouse and for every one.
-    const auto reckoned = [&] {
-        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
-                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
-                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
-                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
-                           .arg(kReckoned, f.products));
-    };
+    const auto reckoned = [&] { return f.reckonedGroups(); };
     const auto agree = [&](const char *when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
@@ -590,6 +610,194 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
 
 namespace {
 
+// A month valued day by day, each day committed, as the period dialog runs it: after every day the
+// kept sums (folded and not, per warehouse and over every warehouse) equal a full recount of the
+// lines, their allocations and batches; a fold falling due on a day folds the days before and that
+// day; after the close and a fold the folded sums alone are the recount.
+TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    Ledger &l = f.l;
+    const auto [a, b] = f.twoKept();
+    const QString second = warehouse(s, QStringLiteral("PWR-MIESIAC"));
+    // The receipts' batches carry purchase prices below the net prices the valuation reckons.
+    for (const auto &[prd, ilosc, cena, day, mgz, batch] :
+         {std::tuple{a, "10", "5.00", "2031-10-01", QStringLiteral("1"), "4"},
+          std::tuple{a, "10", "6.00", "2031-10-02", QStringLiteral("1"), "5.5"},
+          std::tuple{b, "6", "2.00", "2031-10-01", second, "1.5"},
+          std::tuple{a, "4", "7.00", "2031-10-02", second, "6.5"}}) {
+        const QString line = f.priced("PZ", prd, ilosc, cena, day, mgz);
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(batch), line)));
+    }
+    const QString issue = f.priced("WZ", a, "4", "1.00", "2031-10-02");
+    f.priced("WZ", a, "9", "1.00", "2031-10-03");
+    f.priced("WZ", b, "3", "1.00", "2031-10-03", second);
+    f.priced("WZ", a, "3", "1.00", "2031-10-04", second);
+    EXPECT_EQ(l.approved(l.correction("WZ", issue, "-2", "2031-10-04")), 1);
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    const auto recount = [&] { return f.reckonedGroups(); };
+    const auto kept = [&](const char *source) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
+                                      "':' || CENA_ZAKUPU || ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM %1 "
+                                      "WHERE FK_PRD IN (%2) GROUP BY FK_MGZ, FK_PRD, CENA_ZAKUPU HAVING SUM(ILOSC) <> "
+                                      "0 OR SUM(WARTOSC) <> 0 ORDER BY FK_MGZ, FK_PRD, CENA_ZAKUPU)")
+                           .arg(QLatin1String(source), f.products));
+    };
+    const auto changes = [&] {
+        return s.value(
+            QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products));
+    };
+    const auto commit = [&] {
+        ASSERT_EQ(s.tech().CommitTrans(), 1);
+        s.tech().StartTrans();
+    };
+    const ReopenRuns reopen{s, "DATA_OD = '2031-10-01'"};
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    const QString received = recount();
+    EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), received);
+
+    const char *const days[] = {"2031-10-02", "2031-10-03", "2031-10-04"};
+    QString valued = received;
+    for (const char *day : days) {
+        SCOPED_TRACE(day);
+        // The last day finds a fold due: it folds once, at its end.
+        const bool due = QLatin1String(day) == QLatin1String(days[2]);
+        if (due) {
+            const qint64 now = s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, 0) FROM RDB$DATABASE")).toLongLong();
+            const qint64 start =
+                s.value(QStringLiteral("SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE")).toLongLong();
+            const qint64 mark = std::max(now, start + 20000);
+            EXPECT_FALSE(
+                s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, %1) FROM RDB$DATABASE").arg(mark - now)).isEmpty());
+        }
+        EXPECT_EQ(f.valuation(day, day).section(QLatin1Char(':'), 0, 0), QStringLiteral("1"));
+        commit();
+        const QString now = recount();
+        EXPECT_NE(now, valued);
+        valued = now;
+        EXPECT_EQ(kept("V_POZYCJE_WARTOSCI_SUMY"), valued);
+        EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
+        EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day));
+        if (due) {
+            EXPECT_EQ(changes(), QStringLiteral("0"));
+            EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), valued);
+        }
+    }
+    // Issued at the net prices, the return at the price of what it returns.
+    for (const char *group : {":5.0000:-8.0000:-40.00", ":6.0000:-3.0000:-18.00", ":7.0000:-3.0000:-21.00"}) {
+        EXPECT_EQ(valued.count(QLatin1String(group)), 2) << group << " " << valued.toStdString();
+    }
+
+    // Closed and folded: the folded sums alone are the recount, also for a reader.
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT VALUE "
+                                     "FOR G_WRZ_ID, '2031-10-01', '2031-10-04', 0)")))
+        << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE "
+                                     "P_DEW_RZ_WYCEN2('2031-10-01', '2031-10-04', 0, NULL, 0) RETURNING_VALUES :R; "
+                                     "SUSPEND; END")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    EXPECT_EQ(changes(), QStringLiteral("0"));
+    EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), valued);
+    EXPECT_EQ(recount(), valued);
+    DictionarySession reader{TestDatabase::instance().openAttachment()};
+    EXPECT_EQ(
+        reader.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1)").arg(f.products)),
+        s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1)").arg(f.products)));
+}
+
+}   // namespace
+
+namespace {
+
+// A cancelled valuation folds the change rows of the lines it writes again once, at its end, with the
+// sums of their products written anew by its transaction: no change row left, the folded sums alone
+// the recount, also for a reader. While another transaction holds the fold's lock row, the cancel
+// leaves its change rows to the next fold, the sums with them the recount.
+TEST(LineValues, ACancelledValuationFoldsOnceWithTheSumsWrittenAnew)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    const auto [a, b] = f.twoKept();
+    const QString receipt = f.priced("PZ", a, "10", "5.00", "2031-11-01");
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4 WHERE ID = %1").arg(receipt)));
+    f.priced("PZ", b, "4", "2.00", "2031-11-01");
+    f.priced("WZ", a, "6", "1.00", "2031-11-02");
+    f.priced("WZ", b, "1", "1.00", "2031-11-02");
+    const auto commit = [&] {
+        ASSERT_EQ(s.tech().CommitTrans(), 1);
+        s.tech().StartTrans();
+    };
+    const auto changes = [&f](DictionarySession &c) {
+        return c.value(
+            QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products));
+    };
+    // "warehouse:product:price:quantity:value" of the folded sums alone, or with the change rows.
+    const auto kept = [&f](DictionarySession &c, const char *source) {
+        return c.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
+                                      "':' || CENA_ZAKUPU || ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM %1 "
+                                      "WHERE FK_PRD IN (%2) GROUP BY FK_MGZ, FK_PRD, CENA_ZAKUPU HAVING SUM(ILOSC) <> "
+                                      "0 OR SUM(WARTOSC) <> 0 ORDER BY FK_MGZ, FK_PRD, CENA_ZAKUPU)")
+                           .arg(QLatin1String(source), f.products));
+    };
+    const auto cancel = [&] {
+        return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE D DATE; BEGIN EXECUTE PROCEDURE "
+                                      "P_DEW_RZ_ANULUJ_WYCENE('2031-11-01') RETURNING_VALUES :R, :D; SUSPEND; END"));
+    };
+    const auto value = [&] {
+        EXPECT_EQ(f.valuation("2031-11-01", "2031-11-02"), QStringLiteral("1:2"));
+        commit();
+        EXPECT_TRUE(f.reckonedGroups().contains(QStringLiteral(":5.0000:-6.0000:-30.00")))
+            << f.reckonedGroups().toStdString();
+    };
+    value();
+    const QString valued = f.reckonedGroups();
+
+    EXPECT_EQ(cancel(), QStringLiteral("1"));
+    const QString cancelled = f.reckonedGroups();
+    EXPECT_NE(cancelled, valued);
+    // The issue back at its batch's price: the receipt's group holds what is left.
+    EXPECT_EQ(cancelled.count(QStringLiteral(":4.0000:4.0000:16.00")), 2) << cancelled.toStdString();
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1) AND "
+                                     "RDB$RECORD_VERSION <> CURRENT_TRANSACTION")
+                          .arg(f.products)),
+              QStringLiteral("0"));
+    commit();
+    {
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(changes(reader), QStringLiteral("0"));
+        EXPECT_EQ(kept(reader, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+    }
+
+    // Valued again and cancelled while a second connection holds the lock row.
+    value();
+    DictionarySession other{TestDatabase::instance().openAttachment()};
+    EXPECT_TRUE(other.run(QStringLiteral("UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1")));
+    EXPECT_EQ(cancel(), QStringLiteral("1"));
+    EXPECT_EQ(f.reckonedGroups(), cancelled);
+    EXPECT_NE(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "V_POZYCJE_WARTOSCI_SUMY"), cancelled);
+    commit();
+    ASSERT_EQ(other.tech().RollbackTrans(), 1);
+    other.tech().StartTrans();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(kept(s, "POZYCJE_WARTOSCI_SUMY"), cancelled);
+}
+
+}   // namespace
+
+namespace {
+
 // The close of a valuation run writes the sums rows of the products it issued again (rows that grew
 // on a full page are laid out anew): every row kept as it was, a sum without a price and one of
 // value alone too, nothing added or dropped, the sums equal to the reckoning. While another
@@ -622,18 +830,7 @@ TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
                                       "RDB$RECORD_VERSION <> CURRENT_TRANSACTION")
                            .arg(f.products));
     };
-    // The closed runs removed at the end: a closed period refuses postings into it, and the other
-    // tests of this database post into earlier days.
-    struct Reopen
-    {
-        DictionarySession &s;
-        ~Reopen()
-        {
-            s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD BETWEEN '2031-09-01' AND '2031-09-03'"));
-            s.tech().CommitTrans();
-            s.tech().StartTrans();
-        }
-    } reopen{s};
+    const ReopenRuns reopen{s, "DATA_OD BETWEEN '2031-09-01' AND '2031-09-03'"};
     const auto close = [&](const char *from, const char *to) {
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT "
                                          "VALUE FOR G_WRZ_ID, '%1', '%2', 0)")

@@ -40,7 +40,9 @@
       autonomous transaction of the writer that crossed the mark: it folds what is committed and
       holds the sums' rows only while it runs) and whenever it is called; P_PWR_ODTWORZ writes the
       sums again with the rows. A transaction holding the lock row may add to the sums itself
-      (P_PWR_SUMY_DODAJ): the issue valuation does so with its lines' differences.
+      (P_PWR_SUMY_DODAJ): the issue valuation does so with its lines' differences. The cancel of a
+      valuation folds its own change rows once at its end (P_PWR_SKLADAJ_NA_NOWO), the sums of their
+      products written anew first.
 */
 
 CREATE TABLE POZYCJE_WARTOSCI (
@@ -246,6 +248,45 @@ BEGIN
     USING POZYCJE_WARTOSCI_SKLADANE K ON Z.ID = K.ID
     WHEN MATCHED THEN DELETE;
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
+END^
+
+/* The sums rows of some products written again with the same values, by a transaction holding the
+   fold's lock row (taken here; left alone when another holds it): the products issued from PI_DATA_OD to
+   PI_DATA_DO, or with no days those of the change rows. A sum whose figures compress longer after a
+   change can outgrow its place on a full page and keep its tail on another; the rows written anew, in
+   their order, fit their pages, and later additions update them in place. */
+CREATE PROCEDURE P_PWR_SUMY_NA_NOWO (PI_DATA_OD DATE, PI_DATA_DO DATE)
+AS
+BEGIN
+    BEGIN
+        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
+        WHEN ANY DO
+            EXIT;
+    END
+    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
+    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT 0, S.FK_PRD, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC
+    FROM (SELECT FK_PRD FROM POZYCJE_WARTOSCI_ZMIANY WHERE CAST(:PI_DATA_OD AS DATE) IS NULL
+          UNION
+          SELECT RD_FK_PRD FROM ROZCHODY_SZCZEGOLY WHERE RD_DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO) P
+    JOIN POZYCJE_WARTOSCI_SUMY S ON S.FK_PRD = P.FK_PRD;
+    MERGE INTO POZYCJE_WARTOSCI_SUMY S
+    USING (SELECT DISTINCT FK_PRD FROM POZYCJE_WARTOSCI_SKLADANE) P ON S.FK_PRD = P.FK_PRD
+    WHEN MATCHED THEN DELETE;
+    INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SKLADANE
+    ORDER BY FK_PRD, FK_MGZ, CENA_ZAKUPU;
+    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
+END^
+
+/* A fold that first writes the sums of the change rows' products anew in this transaction, so that its
+   additions update this transaction's own compact rows in place instead of rows other transactions
+   wrote. Both leave everything to the next fold while another transaction holds the fold's lock. */
+CREATE PROCEDURE P_PWR_SKLADAJ_NA_NOWO
+AS
+BEGIN
+    EXECUTE PROCEDURE P_PWR_SUMY_NA_NOWO(NULL, NULL);
+    EXECUTE PROCEDURE P_PWR_SKLADAJ;
 END^
 
 /* Every row written again, and their sums (no change row: the mark keeps T_PWR_ZMIANY out). */
