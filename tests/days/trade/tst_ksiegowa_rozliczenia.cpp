@@ -75,8 +75,9 @@ QString pozostaje(const QString &rzr)
                            {rzr});
 }
 
-// The buyer owes 250,00 EUR only: the receipt in złoty offers nothing to settle and says why, with
-// no empty chooser; once he owes 100,00 PLN too, the chooser opens with that one row.
+// A receipt in złoty from a buyer who owes nothing, then 250,00 EUR only: nothing to settle is
+// offered, no empty chooser opens, and the user is told why (the currency named); once he owes
+// 100,00 PLN too, the chooser opens with that one row.
 TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
 {
     const dzien::Wykonanie &w = GetParam();
@@ -87,6 +88,24 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca w euro"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KR-EURO")), QStringLiteral("Odbiorca w euro GmbH"));
     ASSERT_FALSE(knt.isEmpty());
+    // The receipt while he owes nothing: nothing to offer, and said so.
+    kto.krok(handel::ksiegowy(), QStringLiteral("wpłata w złotych"));
+    const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KR-KASA")), QStringLiteral("Kasa rozliczeń"),
+                                                w.role ? QStringLiteral("KRR") : QStringLiteral("KR"));
+    ASSERT_FALSE(kasa.raport.isEmpty());
+    TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
+    ASSERT_NE(lista, nullptr);
+    dzien::Okna kroki;
+    komunikaty.clear();
+    const QString kp = wplata(lista, knt, 1075.0, QStringLiteral("rozliczenia_bez_naleznosci"), kroki,
+                              [](QWidget *o) { EXPECT_TRUE(finanse::dodajRozliczenie(o)); });
+    ASSERT_FALSE(kp.isEmpty());
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Kontrahent nie ma nierozliczonych rozrachunków do rozliczenia tą operacją.")});
+
+    // He owes in euro only: the currency named.
     kto.krok(handel::ksiegowy(), QStringLiteral("należność w euro"));
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     const QString naleznosc = finanse::rozrachunek(knt,
@@ -97,18 +116,16 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
                                                     {QStringLiteral("dtDew_Termin_Zaplaty"), finanse::dzis()}});
     ASSERT_FALSE(naleznosc.isEmpty());
     ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT FK_WLT FROM ROZRACHUNKI WHERE ID = ?"), {naleznosc}), euro);
-
-    kto.krok(handel::ksiegowy(), QStringLiteral("wpłata w złotych"));
-    const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KR-KASA")), QStringLiteral("Kasa rozliczeń"),
-                                                w.role ? QStringLiteral("KRR") : QStringLiteral("KR"));
-    ASSERT_FALSE(kasa.raport.isEmpty());
-    TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
+    lista = finanse::operacje(kasa.id, kasa.raport);
     ASSERT_NE(lista, nullptr);
-    dzien::Okna kroki;
+    lista->Refresh(kp.toInt());
+    ASSERT_EQ(QString::number(lista->BiezaceId()), kp);
+    kroki.krok(QStringLiteral("TfrFnnEdc"), [](QWidget *o) {
+        EXPECT_TRUE(finanse::dodajRozliczenie(o));
+        dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+    });
     komunikaty.clear();
-    const QString kp = wplata(lista, knt, 1075.0, QStringLiteral("rozliczenia_euro"), kroki,
-                              [](QWidget *o) { EXPECT_TRUE(finanse::dodajRozliczenie(o)); });
-    ASSERT_FALSE(kp.isEmpty());
+    kroki.przebieg(QStringLiteral("rozliczenia_euro"), [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_FALSE(kroki.okna().join(u'\n').contains(QStringLiteral("TfmRzrKntLst")))
         << "an empty chooser opened\n"
