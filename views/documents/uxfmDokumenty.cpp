@@ -50,6 +50,9 @@ void ZatwierdzDokument(TxfmListaBazowa &lista)
         return;
     const int zatwierdzony = OperacjaDokumentu(lista, 0);
     lista.RefreshRecord(0, nullptr);
-    if (zatwierdzony > 0)
-        OperacjaDokumentu(lista, 15);
+    if (zatwierdzony <= 0)
+        return;
+    // The approval may have taken a payment.
+    TxfmListaBazowa::OdswiezPokazujace(IDX("MI_FNN"), &lista);
+    OperacjaDokumentu(lista, 15);
 }

@@ -28,6 +28,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -97,6 +98,12 @@ public:
     virtual void EditRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr);
     virtual void CloneRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr);
     virtual void DeleteRecord(TAppMapa *params = nullptr);
+    // The lists of this one's identifier (MainIndex) show figures of the records of `zrodla` (sums,
+    // balances, what is still to pay): while one is open, each record command that writes through a
+    // list of one of them, and each OdswiezPokazujace of one, refreshes it on its current row.
+    void PokazujeDane(std::initializer_list<int> zrodla) const;
+    // Refreshes the open lists that show figures of `zrodlo`'s records, `pomin` left as it is.
+    static void OdswiezPokazujace(int zrodlo, const TxfmListaBazowa *pomin = nullptr);
     virtual int DodajRekord(TAppMapa *values, TAppMapa *params);
     virtual int EdytujRekord(TAppMapa *values, TAppMapa *params);
     virtual int KlonujRekord(TAppMapa *values, TAppMapa *params);

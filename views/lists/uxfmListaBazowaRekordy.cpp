@@ -294,6 +294,37 @@ bool TxfmListaBazowa::maUprawnienie(const QString &key) const
     return false;
 }
 
+namespace {
+
+// Pairs of (the identifier written, the identifier of a list showing its figures).
+std::vector<std::pair<int, int>> &pokazujace()
+{
+    static std::vector<std::pair<int, int>> pary;
+    return pary;
+}
+
+}   // namespace
+
+void TxfmListaBazowa::PokazujeDane(std::initializer_list<int> zrodla) const
+{
+    for (const int zrodlo : zrodla)
+        if (MainIndex >= 0
+            && std::find(pokazujace().begin(), pokazujace().end(), std::pair(zrodlo, MainIndex)) == pokazujace().end())
+            pokazujace().emplace_back(zrodlo, MainIndex);
+}
+
+void TxfmListaBazowa::OdswiezPokazujace(int zrodlo, const TxfmListaBazowa *pomin)
+{
+    if (!AppIF || zrodlo < 0)
+        return;
+    for (const auto &[zapisany, lista] : pokazujace()) {
+        TxfmListaBazowa *otwarta =
+            zapisany == zrodlo && AppIF->OpenLists.Exs(lista) ? AppIF->OpenLists.Val(lista) : nullptr;
+        if (otwarta && otwarta != pomin)
+            otwarta->Refresh(otwarta->BiezaceId());
+    }
+}
+
 void TxfmListaBazowa::AddRecord(TAppMapa *values, TAppMapa *params)
 {
     if (!dostepny(sbDodaj) || !maUprawnienie(QStringLiteral("_@UR_INSERT")))
@@ -301,8 +332,10 @@ void TxfmListaBazowa::AddRecord(TAppMapa *values, TAppMapa *params)
     TAppMapa w;
     TAppMapa p;
     const int r = DodajRekord(albo(values, w), albo(params, p));
-    if (r > 0)
-        Refresh(r);
+    if (r <= 0)
+        return;
+    Refresh(r);
+    OdswiezPokazujace(MainIndex, this);
 }
 
 void TxfmListaBazowa::EditRecord(TAppMapa *values, TAppMapa *params)
@@ -325,6 +358,7 @@ void TxfmListaBazowa::EditRecord(TAppMapa *values, TAppMapa *params)
         Refresh(0);
     else
         RefreshRecord(0, nullptr);
+    OdswiezPokazujace(MainIndex, this);
 }
 
 void TxfmListaBazowa::CloneRecord(TAppMapa *values, TAppMapa *params)
@@ -334,8 +368,10 @@ void TxfmListaBazowa::CloneRecord(TAppMapa *values, TAppMapa *params)
     TAppMapa w;
     TAppMapa p;
     const int r = KlonujRekord(albo(values, w), albo(params, p));
-    if (r > 0)
-        Refresh(r);
+    if (r <= 0)
+        return;
+    Refresh(r);
+    OdswiezPokazujace(MainIndex, this);
 }
 
 void TxfmListaBazowa::DeleteRecord(TAppMapa *params)
@@ -345,8 +381,10 @@ void TxfmListaBazowa::DeleteRecord(TAppMapa *params)
     TAppMapa p;
     const int biezacy = BiezaceId();
     const int nastepny = NextId();
-    if (UsunRekord(biezacy, albo(params, p)) > 0)
-        Refresh(nastepny);
+    if (UsunRekord(biezacy, albo(params, p)) <= 0)
+        return;
+    Refresh(nastepny);
+    OdswiezPokazujace(MainIndex, this);
 }
 
 // The logic object takes (params, values): the frame's switches and keys, then the preset values.

@@ -77,6 +77,14 @@ QString uzytkownik()
 
 using csh::Klucz;
 
+// Whether a payout is saved despite the negative balance message (none: it is); "Nie" by default.
+bool zapisacMimo(const QString &saldoUjemne)
+{
+    return saldoUjemne.isEmpty()
+        || AppIF->Kom(saldoUjemne + QStringLiteral(" Czy mimo to zapisać wypłatę?"), vynKmn::kmnZapytanie)
+        == vynKmn::odpTak;
+}
+
 }   // namespace
 
 LogFnn::LogFnn() : TLog(IDX("MI_FNN"))
@@ -127,6 +135,10 @@ int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     // What is settled against the stored operation (nothing for a new one).
     const QString fnn = Klucz(pk);
     const TAppMapa zapisana = rekord(Identyfikator(), fnn);
+    // A stored payout changed asks before its save; a new one (its provisional row) is asked by Dodaj.
+    if (wartosci && AppLog::vynValue(&zapisana, QStringLiteral("NOWY")).trimmed() == u"0"
+        && !ZapisZmianyMimoSalda(zapisana, *wartosci))
+        return iSALDO_UJEMNE;
     const double rozliczone = liczba(AppLog::vynValue(&zapisana, QStringLiteral("RD_SUMA_WPLAT"), QStringLiteral("0")));
     const double kwota = liczba(wartosc(wartosci, "KWOTA"));
     if (kwota < rozliczone) {
@@ -138,7 +150,11 @@ int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
             return Blad(iPONIZEJ_ROZLICZEN, vyn::rtl::FormatFloat(QStringLiteral("0.00"), rozliczone),
                         vynKmn::kmnInformacja);
         }
-        // The one settlement follows the lowered amount.
+        // The one settlement follows the lowered amount once the user agrees; "Nie" keeps the form open.
+        if (!ZmniejszycRozliczenie(kwota, rozliczone)) {
+            pole = QStringLiteral("KWOTA");
+            return iPONIZEJ_ROZLICZEN;
+        }
         TvynRecord nowa{{QStringLiteral("KWOTA"), wartosc(wartosci, "KWOTA")}};
         QString kolumna;
         if (const int wynik = powiazania->UpdateWhere(&nowa, kolumna, where, false); wynik < 0)
@@ -187,9 +203,11 @@ int LogFnn::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return prawo;
     if (!CzyRaportOtwartyFnn(QString::number(id)))
         return Blad(iRAPORT_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
+    const QString klucz = QString::number(id);
     const int wynik = TLog::Edytuj(id, params, wartosci, owner);
-    if (wynik > 0)
-        CzySaldoUjemne(QString::number(id));
+    // A payout was asked about before its save.
+    if (wynik > 0 && !Wyplata(klucz))
+        CzySaldoUjemne(klucz);
     return wynik;
 }
 
@@ -302,14 +320,41 @@ int LogFnn::DomyslnyRaportUzytkownika(TAppMapa *params, QWidget *, int, TAppMapa
 
 QString LogFnn::SaldoUjemne(const QString &idOperacji)
 {
-    TAppMapa params{{QStringLiteral("ID_RKB"), RaportOperacji(idOperacji)}}, info;
+    return SaldoRaportuUjemne(RaportOperacji(idOperacji), std::nullopt);
+}
+
+QString LogFnn::SaldoRaportuUjemne(const QString &idRaportu, std::optional<double> zmiana)
+{
+    TAppMapa params{{QStringLiteral("ID_RKB"), idRaportu}}, info;
     if (RkbInfo(&params, nullptr, 0, &info) < 0)
         return {};
-    const QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
+    QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
+    if (zmiana)
+        saldo = vyn::rtl::FormatFloat(QStringLiteral("0.00"), liczba(saldo) + *zmiana);
     if (liczba(saldo) >= 0)
         return {};
     return QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
         .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]);
+}
+
+bool LogFnn::ZapisZmianyMimoSalda(const TAppMapa &zapisana, const TAppMapa &wartosci)
+{
+    const auto pole = [&](const char *klucz) {
+        const auto it = wartosci.find(QLatin1String(klucz));
+        return it != wartosci.end() && !it->second.trimmed().isEmpty()
+            ? it->second
+            : AppLog::vynValue(&zapisana, QLatin1String(klucz));
+    };
+    if (pole("KIERUNEK").trimmed() != u"-1")
+        return true;
+    const QString raport = Klucz(pole("FK_RKB"));
+    const QString byl = Klucz(AppLog::vynValue(&zapisana, QStringLiteral("FK_RKB")));
+    // The report's balance with the stored operation's effect replaced by the new one's.
+    double zmiana = -liczba(pole("KWOTA"));
+    if (raport == byl)
+        zmiana -= liczba(AppLog::vynValue(&zapisana, QStringLiteral("KIERUNEK")))
+            * liczba(AppLog::vynValue(&zapisana, QStringLiteral("KWOTA")));
+    return zapisacMimo(SaldoRaportuUjemne(raport, zmiana));
 }
 
 bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
@@ -329,11 +374,17 @@ bool LogFnn::Wyplata(const QString &idOperacji) const
 
 bool LogFnn::ZapisMimoSalda(const QString &idOperacji)
 {
-    if (!Wyplata(idOperacji))
-        return true;
-    const QString tekst = SaldoUjemne(idOperacji);
-    return tekst.isEmpty()
-        || AppIF->Kom(tekst + QStringLiteral(" Czy mimo to zapisać wypłatę?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
+    return !Wyplata(idOperacji) || zapisacMimo(SaldoUjemne(idOperacji));
+}
+
+bool LogFnn::ZmniejszycRozliczenie(double kwota, double rozliczone) const
+{
+    const QString format = QStringLiteral("# ##0.00");
+    return AppIF->Kom(QStringLiteral("Kwota operacji (%1) jest mniejsza od sumy jej rozliczenia (%2). Czy zmniejszyć "
+                                     "rozliczenie do kwoty operacji?")
+                          .arg(vyn::rtl::FormatFloat(format, kwota), vyn::rtl::FormatFloat(format, rozliczone)),
+                      vynKmn::kmnZapytanie)
+        == vynKmn::odpTak;
 }
 
 bool LogFnn::CzyRaportOtwarty(const QString &idRaportu) const

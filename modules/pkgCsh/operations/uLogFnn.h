@@ -5,11 +5,14 @@
 // type and a rate, and never below what is already settled against them. Adding runs on a
 // back-end of its own: the row is inserted provisional (NUMER -1, so no numbering lock is held while
 // the form is open) into the user's default open report, its form opened on it, and committed only
-// when the form confirms; a negative report balance is then warned about. The slots are named in
+// when the form confirms; a negative report balance is then warned about. A stored payout whose
+// change would leave its report below zero asks before it is saved ("Nie" saves nothing). The slots are named in
 // uCshSloty.h; slot 3 imports a bank statement (uLogFnnImport.cpp).
 // Rights: UPR_FNN_EWD.
 
 #include "uLog.h"
+
+#include <optional>
 
 class QDate;
 
@@ -24,6 +27,8 @@ public:
     static constexpr int iPONIZEJ_ROZLICZEN = -909;
     static constexpr int iRAPORT_ZAMKNIETY = -910;
     static constexpr int iUSUN_ZAMKNIETY = -911;
+    // A change of a payout refused by the user at the question about the balance below zero.
+    static constexpr int iSALDO_UJEMNE = -912;
 
     LogFnn();
 
@@ -51,11 +56,19 @@ public:
     // Whether the operation may be committed: a payout that leaves its report below zero asks
     // first ("Nie" is the default); any other operation may.
     bool ZapisMimoSalda(const QString &idOperacji);
+    // Whether the one settlement of an operation follows its amount lowered below it: asked, "Nie"
+    // by default.
+    bool ZmniejszycRozliczenie(double kwota, double rozliczone) const;
     // Whether the operation pays out (direction -1).
     bool Wyplata(const QString &idOperacji) const;
     bool CzyRaportOtwarty(const QString &idRaportu) const;
     // The negative balance message of the operation's report; empty while the balance is not below 0.
     QString SaldoUjemne(const QString &idOperacji);
+    // The same of the report's balance changed by the amount given, as it would be after a save.
+    QString SaldoRaportuUjemne(const QString &idRaportu, std::optional<double> zmiana);
+    // Whether the stored operation may take the values: a payout that would leave its report below
+    // zero asks first ("Nie" is the default); any other change may.
+    bool ZapisZmianyMimoSalda(const TAppMapa &zapisana, const TAppMapa &wartosci);
     bool CzyRaportOtwartyFnn(const QString &idOperacji) const;
     // Whether the day lies in the report's period, both ends included.
     bool DataPoprawna(const QString &idRaportu, const QDate &data) const;

@@ -226,6 +226,8 @@ void TfmFnnLst::AfterCreate()
         sbImport->hide();
     }
     TxfmLista::AfterCreate();
+    // Payments made from the receivables and sales lists, and settlements changed elsewhere.
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_RZR2FNN"), IDX("MI_DEWSPR")});
 }
 
 void TfmFnnLst::Refresh(int id)
@@ -448,8 +450,10 @@ void TfmFnnLst::sbImportClick()
     if (Raport() == 0 || !LogicObject)
         return;
     TAppMapa we{{QStringLiteral("FK_RKB"), QString::number(Raport())}}, wynik;
-    if (LogicObject->Operacja(sloty::fnn::kImportujWyciag, &we, this, 0, &wynik) > 0)
-        Refresh(0);
+    if (LogicObject->Operacja(sloty::fnn::kImportujWyciag, &we, this, 0, &wynik) <= 0)
+        return;
+    Refresh(0);
+    OdswiezPokazujace(MainIndex, this);
 }
 
 void TfmFnnLst::RamkiZalezne()

@@ -3,6 +3,7 @@
 
 #include "EditItem.h"
 #include "GridTableView.h"
+#include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uCshListy.h"
@@ -67,6 +68,7 @@ void TfmRbnLst::AfterCreate()
 {
     csh::TytulDomyslny(*this, " · LISTA RACHUNKÓW BANKOWYCH/KASOWYCH · ");
     TxfmListaZalezna::AfterCreate();
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_DEWSPR")});
 }
 
 void TfmRbnLst::BeforeShow()

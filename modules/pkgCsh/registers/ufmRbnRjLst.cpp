@@ -60,6 +60,8 @@ void TfmRbnRjLst::AfterCreate()
         {QStringLiteral("REJESTR"),
          TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false)});
     TxfmLista::AfterCreate();
+    // The balances follow the operations, also those a sales document's payment makes.
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_DEWSPR")});
 }
 
 void TfmRbnRjLst::BeforeShow()

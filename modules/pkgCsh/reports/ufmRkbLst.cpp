@@ -64,6 +64,7 @@ void TfmRkbLst::AfterCreate()
 {
     csh::TytulDomyslny(*this, " · LISTA RAPORTÓW KASOWYCH/BANKOWYCH · ");
     TxfmListaZalezna::AfterCreate();
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_DEWSPR")});
 }
 
 void TfmRkbLst::sbDrukujClick()

@@ -212,6 +212,8 @@ void TfmDewSprLst::AfterCreate()
     miUsunZnacznikFiskalizacji->setVisible(prawo("UPR_SPR_CFS"));
     sbEdytujUwagi->setVisible(prawo("UPR_SPR_EDK"));
     TfmDokumentyLst::AfterCreate();
+    // "Do zapłaty" follows the payments and settlements.
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_RZR2FNN")});
 }
 
 void TfmDewSprLst::warunkiParametrow()

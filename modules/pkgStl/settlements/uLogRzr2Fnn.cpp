@@ -134,6 +134,8 @@ int LogRzr2Fnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         p[QStringLiteral("STATUS")] = QStringLiteral("0");
         p[QStringLiteral("_@TITLE")] = kTytulRozliczenia;
         p[QStringLiteral("_@NO_DETAILS")] = QStringLiteral("1");
+        if (!SaDoWyboru(p))
+            return 0;
         const int wybrany = AppIF->fmLista(IDX("MI_RZRKNT"), true, stl::kBezLogiki, IDX("MI_RZRKNT"), &p, owner);
         if (wybrany < 1)
             return wybrany;
@@ -157,6 +159,35 @@ int LogRzr2Fnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     // The chooser's title is not the form's.
     p.erase(QStringLiteral("_@TITLE"));
     return TLog::Dodaj(&p, &v, owner);
+}
+
+bool LogRzr2Fnn::SaDoWyboru(const TAppMapa &p)
+{
+    TvynView *rozrachunki = widok(IDX("MI_RZRKNT"));
+    const QString knt = stl::Wartosc(p, "FK_KNT").trimmed();
+    const QString wlt = QString::number(stl::Wartosc(p, "FK_WLT").trimmed().toLongLong());
+    if (!rozrachunki || knt.isEmpty())
+        return true;
+    // The contractor's unsettled rows of the direction as the chooser shows them, by currency.
+    const TvynRecord warunki{{QStringLiteral("FK_KNT"), knt},
+                             {QStringLiteral("KIERUNEK"), stl::Wartosc(p, "KIERUNEK").trimmed()},
+                             {QStringLiteral("STATUS"), QStringLiteral("0")}};
+    const QString otwarte = rozrachunki->MakeWhere(&warunki, QString()) + QStringLiteral(" AND DO_ZAPLATY <> 0");
+    if (rozrachunki->RecordCount(otwarte + QStringLiteral(" AND FK_WLT = ") + wlt) > 0)
+        return true;
+    QString inne;
+    rozrachunki->SelectFieldWhere(inne, QStringLiteral("LIST(DISTINCT WLT_KOD, ', ')"),
+                                  otwarte + QStringLiteral(" AND FK_WLT <> ") + wlt);
+    const TAppMapa waluta = vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_WLT")), wlt);
+    if (inne.trimmed().isEmpty())
+        AppIF->Kom(QStringLiteral("Kontrahent nie ma nierozliczonych rozrachunków do rozliczenia tą operacją."),
+                   vynKmn::kmnInformacja);
+    else
+        AppIF->Kom(QStringLiteral("Kontrahent nie ma nierozliczonych rozrachunków w walucie operacji (%1). Rozrachunki "
+                                  "w walucie %2 rozlicza się operacją rejestru w tej samej walucie.")
+                       .arg(stl::Wartosc(waluta, "KOD").trimmed(), inne.trimmed()),
+                   vynKmn::kmnInformacja);
+    return false;
 }
 
 int LogRzr2Fnn::operacjaDlaRozrachunku(const TAppMapa &rozrachunek, const QString &rzr, TAppMapa &p, QWidget *owner,

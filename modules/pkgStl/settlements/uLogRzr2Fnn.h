@@ -43,6 +43,9 @@ public:
     stl::TKwota ProponujKwote(const QString &fnn, const QString &rzr, const QString &kwota);
 
 private:
+    // Whether the chooser of an operation's settlement (its params) has a row to offer; when not, the
+    // user is told why (the contractor's rows being in another currency named) and nothing opens.
+    static bool SaDoWyboru(const TAppMapa &params);
     // The other side chosen for a receivable: the operation's key, or the result that ends adding.
     int operacjaDlaRozrachunku(const TAppMapa &rozrachunek, const QString &rzr, TAppMapa &params, QWidget *owner,
                                bool &koniec);

@@ -116,6 +116,7 @@ void TfmRzrKntLst::AfterCreate()
     stl::WarunekKlucza(*this, "KIERUNEK");
     stl::WarunekKlucza(*this, "STATUS");
     TxfmLista::AfterCreate();
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_DEWSPR")});
 }
 
 void TfmRzrKntLst::DodajWarunki()
@@ -153,6 +154,8 @@ void TfmRzrKntLst::sbRozliczClick()
     else
         TLog::OperacjaObiektu(IDX("MI_RZR"), sloty::rzr::kRozliczRozrachunki, &params, this, 0, &wynik);
     Refresh(BiezaceId());
+    // The settling operation is a new cash or bank operation.
+    OdswiezPokazujace(IDX("MI_FNN"), this);
 }
 
 void TfmRzrKntLst::btTylkoNierozliczoneClick()

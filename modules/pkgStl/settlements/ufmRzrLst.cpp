@@ -54,6 +54,7 @@ void TfmRzrLst::AfterCreate()
     stl::WarunekKlucza(*this, "FK_KNT");
     stl::WarunekKlucza(*this, "FK_WLT");
     TxfmListaZalezna::AfterCreate();
+    PokazujeDane({IDX("MI_FNN"), IDX("MI_DEWSPR")});
 }
 
 // As a list window or chooser the list stands alone: without "_@FK_FIELD" it shows every row.

@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uvynTable.h"
 #include "ufrMain.h"
+#include "GridTableView.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,67 @@ Rejestr rejestr(const dzien::Pola &pola, const QString &bank)
     r.id = dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM RACHUNKI_BANKOWE WHERE ID > ?"), {przed});
     r.raport = dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_KB WHERE FK_RBN = ?"), {r.id});
     return r;
+}
+
+Rejestr kasa(const QString &kod, const QString &nazwa, const QString &seria, std::optional<double> saldoBo)
+{
+    dzien::Pola pola{{QStringLiteral("edKod"), kod},
+                     {QStringLiteral("edNazwa"), nazwa},
+                     {QStringLiteral("rgRodzaj"), 0},
+                     {QStringLiteral("edSeria"), seria},
+                     {QStringLiteral("cbOkres_Raportow"), 0}};
+    if (saldoBo)
+        pola.emplace_back(QStringLiteral("meSaldo_Bo"), *saldoBo);
+    return rejestr(pola);
+}
+
+bool dodajRozliczenie(QWidget *formularz)
+{
+    if (!dzien::strona(formularz, QStringLiteral("Rozliczenia")))
+        return false;
+    auto *rozliczenia = formularz->findChild<TxfmListaBazowa *>(QStringLiteral("fmRzr2FnnLst"));
+    EXPECT_NE(rozliczenia, nullptr) << "no settlements list";
+    return rozliczenia && dzien::nacisnij(rozliczenia, QStringLiteral("sbDodaj"));
+}
+
+void pytanieOSaldzie(const MessageRecorder &komunikaty, const QString &raport, const QString &saldo)
+{
+    ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+    const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
+    const QString kod = wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {raport});
+    EXPECT_TRUE(pytanie.text.startsWith(QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2").arg(kod, saldo)))
+        << qPrintable(pytanie.text);
+    EXPECT_TRUE(pytanie.text.endsWith(QStringLiteral("PLN) Czy mimo to zapisać wypłatę?"))) << qPrintable(pytanie.text);
+    EXPECT_EQ(pytanie.buttons, vyn::rtl::MessageButtons::YesNo);
+    EXPECT_EQ(pytanie.defaultAnswer, vyn::rtl::MessageAnswer::No);
+}
+
+QString wartosc(TxfmListaBazowa *lista, const QString &klucz, const QString &kolumna)
+{
+    vyn::widgets::GridTableView *siatka = lista ? lista->tvMain : nullptr;
+    for (int w = 0; siatka && w < siatka->rowCount(); ++w)
+        if (siatka->isDataRow(w) && siatka->value(w, QStringLiteral("ID")).toString() == klucz)
+            return siatka->value(w, kolumna).toString();
+    return {};
+}
+
+QString obraz(TxfmListaBazowa *lista, const QStringList &kolumny)
+{
+    if (!lista)
+        return {};
+    QStringList czesci;
+    vyn::widgets::GridTableView *siatka = lista->tvMain;
+    for (int w = 0; w < siatka->rowCount(); ++w) {
+        if (!siatka->isDataRow(w))
+            continue;
+        QStringList wiersz{siatka->value(w, QStringLiteral("ID")).toString()};
+        for (const QString &k : kolumny)
+            wiersz << siatka->value(w, k).toString();
+        czesci << wiersz.join(QStringLiteral(" | "));
+    }
+    for (int i = 0; i < int(siatka->footerSummaries().size()); ++i)
+        czesci << siatka->footerText(i);
+    return czesci.join(u'\n');
 }
 
 QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)

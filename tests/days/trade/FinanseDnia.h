@@ -12,7 +12,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
+class MessageRecorder;
 class TxfmListaBazowa;
 
 namespace finanse {
@@ -42,6 +45,27 @@ struct Rejestr
     QString id, raport;
 };
 Rejestr rejestr(const dzien::Pola &pola, const QString &bank = QString());
+
+// A cash register in the base currency with daily reports, made as rejestr() makes one: its code,
+// name and series, the opening balance typed when given.
+Rejestr kasa(const QString &kod, const QString &nazwa, const QString &seria,
+             std::optional<double> saldoBo = std::nullopt);
+
+// In an operation's form: its page "Rozliczenia" chosen and the settlements list's "Dodaj" pressed
+// (the windows it opens are steps); false when the page or the list is missing.
+bool dodajRozliczenie(QWidget *formularz);
+
+// The one message given being the question about a payout that leaves the report (its key) below
+// zero, at the balance beginning with `saldo` ("-400"): "Tak"/"Nie", "Nie" by default.
+void pytanieOSaldzie(const MessageRecorder &komunikaty, const QString &raport, const QString &saldo);
+
+// The raw value of the column in the list's loaded row of the key, as text; empty when the list
+// holds no such row.
+QString wartosc(TxfmListaBazowa *lista, const QString &klucz, const QString &kolumna);
+
+// What the list shows of its loaded rows' columns and its footer, one text, to compare with what
+// it shows after "Odśwież".
+QString obraz(TxfmListaBazowa *lista, const QStringList &kolumny);
 
 // A receivable (or payable) of the contractor from Finanse › Rozrachunki "Dodaj": its key.
 QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);

@@ -101,15 +101,9 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
-    const finanse::Rejestr kasa =
-        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-KASA"))},
-                          {QStringLiteral("edNazwa"), QStringLiteral("Kasa podręczna")},
-                          {QStringLiteral("rgRodzaj"), 0},
-                          {QStringLiteral("meSaldo_Bo"), 100.0},
-                          {QStringLiteral("edSeria"), w.role ? QStringLiteral("KSR") : QStringLiteral("KS")},
-                          {QStringLiteral("cbOkres_Raportow"), 0}});
+    const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-KASA")), QStringLiteral("Kasa podręczna"),
+                                                w.role ? QStringLiteral("KSR") : QStringLiteral("KS"), 100.0);
     ASSERT_FALSE(kasa.raport.isEmpty());
-    const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
 
     kto.krok(handel::ksiegowy(), QStringLiteral("wypłata ponad stan"));
     TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
@@ -130,13 +124,7 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     kroki.przebieg(QStringLiteral("ksiegowa_kw_nie"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_TRUE(zapisana);
-    ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
-    const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
-    EXPECT_TRUE(pytanie.text.startsWith(QStringLiteral("Saldo dla raportu %1 jest ujemne!  (-400").arg(kod)))
-        << qPrintable(pytanie.text);
-    EXPECT_TRUE(pytanie.text.endsWith(QStringLiteral("PLN) Czy mimo to zapisać wypłatę?"))) << qPrintable(pytanie.text);
-    EXPECT_EQ(pytanie.buttons, vyn::rtl::MessageButtons::YesNo);
-    EXPECT_EQ(pytanie.defaultAnswer, vyn::rtl::MessageAnswer::No);
+    finanse::pytanieOSaldzie(komunikaty, kasa.raport, QStringLiteral("-400"));
     EXPECT_EQ(operacji(), QStringLiteral("0")) << "the refused payout was saved";
     EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("100.00"));
@@ -256,12 +244,8 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
-    const finanse::Rejestr kasa =
-        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KS-HST"))},
-                          {QStringLiteral("edNazwa"), QStringLiteral("Kasa z historią")},
-                          {QStringLiteral("rgRodzaj"), 0},
-                          {QStringLiteral("edSeria"), w.role ? QStringLiteral("KHR") : QStringLiteral("KH")},
-                          {QStringLiteral("cbOkres_Raportow"), 0}});
+    const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-HST")), QStringLiteral("Kasa z historią"),
+                                                w.role ? QStringLiteral("KHR") : QStringLiteral("KH"));
     ASSERT_FALSE(kasa.raport.isEmpty());
     const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
     ASSERT_FALSE(kod.isEmpty());

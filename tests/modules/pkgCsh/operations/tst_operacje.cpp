@@ -194,13 +194,28 @@ TEST_F(CshOperacje, KwotaPonizejRozliczen)
         QString pole;
         return fnn().Zapisz(true, id, pole, &w, true, true);
     };
-    // One settlement follows the lowered amount.
+    // One settlement follows the lowered amount once the user agrees: "Nie" refuses the save with
+    // nothing more said and nothing changed, "Tak" lowers both.
     const QString jedna = operacja(rkb, QStringLiteral("100"));
     const QString link = rozliczenie(jedna, "100");
-    EXPECT_EQ(zapisz(jedna, "60"), jedna.toInt());
-    EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT KWOTA FROM ROZRACHUNKI_2_FINANSE WHERE ID = ") + link), 60.0);
-    EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT KWOTA FROM FINANSE WHERE ID = ") + jedna), 60.0);
-    EXPECT_EQ(komunikaty.count(), 0);
+    const struct
+    {
+        vyn::rtl::MessageAnswer odpowiedz;
+        int wynik;
+        double kwota;
+    } odpowiedzi[] = {{vyn::rtl::MessageAnswer::No, LogFnn::iPONIZEJ_ROZLICZEN, 100.0},
+                      {vyn::rtl::MessageAnswer::Yes, jedna.toInt(), 60.0}};
+    for (const auto &o : odpowiedzi) {
+        komunikaty.clear();
+        komunikaty.answer(o.odpowiedz);
+        EXPECT_EQ(zapisz(jedna, "60"), o.wynik);
+        EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT KWOTA FROM ROZRACHUNKI_2_FINANSE WHERE ID = ") + link), o.kwota);
+        EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT KWOTA FROM FINANSE WHERE ID = ") + jedna), o.kwota);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Kwota operacji (60,00) jest mniejsza od sumy jej rozliczenia (100,00). "
+                                             "Czy zmniejszyć rozliczenie do kwoty operacji?")});
+    }
+    komunikaty.clear();
     // Two of them: refused with the settled sum, nothing changed.
     const QString dwie = operacja(rkb, QStringLiteral("100"));
     rozliczenie(dwie, "40");

@@ -625,6 +625,8 @@ TEST_F(CshOperacjeForma, OperacjaWstawionaCalaZachowujeNumer)
     const QString kod = tekst(QStringLiteral("SELECT KOD FROM FINANSE WHERE ID = %1").arg(id));
     QString tytul;
     bool auto_ = true;
+    // The payout leaves the account below zero: asked first, saved on "Tak".
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     const int wynik = edytuj(
         QString::number(id),
         [&](TfrFnnEdc &f) {
