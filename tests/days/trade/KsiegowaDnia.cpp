@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KsiegowaDnia.h"
+
+#include "DzienPola.h"
+
+#include "uxfmListaBazowa.h"
+
+#include <gtest/gtest.h>
+
+namespace ksiegowa {
+
+TxfmListaBazowa *raporty(const finanse::Rejestr &rejestr, const QString &raport)
+{
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
+    if (!rejestry)
+        return nullptr;
+    rejestry->Refresh(rejestr.id.toInt());
+    auto *r = rejestry->findChild<TxfmListaBazowa *>(QStringLiteral("fmRkbLst"));
+    if (r)
+        r->Refresh(raport.toInt());
+    return r;
+}
+
+void edytujRaport(const finanse::Rejestr &rejestr, const QString &raport, const QString &nazwa, const dzien::Pola &pola)
+{
+    TxfmListaBazowa *lista = raporty(rejestr, raport);
+    ASSERT_NE(lista, nullptr);
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrRkbEdc"), [&](QWidget *o) {
+        dzien::wypelnij(o, pola);
+        EXPECT_FALSE(o->isVisible()) << "the report was not saved";
+    });
+    kroki.przebieg(nazwa, [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+}
+
+QString drukRejestru(const QString &nazwa, bool sprzedaz)
+{
+    dzien::Wydruk wydruk;
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    if (!rejestry) {
+        ADD_FAILURE() << "Sprzedaż › Rejestry VAT not offered";
+        return {};
+    }
+    const QDate dzien = finanse::dzis();
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        dzien::wypelnij(o,
+                        {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
+                         {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
+                         {QStringLiteral("ckRejSpr"), sprzedaz},
+                         {QStringLiteral("ckRejZak"), !sprzedaz}});
+    });
+    // The preview printed, then closed.
+    kroki.krok(QStringLiteral("TfrDvtRejPrn"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
+        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
+    });
+    // Posted first: the print needs a row of the list.
+    kroki.przebieg(nazwa + QStringLiteral("_ksiegowanie"),
+                   [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
+    EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
+    kroki.przebieg(nazwa, [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    return wydruk.tekst(nazwa);
+}
+
+}   // namespace ksiegowa
