@@ -2,6 +2,7 @@
 #include "KsiegowaDnia.h"
 
 #include "DzienPola.h"
+#include "HandelDnia.h"
 
 #include "uxfmListaBazowa.h"
 
@@ -61,6 +62,38 @@ QString drukRejestru(const QString &nazwa, bool sprzedaz)
                    [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
     EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
     kroki.przebieg(nazwa, [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    return wydruk.tekst(nazwa);
+}
+
+QString towarNaStanie(const QString &dostawca, const QString &kod, const QString &nazwa, double cena,
+                      const QString &nazwaPrzyjecia)
+{
+    const QString towar = handel::towar(kod, nazwa, 1);
+    const QString podstawowy = finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'PODSTAWOWY'"));
+    if (towar.isEmpty() || !handel::cena(towar, podstawowy, cena))
+        return {};
+    if (handel::przyjecie(dostawca, {{towar, 1, cena * 2 / 3}}, nazwaPrzyjecia).isEmpty())
+        return {};
+    return towar;
+}
+
+QString drukFaktury(const QString &dokument, const QString &nazwa)
+{
+    dzien::Wydruk wydruk;
+    TxfmListaBazowa *sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    if (!sprzedaz) {
+        ADD_FAILURE() << "Sprzedaż › Dokumenty not offered";
+        return {};
+    }
+    sprzedaz->Refresh(dokument.toInt());
+    EXPECT_EQ(QString::number(sprzedaz->BiezaceId()), dokument);
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btDrukuj")));
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+    });
+    kroki.przebieg(nazwa, [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbDrukuj"))); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     return wydruk.tekst(nazwa);
 }

@@ -26,4 +26,13 @@ void edytujRaport(const finanse::Rejestr &rejestr, const QString &raport, const 
 // (the PDF the printer got).
 QString drukRejestru(const QString &nazwa, bool sprzedaz);
 
+// A product of the catalogue with its net price on the basic price list, taken into stock from the
+// supplier by a receipt at two thirds of that price: the product's key.
+QString towarNaStanie(const QString &dostawca, const QString &kod, const QString &nazwa, double cena,
+                      const QString &nazwaPrzyjecia);
+
+// The approved sales document printed from Sprzedaż › Dokumenty "Drukuj" ("Drukuj dokument" of the
+// print choices): the print's text.
+QString drukFaktury(const QString &dokument, const QString &nazwa);
+
 }   // namespace ksiegowa
