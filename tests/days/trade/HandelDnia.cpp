@@ -47,19 +47,21 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
 }
 
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie)
+                const dzien::Okna::Krok &zatwierdzenie, const Naglowek &naglowek)
 {
     TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     if (!sprzedaz)
         return {};
     const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
-    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"));
+    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = ?"), {naglowek.rodzaj});
     qsizetype wybrane = 0, linia = 0;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
         .krok(QStringLiteral("TfrDewEdc"),
-              [](QWidget *o) {
+              [&](QWidget *o) {
                   dzien::przyciskPola(o, "edFk_Knt");
+                  if (naglowek.krok)
+                      naglowek.krok(o);
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))

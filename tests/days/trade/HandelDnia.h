@@ -27,7 +27,14 @@ bool cena(const QString &produkt, const QString &cennik, double netto);
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),
 // saved, approved, the print choices closed. Its key. The approval dialog is confirmed as it opens
 // unless a step for it is given.
+// A kind other than FA is chosen by its code, and the header's own choices (its date, a price list
+// in a currency) are made by the step given, after the buyer.
+struct Naglowek
+{
+    QString rodzaj = QStringLiteral("FA");
+    dzien::Okna::Krok krok;
+};
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie = {});
+                const dzien::Okna::Krok &zatwierdzenie = {}, const Naglowek &naglowek = {});
 
 }   // namespace handel

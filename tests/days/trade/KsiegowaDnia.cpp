@@ -66,6 +66,30 @@ QString drukRejestru(const QString &nazwa, bool sprzedaz)
     return wydruk.tekst(nazwa);
 }
 
+bool notowanie(const QString &waluta, const QDate &dzien, double kurs, const QString &tabela)
+{
+    TxfmListaBazowa *waluty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Waluty obce")});
+    if (!waluty)
+        return false;
+    waluty->Refresh(waluta.toInt());
+    EXPECT_EQ(QString::number(waluty->BiezaceId()), waluta);
+    auto *kursy = waluty->findChild<TxfmListaBazowa *>(QStringLiteral("fmKwlLst"));
+    if (!kursy)
+        return false;
+    bool zapisany = false;
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrKwlEdc"), [&](QWidget *o) {
+        dzien::wypelnij(o,
+                        {{QStringLiteral("dtData"), dzien},
+                         {QStringLiteral("meKurs"), kurs},
+                         {QStringLiteral("edNumer_Tabeli"), tabela}});
+        zapisany = !o->isVisible();
+    });
+    kroki.przebieg(QStringLiteral("kurs_notowanie"), [&] { dzien::nacisnij(kursy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    return zapisany;
+}
+
 QString towarNaStanie(const QString &dostawca, const QString &kod, const QString &nazwa, double cena,
                       const QString &nazwaPrzyjecia)
 {

@@ -6,6 +6,7 @@
 
 #include "FinanseDnia.h"
 
+#include <QDate>
 #include <QString>
 
 class TxfmListaBazowa;
@@ -25,6 +26,10 @@ void edytujRaport(const finanse::Rejestr &rejestr, const QString &raport, const 
 // purchase register as chosen, after the month's documents were posted ("Dodaj"): the print's text
 // (the PDF the printer got).
 QString drukRejestru(const QString &nazwa, bool sprzedaz);
+
+// The currency's rate of the day entered on its page of rates in FINANSE › Waluty obce; false when
+// the form did not save.
+bool notowanie(const QString &waluta, const QDate &dzien, double kurs, const QString &tabela);
 
 // A product of the catalogue with its net price on the basic price list, taken into stock from the
 // supplier by a receipt at two thirds of that price: the product's key.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accountant's smaller steps without workarounds: a cash report closed from its list and then
 // given a remark in its form saves without a word of another user's change and stays closed; the
-// firm's account marked "Domyślny na wydruku faktur" stands on the printed invoice. Run as the
+// firm's account marked "Domyślny na wydruku faktur" stands on the printed invoice; the sales VAT
+// register prints an intra-EU supply in euro with its figures in złoty, as the postings list has it. Run as the
 // administrator, and with each step its role's.
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
@@ -11,6 +12,7 @@
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +29,7 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportPoprawionyWFormularzu)
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa zamknięta"));
     const finanse::Rejestr kasa =
-        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("KD-ZAMK"))},
+        finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("DR-ZAMK"))},
                           {QStringLiteral("edNazwa"), QStringLiteral("Kasa zamykana")},
                           {QStringLiteral("rgRodzaj"), 0},
                           {QStringLiteral("edSeria"), w.role ? QStringLiteral("KZR") : QStringLiteral("KZ")},
@@ -91,6 +93,65 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
     for (const QString &tekst :
          QStringList{QStringLiteral("Bank: ") + nazwaBanku, QStringLiteral("Nr konta: ") + numer})
         EXPECT_TRUE(pdf.contains(tekst)) << qPrintable(tekst) << '\n' << qPrintable(pdf);
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// An intra-EU supply (WDT) of 500.00 EUR at 4.5000 PLN of the day before, posted and printed in the
+// sales VAT register: the register's "Wartość" is the document's value in złoty beside its złoty
+// net and VAT, the figures the postings list shows for it, never the euro amount.
+TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+    const QDate wczoraj = finanse::dzis().addDays(-1);
+    // The day's quotation as the table gave it (the other run's goes).
+    ASSERT_TRUE(
+        dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA = ?"), {euro, wczoraj}));
+    kto.krok(handel::ksiegowy(), QStringLiteral("kurs euro"));
+    ASSERT_TRUE(ksiegowa::notowanie(euro, wczoraj, 4.5, QStringLiteral("254/A/NBP/2026")));
+
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawa wewnątrzwspólnotowa"));
+    const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-UE")), QStringLiteral("Möbelhaus Berlin GmbH"));
+    ASSERT_FALSE(knt.isEmpty());
+    const QString towar = ksiegowa::towarNaStanie(knt, w.kod(QStringLiteral("DR-STOL")), QStringLiteral("Stół dębowy"),
+                                                  2000, QStringLiteral("drobne_wdt_pz"));
+    ASSERT_FALSE(towar.isEmpty());
+    const QString cennik = finanse::wiersz(QStringLiteral("SELECT MIN(ID) FROM CENNIKI WHERE FK_WLT = ?"), {euro});
+    ASSERT_FALSE(cennik.isEmpty());
+    ASSERT_TRUE(handel::cena(towar, cennik, 500));
+    handel::Naglowek naglowek;
+    naglowek.rodzaj = QStringLiteral("WDT");
+    naglowek.krok = [&](QWidget *o) { dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik); };
+    const QString wdt = handel::faktura(knt, {{towar, 1, 500}}, QStringLiteral("drobne_wdt"), {}, naglowek);
+    ASSERT_FALSE(wdt.isEmpty());
+    const QString numer = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
+    const QString wartosc = finanse::kwota(
+        QStringLiteral("SELECT RD_WARTOSC_WALUTA_SYSTEMOWA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
+    const QString wWalucie =
+        finanse::kwota(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
+    ASSERT_NE(wartosc, wWalucie) << "the document is not in euro";
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("rejestr sprzedaży"));
+    const QString tekst = ksiegowa::drukRejestru(QStringLiteral("drobne_wdt_rejestr"), true);
+    // The postings list's figures of the document, each as the print writes an amount.
+    const QStringList lista = finanse::wiersz(QStringLiteral("SELECT CAST(WARTOSC_NETTO_PLN AS NUMERIC(18,2)) || ' | "
+                                                             "' || CAST(KWOTA_VAT AS NUMERIC(18,2)) FROM "
+                                                             "V_KSIEGOWANIE_VAT P JOIN KSIEGOWANIE_VAT K ON K.ID = "
+                                                             "P.ID WHERE K.FK_DEW = ?"),
+                                              {wdt})
+                                  .split(QStringLiteral(" | "));
+    ASSERT_EQ(lista.size(), 2);
+    const auto druk = [](QString kwota) { return kwota.replace(u'.', u','); };
+    const QStringList linie = tekst.split(u'\n');
+    const auto wiersz = std::find_if(linie.begin(), linie.end(), [&](const QString &l) { return l.contains(numer); });
+    ASSERT_NE(wiersz, linie.end()) << qPrintable(tekst);
+    for (const QString &kwota : {wartosc, lista[0], lista[1]})
+        EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
+    EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
