@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The accountant's smaller steps without workarounds: a cash report closed from its list and then
-// given a remark in its form saves without a word of another user's change and stays closed; the
-// firm's account marked "Domyślny na wydruku faktur" stands on the printed invoice; the sales VAT
-// register prints an intra-EU supply in euro with its figures in złoty, as the postings list has it. Run as the
-// administrator, and with each step its role's.
+// The accountant's smaller steps without workarounds: a cash report, numbered on from the year's
+// last, closed from its list and then given a remark in its form saves without a word of another
+// user's change and stays closed; the firm's account marked "Domyślny na wydruku faktur" stands on
+// the printed invoice; the sales VAT register prints an intra-EU supply in euro with its figures in
+// złoty, as the postings list has it. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
 #include "KsiegowaDnia.h"
@@ -35,6 +35,15 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportPoprawionyWFormularzu)
                           {QStringLiteral("edSeria"), w.role ? QStringLiteral("KZR") : QStringLiteral("KZ")},
                           {QStringLiteral("cbOkres_Raportow"), 0}});
     ASSERT_FALSE(kasa.raport.isEmpty());
+    // Numbered within the year over every register's reports from 1, without a gap: the first report
+    // of a first start is "RKB 1/<year>/<series>".
+    const QString rok = QString::number(finanse::dzis().year());
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+              QStringLiteral("RKB %1/%2/%3")
+                  .arg(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB WHERE EXTRACT(YEAR FROM "
+                                                      "COALESCE(DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)) = ?"),
+                                       {rok}),
+                       rok, w.role ? QStringLiteral("KZR") : QStringLiteral("KZ")));
     TxfmListaBazowa *lista = ksiegowa::raporty(kasa, kasa.raport);
     ASSERT_NE(lista, nullptr);
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("btZamknijRaport")));
