@@ -90,6 +90,20 @@ bool notowanie(const QString &waluta, const QDate &dzien, double kurs, const QSt
     return zapisany;
 }
 
+void statutowe(dzien::Okna &kroki, const QString &kontrahent)
+{
+    kroki.krok(QStringLiteral("TfmKntLst"), finanse::wybierz(kontrahent))
+        .krok(QStringLiteral("TfrDfnEdc"),
+              [](QWidget *o) {
+                  dzien::wypelnij(
+                      o, {{QStringLiteral("rgOdsetki"), 1}, {QStringLiteral("dtData_Wystawienia"), finanse::dzis()}});
+                  // Refused, it stays open: cancelled.
+                  if (o->isVisible())
+                      dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+              })
+        .krok(QStringLiteral("TfmDfpLstZal"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
+}
+
 QString towarNaStanie(const QString &dostawca, const QString &kod, const QString &nazwa, double cena,
                       const QString &nazwaPrzyjecia)
 {

@@ -31,6 +31,11 @@ QString drukRejestru(const QString &nazwa, bool sprzedaz);
 // the form did not save.
 bool notowanie(const QString &waluta, const QDate &dzien, double kurs, const QString &tabela);
 
+// The steps of a new dunning document from FINANSE › Dokumenty: the contractor chosen, the header
+// at statutory interest with today's issue date saved (cancelled when refused), the positions the
+// database wrote confirmed in their list.
+void statutowe(dzien::Okna &kroki, const QString &kontrahent);
+
 // A product of the catalogue with its net price on the basic price list, taken into stock from the
 // supplier by a receipt at two thirds of that price: the product's key.
 QString towarNaStanie(const QString &dostawca, const QString &kod, const QString &nazwa, double cena,

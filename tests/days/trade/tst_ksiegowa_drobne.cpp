@@ -3,7 +3,8 @@
 // last, closed from its list and then given a remark in its form saves without a word of another
 // user's change and stays closed; the firm's account marked "Domyślny na wydruku faktur" stands on
 // the printed invoice; the sales VAT register prints an intra-EU supply in euro with its figures in
-// złoty, as the postings list has it. Run as the administrator, and with each step its role's.
+// złoty, as the postings list has it; a payment reminder over a change of the statutory rate prints
+// each rate with its days. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
 #include "KsiegowaDnia.h"
@@ -161,6 +162,75 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     for (const QString &kwota : {wartosc, lista[0], lista[1]})
         EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
     EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// A receivable 60 days overdue across a change of the statutory rate, 10.75 % then 11.25 % for its
+// last 21 days: the payment reminder's print names both rates, each with its days.
+TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Wydruk wydruk;
+    // The statutory rates as this walk enters them (the other walks' go).
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
+    dzien::Kroki kto(w.role);
+    const QDate dzis = finanse::dzis(), termin = dzis.addDays(-60), zmiana = dzis.addDays(-20);
+    kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
+    const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-DLUZNIK")), QStringLiteral("Dłużnik dwóch stóp"));
+    ASSERT_FALSE(knt.isEmpty());
+    kto.krok(handel::ksiegowy(), QStringLiteral("należność i stopy"));
+    ASSERT_FALSE(finanse::rozrachunek(knt,
+                                      {{QStringLiteral("edDew_Kod"), w.kod(QStringLiteral("FV/DR/1"))},
+                                       {QStringLiteral("dtDew_Data_Wystawienia"), termin.addDays(-14)},
+                                       {QStringLiteral("meWartosc"), 2000.0},
+                                       {QStringLiteral("dtDew_Termin_Zaplaty"), termin}})
+                     .isEmpty());
+    TxfmListaBazowa *odsetki = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Odsetki ustawowe")});
+    ASSERT_NE(odsetki, nullptr);
+    dzien::Okna kroki;
+    const struct
+    {
+        QDate od, do_;
+        double stawka;
+    } stopy[] = {{QDate(termin.year(), 1, 1), zmiana.addDays(-1), 10.75}, {zmiana, QDate(dzis.year(), 12, 31), 11.25}};
+    for (const auto &s : stopy) {
+        kroki.krok(QStringLiteral("TfrOusEdc"), [&](QWidget *o) {
+            dzien::ustaw(o, {{QStringLiteral("dtData_Do"), s.do_}});
+            dzien::wypelnij(o, {{QStringLiteral("dtData_Od"), s.od}, {QStringLiteral("meStawka"), s.stawka}});
+        });
+        kroki.przebieg(QStringLiteral("drobne_stopa"), [&] { dzien::nacisnij(odsetki, QStringLiteral("sbDodaj")); });
+    }
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM ODSETKI_USTAWOWE")), QStringLiteral("2"))
+        << qPrintable(kroki.okna().join(u'\n'));
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("wezwanie i wydruk"));
+    TxfmListaBazowa *dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(dokumenty, nullptr);
+    ksiegowa::statutowe(kroki, knt);
+    kroki.przebieg(QStringLiteral("drobne_wezwanie"), [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbDodaj")); });
+    const QString wezwanie =
+        finanse::wiersz(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_FINANSE WHERE FK_KNT = ?"), {knt});
+    ASSERT_FALSE(wezwanie.isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
+    dokumenty->Refresh(wezwanie.toInt());
+    kroki.krok(QStringLiteral("TfrDfnPrn"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
+        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
+    });
+    kroki.przebieg(QStringLiteral("drobne_wezwanie_wydruk"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(dokumenty, QStringLiteral("sbDrukuj"))); });
+    const QString tekst = wydruk.tekst(QStringLiteral("drobne_wezwanie_wydruk"));
+    // Each rate with its days (the cell wraps between them), and the interest they make: 2000.00 ×
+    // (10.75 % × 39 + 11.25 % × 21) / 365.
+    const QStringList oczekiwane{QStringLiteral("10,75% × %1 dni;").arg(termin.addDays(1).daysTo(zmiana)),
+                                 QStringLiteral("11,25% × %1 dni").arg(zmiana.daysTo(dzis) + 1)};
+    for (const QString &stopa : oczekiwane)
+        EXPECT_TRUE(tekst.contains(stopa)) << qPrintable(stopa) << '\n' << qPrintable(tekst);
+    EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT KWOTA_ODSETKI FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = ?"),
+                             {wezwanie}),
+              QStringLiteral("35.92"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
