@@ -399,6 +399,13 @@ void TLog::ZapomnijRekord(const QString &pk)
     m_odczytane.erase(pk);
 }
 
+void TLog::ZapamietajPole(const QString &pk, const QString &kolumna, const QString &wartosc)
+{
+    const auto odczyt = m_odczytane.find(pk);
+    if (odczyt != m_odczytane.end() && odczyt->second.count(kolumna))
+        odczyt->second[kolumna] = wartosc;
+}
+
 int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const
 {
     QStringList pola;

@@ -197,6 +197,10 @@ public:
     // lock text (iREKORD_ZABLOKOWANY). A successful save notes the record as saved.
     void ZapamietajRekord(const QString &pk);
     void ZapomnijRekord(const QString &pk);
+    // A column the save itself changed in the database before its update (a procedure its validation
+    // ran, in the save's transaction): noted as read, so that the version check does not take it
+    // for another user's change. Nothing when the record is not noted.
+    void ZapamietajPole(const QString &pk, const QString &kolumna, const QString &wartosc);
     // Writes one HISTORIA row from "KOD", "OPIS", "ZMIANY" and "_@MI" of the values; the insert's result,
     // 0 for null values. Status: 0 added, 1 changed, 2 deleted, further codes of the modules.
     int DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu);

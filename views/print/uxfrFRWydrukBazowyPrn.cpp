@@ -41,8 +41,9 @@ namespace {
 
 
 // The company's own data valid on :ADR_DATA_OD and the user :UZT_ID. An account prints only
-// when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account. While the
-// database has no bank tables yet, the firm's data print without an account.
+// when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account, and its
+// account also while the firm has no address of its own (the stamp keeps the address on the
+// contractor). While the database has no bank tables yet, the firm's data print without an account.
 const char *const kKolumnyFirmy = R"(SELECT FIRST 1 K.KOD, K.FAX, K.EMAIL, K.URL, K.REGON, K.PESEL, K.PRZEDSTAWICIEL,
  K.UWAGI, A.NAZWA, A.NAZWA2, A.KOD_POCZTOWY, A.MIASTO, A.ADRES, A.TEL, A.UWAGI AS NIP, )";
 const char *const kKontoFirmy = R"(
@@ -53,7 +54,7 @@ const char *const kBezKontaFirmy = R"(
 const char *const kZrodlaFirmy = R"(
  C.LOGO, U.KOD AS UZT_KOD, U.NAZWA AS UZT_NAZWA
 FROM KONTRAHENCI K
- JOIN ADRESY A ON A.FK_ADR_KNT = K.ID
+ LEFT JOIN ADRESY A ON A.FK_ADR_KNT = K.ID
   AND A.ID = (SELECT FIRST 1 A2.ID FROM ADRESY A2 WHERE A2.FK_ADR_KNT = K.ID AND A2.ADR_DATA_OD <= :ADR_DATA_OD
               ORDER BY A2.ADR_DATA_OD DESC, A2.ID DESC)
  CROSS JOIN KONFIGURACJA C

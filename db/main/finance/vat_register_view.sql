@@ -9,7 +9,8 @@
   and that day of a purchase, DATA_REJ_WYSTAWIENIA the issue date of a sale and the source
   document's of a purchase (else the issue date). LP numbers the documents of each direction by
   DATA_REJESTR and ID (each of a document's rows has its number: the register prints a line per
-  document). The DVT_SUM_ columns are the sums of the document's rows listed (those with a VAT rate,
+  document). DEW_WARTOSC the document's gross value in the base currency, as every amount the
+  register lists. The DVT_SUM_ columns are the sums of the document's rows listed (those with a VAT rate,
   the rows the register's prints and exports take), so a document's totals are the sums of its rows; each
   is read by the document's key when asked for (a window or a grouped join would sort or hold every
   wide row). The rows start from the documents (each header read once, not once per VAT row): the
@@ -62,7 +63,7 @@ FROM (SELECT E.ID, D.ID AS DVT_ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.DOKUM
           IIF(E.RD_DKM_KIERUNEK = 1, COALESCE(E.DOKUMENT_DATA_WPLYWU, E.DATA_WYSTAWIENIA),
               E.DATA_WYSTAWIENIA) AS DATA_REJESTR,
           E.KOD, IIF(E.RD_DKM_KIERUNEK = 1, COALESCE(NULLIF(TRIM(E.DOKUMENT_KOD), ''), E.KOD), E.KOD) AS DEW_KOD,
-          E.SERIA, E.RD_WARTOSC AS DEW_WARTOSC, E.KNT_KOD, N.STATUS AS KNT_STATUS,
+          E.SERIA, E.RD_WARTOSC_WALUTA_SYSTEMOWA AS DEW_WARTOSC, E.KNT_KOD, N.STATUS AS KNT_STATUS,
           N.KRAJ_STATUS AS KNT_KRAJ_STATUS, E.KNT_NIP, E.KNT_NAZWA, E.KNT_NAZWA2, E.KNT_ULICA, E.KNT_KODP,
           E.KNT_MIASTO, E.KNT_NIP_KRAJ, N.KONTO_WN AS KNT_KONTO_WN, N.KONTO_MA AS KNT_KONTO_MA,
           D.FK_SVT AS DVT_FK_SVT, D.RD_SVT_KOD AS DVT_RD_SVT_KOD, S.WARTOSC AS DVT_RD_SVT_WARTOSC,

@@ -317,7 +317,11 @@ int LogRkb::OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci)
     const int wynik = vyn::rtl::StrToIntDef(wy[QStringLiteral("PO_WYNIK")], -1);
     if (wynik == iNASTEPNY_ZAMKNIETY)
         return Blad(wynik, QString(), vynKmn::kmnInformacja);
-    return wynik < 0 ? -1 : 1;
+    if (wynik < 0)
+        return -1;
+    // The reopening is this save's own: the form read the report closed.
+    ZapamietajPole(pk, QStringLiteral("STATUS"), QStringLiteral("0"));
+    return 1;
 }
 
 int LogRkb::ZamknijRaport(TAppMapa *, QWidget *, int id, TAppMapa *)

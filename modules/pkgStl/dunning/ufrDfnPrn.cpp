@@ -41,7 +41,8 @@ const char *const kDfnSpecyfikacja = "-ID=ID\n"
                                      "ZWLOKA=zwloka\n"
                                      "KWOTA_ODSETKI=kwota_odsetek\n"
                                      "DO_ZAPLATY=pozostalo_do_zaplaty\n"
-                                     "STOPA=stopa_odsetek";
+                                     "STOPA=stopa_odsetek\n"
+                                     "STOPY=stopy_odsetek";
 
 const QString kDataDuplikatu = QStringLiteral("DATA_DUPLIKATU");
 

@@ -68,13 +68,13 @@ dzien::Okna::Krok zeStanow(const QStringList &towary, Wybor *wybor)
 }
 
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie, Wybor *wybor)
+                const dzien::Okna::Krok &zatwierdzenie, const Naglowek &naglowek, Wybor *wybor)
 {
     TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     if (!sprzedaz)
         return {};
     const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
-    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"));
+    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = ?"), {naglowek.rodzaj});
     qsizetype linia = 0;
     QStringList towary;
     for (const Linia &l : linie)
@@ -82,8 +82,10 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
         .krok(QStringLiteral("TfrDewEdc"),
-              [](QWidget *o) {
+              [&](QWidget *o) {
                   dzien::przyciskPola(o, "edFk_Knt");
+                  if (naglowek.krok)
+                      naglowek.krok(o);
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))

@@ -39,8 +39,15 @@ dzien::Okna::Krok zeStanow(const QStringList &towary, Wybor *wybor = nullptr);
 // header's own button, each product chosen from the stock list (all goods, not only the buyer's
 // own) and its quantity typed at the price the basic price list gives (the line's price, checked),
 // saved, approved, the print choices closed. Its key. The approval dialog is confirmed as it opens
-// unless a step for it is given; `wybor` takes the picker's recipient box as the picker opened.
+// unless a step for it is given. A kind other than FA is chosen by its code, and the header's own
+// choices (its date, a price list in a currency) are made by the step given, after the buyer;
+// `wybor` takes the picker's recipient box as the picker opened.
+struct Naglowek
+{
+    QString rodzaj = QStringLiteral("FA");
+    dzien::Okna::Krok krok;
+};
 QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa,
-                const dzien::Okna::Krok &zatwierdzenie = {}, Wybor *wybor = nullptr);
+                const dzien::Okna::Krok &zatwierdzenie = {}, const Naglowek &naglowek = {}, Wybor *wybor = nullptr);
 
 }   // namespace handel

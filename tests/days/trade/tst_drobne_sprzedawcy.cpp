@@ -57,14 +57,14 @@ TEST(DrobneSprzedawcy, WyborAsortymentuTerminJednegoDniaIWydrukBezDrukarki)
             dni = o->findChild<QLabel *>(QStringLiteral("lclTermin_Zaplaty"))->text();
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
         },
-        &wybor);
+        {}, &wybor);
     ASSERT_FALSE(fa.isEmpty());
     EXPECT_TRUE(wybor.widoczny);
     EXPECT_FALSE(wybor.zaznaczony) << "a buyer without products of his own sees all goods";
     EXPECT_EQ(dni, QStringLiteral("(1 dzień)"));
     handel::Wybor wlasny;
     ASSERT_FALSE(
-        handel::faktura(staly, {{towar, 1, 100}}, QStringLiteral("drobne_faktura_stala"), {}, &wlasny).isEmpty());
+        handel::faktura(staly, {{towar, 1, 100}}, QStringLiteral("drobne_faktura_stala"), {}, {}, &wlasny).isEmpty());
     EXPECT_TRUE(wlasny.widoczny && wlasny.zaznaczony) << "a buyer with products of his own sees his first";
 
     // Printed again from the list's "Drukuj" where the printer does not take it.

@@ -11,6 +11,7 @@
 
 #include "DzienPola.h"
 #include "HandelDnia.h"
+#include "KsiegowaDnia.h"
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using finanse::dzis;
 
 class Ksiegowa : public dzien::Wykonania
 {};
@@ -249,26 +248,9 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     ASSERT_FALSE(kasa.raport.isEmpty());
     const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
     ASSERT_FALSE(kod.isEmpty());
-    const auto raporty = [&]() -> TxfmListaBazowa * {
-        TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
-        if (!rejestry)
-            return nullptr;
-        rejestry->Refresh(kasa.id.toInt());
-        auto *r = rejestry->findChild<TxfmListaBazowa *>(QStringLiteral("fmRkbLst"));
-        if (r)
-            r->Refresh(kasa.raport.toInt());
-        return r;
-    };
+    const auto raporty = [&] { return ksiegowa::raporty(kasa, kasa.raport); };
     const auto edycja = [&](const QString &nazwa, const dzien::Pola &pola) {
-        TxfmListaBazowa *lista = raporty();
-        ASSERT_NE(lista, nullptr);
-        dzien::Okna kroki;
-        kroki.krok(QStringLiteral("TfrRkbEdc"), [&](QWidget *o) {
-            dzien::wypelnij(o, pola);
-            EXPECT_FALSE(o->isVisible()) << "the report was not saved";
-        });
-        kroki.przebieg(nazwa, [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
-        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+        ksiegowa::edytujRaport(kasa, kasa.raport, nazwa, pola);
     };
 
     kto.krok(handel::ksiegowy(), QStringLiteral("raport poprawiony i zamknięty"));
@@ -321,7 +303,6 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
-    dzien::Wydruk wydruk;
     dzien::Kroki kto(w.role);
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
     dzien::Okna kroki;
@@ -400,29 +381,7 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 
     // The purchase register of this month printed from Sprzedaż › Rejestry VAT.
     kto.krok(handel::ksiegowy(), QStringLiteral("rejestr zakupów"));
-    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
-    ASSERT_NE(rejestry, nullptr);
-    const QDate dzien = dzis();
-    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
-        dzien::wypelnij(o,
-                        {{QStringLiteral("dtData1"), QDate(dzien.year(), dzien.month(), 1)},
-                         {QStringLiteral("dtData2"), QDate(dzien.year(), dzien.month(), dzien.daysInMonth())},
-                         {QStringLiteral("ckRejSpr"), false},
-                         {QStringLiteral("ckRejZak"), true}});
-    });
-    // The preview printed, then closed.
-    kroki.krok(QStringLiteral("TfrDvtRejPrn"), [](QWidget *o) {
-        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
-        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
-    });
-    // Posted first: the print needs a row of the list.
-    kroki.przebieg(QStringLiteral("ksiegowa_ksiegowanie"),
-                   [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
-    EXPECT_FALSE(dzien::odswiezone(rejestry).isEmpty()) << qPrintable(kroki.okna().join(u'\n'));
-    kroki.przebieg(QStringLiteral("ksiegowa_rejestr_zakupow"),
-                   [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj")); });
-    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    const QString tekst = wydruk.tekst(QStringLiteral("ksiegowa_rejestr_zakupow"));
+    const QString tekst = ksiegowa::drukRejestru(QStringLiteral("ksiegowa_rejestr_zakupow"), false);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Rejestr zakupów VAT"))) << qPrintable(tekst);
     EXPECT_TRUE(tekst.contains(numer)) << qPrintable(tekst);
     const QString nasz = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz});

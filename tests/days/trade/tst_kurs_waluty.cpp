@@ -5,6 +5,7 @@
 // choosing the euro price list makes the document one in euro. Run as the administrator, and with
 // the rates the accountant's and the supplier, the price list and the invoice the salesperson's.
 #include "FinanseDnia.h"
+#include "KsiegowaDnia.h"
 
 #include "DzienPola.h"
 #include "OknaOpis.h"
@@ -45,8 +46,6 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     ASSERT_NE(waluty, nullptr);
     waluty->Refresh(euro.toInt());
     ASSERT_EQ(QString::number(waluty->BiezaceId()), euro);
-    auto *kursy = waluty->findChild<TxfmListaBazowa *>(QStringLiteral("fmKwlLst"));
-    ASSERT_NE(kursy, nullptr);
     dzien::Okna kroki;
     const struct
     {
@@ -54,16 +53,8 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         double kurs;
         const char *tabela;
     } notowania[] = {{kPiatek, 4.2612, "240/A/NBP/2026"}, {kPoniedzialek, 4.2799, "241/A/NBP/2026"}};
-    for (const auto &n : notowania) {
-        kroki.krok(QStringLiteral("TfrKwlEdc"), [&](QWidget *o) {
-            dzien::wypelnij(o,
-                            {{QStringLiteral("dtData"), n.dzien},
-                             {QStringLiteral("meKurs"), n.kurs},
-                             {QStringLiteral("edNumer_Tabeli"), QLatin1String(n.tabela)}});
-        });
-        kroki.przebieg(QStringLiteral("kurs_notowanie"), [&] { dzien::nacisnij(kursy, QStringLiteral("sbDodaj")); });
-        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    }
+    for (const auto &n : notowania)
+        EXPECT_TRUE(ksiegowa::notowanie(euro, n.dzien, n.kurs, QLatin1String(n.tabela)));
     ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
                               {euro, kPiatek, kPoniedzialek}),
               QStringLiteral("2"));

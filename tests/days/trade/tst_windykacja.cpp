@@ -6,6 +6,7 @@
 // desk and the interest note charges the same 10.19 for the 31 days the payment was late. Run as
 // the administrator, and with the debtor the salesperson's and the dunning the accountant's.
 #include "FinanseDnia.h"
+#include "KsiegowaDnia.h"
 
 #include "Convert.h"
 #include "MessageRecorder.h"
@@ -18,22 +19,6 @@ namespace {
 
 using finanse::dzis;
 using finanse::kwota;
-
-// The header form of a new dunning document: statutory interest, the issue date today, saved; the
-// positions the database wrote confirmed in their list.
-void statutowe(dzien::Okna &kroki, const QString &knt)
-{
-    kroki.krok(QStringLiteral("TfmKntLst"), finanse::wybierz(knt))
-        .krok(
-            QStringLiteral("TfrDfnEdc"),
-            [](QWidget *o) {
-                dzien::wypelnij(o, {{QStringLiteral("rgOdsetki"), 1}, {QStringLiteral("dtData_Wystawienia"), dzis()}});
-                // Refused, it stays open: cancelled.
-                if (o->isVisible())
-                    dzien::nacisnij(o, QStringLiteral("btAnuluj"));
-            })
-        .krok(QStringLiteral("TfmDfpLstZal"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
-}
 
 class Windykacja : public dzien::Wykonania
 {};
@@ -66,7 +51,7 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
     ASSERT_NE(dokumenty, nullptr);
     const QString przed = finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_FINANSE"));
     dzien::Okna kroki;
-    statutowe(kroki, knt);
+    ksiegowa::statutowe(kroki, knt);
     komunikaty.clear();
     kroki.przebieg(QStringLiteral("windykacja_bez_stopy"),
                    [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbDodaj")); });
@@ -95,7 +80,7 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
     // Step 3: the reminder: 1000.00 unpaid, 31 days late, 10.19 interest; approved.
     kto.krok(handel::ksiegowy(), QStringLiteral("3. wezwanie"));
     dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
-    statutowe(kroki, knt);
+    ksiegowa::statutowe(kroki, knt);
     kroki.przebieg(QStringLiteral("windykacja_wezwanie"),
                    [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
@@ -134,7 +119,7 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
     // Step 5: the interest note for the late payment: the same 31 days, 10.19.
     kto.krok(handel::ksiegowy(), QStringLiteral("5. nota odsetkowa"));
     dokumenty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Dokumenty")});
-    statutowe(kroki, knt);
+    ksiegowa::statutowe(kroki, knt);
     kroki.przebieg(QStringLiteral("windykacja_nota"), [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbNota")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     const QString nota =

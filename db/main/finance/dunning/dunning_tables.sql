@@ -18,7 +18,8 @@
   (SPOSOB_NAL_ODSETEK 0); for statutory interest (1) at each day's rate of ODSETKI_USTAWOWE, a day
   no period covers taking the last earlier period's rate (0 before the first period), so a gap is
   never charged nothing. A position's STOPA is the rate applied (for statutory interest the rate of
-  its last day); KWOTA_ODSETKI is rounded to the cent.
+  its last day; P_DFN_STOPY names each rate with its days for the print); KWOTA_ODSETKI is rounded
+  to the cent.
   RD_KWOTA, RD_KWOTA_ODSETKI and RD_KWOTA_WPLAT of a header are the sums of its positions, kept
   by the database. A position goes with its header; it is not deleted while its header is
   approved (STATUS 1).
@@ -82,6 +83,31 @@ CREATE INDEX IX_RZR_KNT_WLT_KIERUNEK ON ROZRACHUNKI (FK_KNT, FK_WLT, KIERUNEK);
 
 SET TERM ^ ;
 
+/* The statutory rates over the days after OD up to DO (DO later than OD): one row per period begun
+   last on or before a day, in their order, with the days it covers. */
+CREATE PROCEDURE P_DFN_OKRESY_STOP (PI_OD DATE, PI_DO DATE)
+    RETURNS (PO_STAWKA NUMERIC(18,4), PO_DNI INTEGER)
+AS
+    DECLARE DZIEN DATE;
+    DECLARE OD_ DATE;
+    DECLARE STAWKA NUMERIC(18,4);
+BEGIN
+    DZIEN = DATEADD(1 DAY TO PI_OD);
+    PO_STAWKA = COALESCE((SELECT FIRST 1 STAWKA FROM ODSETKI_USTAWOWE WHERE DATA_OD <= :DZIEN
+                          ORDER BY DATA_OD DESC), 0);
+    FOR SELECT DATA_OD, STAWKA FROM ODSETKI_USTAWOWE
+        WHERE DATA_OD > :DZIEN AND DATA_OD <= :PI_DO ORDER BY DATA_OD
+        INTO :OD_, :STAWKA DO
+    BEGIN
+        PO_DNI = DATEDIFF(DAY FROM DZIEN TO OD_);
+        SUSPEND;
+        DZIEN = OD_;
+        PO_STAWKA = STAWKA;
+    END
+    PO_DNI = DATEDIFF(DAY FROM DZIEN TO PI_DO) + 1;
+    SUSPEND;
+END^
+
 /* Interest on an amount over the days after OD up to DO, both of a rate in percent a year of 365
    days: the given rate (PI_SPOSOB 0), or each day's statutory rate (1), the rate of the period
    begun last on or before the day. PO_STOPA the rate of the last day. Not rounded. */
@@ -89,9 +115,8 @@ CREATE PROCEDURE P_DFN_ODSETKI (PI_KWOTA NUMERIC(18,4), PI_OD DATE, PI_DO DATE, 
                                 PI_STOPA NUMERIC(18,4))
     RETURNS (PO_ODSETKI DOUBLE PRECISION, PO_STOPA NUMERIC(18,4))
 AS
-    DECLARE DZIEN DATE;
-    DECLARE OD_ DATE;
     DECLARE STAWKA NUMERIC(18,4);
+    DECLARE DNI INTEGER;
     DECLARE SUMA NUMERIC(18,4);
 BEGIN
     PO_ODSETKI = 0;
@@ -110,20 +135,55 @@ BEGIN
         SUSPEND;
         EXIT;
     END
-    DZIEN = DATEADD(1 DAY TO PI_OD);
-    PO_STOPA = COALESCE((SELECT FIRST 1 STAWKA FROM ODSETKI_USTAWOWE WHERE DATA_OD <= :DZIEN
-                         ORDER BY DATA_OD DESC), 0);
     SUMA = 0;
-    FOR SELECT DATA_OD, STAWKA FROM ODSETKI_USTAWOWE
-        WHERE DATA_OD > :DZIEN AND DATA_OD <= :PI_DO ORDER BY DATA_OD
-        INTO :OD_, :STAWKA DO
+    FOR SELECT PO_STAWKA, PO_DNI FROM P_DFN_OKRESY_STOP(:PI_OD, :PI_DO) INTO :STAWKA, :DNI DO
     BEGIN
-        SUMA = SUMA + PO_STOPA * DATEDIFF(DAY FROM DZIEN TO OD_);
-        DZIEN = OD_;
+        SUMA = SUMA + STAWKA * DNI;
         PO_STOPA = STAWKA;
     END
-    SUMA = SUMA + PO_STOPA * (DATEDIFF(DAY FROM DZIEN TO PI_DO) + 1);
     PO_ODSETKI = PI_KWOTA * SUMA / 36500e0;
+    SUSPEND;
+END^
+
+/* The rates P_DFN_ODSETKI charges over the days after OD up to DO, each with its days, as the
+   print names them: "10,75% × 40 dni; 11,25% × 20 dni" (a rate running on over periods counted
+   once); the given rate alone for contractual interest; empty for no day. */
+CREATE PROCEDURE P_DFN_STOPY (PI_OD DATE, PI_DO DATE, PI_SPOSOB INTEGER, PI_STOPA NUMERIC(18,4))
+    RETURNS (PO_STOPY VARCHAR(500))
+AS
+    DECLARE STAWKA NUMERIC(18,4);
+    DECLARE DNI INTEGER;
+    DECLARE BIEZACA NUMERIC(18,4);
+    DECLARE SUMA_DNI INTEGER = 0;
+BEGIN
+    PO_STOPY = '';
+    IF (PI_OD IS NULL OR PI_DO IS NULL OR PI_DO <= PI_OD) THEN
+    BEGIN
+        SUSPEND;
+        EXIT;
+    END
+    IF (PI_SPOSOB IS DISTINCT FROM 1) THEN
+    BEGIN
+        PO_STOPY = REPLACE(CAST(CAST(COALESCE(PI_STOPA, 0) AS NUMERIC(18,2)) AS VARCHAR(20)), '.', ',') || '% × '
+            || DATEDIFF(DAY FROM PI_OD TO PI_DO) || ' dni';
+        SUSPEND;
+        EXIT;
+    END
+    /* Each period's days, those of a rate running on into the next period added to it. */
+    FOR SELECT PO_STAWKA, PO_DNI FROM P_DFN_OKRESY_STOP(:PI_OD, :PI_DO) INTO :STAWKA, :DNI DO
+    BEGIN
+        IF (SUMA_DNI > 0 AND STAWKA IS DISTINCT FROM BIEZACA) THEN
+        BEGIN
+            PO_STOPY = PO_STOPY || IIF(PO_STOPY = '', '', '; ')
+                || REPLACE(CAST(CAST(BIEZACA AS NUMERIC(18,2)) AS VARCHAR(20)), '.', ',') || '% × ' || SUMA_DNI
+                || ' dni';
+            SUMA_DNI = 0;
+        END
+        BIEZACA = STAWKA;
+        SUMA_DNI = SUMA_DNI + DNI;
+    END
+    PO_STOPY = PO_STOPY || IIF(PO_STOPY = '', '', '; ')
+        || REPLACE(CAST(CAST(BIEZACA AS NUMERIC(18,2)) AS VARCHAR(20)), '.', ',') || '% × ' || SUMA_DNI || ' dni';
     SUSPEND;
 END^
 

@@ -13,7 +13,8 @@
     not an interest note (-736), a note not approved or without interest (-1396), or a note whose
     receivable exists (-1395).
   - V_DOKUMENTY_FINANSE_POZYCJE: DO_ZAPLATY the unpaid part and the interest on a demand, the
-    interest on a note; POZOSTALO_DO_ZAPLATY what the receivable still lacks today.
+    interest on a note; POZOSTALO_DO_ZAPLATY what the receivable still lacks today; STOPY the rates
+    charged over its days late, each with its days (P_DFN_STOPY).
   - V_DOKUMENTY_FINANSE: SL_STOPA "Umowne <rate> %" or "Ustawowe"; DO_ZAPLATY the sum of its
     positions' DO_ZAPLATY, from the header's kept sums.
   - V_DOKUMENTY_FINANSE_PRN: the kind's name and print texts, the contractor's data and code, what
@@ -100,11 +101,13 @@ END^
 SET TERM ; ^
 
 CREATE VIEW V_DOKUMENTY_FINANSE_POZYCJE (ID, FK_DFN, FK_RZR, KWOTA, KWOTA_ODSETKI, STOPA, DATA_WPLATY, TERMIN_WPLATY,
-        ZWLOKA, KWOTA_WPLATY, RZR_DEW_KOD, RZR_DEW_DATA_WYSTAWIENIA, DO_ZAPLATY, POZOSTALO_DO_ZAPLATY) AS
+        ZWLOKA, KWOTA_WPLATY, RZR_DEW_KOD, RZR_DEW_DATA_WYSTAWIENIA, DO_ZAPLATY, POZOSTALO_DO_ZAPLATY, STOPY) AS
 SELECT P.ID, P.FK_DFN, P.FK_RZR, P.KWOTA, P.KWOTA_ODSETKI, P.STOPA, P.DATA_WPLATY, P.TERMIN_WPLATY, P.ZWLOKA,
        P.KWOTA_WPLATY, R.DEW_KOD, R.DEW_DATA_WYSTAWIENIA,
        CAST(IIF(K.KOD = 'NOT', P.KWOTA_ODSETKI, P.KWOTA - P.KWOTA_WPLATY + P.KWOTA_ODSETKI) AS NUMERIC(18,4)),
-       CAST(R.WARTOSC - R.RD_SUMA_WPLAT AS NUMERIC(18,4))
+       CAST(R.WARTOSC - R.RD_SUMA_WPLAT AS NUMERIC(18,4)),
+       (SELECT S.PO_STOPY FROM P_DFN_STOPY(P.TERMIN_WPLATY, DATEADD(P.ZWLOKA DAY TO P.TERMIN_WPLATY),
+                                           D.SPOSOB_NAL_ODSETEK, D.STOPA) S)
 FROM DOKUMENTY_FINANSE_POZYCJE P
 JOIN DOKUMENTY_FINANSE D ON D.ID = P.FK_DFN
 JOIN DOKUMENTY K ON K.ID = D.FK_DKM
