@@ -59,6 +59,25 @@ bool edytorLubPolecenie(const QWidget *w)
         || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
+// The title of a record only read: " · EDYCJA KONTRAHENTA · " reads " · PODGLĄD KONTRAHENTA · ", another
+// title follows " · PODGLĄD · ".
+QString tytulPodgladu(const QString &tytul)
+{
+    QString reszta = tytul.trimmed();
+    if (reszta.startsWith(tekst("·")))
+        reszta = reszta.mid(1).trimmed();
+    if (reszta.endsWith(tekst("·")))
+        reszta.chop(1);
+    reszta = reszta.trimmed();
+    const QString edycja = QStringLiteral("EDYCJA ");
+    const bool zEdycji = reszta.startsWith(edycja, Qt::CaseInsensitive);
+    if (zEdycji)
+        reszta = reszta.mid(edycja.size());
+    if (reszta.isEmpty())
+        return tekst(" · PODGLĄD · ");
+    return tekst(zEdycji ? " · PODGLĄD " : " · PODGLĄD · ") + reszta + tekst(" · ");
+}
+
 QIcon obrazPrzycisku(int n)
 {
     const vyn::widgets::ImageList *lista = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
@@ -237,6 +256,12 @@ void TxfrEdycja::UstawPodglad()
     for (QWidget *w : findChildren<QWidget *>())
         if (w != btAnuluj && edytorLubPolecenie(w))
             w->setEnabled(false);
+    // The title says the record is only read; a form naming its own read mode keeps its title.
+    if (!stxTytul->text().contains(tekst("PODGLĄD"))) {
+        stxTytul->setText(tytulPodgladu(stxTytul->text()));
+        stxTytul->adjustSize();
+        CentrujTytul();
+    }
 }
 
 void TxfrEdycja::SetFormWeightAndHeight()
