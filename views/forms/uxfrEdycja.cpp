@@ -260,8 +260,12 @@ void TxfrEdycja::UstawPodglad()
     if (!stxTytul->text().contains(tekst("PODGLĄD"))) {
         stxTytul->setText(tytulPodgladu(stxTytul->text()));
         stxTytul->adjustSize();
-        CentrujTytul();
     }
+    // The longer title whole: the form as wide as it needs, within the screen's 1024.
+    const int tytul = stxTytul->fontMetrics().horizontalAdvance(stxTytul->text()) + 96;
+    if (width() < tytul)
+        resize(qMin(tytul, 1024), height());
+    CentrujTytul();
 }
 
 void TxfrEdycja::SetFormWeightAndHeight()

@@ -50,6 +50,9 @@ QStringList uwagiOkna(QWidget &okno, bool podglad)
     const QString tytul = tytulOkna(okno);
     if (tytul.isEmpty() || tytul == u"TYTUŁ LISTY")
         uwagi << QStringLiteral("title [%1]").arg(tytul);
+    if (const auto *forma = qobject_cast<const TxfrOknoBazowe *>(&okno); forma && forma->stxTytul
+        && forma->stxTytul->fontMetrics().horizontalAdvance(forma->stxTytul->text()) > okno.width())
+        uwagi << QStringLiteral("title cut [%1] in %2").arg(tytul).arg(okno.width());
     if (okno.width() > 1024 || okno.height() > 768)
         uwagi << QStringLiteral("%1x%2 over 1024x768").arg(okno.width()).arg(okno.height());
     std::map<std::pair<QWidget *, QString>, int> podpisy;
