@@ -272,6 +272,22 @@ bool TLog::TylkoDoPodgladu(int) const
     return false;
 }
 
+bool TLog::BrakPrawaEdycji(int id) const
+{
+    const QString klucz = QString::number(id);
+    const QString kod = KodPrawa(Polecenie::Edytuj, klucz, nullptr);
+    return id > 0 && !kod.isEmpty() && kod != BezPrawa && !MaPrawo(Polecenie::Edytuj, klucz);
+}
+
+int TLog::Podglad(int id, TAppMapa *params, QWidget *owner)
+{
+    TAppMapa p = params ? *params : TAppMapa();
+    p[QStringLiteral("_@PODGLAD")] = AppLog::kJeden;
+    TAppMapa w;
+    otworzEdycje(true, QString::number(id), &p, &w, owner);
+    return 0;
+}
+
 bool TLog::MaPrawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
     const QString kod = KodPrawa(polecenie, pk, wartosci);

@@ -154,8 +154,12 @@ public:
     // the record overrides it.
     virtual QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const;
     // Whether record id, shown to the user by a list, is his to read but not to change: the list's
-    // "Edytuj" then passes "_@PODGLAD" and Edytuj opens it read-only. False here.
+    // "Edytuj" then opens it by Podglad. False here (the edit is refused); an object whose records a
+    // user may read without the right to change them answers BrakPrawaEdycji.
     virtual bool TylkoDoPodgladu(int id) const;
+    // Shows record id in its edit form read-only ("_@PODGLAD"): no right asked, nothing saved. The
+    // object's own form here; an object showing its records in another form overrides it.
+    virtual int Podglad(int id, TAppMapa *params, QWidget *owner);
 
     // ---- Non-virtual operations ----
 
@@ -164,6 +168,8 @@ public:
     // this class ask it first (Klonuj as Dodaj), before any form or write; a class overriding them asks
     // it itself.
     int Prawo(Polecenie polecenie, const QString &pk = QString(), const TAppMapa *wartosci = nullptr);
+    // Whether record id asks a right to be edited (KodPrawa) that the user lacks.
+    bool BrakPrawaEdycji(int id) const;
     // The same without a message: whether the command is allowed (for enabling a button).
     bool MaPrawo(Polecenie polecenie, const QString &pk = QString(), const TAppMapa *wartosci = nullptr) const;
 

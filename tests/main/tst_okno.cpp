@@ -354,6 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
               "0",
               {"nbgrZamowienia", "nbiZamZpt", "miZamowienia"},
               {"nbgrProdukcja"}},
+        // The return to draft alone shows the orders, to be read.
+        Uklad{"zamowienia_do_odczytu",
+              {{"UPRAWNIENIA", "UPR_ZMW_BRD"}},
+              "0",
+              {"nbgrZamowienia", "nbiDewZo", "nbiDewZd", "nbiZsz", "nbiNsrSz"},
+              {"nbgrProdukcja", "nbgrSprzedaz"}},
         Uklad{"zamowienia_produkcja",
               {{"UPRAWNIENIA", "UPR_ZMW_EWD;UPR_PRD"}},
               "0",

@@ -10,6 +10,7 @@
 #include "DialogAnswers.h"
 #include "MessageRecorder.h"
 #include "SpacerSupport.h"
+#include "ZmienioneWiersze.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLogProcedura.h"
@@ -204,20 +205,6 @@ void wykonaj(const QString &sql)
 {
     AppDM->DbT->ModSql(sql);
     AppDM->DbT->CommitTrans();
-}
-
-// Rows inserted, updated or deleted so far by every attachment the program's user sees (the
-// monitoring tables are a snapshot of the transaction: a fresh one is read).
-qint64 zmienioneWiersze()
-{
-    AppDM->DbT->CommitTrans();
-    QString n;
-    AppDM->DbT->SelField(
-        QStringLiteral("SELECT SUM(R.MON$RECORD_INSERTS + R.MON$RECORD_UPDATES + R.MON$RECORD_DELETES) "
-                       "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"),
-        n, false);
-    AppDM->DbT->CommitTrans();
-    return n.toLongLong();
 }
 
 // The plug-in whose library holds the object's class (its virtual table).

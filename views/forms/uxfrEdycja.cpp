@@ -59,6 +59,35 @@ bool edytorLubPolecenie(const QWidget *w)
         || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
+// The title of a record only read: " · EDYCJA KONTRAHENTA · " reads " · PODGLĄD KONTRAHENTA · ", another
+// title follows " · PODGLĄD · ".
+QString tytulPodgladu(const QString &tytul)
+{
+    QString reszta = tytul.trimmed();
+    if (reszta.startsWith(tekst("·")))
+        reszta = reszta.mid(1).trimmed();
+    if (reszta.endsWith(tekst("·")))
+        reszta.chop(1);
+    reszta = reszta.trimmed();
+    const QString edycja = QStringLiteral("EDYCJA ");
+    const bool zEdycji = reszta.startsWith(edycja, Qt::CaseInsensitive);
+    if (zEdycji)
+        reszta = reszta.mid(edycja.size());
+    if (reszta.isEmpty())
+        return tekst(" · PODGLĄD · ");
+    return tekst(zEdycji ? " · PODGLĄD " : " · PODGLĄD · ") + reszta + tekst(" · ");
+}
+
+// The title whole: the form as wide as its title needs, within the screen's 1024.
+void szerokoscDlaTytulu(TxfrEdycja &forma)
+{
+    const int tytul = forma.stxTytul->fontMetrics().horizontalAdvance(forma.stxTytul->text()) + 96;
+    if (forma.width() < tytul) {
+        forma.resize(qMin(tytul, 1024), forma.height());
+        forma.CentrujTytul();
+    }
+}
+
 QIcon obrazPrzycisku(int n)
 {
     const vyn::widgets::ImageList *lista = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
@@ -237,6 +266,12 @@ void TxfrEdycja::UstawPodglad()
     for (QWidget *w : findChildren<QWidget *>())
         if (w != btAnuluj && edytorLubPolecenie(w))
             w->setEnabled(false);
+    // The title says the record is only read; a form naming its own read mode keeps its title.
+    if (!stxTytul->text().contains(tekst("PODGLĄD"))) {
+        stxTytul->setText(tytulPodgladu(stxTytul->text()));
+        stxTytul->adjustSize();
+    }
+    CentrujTytul();
 }
 
 void TxfrEdycja::SetFormWeightAndHeight()
@@ -324,6 +359,7 @@ int TxfrEdycja::Uruchom(const std::function<std::unique_ptr<TxfrEdycja>()> &utwo
         forma->AfterCreate();
         forma->BeforeShow();
         forma->UstawPodglad();
+        szerokoscDlaTytulu(*forma);
         vyn::rtl::execDialog(*forma);
         return forma->JakiWynik();
     });

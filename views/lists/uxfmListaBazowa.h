@@ -406,6 +406,8 @@ protected:
     bool dostepny(const QToolButton *button) const;
     // False and the information message when the right named by the key is not held.
     bool maUprawnienie(const QString &key) const;
+    // Whether the current record is the user's to read only (its object says so).
+    bool tylkoDoPodgladu();
     // 0 after the message of a missing function: the list has no logic object.
     int brakLogiki() const;
 

@@ -325,6 +325,11 @@ void TxfmListaBazowa::OdswiezPokazujace(int zrodlo, const TxfmListaBazowa *pomin
     }
 }
 
+bool TxfmListaBazowa::tylkoDoPodgladu()
+{
+    return LogicObject && LogicObject->TylkoDoPodgladu(BiezaceId());
+}
+
 void TxfmListaBazowa::AddRecord(TAppMapa *values, TAppMapa *params)
 {
     if (!dostepny(sbDodaj) || !maUprawnienie(QStringLiteral("_@UR_INSERT")))
@@ -342,15 +347,16 @@ void TxfmListaBazowa::EditRecord(TAppMapa *values, TAppMapa *params)
 {
     if (!dostepny(sbEdytuj) || !SaRekordy())
         return;
-    // A record the list shows but the user may not change opens to be read; else the edit right is asked.
-    const bool podglad = LogicObject && LogicObject->TylkoDoPodgladu(BiezaceId());
-    if (!podglad && !maUprawnienie(QStringLiteral("_@UR_UPDATE")))
-        return;
     TAppMapa w;
     TAppMapa p;
     TAppMapa *parametry = albo(params, p);
-    if (podglad)
-        (*parametry)[QStringLiteral("_@PODGLAD")] = QStringLiteral("1");
+    // A record the list shows but the user may not change opens to be read, and nothing is saved.
+    if (MultiId(parametry) <= 1 && tylkoDoPodgladu()) {
+        LogicObject->Podglad(BiezaceId(), parametry, this);
+        return;
+    }
+    if (!maUprawnienie(QStringLiteral("_@UR_UPDATE")))
+        return;
     const int r = EdytujRekord(albo(values, w), parametry);
     if (r <= 0)
         return;

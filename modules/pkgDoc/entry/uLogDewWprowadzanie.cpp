@@ -483,8 +483,14 @@ int podgladDokumentu(int id, TAppMapa *params, QWidget *owner)
 
 bool LogDew::TylkoDoPodgladu(int id) const
 {
-    const QString klucz = QString::number(id);
-    return id > 0 && !KodPrawa(Polecenie::Edytuj, klucz, nullptr).isEmpty() && !MaPrawo(Polecenie::Edytuj, klucz);
+    return BrakPrawaEdycji(id);
+}
+
+int LogDew::Podglad(int id, TAppMapa *params, QWidget *owner)
+{
+    TAppMapa p = params ? *params : TAppMapa();
+    p[QStringLiteral("_@PODGLAD")] = AppLog::kJeden;
+    return podgladDokumentu(id, &p, owner);
 }
 
 int LogDew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

@@ -87,6 +87,8 @@ public:
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // A stored document whose edit right the user lacks: a list showing it opens it read-only.
     bool TylkoDoPodgladu(int id) const override;
+    // Document id in the shared document form read-only, its lines in the "Pozycje" tab.
+    int Podglad(int id, TAppMapa *params, QWidget *owner) override;
     // The copy of document id made by P_DEW_KLONUJ, edited in its header form, in a transaction of
     // its own committed only when the form confirms (lifecycle/uLogDewCykl.cpp): the copy's key; 0
     // or less with nothing left behind (the procedure's own refusal when it made none).

@@ -570,8 +570,11 @@ void TfrDewEdc::RamkiZalezne()
 
 void TfrDewEdc::pozycjePodgladu()
 {
-    // The lines as the receipts' or the sales documents' lists show them, by the kind's direction.
-    const int pozycje = rodzaj(QStringLiteral("KIERUNEK")) == QLatin1String("1") ? IDX("MI_DPZDS") : IDX("MI_DPZSP");
+    // The lines as the orders', the receipts' or the sales documents' lists show them, by the kind's
+    // group and direction.
+    const int pozycje = rodzaj(QStringLiteral("GRUPA")) == QLatin1String("3") ? IDX("MI_DPZZO")
+        : rodzaj(QStringLiteral("KIERUNEK")) == QLatin1String("1")            ? IDX("MI_DPZDS")
+                                                                              : IDX("MI_DPZSP");
     if (!AppIF || !AppIF->ListFrames.Exs(pozycje))
         return;
     auto *element = new w::LayoutItem(QStringLiteral("lciPozycje"), QStringLiteral("Pozycje"));

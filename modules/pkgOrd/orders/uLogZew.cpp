@@ -120,6 +120,17 @@ QString LogZew::NewPKValue()
     return AppLog::GenId(QStringLiteral("P_DEW_ID"));
 }
 
+bool LogZew::TylkoDoPodgladu(int id) const
+{
+    return BrakPrawaEdycji(id);
+}
+
+int LogZew::Podglad(int id, TAppMapa *params, QWidget *owner)
+{
+    TLog *dokumenty = AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;
+    return dokumenty ? dokumenty->Podglad(id, params, owner) : -1;
+}
+
 QString LogZew::ListaBledow(int kod, const QString &)
 {
     return vyn::views::TekstBledu(kod, kBledy);

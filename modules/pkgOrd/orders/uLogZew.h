@@ -37,6 +37,10 @@ public:
     // An approved order goes to the document register's edit; a draft is edited with its items in
     // a transaction rolled back unless the item step confirms. The id, or the form's result below 1.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // An order whose edit right the user lacks is read, in the shared document form as an approved
+    // one is edited.
+    bool TylkoDoPodgladu(int id) const override;
+    int Podglad(int id, TAppMapa *params, QWidget *owner) override;
     // A copy dated today with the source's items (P_ZSZ_KLONUJ_POZYCJE); the copy's key, 0 or less
     // when it was rolled back.
     int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;

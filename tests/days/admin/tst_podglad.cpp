@@ -6,6 +6,7 @@
 // writes nothing to the document, its lines or the history.
 
 #include "Dzien.h"
+#include "OdczytPodgladu.h"
 #include "OknaOpis.h"
 #include "RolaDnia.h"
 
@@ -62,44 +63,6 @@ QString stan(const QString &dokumenty)
         .join(u'\n');
 }
 
-// What the document form showed.
-struct Podglad
-{
-    QString tytul;
-    bool zapis = true;           // the save button offered
-    int edytoryWlaczone = -1;    // editors and buttons still enabled, the close button aside
-    QStringList pozycje;         // the goods' codes of the lines tab
-    int poleceniaPozycji = -1;   // enabled commands of the lines list
-};
-
-Podglad czytaj(QWidget *okno, const QString &towar)
-{
-    Podglad p;
-    auto *forma = qobject_cast<TxfrEdycja *>(okno);
-    if (!forma)
-        return p;
-    p.tytul = forma->stxTytul->text();
-    p.zapis = forma->btZatwierdz->isVisible();
-    p.edytoryWlaczone = 0;
-    for (QWidget *w : forma->findChildren<QWidget *>())
-        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w)) && w != forma->btAnuluj
-            && w->isEnabled() && w->isVisibleTo(forma))
-            ++p.edytoryWlaczone;
-    auto *pozycje = forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciPozycje"));
-    TxfmListaZalezna *lista = pozycje ? pozycje->findChild<TxfmListaZalezna *>() : nullptr;
-    if (!lista)
-        return p;
-    for (const dzien::Wiersz &w : dzien::wiersze(lista))
-        for (const QString &v : w)
-            if (v == towar)
-                p.pozycje << v;
-    p.poleceniaPozycji = 0;
-    for (QAbstractButton *b : lista->findChildren<QAbstractButton *>())
-        if (b->isEnabled() && b->isVisibleTo(lista))
-            ++p.poleceniaPozycji;
-    return p;
-}
-
 }   // namespace
 
 TEST(Administrator, UzytkownikPodgladuCzytaDokumentIJegoPozycje)
@@ -137,10 +100,10 @@ TEST(Administrator, UzytkownikPodgladuCzytaDokumentIJegoPozycje)
         dzien::nacisnij(lista, QStringLiteral("sbPrzedzialyCzasowe"));   // every date
         lista->Refresh(c.dokument.toInt());
         ASSERT_EQ(lista->BiezaceId(), c.dokument.toInt());
-        Podglad p;
+        podglad::OdczytFormy p;
         dzien::Okna okna;
         okna.krok(QStringLiteral("TfrDewEdc"), [&](QWidget *f) {
-            p = czytaj(f, towar);
+            p = podglad::odczytaj(f, towar);
             // Enter on the form saves nothing: the save is not there to press.
             if (auto *forma = qobject_cast<TxfrEdycja *>(f))
                 forma->btZatwierdzClick();
@@ -151,7 +114,7 @@ TEST(Administrator, UzytkownikPodgladuCzytaDokumentIJegoPozycje)
         ASSERT_EQ(okna.okna().size(), 1) << qPrintable(dzien::przebiegTekst(okna));
         EXPECT_EQ(p.tytul, QString::fromUtf8(c.tytul));
         EXPECT_FALSE(p.zapis);
-        EXPECT_EQ(p.edytoryWlaczone, 0);
+        EXPECT_EQ(p.wlaczone, QStringList());
         EXPECT_EQ(p.pozycje, QStringList{towar}) << "the document's line in the Pozycje tab";
         EXPECT_EQ(p.poleceniaPozycji, 0);
         EXPECT_TRUE(dzien::komunikaty().texts().isEmpty()) << qPrintable(dzien::komunikaty().texts().join(u'\n'));

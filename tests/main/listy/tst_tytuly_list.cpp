@@ -6,6 +6,7 @@
 // window at 1024 x 768: no button with its caption cut or outside its frame, no two buttons of one
 // list and no two pivot fields that read the same, no pivot field captioned by its column's name.
 #include "ProgramTestSupport.h"
+#include "listy/PrzyciskiOkna.h"
 
 #include "GridTableView.h"
 #include "Identifiers.h"
@@ -133,30 +134,6 @@ TEST_F(TytulyList, PodpisKolumnyNazwanejPolem)
             wlasny = true;
         }
     EXPECT_TRUE(wlasny);
-}
-
-// A caption wider than the room its button gives it (Qt clips a tool button's text, it does not
-// elide it).
-bool przyciety(const QAbstractButton &b)
-{
-    const auto *t = qobject_cast<const QToolButton *>(&b);
-    if (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
-        return false;   // its caption is a hint only
-    const int tekst = b.fontMetrics().horizontalAdvance(b.text().remove(u'&'));
-    const int miejsce = b.width() - 6;   // the style's frame and margins
-    if (t && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull())
-        return tekst > miejsce - t->iconSize().width() - 4;
-    return tekst > miejsce;
-}
-
-// The buttons a user sees in the frame.
-QList<QAbstractButton *> widocznePrzyciski(const TvynFrame &ramka)
-{
-    QList<QAbstractButton *> wynik;
-    for (QAbstractButton *b : ramka.findChildren<QAbstractButton *>())
-        if (b->isVisible() && !b->text().trimmed().isEmpty() && b->window() == ramka.window())
-            wynik << b;
-    return wynik;
 }
 
 // A button that lies partly outside its frame or the room the frame is given (a fixed layout wider

@@ -185,8 +185,9 @@ TEST_F(SpacerZamowienia, SzczegolyZListyZamowienOdOdbiorcow)
     EXPECT_EQ(pokazaneSzczegoly, nasze);
     EXPECT_EQ(bledyLogu(), QStringList());
 
-    // Without the orders right, in a new session: the item is not there and no list opens.
-    nowaSesjaBezPrawa("UPR_ZMW_EWD");
+    // Without any orders right (their return to draft shows them to be read), in a new session: the
+    // item is not there and no list opens.
+    nowaSesjaBezPrawa("UPR_ZMW");
     EXPECT_EQ(listaZNawigacji("nbgrZamowienia", "nbiDewZo"), nullptr);
     EXPECT_EQ(okno->cxPageControl1->count(), 0);
 }
