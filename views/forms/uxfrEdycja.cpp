@@ -78,16 +78,6 @@ QString tytulPodgladu(const QString &tytul)
     return tekst(zEdycji ? " · PODGLĄD " : " · PODGLĄD · ") + reszta + tekst(" · ");
 }
 
-// The title whole: the form as wide as its title needs, within the screen's 1024.
-void szerokoscDlaTytulu(TxfrEdycja &forma)
-{
-    const int tytul = forma.stxTytul->fontMetrics().horizontalAdvance(forma.stxTytul->text()) + 96;
-    if (forma.width() < tytul) {
-        forma.resize(qMin(tytul, 1024), forma.height());
-        forma.CentrujTytul();
-    }
-}
-
 QIcon obrazPrzycisku(int n)
 {
     const vyn::widgets::ImageList *lista = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
@@ -271,6 +261,10 @@ void TxfrEdycja::UstawPodglad()
         stxTytul->setText(tytulPodgladu(stxTytul->text()));
         stxTytul->adjustSize();
     }
+    // The longer title whole: the form as wide as it needs, within the screen's 1024.
+    const int tytul = stxTytul->fontMetrics().horizontalAdvance(stxTytul->text()) + 96;
+    if (width() < tytul)
+        resize(qMin(tytul, 1024), height());
     CentrujTytul();
 }
 
@@ -359,7 +353,6 @@ int TxfrEdycja::Uruchom(const std::function<std::unique_ptr<TxfrEdycja>()> &utwo
         forma->AfterCreate();
         forma->BeforeShow();
         forma->UstawPodglad();
-        szerokoscDlaTytulu(*forma);
         vyn::rtl::execDialog(*forma);
         return forma->JakiWynik();
     });
