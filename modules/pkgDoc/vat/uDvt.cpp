@@ -179,6 +179,17 @@ void TfrDvtEdc::PrzypiszKontrolki()
     m_stawka->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_SVT")) : nullptr, QStringLiteral("KOD"), QString());
 }
 
+// Wide enough for its title whole in the font the skin gave it.
+void TfrDvtEdc::BeforeShow()
+{
+    TxfrEdycja::BeforeShow();
+    const int tytul = stxTytul->fontMetrics().horizontalAdvance(stxTytul->text()) + 96;
+    if (width() < tytul) {
+        resize(tytul, height());
+        CentrujTytul();
+    }
+}
+
 void TfrDvtEdc::AfterCreate()
 {
     TxfrEdycja::AfterCreate();

@@ -55,6 +55,7 @@ public:
     void PrzypiszKontrolki() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void AfterCreate() override;
+    void BeforeShow() override;
 
     vyn::widgets::LabelEdit *laFk_Dew = nullptr;
     vyn::widgets::ButtonEdit *edFk_Svt = nullptr;
