@@ -94,6 +94,10 @@ TAppDM::TAppDM(QObject *owner)
     DbE->setObjectName(QStringLiteral("DbE"));
     DbE->SetDbEngine(TvynDbEngine::IBX6_0);
 
+    // Through the program's data module, whichever lives when a refusal is worded.
+    TvynFireBirdErrorCodes::UstawTabeleWskazywane([](const QString &tabela, const QString &kolumna) {
+        return AppDM ? TvynFireBirdErrorCodes::tabelaWskazywana(*AppDM->AppDb, tabela, kolumna) : QString();
+    });
     DbT = nowyDbT(DbE, AppDb.get(), true);
     DbT->setObjectName(QStringLiteral("DbT"));
     DbT2 = nowyDbT(DbE, AppDb.get(), true);

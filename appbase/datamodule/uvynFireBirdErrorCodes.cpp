@@ -2,9 +2,12 @@
 #include "uvynFireBirdErrorCodes.h"
 
 #include "DictionaryRecords.h"
+#include "FbAttachment.h"
+#include "FbTransaction.h"
 
 #include <QRegularExpression>
 #include <map>
+#include <utility>
 #include <QStringList>
 
 using vyn::fb::FbErrorKind;
@@ -138,8 +141,8 @@ Miejsce miejsceBledu(const QString &tekst)
     return m;
 }
 
-// The caption the dictionary record of the table gives the column; the column's name when none.
-QString podpisKolumny(const QString &tabela, const QString &kolumna)
+// The caption the dictionary record of the table gives the column; empty when none.
+QString podpisSlownika(const QString &tabela, const QString &kolumna)
 {
     for (std::span<const vyn::dict::Record> plik : vyn::dict::allRecords())
         for (const vyn::dict::Record &r : plik) {
@@ -149,7 +152,42 @@ QString podpisKolumny(const QString &tabela, const QString &kolumna)
                 if (kolumna == QLatin1String(c.name) && c.caption && *c.caption)
                     return QString::fromUtf8(c.caption);
         }
-    return kolumna;
+    return QString();
+}
+
+TvynFireBirdErrorCodes::TabelaWskazywana &zrodloCelow()
+{
+    static TvynFireBirdErrorCodes::TabelaWskazywana zrodlo;
+    return zrodlo;
+}
+
+// A table is named as it stands, in lower case with spaces ("TYPY_MASZYN": "typy maszyn").
+QString nazwaTabeli(const QString &tabela)
+{
+    return tabela.toLower().replace(u'_', u' ');
+}
+
+// A caption that is only the column's name as the schema writes it ("FK_MSZ", "Fk_knt", "MI"); a word
+// such as "Sygnatura" is a caption even where it is the column's name too.
+bool surowy(const QString &podpis, const QString &kolumna)
+{
+    return podpis.compare(kolumna, Qt::CaseInsensitive) == 0 && (podpis == podpis.toUpper() || podpis.contains(u'_'));
+}
+
+// How a refusal names the column: its caption; where the caption is only the column's own name, the
+// table a foreign key points to, "Identyfikator" for the key ID, else nothing (no raw name reaches
+// the person).
+QString podpisKolumny(const QString &tabela, const QString &kolumna,
+                      const TvynFireBirdErrorCodes::TabelaWskazywana &cele)
+{
+    if (const QString podpis = podpisSlownika(tabela, kolumna); !podpis.isEmpty() && !surowy(podpis, kolumna))
+        return podpis;
+    if (cele)
+        if (const QString cel = cele(tabela, kolumna); !cel.isEmpty())
+            return nazwaTabeli(cel);
+    if (kolumna.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Identyfikator");
+    return QString();
 }
 
 // "„A”" or "„A”, „B”".
@@ -161,18 +199,17 @@ QString wCudzyslowach(const QStringList &teksty)
     return wynik.join(QStringLiteral(", "));
 }
 
-QStringList podpisy(const Miejsce &m)
+// The names of the columns; empty when any of them has none, so that a sentence never names part of a key.
+QStringList podpisy(const Miejsce &m, const TvynFireBirdErrorCodes::TabelaWskazywana &cele)
 {
     QStringList wynik;
-    for (const QString &k : m.kolumny)
-        wynik << podpisKolumny(m.tabela, k);
+    for (const QString &k : m.kolumny) {
+        const QString podpis = podpisKolumny(m.tabela, k, cele);
+        if (podpis.isEmpty())
+            return QStringList();
+        wynik << podpis;
+    }
     return wynik;
-}
-
-// A table is named as it stands, in lower case with spaces ("TYPY_MASZYN": "typy maszyn").
-QString nazwaTabeli(const QString &tabela)
-{
-    return tabela.toLower().replace(u'_', u' ');
 }
 
 std::map<QString, QString> &odmowyOgraniczen()
@@ -191,6 +228,11 @@ QString ograniczenie(const QString &tekst)
 
 }   // namespace
 
+void TvynFireBirdErrorCodes::UstawTabeleWskazywane(TabelaWskazywana zrodlo)
+{
+    zrodloCelow() = std::move(zrodlo);
+}
+
 void TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(const QString &nazwa, const QString &tekst)
 {
     if (tekst.isEmpty())
@@ -201,13 +243,18 @@ void TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(const QString &nazwa, const
 
 QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
 {
+    return odmowa(blad, zrodloCelow());
+}
+
+QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad, const TabelaWskazywana &cele)
+{
     if (const auto wlasna = odmowyOgraniczen().find(ograniczenie(blad.text).toUpper());
         wlasna != odmowyOgraniczen().end())
         return wlasna->second;
     if (const QString wyjatek = odmowaWyjatku(blad); !wyjatek.isEmpty())
         return wyjatek;
     const Miejsce m = miejsceBledu(blad.text);
-    const QStringList pola = podpisy(m);
+    const QStringList pola = podpisy(m, cele);
     switch (blad.kind) {
     case FbErrorKind::LockConflict:
     case FbErrorKind::UpdateConflict: return komunikatBledu(blad);
@@ -230,11 +277,32 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
     case FbErrorKind::NotNull:
         if (!pola.isEmpty())
             return QStringLiteral("Pole %1 musi mieć wartość.").arg(wCudzyslowach(pola));
+        if (!m.kolumny.isEmpty() && !m.tabela.isEmpty())
+            return QStringLiteral("Pole ewidencji „%1” musi mieć wartość.").arg(nazwaTabeli(m.tabela));
         if (!m.tabela.isEmpty())
             return QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „%1”.").arg(nazwaTabeli(m.tabela));
         return QStringLiteral("Wartości rekordu nie spełniają warunków poprawności.");
     default: return QString();
     }
+}
+
+QString TvynFireBirdErrorCodes::tabelaWskazywana(vyn::fb::FbAttachment &baza, const QString &tabela,
+                                                 const QString &kolumna)
+{
+    if (!baza.isAttached())
+        return QString();
+    vyn::fb::FbTransaction tr(baza, vyn::fb::FbTransactionMode::ReadOnly);
+    const QVariant cel = baza.selectValue(
+        tr,
+        QStringLiteral("SELECT FIRST 1 TRIM(CEL.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                       "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+                       "JOIN RDB$RELATION_CONSTRAINTS CEL ON CEL.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                       "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND RC.RDB$RELATION_NAME = ? "
+                       "AND S.RDB$FIELD_NAME = ?"),
+        {vyn::fb::storedName(tabela), vyn::fb::storedName(kolumna)});
+    tr.commit();
+    return cel.toString();
 }
 
 std::span<const TvynFireBirdErrorCodes::OdmowaWyjatku> TvynFireBirdErrorCodes::odmowyWyjatkow()

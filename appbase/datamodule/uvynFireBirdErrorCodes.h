@@ -7,7 +7,12 @@
 #include "pkgAppBase_export.h"
 
 #include <QString>
+#include <functional>
 #include <span>
+
+namespace vyn::fb {
+class FbAttachment;
+}
 
 class PKGAPPBASE_EXPORT TvynFireBirdErrorCodes
 {
@@ -28,6 +33,15 @@ public:
     // The sentence odmowa gives for a refusal by the named constraint, e.g. a unique key whose module
     // words the refusal itself; an empty text removes it. Set while the plug-ins register.
     static void UstawOdmoweOgraniczenia(const QString &ograniczenie, const QString &tekst);
+    // The table a foreign key of (table, column) points to, empty when none: odmowa names a column whose
+    // caption is only its own name by that table. The data module sets where odmowa reads it.
+    using TabelaWskazywana = std::function<QString(const QString &tabela, const QString &kolumna)>;
+    static void UstawTabeleWskazywane(TabelaWskazywana zrodlo);
+    // The same refusal with the foreign keys' tables read from that source.
+    static QString odmowa(const vyn::fb::FbError &blad, const TabelaWskazywana &cele);
+    // The table the foreign key over (table, column) points to, read from the database's metadata in
+    // a read-only transaction of its own; empty when none or not attached.
+    static QString tabelaWskazywana(vyn::fb::FbAttachment &baza, const QString &tabela, const QString &kolumna);
     // A database exception (by name) that odmowa turns into a sentence; the engine's text is logged.
     struct OdmowaWyjatku
     {

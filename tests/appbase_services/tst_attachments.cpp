@@ -111,7 +111,7 @@ TEST_F(Attachments, BytesRefusedByTheBinariesDatabaseLeaveNoVersionOrHeader)
     // before any byte is stored.
     const int bytes = binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toInt();
     EXPECT_EQ(attach(3, "bez dokumentu", 987654), 0);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Pole „MI” musi mieć wartość."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pole ewidencji „zalaczniki” musi mieć wartość."));
     messages.clear();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toInt(), bytes);

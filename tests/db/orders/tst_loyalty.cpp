@@ -180,7 +180,7 @@ TEST(LoyaltyTables, TheTableLayersRefusals)
     // Past the table layer the database refuses the same, and a contractor 0 is taken as none.
     stockdb::refusalsInPolish(s);
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (NUMER) VALUES ('K-100')")));
-    EXPECT_EQ(s.messages().lastText(), QStringLiteral("Rekord o takiej wartości pola „NUMER” już istnieje."));
+    EXPECT_EQ(s.messages().lastText(), QStringLiteral("Rekord o takiej wartości już istnieje."));
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (NUMER, FK_KNT) VALUES ('K-102', 999999)")));
     EXPECT_FALSE(
         s.run(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (LICZBA_PUNKTOW, FK_KLJ) VALUES (1, 999999)")));

@@ -14,7 +14,11 @@ namespace stockdb {
 // Polish sentence for the kind of refusal.
 inline void refusalsInPolish(DictionarySession &s)
 {
-    s.tech().OnError = [](const vyn::fb::FbError &e) { vyn::rtl::showMessage(TvynFireBirdErrorCodes::odmowa(e)); };
+    s.tech().OnError = [&s](const vyn::fb::FbError &e) {
+        vyn::rtl::showMessage(TvynFireBirdErrorCodes::odmowa(e, [&s](const QString &tabela, const QString &kolumna) {
+            return TvynFireBirdErrorCodes::tabelaWskazywana(*s.tech().MainConnection(), tabela, kolumna);
+        }));
+    };
 }
 
 using sysdict::key;

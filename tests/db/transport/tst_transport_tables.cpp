@@ -287,7 +287,7 @@ TEST(TransportStates, AUnitOnAWaybill)
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) VALUES "
                                       "(NEXT VALUE FOR G_LPP_ID, %1, %2)")
                            .arg(other, nsr)));
-    EXPECT_EQ(s.messages().lastText(), QStringLiteral("Rekord o takiej wartości pola „FK_NSR” już istnieje."));
+    EXPECT_EQ(s.messages().lastText(), QStringLiteral("Rekord o takiej wartości pola „numery seryjne” już istnieje."));
     EXPECT_EQ(unitState(s, nsr), QStringLiteral("1"));
 
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM LISTY_PRZEWOZOWE_POZYCJE WHERE ID = ") + lpp));

@@ -84,7 +84,7 @@ TEST(Locations, ACodeStandsOnceInAWarehouseAcrossWorkstations)
     location(second, a, QStringLiteral("R1"), &result);
     EXPECT_LT(result, 1);
     EXPECT_EQ(second.messages().texts(),
-              QStringList{QStringLiteral("Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje.")});
+              QStringList{QStringLiteral("Rekord o takich wartościach pól „magazyny”, „Kod” już istnieje.")});
     second.tech().RollbackTrans();
     second.tech().StartTrans();
     EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(a)),

@@ -132,8 +132,8 @@ TEST_F(Rejestr, PustaLiczbaWNaglowku)
         {"FK_DEW_ADR", true, 1, nullptr, nullptr},
         {"FK_KNT2_", true, -102, "FK_KNT2_", nullptr},
         {"KURS_EURO", true, -102, "KURS_EURO", nullptr},
-        {"FK_KNT2_", false, -1, "UZT_ID", "Pole „FK_KNT2_” musi mieć wartość."},
-        {"KOD_TRANSAKCJI", false, -1, "UZT_ID", "Pole „KOD_TRANSAKCJI” musi mieć wartość."},
+        {"FK_KNT2_", false, -1, "UZT_ID", "Pole ewidencji „dokumenty ewidencja” musi mieć wartość."},
+        {"KOD_TRANSAKCJI", false, -1, "UZT_ID", "Pole ewidencji „dokumenty ewidencja” musi mieć wartość."},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(std::string(p.kolumna) + (p.sprawdzaj ? " checked" : " unchecked"));

@@ -187,7 +187,7 @@ TEST_F(Dzl, OdmowyBazyPoPolsku)
                                {QStringLiteral("FK_DCZ_PRD"), QString::number(p1)}};
              return logika(IDX("MI_DCZ")).Zapisz(true, czesc, pole, &wartosci, true, true);
          },
-         {QStringLiteral("Rekord o takich wartościach pól „FK_DCZ_DZL”, „FK_DCZ_PRD” już istnieje.")},
+         {QStringLiteral("Rekord o takiej wartości już istnieje.")},
          "UNIQUE KEY"},
     };
     for (const auto &p : przypadki) {

@@ -57,12 +57,12 @@ protected:
     }
 
     // Whether the messages shown name the refusing key of the database.
-    // The database's refusal of a key that names no row, told in Polish with the column's caption.
-    static bool odmowaKlucza(const QStringList &komunikaty, const char *kolumna)
+    // The database's refusal of a key that names no row, told in Polish by the table the key points to.
+    static bool odmowaKlucza(const QStringList &komunikaty, const char *tabela)
     {
         return komunikaty.contains(
             QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „%1” nie wskazuje istniejącego rekordu.")
-                .arg(QLatin1String(kolumna)));
+                .arg(QLatin1String(tabela)));
     }
 
     void SetUp() override
@@ -107,7 +107,7 @@ TEST_F(Naprawy, NowaNaprawaDomyslneOdmowaIZapis)
     driver.press(QStringLiteral("btZatwierdz"));
     driver.then([&](QWidget *w) {
         EXPECT_TRUE(w->isVisible());
-        EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), "FK_MSZ")) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), "maszyny")) << komunikaty.texts().join(u'\n').toStdString();
         EXPECT_EQ(naprawy(), przed);
         wybierz(IDX("MI_MSZ"), {msz, {}});
         forma(w)->Wybierz(QStringLiteral("FK_MSZ"), 0);
@@ -202,8 +202,16 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
     const QString knt = systemowy("KNT_NIEOKRESLONY");
     const int przed = naprawy();
     // The column given 0 (none for the last case): the database refuses the key.
-    const char *const przypadki[] = {"FK_MSZ", "FK_PRC_ZGLASZAJACY", "FK_PRC_PRZYJMUJACY", "FK_KNT", ""};
-    for (const char *zero : przypadki) {
+    const struct
+    {
+        const char *kolumna;
+        const char *tabela;
+    } przypadki[] = {{"FK_MSZ", "maszyny"},
+                     {"FK_PRC_ZGLASZAJACY", "pracownicy"},
+                     {"FK_PRC_PRZYJMUJACY", "pracownicy"},
+                     {"FK_KNT", "kontrahenci"},
+                     {"", ""}};
+    for (const auto &[zero, tabela] : przypadki) {
         SCOPED_TRACE(zero);
         komunikaty.clear();
         TAppMapa wiersz{{"FK_MSZ", QString::number(msz)},
@@ -217,7 +225,7 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
         const int wynik = logika(IDX("MI_NPR")).Zapisz(false, QStringLiteral("0"), kolumna, &wiersz, true, true);
         if (*zero) {
             EXPECT_LE(wynik, 0);
-            EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), zero)) << komunikaty.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), tabela)) << komunikaty.texts().join(u'\n').toStdString();
             EXPECT_EQ(naprawy(), przed);
         } else {
             EXPECT_GT(wynik, 0);
