@@ -436,7 +436,7 @@ TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
     EXPECT_EQ(wynik, 0);
     const QStringList l = log();
     EXPECT_TRUE(l.contains("Wiersz 2, kolumna '21_LOKALIZACJA': Próba utworzenia lokalizacji 'Hala MN-1' zakończona "
-                           "niepowodzeniem. Rekord o takiej wartości pola „ID” już istnieje."))
+                           "niepowodzeniem. Rekord o takiej wartości pola „Identyfikator” już istnieje."))
         << l.join(u'\n').toStdString();
     EXPECT_EQ(m_komunikaty.count(), 1) << m_komunikaty.texts().join(u'\n').toStdString();
     EXPECT_FALSE(m_komunikaty.texts().join(u' ').contains(QStringLiteral("sieci")));
