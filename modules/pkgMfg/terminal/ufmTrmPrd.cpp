@@ -1022,6 +1022,15 @@ bool TfmTrmPrd::event(QEvent *zdarzenie)
         zdarzenie->accept();
         return true;
     }
+    // Its tab chosen again: a reader's code goes into the terminal, not the tab bar.
+    if (zdarzenie->type() == QEvent::Show && !isAncestorOf(QApplication::focusWidget()))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && !isAncestorOf(QApplication::focusWidget()))
+                    ustawFocusWylogowany();
+            },
+            Qt::QueuedConnection);
     return TvynFrame::event(zdarzenie);
 }
 

@@ -60,6 +60,17 @@ void ustawStanowisko(const Stanowisko &s)
 // PRODUKCJA › Terminal: the terminal frame of the tab opened.
 QWidget *terminal()
 {
+    // A terminal tab an earlier walk left open is closed: the walk starts from the menu.
+    QTabWidget *zakladki = dzien::okno().cxPageControl1;
+    for (int i = zakladki->count() - 1; i >= 0; --i) {
+        const QWidget *strona = zakladki->widget(i);
+        for (const QWidget *w : strona->findChildren<QWidget *>())
+            if (QLatin1String(w->metaObject()->className()) == QLatin1String("TfmTrmPrd")) {
+                Q_EMIT zakladki->tabCloseRequested(i);
+                QApplication::processEvents();
+                break;
+            }
+    }
     dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Terminal")});
     QWidget *strona = dzien::okno().cxPageControl1->currentWidget();
     if (!strona)
@@ -85,7 +96,8 @@ void czytnik(QWidget *trm, const QString &tekst, const char *pole = nullptr)
     }
     QApplication::processEvents();
     QWidget *cel = QApplication::focusWidget();
-    ASSERT_TRUE(cel && trm->isAncestorOf(cel)) << "the terminal holds the focus";
+    ASSERT_TRUE(cel && trm->isAncestorOf(cel))
+        << "the terminal holds the focus; it is on " << (cel ? cel->metaObject()->className() : "nothing");
     QTest::keyClicks(cel, tekst);
     QTest::keyClick(cel, Qt::Key_Return);
     QApplication::processEvents();
