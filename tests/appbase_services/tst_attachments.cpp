@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Attachments of a record end to end: versions numbered by the database, the list view, the
 // newest version's bytes in the binaries database found by record, deleting the newest version,
-// a refused write leaving nothing behind, and the record's deletion taking everything with it.
+// a write the binaries database refuses leaving nothing behind, and the record's deletion taking
+// everything with it.
+#include "FbScript.h"
+#include "db/RowHeldElsewhere.h"
 #include "Sysdict2Support.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -86,26 +89,40 @@ TEST_F(Attachments, VersionsListingNewestAndDeletingTheNewest)
     EXPECT_EQ(newest(1), QByteArray("umowa v3"));
 }
 
+// The bytes refused by the binaries database: a row left there under the key the next version takes
+// (the main database restored behind it), held meanwhile by another workstation.
 TEST_F(Attachments, BytesRefusedByTheBinariesDatabaseLeaveNoVersionOrHeader)
 {
     vyn::fb::FbAttachment bin = TestDatabase::instance().companion();
+    const QString next = value(QStringLiteral("SELECT GEN_ID(G_ZLC_ID, 0) + 1 FROM RDB$DATABASE")).toString();
     {
-        vyn::fb::FbTransaction ddl(bin);
-        ASSERT_TRUE(bin.execute(ddl, QStringLiteral("CREATE EXCEPTION E_TEST_ODMOWA 'odmowa'")));
-        ASSERT_TRUE(ddl.commit());
-        vyn::fb::FbTransaction trigger(bin);
-        ASSERT_TRUE(bin.execute(trigger,
-                                QStringLiteral("CREATE TRIGGER T_TEST_ODMOWA FOR BINARIA BEFORE INSERT AS "
-                                               "BEGIN IF (NEW.ID_REKORDU = 666) THEN EXCEPTION E_TEST_ODMOWA; END")))
+        vyn::fb::FbTransaction left(bin);
+        ASSERT_TRUE(bin.execute(left,
+                                QStringLiteral("INSERT INTO BINARIA (ID, MI, ID_REKORDU, DANE) VALUES (%1, 1, "
+                                               "0, 'pozostawione')")
+                                    .arg(next)))
             << bin.lastError().toString().toStdString();
-        ASSERT_TRUE(trigger.commit());
+        ASSERT_TRUE(left.commit());
     }
+    vyn::fb::FbConnectParams elsewhere = TestDatabase::instance().params();
+    elsewhere.database = vyn::fb::companionDatabasePath(elsewhere.database);
+    vyn::fb::FbAttachment other;
+    ASSERT_TRUE(other.attach(elsewhere)) << other.lastError().toString().toStdString();
     const int headers = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI"));
     const int versions = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI"));
-    EXPECT_EQ(attach(666, "odrzucone"), 0);
+    {
+        const vyn::test::RowHeldElsewhere held(other, QStringLiteral("BINARIA"), QStringLiteral("ID = ") + next);
+        EXPECT_EQ(attach(666, "odrzucone"), 0);
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE ID_REKORDU = 666")).toInt(), 0);
+    QBuffer kept;
+    kept.open(QIODevice::ReadWrite);
+    EXPECT_EQ(AppLog::ZapiszBin(next.toInt(), &kept), next.toInt());
+    EXPECT_EQ(kept.data(), QByteArray("pozostawione"));
+    EXPECT_EQ(binValue(QStringLiteral("SELECT MI || '|' || ID_REKORDU FROM BINARIA WHERE ID = ") + next).toString(),
+              QStringLiteral("1|0"));
 
     // A version of a document that does not exist is refused (the server's refusal is told in Polish)
     // before any byte is stored.

@@ -12,6 +12,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vyn::test {
 
 class RowHeldElsewhere
@@ -19,7 +21,12 @@ class RowHeldElsewhere
 public:
     // Rows of `table` matching `where` (the test's own literal condition), locked for update.
     RowHeldElsewhere(const QString &table, const QString &where)
-        : db_(TestDatabase::instance().openAttachment()),
+        : RowHeldElsewhere(TestDatabase::instance().openAttachment(), table, where)
+    {}
+    // The same in another database of the program (the binaries database): `db` an attachment of
+    // its own to it, not the one the program writes through.
+    RowHeldElsewhere(fb::FbAttachment db, const QString &table, const QString &where)
+        : db_(std::move(db)),
           tr_(db_),
           wait_(fb::defaultLockTimeout())
     {
