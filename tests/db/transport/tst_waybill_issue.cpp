@@ -178,50 +178,42 @@ TEST(WaybillIssue, RefusalsWriteNothing)
 }
 
 // A failure on the last line, a refusal (the batch of the last line holds too little) or an
-// error (a trigger), leaves no document, item, reservation or link.
+// error (the last link's key already taken), leaves no document, item, reservation or link.
 TEST(WaybillIssue, AFailureOnTheLastLineUndoesEverything)
 {
-    {
-        DictionarySession ddl(TestDatabase::instance().openAttachment());
-        ASSERT_TRUE(ddl.run(QStringLiteral("CREATE EXCEPTION E_TEST_WYDANIE 'Awaria w teście.'")));
-        ASSERT_TRUE(ddl.run(QStringLiteral(
-            "CREATE TRIGGER T_TEST_WYDANIE FOR LPRSP_2_DPZ BEFORE INSERT AS BEGIN IF (EXISTS (SELECT 1 FROM "
-            "LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = NEW.FK_L2D_LPRSP AND UWAGI = 'AWARIA')) THEN EXCEPTION "
-            "E_TEST_WYDANIE; END")));
-        ASSERT_TRUE(ddl.tech().CommitTrans());
-    }
-    const auto drop = [] {
-        DictionarySession ddl(TestDatabase::instance().openAttachment());
-        EXPECT_TRUE(ddl.run(QStringLiteral("DROP TRIGGER T_TEST_WYDANIE")));
-        EXPECT_TRUE(ddl.run(QStringLiteral("DROP EXCEPTION E_TEST_WYDANIE")));
-        EXPECT_TRUE(ddl.tech().CommitTrans());
+    DictionarySession s;
+    const IssueFixture f = issueFixture(s, QStringLiteral("AWR"));
+    // Another waybill's line and an issue item for it, loaded below.
+    const QString otherLine = trpdb::line(s, trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-WYD-AWR2"))),
+                                          f.prd, QStringLiteral("1"));
+    const QString otherItem = orddb::line(s, stockdb::header(s, "WZ"), f.prd, QStringLiteral("1"));
+    const QString documentsBefore = issueCount(s, "DOKUMENTY_EWIDENCJA", QStringLiteral("1 = 1"));
+    const auto untouched = [&] {
+        EXPECT_EQ(issuedItems(s, f.lpe), QStringLiteral("-; -; -"));
+        EXPECT_EQ(issuedDocuments(s, f.lpe), QString());
+        EXPECT_EQ(issueCount(s, "DOKUMENTY_EWIDENCJA", QStringLiteral("1 = 1")), documentsBefore);
+        EXPECT_EQ(issueCount(s, "REZERWACJE", QStringLiteral("FK_RZW_PRT = ") + f.batch), QStringLiteral("0"));
     };
-    {
-        DictionarySession s;
-        const IssueFixture f = issueFixture(s, QStringLiteral("AWR"));
-        const QString documentsBefore = issueCount(s, "DOKUMENTY_EWIDENCJA", QStringLiteral("1 = 1"));
-        const auto untouched = [&] {
-            EXPECT_EQ(issuedItems(s, f.lpe), QStringLiteral("-; -; -"));
-            EXPECT_EQ(issuedDocuments(s, f.lpe), QString());
-            EXPECT_EQ(issueCount(s, "DOKUMENTY_EWIDENCJA", QStringLiteral("1 = 1")), documentsBefore);
-            EXPECT_EQ(issueCount(s, "REZERWACJE", QStringLiteral("FK_RZW_PRT = ") + f.batch), QStringLiteral("0"));
-        };
-        // The first line's batch asked for more than it holds: the reservation's refusal.
-        setIssueLine(s, f.lines[0], QStringLiteral("ILOSC = 6"));
-        const int refused = issueWaybill(s, f.lpe);
-        EXPECT_LT(refused, 0);
-        EXPECT_NE(refused, -864);
-        untouched();
-        setIssueLine(s, f.lines[0], QStringLiteral("ILOSC = 2"));
+    // The first line's batch asked for more than it holds: the reservation's refusal.
+    setIssueLine(s, f.lines[0], QStringLiteral("ILOSC = 6"));
+    const int refused = issueWaybill(s, f.lpe);
+    EXPECT_LT(refused, 0);
+    EXPECT_NE(refused, -864);
+    untouched();
+    setIssueLine(s, f.lines[0], QStringLiteral("ILOSC = 2"));
 
-        // The last line's link refused by the trigger: the statement fails as a whole.
-        setIssueLine(s, f.lines[2], QStringLiteral("UWAGI = 'AWARIA'"));
-        EXPECT_EQ(issueWaybill(s, f.lpe), 0) << "the statement failed: no result";
-        untouched();
-        setIssueLine(s, f.lines[2], QStringLiteral("UWAGI = NULL"));
-        EXPECT_EQ(issueWaybill(s, f.lpe), 2);
-    }
-    drop();
+    // Another waybill's line loaded under a key written ahead of its sequence (as an import writes
+    // its own keys): the third link the issue makes meets it, and the statement fails as a whole.
+    const qint64 taken = s.value(QStringLiteral("SELECT GEN_ID(G_L2D_ID, 0) + 3 FROM RDB$DATABASE")).toLongLong();
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO LPRSP_2_DPZ (ID, FK_L2D_LPRSP, FK_L2D_DPZ) VALUES (%1, %2, %3)")
+                          .arg(taken)
+                          .arg(otherLine, otherItem)));
+    EXPECT_EQ(issueWaybill(s, f.lpe), 0) << "the statement failed: no result";
+    untouched();
+    EXPECT_EQ(s.value(QStringLiteral("SELECT GEN_ID(G_L2D_ID, 0) FROM RDB$DATABASE")).toLongLong(), taken)
+        << "the first two links were made, the last one refused";
+    // The sequence past the taken key: the issue goes through.
+    EXPECT_EQ(issueWaybill(s, f.lpe), 2);
 }
 
 TEST(WaybillIssue, TwoWorkstationsIssuingOneWaybill)
