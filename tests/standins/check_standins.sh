@@ -59,7 +59,6 @@ tests/modules/pkgDoc/header/tst_uslugi.cpp not yet converted: P_DDK_GENERUJ answ
 tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
 tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
 tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
-tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
 tests/modules/pkgDoc/sql_logika/030_approval_refusal.sql not yet converted: a refusal trigger on DOKUMENTY_EWIDENCJA
 tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA

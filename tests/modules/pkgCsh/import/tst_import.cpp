@@ -6,6 +6,7 @@
 #include "CshTestSupport.h"
 #include "DialogPliku.h"
 #include "StatementWriter.h"
+#include "db/RowHeldElsewhere.h"
 #include "uCshSloty.h"
 #include "uAppInterface.h"
 #include "ufrWait.h"
@@ -351,27 +352,31 @@ TEST_F(CshImport, KontrahentZRachunkuLubNipu)
     EXPECT_EQ(pole("LIST(FK_KNT, ',')"), oczekiwane.join(u','));
 }
 
+// The second line, a disbursement, cannot be numbered while another workstation numbers one (it
+// holds the kind's row): the receipt saved before it goes back with it.
 TEST_F(CshImport, OdrzuconyZapisWycofujeCalyWyciag)
 {
     QStringList linie;
     for (int i = 1; i <= 50; ++i)
-        linie << Wyciag::Operacja("2028-03-10", "2028-03-10",
-                                  i == 2 ? QStringLiteral("ODMOWA TESTU") : QStringLiteral("Poz %1").arg(i),
-                                  QStringLiteral("%1,00").arg(i));
+        linie << Wyciag::Operacja("2028-03-10", "2028-03-10", QStringLiteral("Poz %1").arg(i),
+                                  (i == 2 ? QStringLiteral("-%1,00") : QStringLiteral("%1,00")).arg(i));
     komunikaty.answer(MessageAnswer::Yes);
-    EXPECT_EQ(importuj(wyciag(linie)), 0);
+    {
+        const vyn::test::RowHeldElsewhere numerowanie(QStringLiteral("DOKUMENTY"),
+                                                      QStringLiteral("SYSTEMOWY = 1 AND KOD = 'KW'"));
+        EXPECT_EQ(importuj(wyciag(linie)), 0);
+    }
     EXPECT_EQ(operacjeRaportu(rkb), 0);
     ASSERT_FALSE(komunikaty.texts().isEmpty());
     EXPECT_EQ(komunikaty.texts().front(), pytanie(50));
     EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral(
-        "Nie można zaimportować wyciągu. Pozycja z wiersza 8 pliku (data księgowania 2028-03-10, kwota 2,00)")))
+        "Nie można zaimportować wyciągu. Pozycja z wiersza 8 pliku (data księgowania 2028-03-10, kwota -2,00)")))
         << komunikaty.lastText().toStdString();
-    // Imported again after the fix, the whole statement goes in once.
-    linie[1] = Wyciag::Operacja("2028-03-10", "2028-03-10", "Poz 2", "2,00");
+    // Imported again once the kind is free, the whole statement goes in once.
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(importuj(wyciag(linie)), 1);
     EXPECT_EQ(operacjeRaportu(rkb), 50);
-    EXPECT_EQ(pole("SUM(KWOTA)").toDouble(), 1275.0);
+    EXPECT_EQ(pole("SUM(KIERUNEK * KWOTA)").toDouble(), 1271.0);
 }
 
 TEST_F(CshImport, RaportWybranyLubOdrzucony)
