@@ -62,7 +62,6 @@ tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
 tests/modules/pkgDoc/sql_logika/030_approval_refusal.sql not yet converted: a refusal trigger on DOKUMENTY_EWIDENCJA
 tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
-tests/modules/pkgOrd/eshop/tst_etarvo.cpp not yet converted: refusal triggers on DOKUMENTY_VAT and ZAMOWIENIA_ETARVO
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

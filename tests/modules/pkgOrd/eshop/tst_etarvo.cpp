@@ -737,18 +737,19 @@ TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
     ASSERT_NE(r, nullptr);
     r->sbPolacz->click();
     ASSERT_TRUE(r->Polaczony());
-    // The document's value cannot be stored for order 918: its VAT summary is refused.
-    const TestowyWyzwalacz w(QStringLiteral("TST_ETARVO_DVT"),
-                             QStringLiteral("FOR DOKUMENTY_VAT ACTIVE BEFORE INSERT ")
-                                 + blad(QStringLiteral("EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = "
-                                                       "NEW.FK_DEW AND DOKUMENT_KOD = '918')")));
+    // The document's value cannot be stored for order 918, the second valued: the key its VAT summary
+    // takes is held by another order's, written with its own keys ahead of the sequence.
+    const QString inne = ord_test::zamowienie("ZO");
+    const QString zajety = wartosc(QStringLiteral("SELECT GEN_ID(G_DVT_ID, 0) + 2 FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD) SELECT %1, %2, ID, KOD FROM "
+                           "STAWKI_VAT WHERE ID = 1")
+                .arg(zajety, inne));
     const int przed = komunikaty.count();
     r->sbImportWszystko->click();
     const QStringList teksty = komunikaty.texts().mid(przed);
-    ASSERT_GE(teksty.size(), 1) << teksty.join(u'|').toStdString();
+    // The refusal told in the program's words, naming the key.
+    EXPECT_EQ(teksty, QStringList{QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje.")});
     EXPECT_FALSE(teksty.contains(QStringLiteral("Zaimportowano 1 zamówienie.")));
-    EXPECT_TRUE(teksty.first().startsWith(QStringLiteral("Serwer bazy danych Firebird")))
-        << teksty.first().toStdString();
     EXPECT_EQ(zamowieniaSystemu(919), 0);
     EXPECT_EQ(zamowieniaSystemu(918), 0);
     EXPECT_EQ(zamowieniaSystemu(917), 0);
@@ -759,6 +760,16 @@ TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
                   QStringLiteral("SELECT GROUP_CONCAT(tarvo_import ORDER BY orders_id) FROM orders")),
               QStringLiteral("0,0,0"));
     EXPECT_EQ(zamowienia(*r), (QStringList{"919", "918", "917"}));
+
+    // The sequence past the taken key: every order stored, each with one summary row, so the refused
+    // one was the second.
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT GEN_ID(G_DVT_ID, 0) FROM RDB$DATABASE")), zajety);
+    r->sbImportWszystko->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 3 zamówienia."));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT GEN_ID(G_DVT_ID, 0) - 3 FROM RDB$DATABASE")), zajety);
+    for (const int numer : {917, 918, 919})
+        EXPECT_EQ(zamowieniaSystemu(numer), 1);
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + inne);
 }
 
 TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)
@@ -769,9 +780,8 @@ TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)
     r->sbPolacz->click();
     ASSERT_TRUE(r->Polaczony());
     wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (999, 9, 'stary')"));
-    const TestowyWyzwalacz w(QStringLiteral("TST_ETARVO_ZEM"),
-                             QStringLiteral("FOR ZAMOWIENIA_ETARVO ACTIVE BEFORE INSERT ")
-                                 + blad(QStringLiteral("NEW.ID = 8")));
+    // The shop names order 8's status with more characters than the buffer's column holds.
+    shop(QStringLiteral("UPDATE orders_status SET orders_status_name = REPEAT('w', 51) WHERE orders_status_id = 2;"));
     r->sbPobierzZamowienia->click();
     // The statement's text shown once; the refused row left out, the others inserted and committed.
     ASSERT_EQ(komunikaty.count(), 1);
@@ -785,7 +795,7 @@ TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)
     EXPECT_TRUE(r->laInfo->text().isEmpty());
     EXPECT_TRUE(r->sbPobierzZamowienia->isEnabled());
     // The program's back-end still writes the buffer on the next fetch.
-    EXPECT_TRUE(wProgramie(QStringLiteral("ALTER TRIGGER TST_ETARVO_ZEM INACTIVE")));
+    shop(QStringLiteral("UPDATE orders_status SET orders_status_name = 'W realizacji' WHERE orders_status_id = 2;"));
     r->sbPobierzZamowienia->click();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
               QStringLiteral("7,8,9"));
