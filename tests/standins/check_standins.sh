@@ -3,8 +3,8 @@
 # No test or benchmark creates, re-creates or redefines an object of the name db/main creates: a
 # stand-in would be tested in place of the real table, view or procedure. A statement naming its
 # object by a placeholder (%1) cannot be checked and is refused as well. Nor does a test replace a
-# procedure call of the program (AppIF->Procs.InsOvr) or make its own trigger on a table of db/main,
-# outside the short list below.
+# procedure call of the program (AppIF->Procs.InsOvr) or make its own trigger on a table of db/main
+# or db/bin, outside the short list below.
 # Usage: check_standins.sh <top of the source tree>
 set -euo pipefail
 top=$1
@@ -65,7 +65,8 @@ tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: ref
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT
-find "$top/db/main" -name '*.sql' -print0 | xargs -0 perl -0777 -ne '
+# The tables of the binaries database (db/bin) are the program's too.
+find "$top/db/main" "$top/db/bin" -name '*.sql' -print0 | xargs -0 perl -0777 -ne '
     while (/\b(?:RECREATE|CREATE)\s+TABLE\s+"?([A-Za-z_][A-Za-z0-9_\$]*)/g) { print uc($1), "\n"; }' | sort -u > "$tables"
 export SUBSTITUTED=$substituted
 replaced=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.sql' \) -print0 | sort -z \
