@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Statutory interest: each new or edited period checked against the stored ones by the database
 // (both ends inclusive), the refusal naming the date at fault and putting the focus on it; empty
-// dates refused before the check; "Dodaj" proposing the month after the latest period; the list.
+// dates refused before the check; the check failing with the connection lost; "Dodaj" proposing
+// the month after the latest period; the list.
 
 #include "DicTestSupport.h"
 #include "EditorTypes.h"
 #include "FormaTestSupport.h"
 #include "ModalDriver.h"
 #include "Convert.h"
+#include "uAppDM.h"
 #include "uAppLog.h"
 #include "uLogOus.h"
 #include "ufmOusLst.h"
@@ -211,6 +213,43 @@ TEST_F(Odsetki, UsuwanieBezKontroliINazwyTabeliSprawdzane)
     TAppMapa wyniki;
     EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_OKRES_POPRAWNY"), &wejscie, &wyniki), -740);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ODSETKI_USTAWOWE")), 1);
+}
+
+// The check itself failing: the workstation's connection ended under it (an administrator ending
+// the attachment). The loss and the check's failure are told, nothing is written, and the next save
+// attaches again and goes through.
+TEST_F(Odsetki, KontrolaBezPolaczeniaOdmawiaZapisu)
+{
+    okres("2025-01-01", "2025-01-31");
+    // Nothing pending on the workstation (a list read before leaves its transaction open, whose
+    // commit would meet the loss first and be told as such).
+    AppDM->DbT->CommitTrans();
+    vyn::fb::FbAttachment &program = *AppDM->AppDb;
+    QVariant id;
+    {
+        vyn::fb::FbTransaction t(program);
+        id = program.selectValue(t, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        ASSERT_TRUE(t.commit());
+    }
+    ASSERT_TRUE(id.isValid()) << program.lastError().toString().toStdString();
+    wykonaj(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") + id.toString());
+    TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(QDate(2025, 2, 1))},
+                      {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(QDate(2025, 2, 28))},
+                      {QStringLiteral("STAWKA"), QStringLiteral("12.5")}};
+    QString pole;
+    komunikaty.clear();
+    EXPECT_EQ(AppIF->Logs.Val(kOus)->SprawdzPoprawnosc(QStringLiteral("0"), &wartosci, pole, false, false),
+              LogOus::iBLAD_KONTROLI);
+    EXPECT_EQ(pole, QString());
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{TAppDM::TekstUtraconegoPolaczenia(-902, 335544856),
+                           QStringLiteral("Wystąpił błąd kontroli zakresu dat!")}));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ODSETKI_USTAWOWE")), 1);
+
+    const Zapis z = zapisz(QStringLiteral("0"), QDate(2025, 2, 1), QDate(2025, 2, 28));
+    EXPECT_GT(z.wynik, 0);
+    EXPECT_EQ(z.komunikaty, QStringList());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ODSETKI_USTAWOWE")), 2);
 }
 
 TEST_F(Odsetki, Lista)
