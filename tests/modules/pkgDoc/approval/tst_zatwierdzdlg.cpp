@@ -821,7 +821,8 @@ TEST_F(DialogZatwierdzenia, CancelledThroughItsButton)
 // Approval from a list, as the list's action calls it: a sale invoice in PLN of two stock-kept lines,
 // the dialog worked through its controls (a 14-day method, the sale date two days before the issue,
 // a payment of 100 into the method's bank with an open report). The header, the status, the
-// payment, the history and the stock are read back through the test's own connection.
+// payment (a receipt of the report settling the receivable), the history and the stock are read
+// back through the test's own connection.
 TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
 {
     int okienVat = 0;
