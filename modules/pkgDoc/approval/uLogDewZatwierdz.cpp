@@ -19,6 +19,7 @@
 #include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
+#include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 #include "uvynTable.h"
@@ -293,6 +294,18 @@ int LogDew::zablokujNaglowek(int id) const
     return -1;
 }
 
+// The payment taken at the approval into the cash report. The procedure's own refusal is shown by
+// its code; a call the database failed (a key taken, say) has no code, and the user would think the
+// payment registered: the back-end tells that failure.
+void LogDew::zarejestrujWplate(const TAppMapa &wplata)
+{
+    const int numer = IDX("SPI_P_FNN_FROM_DEW");
+    if (AppLog::Procedura(numer, wplata) > 0)
+        return;
+    if (TvynStoredProc *procedura = AppIF->Procs.Val(numer); procedura && procedura->getDbT())
+        procedura->getDbT()->ReportLastProcFailure();
+}
+
 void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
 {
     const TvynRecord &d = z.dokument;
@@ -306,7 +319,7 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
         AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
     }
     if (z.wplata && !brakProcedury(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW"))
-        AppLog::Procedura(IDX("SPI_P_FNN_FROM_DEW"), *z.wplata);
+        zarejestrujWplate(*z.wplata);
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
         operacja(IDX("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, {}, owner, 0);
     if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))

@@ -293,6 +293,7 @@ private:
     // The header's row locked in the approval's transaction: 1, -110 while another holds it, -1.
     int zablokujNaglowek(int id) const;
     void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
+    static void zarejestrujWplate(const TAppMapa &wplata);
 
     // The outside-number part of the validation; 1 to go on.
     int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,

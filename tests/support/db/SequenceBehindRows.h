@@ -10,41 +10,56 @@
 #include "TestDatabase.h"
 
 #include <QString>
+#include <QVariant>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vyn::test {
 
 class SequenceBehindRows
 {
 public:
-    // The table needs a row with a key above 0; `key` names its key column.
-    SequenceBehindRows(const QString &sequence, const QString &table, const QString &key = QStringLiteral("ID"))
-        : sequence_(sequence)
+    // The first value of a query, committed, on the database the program works on.
+    using Query = std::function<QVariant(const QString &sql)>;
+
+    // The table needs a row with a key above 0; `key` names its key column. On the test database,
+    // or through `query` on another (a day's database).
+    SequenceBehindRows(const QString &sequence, const QString &table, const QString &key = QStringLiteral("ID"),
+                       Query query = testDatabase())
+        : sequence_(fb::quoteIdentifier(sequence)),
+          query_(std::move(query))
     {
-        fb::FbAttachment db = TestDatabase::instance().attachment();
-        fb::FbTransaction tr(db);
         const qint64 held =
-            db.selectValue(
-                  tr,
-                  QStringLiteral("SELECT MAX(%1) FROM %2").arg(fb::quoteIdentifier(key), fb::quoteIdentifier(table)))
+            query_(QStringLiteral("SELECT MAX(%1) FROM %2").arg(fb::quoteIdentifier(key), fb::quoteIdentifier(table)))
                 .toLongLong();
-        saved_ = db.generatorValue(tr, sequence_, 0);
+        saved_ = step(0);
         EXPECT_GT(held, 0) << table.toStdString() << " holds no row to collide with";
-        db.generatorValue(tr, sequence_, held - saved_ - 1);
-        EXPECT_TRUE(tr.commit());
+        step(held - saved_ - 1);
     }
-    ~SequenceBehindRows()
-    {
-        fb::FbAttachment db = TestDatabase::instance().attachment();
-        fb::FbTransaction tr(db);
-        db.generatorValue(tr, sequence_, saved_ - db.generatorValue(tr, sequence_, 0));
-        tr.commit();
-    }
+    ~SequenceBehindRows() { step(saved_ - step(0)); }
     SequenceBehindRows(const SequenceBehindRows &) = delete;
     SequenceBehindRows &operator=(const SequenceBehindRows &) = delete;
 
 private:
+    static Query testDatabase()
+    {
+        return [](const QString &sql) {
+            fb::FbAttachment db = TestDatabase::instance().attachment();
+            fb::FbTransaction tr(db);
+            const QVariant value = db.selectValue(tr, sql);
+            EXPECT_TRUE(tr.commit());
+            return value;
+        };
+    }
+    // The sequence moved by `by`; its value after.
+    qint64 step(qint64 by) const
+    {
+        return query_(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(sequence_).arg(by)).toLongLong();
+    }
+
     QString sequence_;
+    Query query_;
     qint64 saved_ = 0;
 };
 

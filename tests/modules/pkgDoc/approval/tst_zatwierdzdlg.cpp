@@ -5,7 +5,6 @@
 
 #include "AppBaseTestSupport.h"
 #include "DewTestSupport.h"
-#include "WplataTestSupport.h"
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -14,7 +13,6 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynDbControls2.h"
-#include "uvynStoredProc.h"
 #include "ufrDewZatwierdzDlg.h"
 
 #include <QComboBox>
@@ -139,6 +137,9 @@ protected:
         AppData->Systemowe() = m_systemowe;
         AppData->Uzytkownik() = m_uzytkownik;
         AppData->Stanowisko() = m_stanowisko;
+        // The reports go with the payments taken into them (their settlements first).
+        wykonaj(QStringLiteral("DELETE FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN IN (SELECT ID FROM FINANSE WHERE FK_RKB "
+                               "IS NOT NULL)"));
         wykonaj(QStringLiteral("DELETE FROM RAPORTY_KB"));
     }
 
@@ -335,35 +336,37 @@ TEST_F(DialogZatwierdzenia, WithoutSettlementsNoPaymentPart)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-// The amount due: a negative value is to be returned; the deposit kinds show the deposit's value.
+// The amount due: a negative value is to be returned; the returnable-packaging kinds show their
+// deposit, the gross value of the deposit lines (returned on a receipt), whatever the other lines.
 TEST_F(DialogZatwierdzenia, AmountDueAndCurrency)
 {
-    const int n = IDX("SPI_P_DEW_WARTOSC_KAUCJI");
-    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
-    using namespace vynSqlGlobal;
-    const TvynParamMap parametry{{"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
-                                 {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}},
-                                 {"PO_WARTOSC", {"PO_WARTOSC", dbpOutput, dbfDecimal}}};
-    auto kaucja =
-        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_WARTOSC_KAUCJI"), parametry, AppDM->DbE, AppDM->DbT);
-    AppIF->Procs.InsOvr(n, kaucja.get());
-
+    const int produkt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'KAUCJA%1')").arg(produkt));
+    const auto linia = [produkt](int dokument, const char *brutto, int kaucja) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_BRUTTO, KAUCJA) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, "
+                               "'KAUCJA', 1, 1, %3, 1, %4)")
+                    .arg(dokument)
+                    .arg(produkt)
+                    .arg(QLatin1String(brutto))
+                    .arg(kaucja));
+    };
     struct Przypadek
     {
         const char *opis;
         const char *wbudowany;
         const char *wartosc;
-        const char *kaucja;   // null: no row, an empty output
+        const char *kaucja;   // the gross price of the deposit line, null: none
         const char *podpis;
         double kwota;
     };
     const Przypadek przypadki[] = {
         {"dodatnia", nullptr, "250.5", nullptr, "Do zapłaty", 250.5},
         {"ujemna", nullptr, "-40", nullptr, "Do zwrotu ", 40},
-        {"kaucja WKA", "WKA", "999", "-12.5", "Do zwrotu ", 12.5},
-        {"kaucja PKA bez wyniku", "PKA", "999", nullptr, "Do zapłaty", 0},
-        {"kaucja WKK", "WKK", "1", "30", "Do zapłaty", 30},
-        {"kaucja PKK", "PKK", "1", "-3", "Do zwrotu ", 3},
+        {"kaucja WKA", "WKA", "999", "30", "Do zapłaty", 30},
+        {"kaucja PKA", "PKA", "999", "12.5", "Do zwrotu ", 12.5},
+        {"WKK bez kaucji", "WKK", "1", nullptr, "Do zapłaty", 0},
+        {"kaucja PKK", "PKK", "1", "3", "Do zwrotu ", 3},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -373,23 +376,22 @@ TEST_F(DialogZatwierdzenia, AmountDueAndCurrency)
             wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 1 WHERE ID = ") + r);
         }
         const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"}, r);
-        ustaw(id, QStringLiteral("RD_WARTOSC = ") + QLatin1String(p.wartosc));
+        if (p.wbudowany)
+            linia(id, "100", 0);   // a line without a deposit
         if (p.kaucja)
-            wykonaj(QStringLiteral("INSERT INTO T_TST_KAUCJA (DEW, WARTOSC) VALUES (%1, %2)")
-                        .arg(id)
-                        .arg(QLatin1String(p.kaucja)));
+            linia(id, p.kaucja, 1);
+        ustaw(id, QStringLiteral("RD_WARTOSC = ") + QLatin1String(p.wartosc));
         auto d = otworz(id);
         EXPECT_EQ(podpis(d.get(), "lciWartosc"), QString::fromUtf8(p.podpis));
         EXPECT_DOUBLE_EQ(kwota(d->meWartosc), p.kwota);
         EXPECT_FALSE(d->meWartosc->isEnabled());
         for (QWidget *waluta : {d->lliWaluta1, d->lliWaluta2})
             EXPECT_EQ(static_cast<QLabel *>(waluta)->text(), QStringLiteral("PLN"));
-        if (std::string_view(p.opis) == "kaucja WKA")
+        if (std::string_view(p.opis) == "kaucja PKA")
             obraz(d.get(), "frDewZatwierdzDlg_kaucja");
         if (p.wbudowany)
             wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 0 WHERE ID = ") + r);
     }
-    AppIF->Procs.InsOvr(n, poprzednia);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 }
 
@@ -819,13 +821,10 @@ TEST_F(DialogZatwierdzenia, CancelledThroughItsButton)
 // Approval from a list, as the list's action calls it: a sale invoice in PLN of two stock-kept lines,
 // the dialog worked through its controls (a 14-day method, the sale date two days before the issue,
 // a payment of 100 into the method's bank with an open report). The header, the status, the
-// payment, the history and the stock are read back through the test's own connection.
+// payment (a receipt of the report settling the receivable), the history and the stock are read
+// back through the test's own connection.
 TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
 {
-    const int fnn = IDX("SPI_P_FNN_FROM_DEW");
-    TvynStoredProc *poprzedniaFnn = AppIF->Procs.Val(fnn);
-    auto wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_FROM_DEW"));
-    AppIF->Procs.InsOvr(fnn, wplata.get());
     int okienVat = 0;
     const auto poprzedniaLista = AppIF->ListWindows.Val(IDX("MI_DVT"));
     AppIF->ListWindows.InsOvr(IDX("MI_DVT"), [&okienVat](bool, int, int, TAppMapa *, QWidget *) {
@@ -870,11 +869,12 @@ TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
     {
         const char *opis;
         QDate wplaty;
-        const char *wywolania;
+        const char *wplata;   // the cash operation written, empty: none
+        double rozliczono;    // of the invoice's receivable
     };
     const Przypadek przypadki[] = {
-        {"z otwartym raportem", kDzis, "1|701|2025-03-10|1"},
-        {"bez otwartego raportu", QDate(2025, 4, 2), ""},
+        {"z otwartym raportem", kDzis, "701|2025-03-10|1|100.0000|1", 100},
+        {"bez otwartego raportu", QDate(2025, 4, 2), "", 0},
     };
     double zostalo[2] = {10, 10};
     for (const Przypadek &p : przypadki) {
@@ -914,12 +914,15 @@ TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
         EXPECT_EQ(pole("ZALICZKA").toDouble(), 100.0);
         EXPECT_EQ(pole("TERMIN_ZAPLATY"), kDzis.addDays(14).toString(Qt::ISODate));
         EXPECT_EQ(pole("FK_SZP"), QStringLiteral("101"));
-        EXPECT_EQ(
-            wartosc(QStringLiteral("SELECT LIST(IIF(DEW = %1, 1, 0) || '|' || RKB || '|' || DATA_WPLATY || '|' || "
-                                   "UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1")
-                        .arg(faktura))
-                .toString(),
-            QString::fromLatin1(p.wywolania));
+        // The payment: a cash receipt of the report, the payment date, the user, the amount.
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || DATA_WYSTAWIENIA || '|' || UZT_ID || '|' || "
+                                         "KWOTA || '|' || KIERUNEK) FROM FINANSE WHERE FK_DEW_ = %1")
+                              .arg(faktura))
+                      .toString(),
+                  QString::fromLatin1(p.wplata));
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT SUM(RD_SUMA_WPLAT) FROM ROZRACHUNKI WHERE FK_DEW_ = %1").arg(faktura))
+                      .toDouble(),
+                  p.rozliczono);
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 AND "
                                         "STATUS_ZMIANY = 3")
                              .arg(IDX("MI_DEW"))
@@ -934,7 +937,6 @@ TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
     EXPECT_EQ(okienVat, 0);
 
     AppIF->ListWindows.InsOvr(IDX("MI_DVT"), poprzedniaLista);
-    AppIF->Procs.InsOvr(fnn, poprzedniaFnn);
 }
 
 }   // namespace

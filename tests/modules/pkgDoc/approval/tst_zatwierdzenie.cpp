@@ -4,14 +4,14 @@
 // status change as one unit, and the history row of the approval.
 
 #include "DewTestSupport.h"
-#include "WplataTestSupport.h"
+#include "db/SequenceBehindRows.h"
 
 #include "uAppInterface.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppLog.h"
+#include "uTarvoIF.h"
 #include "uvynDbTechIBC.h"
-#include "uvynStoredProc.h"
 
 #include <optional>
 
@@ -62,6 +62,9 @@ protected:
         });
         m_mgz = AppIF->Logs.Val(IDX("MI_MGZ"));
         m_dew = logika();
+        // The procedures' refusals shown with the program's message table.
+        IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
+                        &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     }
     void TearDown() override
     {
@@ -80,18 +83,34 @@ protected:
         QString kolumna;   // through the register's object even while a test replaces it in the registry
         const int id = m_dew->Zapisz(false, QStringLiteral("0"), kolumna, &wartosci, false, true);
         EXPECT_GT(id, 0);
-        static int produkt = 0;
-        if (!produkt) {
-            produkt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
-            wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'ZATW')").arg(produkt));
-        }
+        static const int produkt = nowyProdukt(QStringLiteral("ZATW"), false);
+        linia(id, produkt, cena, zakup);
+        return id;
+    }
+    static int nowyProdukt(const QString &kod, bool naStanie)
+    {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, '%2', %3)")
+                    .arg(id)
+                    .arg(kod)
+                    .arg(naStanie ? 1 : 0));
+        return id;
+    }
+    static void linia(int dokument, int produkt, const QString &cena = QStringLiteral("10"),
+                      const QString &zakup = QStringLiteral("1"))
+    {
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
                                "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'ZATW', 1, 1, "
                                "%3, %4)")
-                    .arg(id)
+                    .arg(dokument)
                     .arg(produkt)
                     .arg(cena, zakup));
-        return id;
+    }
+    // A line of a stock-kept product no warehouse holds: the stock ledger refuses the document's issue.
+    static void bezZapasu(int dokument)
+    {
+        static const int produkt = nowyProdukt(QStringLiteral("ZATW_BRAK"), true);
+        linia(dokument, produkt);
     }
     static QString pole(int id, const char *kolumna)
     {
@@ -127,6 +146,9 @@ private:
     TLog *m_mgz = nullptr;
     LogDew *m_dew = nullptr;
 };
+
+const QString kBrakTowaru =
+    QStringLiteral("Nie można zatwierdzić dokumentu, ponieważ brakuje asortymentu na magazynie. [-378]");
 
 const TAppMapa kParametryPo{{QStringLiteral("PI_DEW_ID"), QString()},
                             {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}};
@@ -308,7 +330,8 @@ TEST_F(Zatwierdzenie, AnotherPeriodsDateGetsThatPeriodsNumber)
 TEST_F(Zatwierdzenie, ARefusedStatusChangeLeavesTheDraftAsItWas)
 {
     const int id = dokument(1, -1);
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA', ZALICZKA = 5 WHERE ID = %1").arg(id));
+    bezZapasu(id);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZALICZKA = 5 WHERE ID = %1").arg(id));
     const QStringList kolumny{"DATA_EWIDENCJI", "DATA_WYSTAWIENIA", "ZALICZKA", "TERMIN_ZAPLATY", "FK_SZP"};
     QStringList przed;
     for (const QString &k : kolumny)
@@ -318,16 +341,14 @@ TEST_F(Zatwierdzenie, ARefusedStatusChangeLeavesTheDraftAsItWas)
                                 {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-09")},
                                 {QStringLiteral("TERMIN_ZAPLATY"), QStringLiteral("2025-03-24")},
                                 {QStringLiteral("FK_SZP"), QStringLiteral("1")}};
-    EXPECT_EQ(zatwierdz(id), -111);
+    EXPECT_EQ(zatwierdz(id), -378);
     QStringList po;
     for (const QString &k : kolumny)
         po << pole(id, k.toLatin1().constData());
     EXPECT_EQ(po, przed);
     EXPECT_EQ(status(id), 1);
     EXPECT_EQ(historieZatwierdzenia(id), 0);
-    // The procedure's message comes from the stored-procedure message function, which this program
-    // does not register: at most that one message.
-    EXPECT_LE(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBrakTowaru});
 }
 
 // What follows an approval by the kind: the VAT lines of purchases, the sale-price approvals of a
@@ -424,9 +445,9 @@ TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
     EXPECT_EQ(historieZatwierdzenia(zwykly), 0);
 
     const int odmowa = dokument(1, -1);
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA' WHERE ID = %1").arg(odmowa));
+    bezZapasu(odmowa);
     ASSERT_EQ(log->Transakcja(true, false, t), 1);
-    EXPECT_EQ(zatwierdz(odmowa, bez), -111);
+    EXPECT_EQ(zatwierdz(odmowa, bez), -378);
     EXPECT_EQ(log->Tabela()->getDbT(), static_cast<TvynDbTech *>(t));   // still the caller's
     log->Transakcja(false, false, t);
     EXPECT_EQ(status(odmowa), 1);
@@ -439,28 +460,30 @@ TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
     AppDM->DeleteDbT(t);
 }
 
-// The loyalty step of sales: the card chosen in slot 16 (faked here), the discount before the dialog
-// (it stays when the dialog is cancelled) and the points after the approval.
+// The loyalty step of sales: the card chosen in slot 16 (the card-number dialog answered here), the
+// discount spent from the card before the dialog (it stays when the dialog is cancelled) and the
+// points awarded after the approval, read back from the card's ledger.
 TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
 {
-    using namespace vynSqlGlobal;
-    const TvynParamMap wejscia{{"PI_KLJ_ID", {"PI_KLJ_ID", dbpInput, dbfInteger}},
-                               {"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
-                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
-    const int rabat = IDX("SPI_P_PLJ_RABAT");
-    const int punkty = IDX("SPI_P_PLJ_WARTOSC");
-    TvynStoredProc *poprzedniRabat = AppIF->Procs.Val(rabat);
-    TvynStoredProc *poprzedniePunkty = AppIF->Procs.Val(punkty);
-    auto rabatTst =
-        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_RABAT"), wejscia, AppDM->DbE, AppDM->DbT);
-    auto punktyTst =
-        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_WARTOSC"), wejscia, AppDM->DbE, AppDM->DbT);
-    AppIF->Procs.InsOvr(rabat, rabatTst.get());
-    AppIF->Procs.InsOvr(punkty, punktyTst.get());
+    // Cards of 5 points each; a point earned by each PLN of the gross value and worth a PLN when spent.
+    const auto karta = [] {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'ZATW%1')").arg(id));
+        wykonaj(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ) VALUES (2, 5, "
+                               "%1)")
+                    .arg(id));
+        return QString::number(id);
+    };
+    const QString ustawienia =
+        wartosc(QStringLiteral("SELECT FIRST 1 PLJ_PRZELICZNIK || ', PLJ_MAKSYMALNY_RABAT = ' || PLJ_MAKSYMALNY_RABAT "
+                               "FROM KONFIGURACJA"))
+            .toString();
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_BRUTTO = 1, PLJ_PRZELICZNIK = 1, "
+                           "PLJ_MAKSYMALNY_RABAT = 0"));
 
     // The card dialog of slot 16 answers from the script and records what it was given.
     std::vector<TAppMapa> pytania;
-    TAppMapa karta;
+    TAppMapa wybrana;
     class Karta : public TLog
     {
     public:
@@ -474,13 +497,15 @@ TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
         }
     };
     LogDew *dokumenty = logika();
-    auto fake = std::make_unique<Karta>(pytania, karta);
+    auto fake = std::make_unique<Karta>(pytania, wybrana);
     AppIF->Logs.InsOvr(IDX("MI_DEW"), fake.get());
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_BRUTTO = 1"));
-    const auto zapisy = [](int id) {
-        return wartosc(QStringLiteral("SELECT LIST(RODZAJ || ':' || KLJ, ',') FROM (SELECT RODZAJ, KLJ FROM "
-                                      "T_TST_PLJ_WEJSCIA WHERE DEW = %1 ORDER BY ID)")
-                           .arg(id))
+    // The document's ledger rows in order: the kind of operation, the card and the points.
+    const auto ksiega = [](int id) {
+        return wartosc(
+                   QStringLiteral("SELECT LIST(T, ',') FROM (SELECT TRIM(IIF(TYP_OPERACJI = 1, 'RABAT', 'WARTOSC')) "
+                                  "|| ':' || FK_KLJ || ':' || LICZBA_PUNKTOW AS T FROM PROGRAM_LOJALNOSCIOWY "
+                                  "WHERE FK_DEW = %1 ORDER BY ID)")
+                       .arg(id))
             .toString();
     };
     const auto zatwierdzTu = [&](int id) {
@@ -492,20 +517,27 @@ TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
     struct Przypadek
     {
         const char *opis;
-        TAppMapa karta;
+        const char *uzyj, *nalicz;   // null: no card
         bool potwierdzony;
-        const char *zapisy;
+        const char *zapisy;   // %1 the card
+        const char *saldo;    // the card's balance after
     };
     const Przypadek przypadki[] = {
-        {"bez karty", {}, true, ""},
-        {"rabat i punkty", {{"ID", "41"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, true, "RABAT:41,WARTOSC:41"},
-        {"same punkty", {{"ID", "42"}, {"NALICZ", "1"}}, true, "WARTOSC:42"},
-        {"rabat, dialog anulowany", {{"ID", "43"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, false, "RABAT:43"},
+        {"bez karty", nullptr, nullptr, true, "", "5"},
+        {"rabat i punkty", "1", "1", true, "RABAT:%1:-5,WARTOSC:%1:7", "7"},
+        {"same punkty", nullptr, "1", true, "WARTOSC:%1:12", "17"},
+        {"rabat, dialog anulowany", "1", "1", false, "RABAT:%1:-5", "0"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         pytania.clear();
-        karta = p.karta;
+        const QString kartaPrzypadku = karta();
+        wybrana.clear();
+        if (p.nalicz) {
+            wybrana = {{QStringLiteral("ID"), kartaPrzypadku}, {QStringLiteral("NALICZ"), QLatin1String(p.nalicz)}};
+            if (p.uzyj)
+                wybrana[QStringLiteral("UZYJ")] = QLatin1String(p.uzyj);
+        }
         const int id = dokument(1, -1);
         odpowiedzDialogu.reset();
         if (p.potwierdzony)
@@ -513,27 +545,31 @@ TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
                                         {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
         const int wynik = zatwierdzTu(id);
         EXPECT_EQ(wynik > 0, p.potwierdzony);
+        EXPECT_EQ(status(id), p.potwierdzony ? 2 : 1);
         EXPECT_EQ(pytania.size(), 1u);
         if (pytania.size() != 1)
             continue;   // the registry is restored below
         EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
         EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_BRUTTO")), QStringLiteral("PLN brutto"));
         EXPECT_EQ(pytania[0].count(QStringLiteral("DEW_WARTOSC")), 1u);
-        EXPECT_EQ(zapisy(id), QString::fromLatin1(p.zapisy));
+        EXPECT_EQ(ksiega(id), QString::fromLatin1(p.zapisy).replace(QStringLiteral("%1"), kartaPrzypadku));
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT RD_LICZBA_PUNKTOW FROM KARTY_LOJALNOSCIOWE WHERE ID = ") + kartaPrzypadku)
+                .toString(),
+            QLatin1String(p.saldo));
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
     }
 
     // Purchases and a switched-off programme ask for no card.
     pytania.clear();
-    karta.clear();
+    wybrana.clear();
     odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
     EXPECT_GT(zatwierdzTu(dokument(1, 1)), 0);
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0, PLJ_PRZELICZNIK = ") + ustawienia);
     EXPECT_GT(zatwierdzTu(dokument(1, -1)), 0);
     EXPECT_TRUE(pytania.empty());
 
     AppIF->Logs.InsOvr(IDX("MI_DEW"), dokumenty);
-    AppIF->Procs.InsOvr(rabat, poprzedniRabat);
-    AppIF->Procs.InsOvr(punkty, poprzedniePunkty);
 }
 
 // The amount read back is stored as a number whatever its typed form.
@@ -558,54 +594,83 @@ TEST_F(Zatwierdzenie, TheAmountIsStoredAsANumber)
 
 // The payment taken into an open cash report is registered once after the approval, with the
 // document, the report, the payment date and the logged-in user; without a report only ZALICZKA is
-// stored, and without the registration procedure the approval still goes through (a WARNING line).
+// stored. A registration the database refuses (a report closed meanwhile, an operation's key taken)
+// is told, and the approval still goes through.
 TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
 {
-    const int n = IDX("SPI_P_FNN_FROM_DEW");
-    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
-    auto zastepcza = proceduraWplaty(QStringLiteral("P_TST_FNN_FROM_DEW"));
-    auto nieobecna = proceduraWplaty(QStringLiteral("P_TST_FNN_BRAK"));
     const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    const auto wplata = [](const char *raport) {
+    // A cash register of the base currency with one report of March in the status.
+    const auto raport = [](int status) {
+        const int rejestr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_WLT) VALUES (%1, 'ZATW%1', 0, 1)")
+                    .arg(rejestr));
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA, STATUS) "
+                               "VALUES (%1, %2, 'ZATW%1', '2025-03-01', '2025-03-31', %3)")
+                    .arg(id)
+                    .arg(rejestr)
+                    .arg(status));
+        return id;
+    };
+    const int otwarty = raport(0);
+    const int zamkniety = raport(1);
+    const auto wplata = [](int rkb) {
         return TAppMapa{{kZaliczka, QStringLiteral("100")},
                         {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
                         {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
-                        {QStringLiteral("FK_RKB"), QString::fromLatin1(raport)},
+                        {QStringLiteral("FK_RKB"), QString::number(rkb)},
                         {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}};
     };
     struct Przypadek
     {
         const char *opis;
-        TvynStoredProc *procedura;
-        const char *raport;
-        const char *wywolania;
+        int raport;
+        bool kluczZajety;   // the operations' key sequence behind the table's rows
+        QString zapis;      // the report, the payment date, the user, the amount, the direction
+        QStringList komunikaty;
     };
     const Przypadek przypadki[] = {
-        {"z raportem", zastepcza.get(), "7", "1|7|2025-03-11|1"},
-        {"bez raportu", zastepcza.get(), "0", ""},
-        {"bez procedury", nullptr, "7", ""},
-        {"procedura nieobecna w bazie", nieobecna.get(), "7", ""},
+        {"z raportem", otwarty, false, QStringLiteral("%1|2025-03-11|1|100.0000|1").arg(otwarty), {}},
+        {"bez raportu", 0, false, QString(), {}},
+        {"raport zamknięty",
+         zamkniety,
+         false,
+         QString(),
+         {QStringLiteral("Nie można zarejestrować operacji kasowej dla zamkniętej kasy. [251]")}},
+        {"klucz operacji zajęty",
+         otwarty,
+         true,
+         QString(),
+         {QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje.")}},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        AppIF->Procs.InsOvr(n, p.procedura);
         komunikaty.clear();
         const int id = dokument(1, -1);
         odpowiedzDialogu = wplata(p.raport);
+        std::optional<vyn::test::SequenceBehindRows> zajety;
+        if (p.kluczZajety)
+            zajety.emplace(QStringLiteral("G_FNN_ID"), QStringLiteral("FINANSE"));
         EXPECT_GT(zatwierdz(id), 0);
+        zajety.reset();
         EXPECT_EQ(status(id), 2);
         EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), 100.0);
-        const QString zapis =
-            wartosc(QStringLiteral("SELECT LIST(IIF(DEW = %1, 1, 0) || '|' || RKB || '|' || DATA_WPLATY || '|' || UZT) "
-                                   "FROM T_TST_FNN_WEJSCIA WHERE DEW = %1")
-                        .arg(id))
-                .toString();
-        EXPECT_EQ(zapis, QString::fromLatin1(p.wywolania));
-        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || DATA_WYSTAWIENIA || '|' || UZT_ID || '|' || "
+                                         "KWOTA || '|' || KIERUNEK) FROM FINANSE WHERE FK_DEW_ = %1")
+                              .arg(id))
+                      .toString(),
+                  p.zapis);
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+        EXPECT_EQ(historieZatwierdzenia(id), 1);
     }
-    AppIF->Procs.InsOvr(n, poprzednia);
     AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
+    // The registers go, with their reports and what was paid into them.
+    const QString rejestry =
+        wartosc(QStringLiteral("SELECT LIST(FK_RBN) FROM RAPORTY_KB WHERE ID IN (%1, %2)").arg(otwarty).arg(zamkniety))
+            .toString();
+    wykonaj(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID IN (%1, %2)").arg(otwarty).arg(zamkniety));
+    wykonaj(QStringLiteral("DELETE FROM RACHUNKI_BANKOWE WHERE ID IN (%1)").arg(rejestry));
 }
 
 }   // namespace

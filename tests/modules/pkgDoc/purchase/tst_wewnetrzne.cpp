@@ -144,7 +144,7 @@ TEST_F(Wewnetrzne, RequestsThatMakeNoInvoice)
 }
 
 // The header form cancelled: the invoice is deleted again and the form's result returned. The
-// approval refused: the edited invoice stays a draft and the refusal is the result.
+// approval refused: the edited invoice is left unapproved and the refusal is the result.
 TEST_F(Wewnetrzne, AGivenUpOrRefusedInvoice)
 {
     const int fz = zakup(1);
@@ -157,14 +157,15 @@ TEST_F(Wewnetrzne, AGivenUpOrRefusedInvoice)
     EXPECT_FALSE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
 
     Procedury::wyczysc();
+    // Withdrawn meanwhile (another workstation, say): the status procedure refuses its status.
     naFormularz = [](bool, const QString &id, TAppMapa &) {
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA' WHERE ID = ") + id);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 0 WHERE ID = ") + id);
         return id.toInt();
     };
     EXPECT_EQ(wystaw(fz).toInt(), -111);
     const int fwz = powiazany(fz, 21);
     ASSERT_GT(fwz, 0);
-    EXPECT_EQ(pole(fwz, "STATUS"), "1");
+    EXPECT_EQ(pole(fwz, "STATUS"), "0");
     EXPECT_FALSE(wywolania().contains(QStringLiteral("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ")));
 }
 
