@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace program {
 
@@ -104,6 +105,19 @@ inline QString tytulOkna(const QWidget &okno)
     return (etykieta ? etykieta->text() : okno.windowTitle()).trimmed();
 }
 
+// Captions two buttons of one window share as the window's own words give them, each heading fields
+// of its own: by the window's class.
+inline bool wspolnyPodpis(const QWidget &okno, const QString &tekst)
+{
+    static const std::set<std::pair<QString, QString>> wspolne{
+        // "Poczta": one for the server, one for the login below it.
+        {QStringLiteral("TfrUztEdc"), QStringLiteral("Użyj ustawień indywidualnych")},
+        // One for the period, one for the counter.
+        {QStringLiteral("TfrDzlEdc"), QStringLiteral("Powiadamiaj")},
+    };
+    return wspolne.count({QString::fromLatin1(okno.metaObject()->className()), tekst}) > 0;
+}
+
 // What is wrong with a shown window: no title of its own (blank or the base list's placeholder), a
 // title wider than the window, a window over 1024 x 768, a button caption cut, and two buttons of one
 // window (an embedded list's toolbar is its own) that read the same.
@@ -128,7 +142,7 @@ inline QStringList uwagiOkna(QWidget &okno)
             uwagi << QStringLiteral("cut %1 \"%2\" (%3 wide)")
                          .arg(p.przycisk->objectName(), p.tekst)
                          .arg(p.przycisk->width());
-        if (++podpisy[{p.grupa, p.tekst}] == 2)
+        if (++podpisy[{p.grupa, p.tekst}] == 2 && !wspolnyPodpis(okno, p.tekst))
             uwagi << QStringLiteral("twice \"%1\"").arg(p.tekst);
     }
     return uwagi;

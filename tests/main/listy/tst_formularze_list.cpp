@@ -4,7 +4,7 @@
 // none): by the administrator, and by a user holding every right but those that let the row be changed
 // (the list's edit right and its object's). Where the object lets such a user read its records, the
 // form opens to be read (no save, every editor and command disabled) and no row is written; each window shown has a title of its own (no
-// placeholder, not blank), no caption cut, and no two buttons of one window (an embedded list's
+// placeholder, not blank) and, on every tab, no caption cut, and no two buttons of one window (an embedded list's
 // toolbar is its own) that read the same.
 #include "ProgramTestSupport.h"
 #include "ZmienioneWiersze.h"
@@ -37,7 +37,7 @@ bool edytorLubPolecenie(const QWidget *w)
 // What is wrong with a shown window: its title, its captions, and (podglad) anything left to change.
 QStringList uwagiOkna(QWidget &okno, bool podglad)
 {
-    QStringList uwagi = program::uwagiOkna(okno);
+    QStringList uwagi = uwagiKazdejStrony(okno);
     const QString tytul = tytulOkna(okno);
     if (!podglad)
         return uwagi;

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -34,13 +33,6 @@ const std::map<QString, const char *> kPominiete{
     {QStringLiteral("Zamknijsystem1"), "closes the program"},
     {QStringLiteral("miWyloguj"), "ends the session"},
     {QStringLiteral("miSkins"), "a skin restyles every later window and opens none"},
-};
-
-// Captions two buttons of one window share as their window's own words give them, each heading
-// fields of its own: by the window's class.
-const std::set<std::pair<QString, QString>> kWspolnePodpisy{
-    // "Poczta": one for the server, one for the login below it.
-    {QStringLiteral("TfrUztEdc"), QStringLiteral("Użyj ustawień indywidualnych")},
 };
 
 // The answers given to the questions an entry asks before its window, in order.
@@ -120,10 +112,7 @@ protected:
             zdjecie(&o, QStringLiteral("menu_%1_%2_%3").arg(m_okien).arg(klasa, nazwa.simplified()));
         };
         for (const QString &u : uwagiKazdejStrony(o, zdjecia ? strona : std::function<void(const QString &)>()))
-            if (!std::any_of(kWspolnePodpisy.begin(), kWspolnePodpisy.end(), [&](const auto &w) {
-                    return w.first == klasa && u.endsWith(QStringLiteral("twice \"%1\"").arg(w.second));
-                }))
-                m_bledy << QStringLiteral("%1: %2 [%3] %4").arg(pozycja, klasa, tytulOkna(o), u);
+            m_bledy << QStringLiteral("%1: %2 [%3] %4").arg(pozycja, klasa, tytulOkna(o), u);
         if (zdjecia) {
             std::cout << qPrintable(pozycja) << " " << qPrintable(klasa) << " [" << qPrintable(tytulOkna(o)) << "] "
                       << o.width() << "x" << o.height() << std::endl;
