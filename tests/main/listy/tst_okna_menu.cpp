@@ -31,7 +31,7 @@ using vyn::rtl::MessageRequest;
 // Entries not clicked, each with its reason (a menu by its own name: none of its entries).
 const std::map<QString, const char *> kPominiete{
     {QStringLiteral("Zamknijsystem1"), "closes the program"},
-    {QStringLiteral("miWyloguj"), "ends the session"},
+    {QStringLiteral("Zalogujsijakoinnyuytkownik1"), "ends the session for another login"},
     {QStringLiteral("miSkins"), "a skin restyles every later window and opens none"},
 };
 
@@ -244,3 +244,23 @@ TEST_F(OknaMenu, KazdeOknoZMenuPodpisaneIWCalosci)
 }
 
 }   // namespace
+
+// A question an entry asks that the table does not answer is a fault, answered so as to change
+// nothing; a plain message is only recorded.
+TEST_F(OknaMenu, PytanieBezOdpowiedziToBlad)
+{
+    pokazane();
+    m_pytania.emplace(m_bledy);
+    MessageAnswer odpowiedz = MessageAnswer::None;
+    kliknijIZbadaj(QStringLiteral("menu miProba \"Próba\""), [&] {
+        vyn::rtl::showMessage(QStringLiteral("Tylko informacja."));
+        odpowiedz = vyn::rtl::messageBox({QStringLiteral("Tarvo"), QStringLiteral("Wykonać kopię?"),
+                                          vyn::rtl::MessageKind::Question, MessageButtons::YesNo});
+    });
+    m_pytania.reset();
+    EXPECT_EQ(odpowiedz, MessageAnswer::No);
+    EXPECT_EQ(m_bledy,
+              QStringList{QStringLiteral("menu miProba \"Próba\": a question nobody answered [Tarvo] "
+                                         "\"Wykonać kopię?\"")});
+    EXPECT_EQ(komunikaty.count(), 2);
+}
