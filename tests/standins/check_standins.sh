@@ -57,7 +57,6 @@ tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_RO
 tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
 tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
-tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

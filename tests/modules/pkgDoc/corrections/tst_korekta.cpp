@@ -239,8 +239,12 @@ TEST_F(Korekty, AGivenUpCorrectionIsDeletedAgain)
     EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), 0);
     EXPECT_EQ(stan(), przed);
 
-    naFormularz = [](bool, const QString &id, TAppMapa &) {
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA_USUN' WHERE ID = ") + id);
+    // Its deletion refused by the database: meanwhile a correction of it names it (-691).
+    const int dalsza = szkic("FZ");
+    naFormularz = [dalsza](bool, const QString &id, TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1, FK_DEW_KORYGOWANY_ = %1 WHERE ID = %2")
+                    .arg(id)
+                    .arg(dalsza));
         return 0;
     };
     const int zostal = korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}});
