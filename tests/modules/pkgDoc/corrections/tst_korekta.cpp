@@ -127,9 +127,9 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
         EXPECT_TRUE(wywolania().isEmpty());
     }
 
-    // Kind 4 goes on past the plus-side link, on the issue; its refusal by the procedure is the result.
+    // Kind 4 goes on past the plus-side link, on the issue; its refusal by the procedure (the issue's
+    // kind allows no further issue, -511) is the result.
     komunikaty.clear();
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), -511);
     const auto przed = stan();
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", "4"}}), -511);
     EXPECT_EQ(komunikaty.texts().first(), kWydanie);
@@ -156,17 +156,17 @@ TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
     EXPECT_EQ(istnieje(zwrot), 1);
 }
 
-// The procedure's refusal is shown by the call, unless the caller asked for no messages; nothing is
-// created either way.
+// The procedure's refusal (a draft correction already there, -502) is shown by the call, unless the
+// caller asked for no messages; nothing is created either way.
 TEST_F(Korekty, TheProcedureRefusalIsTheResult)
 {
     const int fz = zatwierdzony("FZ");
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), -511);
+    szkic("FZ", {QStringLiteral("KOREKTA = 1"), QStringLiteral("FK_DEW_KORYGOWANY_ = %1").arg(fz)});
     const auto przed = stan();
-    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), -511);
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), -502);
     EXPECT_EQ(komunikaty.count(), 1);
     komunikaty.clear();
-    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}, {"_@NO_MESSAGES", "1"}}), -511);
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}, {"_@NO_MESSAGES", "1"}}), -502);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(stan(), przed);
     EXPECT_TRUE(formularze.empty());
@@ -209,13 +209,12 @@ TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
     EXPECT_FALSE(formularze[0].params.count("BEZ_BRUDNOPISU"));
 }
 
-// The internal invoice's correction refused: the correction is deleted again and the result is 0.
-// Without an internal invoice there is no such call.
+// The internal invoice's correction refused (the internal invoice back in draft, -501): the
+// correction is deleted again and the result is 0. Without an internal invoice there is no such call.
 TEST_F(Korekty, AFailedInternalInvoiceCorrectionUndoesTheCorrection)
 {
     const int fz = zatwierdzony("FZ");
-    powiaz(fz, zatwierdzony("FWZ"), 21);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), -501);
+    powiaz(fz, szkic("FWZ"), 21);
     const auto przed = stan();
     EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "2"}}), 0);
     EXPECT_EQ(stan(), przed);

@@ -217,11 +217,16 @@ TEST_F(Wprowadzanie, NothingHalfMadeStays)
     }
     EXPECT_TRUE(wywolania().isEmpty());
 
-    // The draft step refused: its message once, the document deleted.
+    // The draft step refused by the status procedure (-111), another workstation having saved the new
+    // document to draft meanwhile: its message once, the document deleted.
     naFormularz = nullptr;
     okna[IDX("MI_DKM")].odpowiedz = [&](TAppMapa &) { return rodzaj.toInt(); };
-    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_0TO1"), -111);
+    okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &params) {
+        const int wynik = dwiePozycje(2)(params);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = ")
+                + params[QStringLiteral("_@FK_VALUE")]);
+        return wynik;
+    };
     komunikaty.clear();
     TAppMapa params;
     TAppMapa wartosci = naglowek(rodzaj);
