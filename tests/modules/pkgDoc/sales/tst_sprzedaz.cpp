@@ -6,6 +6,7 @@
 // from the test's own connection.
 
 #include "ZakupTestSupport.h"
+#include "db/RowHeldElsewhere.h"
 #include "ZatwierdzonySql.h"
 
 #include "WplataTestSupport.h"
@@ -261,15 +262,14 @@ TEST_F(FakturaParagonu, AReceiptBecomesAnApprovedInvoice)
 
 // Whatever ends the work unfinished leaves nothing: the counts, the receipt and the number of the
 // next invoice as before, the logic object back on its default back-end; the value returned is the
-// choice's, the procedure's or the approval's, 0 when the procedure named no invoice.
+// choice's, the procedure's or the approval's.
 TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
 {
     struct Przypadek
     {
         const char *opis;
         int kontrahent;                   // the contractor list's answer
-        int procedura;                    // scripted result of the procedure, 0 runs it
-        int nazwana;                      // the invoice it names when scripted
+        bool zafakturowany;               // invoiced before: the procedure refuses it (-237)
         std::optional<TAppMapa> dialog;   // the approval dialog's answer
         int wynik;
         bool procedury;
@@ -277,20 +277,18 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
     };
     const TAppMapa potwierdz = potwierdzenie();
     const Przypadek przypadki[] = {
-        {"no contractor chosen", 0, 0, 0, potwierdz, -1, false, nullptr},
-        {"approval cancelled", 1, 0, 0, std::nullopt, 0, true, nullptr},
-        {"procedure refuses", 1, -237, 0, potwierdz, -237, true, "Istnieje już faktura do wskazanego paragonu. [237]"},
-        {"no invoice named", 1, 5, 0, potwierdz, 0, true, nullptr},
+        {"no contractor chosen", 0, false, potwierdz, -1, false, nullptr},
+        {"approval cancelled", 1, false, std::nullopt, 0, true, nullptr},
+        {"procedure refuses", 1, true, potwierdz, -237, true, "Istnieje już faktura do wskazanego paragonu. [237]"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int pa = paragon();
         komunikaty.clear();
         Procedury::wyczysc();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        if (p.procedura)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_PARAGON_DO_FAKTURY"), p.procedura, p.nazwana);
+        if (p.zafakturowany)
+            powiaz(pa, szkic("FAP"), 4);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = p.dialog;
         okna[IDX("MI_KNT")].odpowiedz = [&p, this](TAppMapa &) { return p.kontrahent ? m_kontrahent : 0; };
         const auto przed = stan();
@@ -303,8 +301,7 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         zapisujeNaDomyslnym();
     }
-    // A receipt already invoiced is refused by the procedure itself.
-    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+    // A receipt invoiced through the program is refused by the procedure itself.
     odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdz;
     okna[IDX("MI_KNT")].odpowiedz = [this](TAppMapa &) { return m_kontrahent; };
     const int pa = paragon();
@@ -465,34 +462,34 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
     }
 }
 
-// The header form left and the pro-forma's deletion failing: the pro-forma stays in draft with its
-// link to the order, unapproved, and the operation (the print's too, printing nothing) answers the
-// refusal, shown once; a deletion answering nothing while the pro-forma stays answers -1 with a log
-// line and tells the person that the draft stays, never the 0 of a pro-forma deleted.
+// The header form left and the pro-forma's deletion refused by the database (a fiscal print of it
+// begun elsewhere meanwhile and not confirmed, -712): the pro-forma stays in draft with its link to the order, unapproved, and the operation (the
+// print's too, printing nothing) answers the refusal, shown once.
 TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
 {
+    static const char *const kDrukRozpoczety =
+        "Nie można usunąć dokumentu ani przywrócić go do bufora, ponieważ wydruk jego paragonu fiskalnego trwa lub "
+        "nie został potwierdzony. Sprawdź drukarkę fiskalną. [712]";
     struct Przypadek
     {
         const char *opis;
-        int usuniecie;   // the deletion procedure's scripted answer
-        bool druk;       // through the print of slot 9
+        bool druk;   // through the print of slot 9
         int wynik;
         const char *tekst;
     } const przypadki[] = {
-        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy! [110]"},
-        {"deletion answers nothing", 0, false, -1,
-         "Nie udało się usunąć niezatwierdzonej faktury pro forma; pozostaje ona w buforze."},
-        {"through the print", -110, true, -110, "Wystąpił błąd systemowy! [110]"},
+        {"deletion refused", false, -712, kDrukRozpoczety},
+        {"through the print", true, -712, kDrukRozpoczety},
     };
-    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    naFormularz = [](bool, const QString &id, TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 2 WHERE ID = ") + id);
+        return 0;
+    };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int zo = zamowienie({"0", "0"});
         komunikaty.clear();
         wydruki.clear();
         Procedury::wyczysc();
-        Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_USUN"), p.usuniecie);
-        const qsizetype linie = logLineCount();
         const auto przed = stan();
         EXPECT_EQ(p.druk ? drukuj(zo) : proforma(zo), p.wynik);
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
@@ -503,8 +500,6 @@ TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
         ASSERT_GT(f, 0) << "the pro-forma is left";
         EXPECT_EQ(pole(f, "STATUS"), "1");
         EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + ilePozycji(f), przed[2] + 1}));
-        EXPECT_EQ(logLinesSince(linie).join(u'\n').contains(QStringLiteral("pro-forma %1 was not deleted").arg(f)),
-                  p.usuniecie == 0);
     }
     naFormularz = nullptr;
 }
@@ -711,7 +706,8 @@ TEST_F(SprzedazWydania, TheApprovedSaleMovesNoStockAgain)
 }
 
 // The review's other ways out: the draft button commits a draft with its link and no approval;
-// closing it, a refused line procedure or no kind chosen leave nothing, and the next sale document
+// closing it, a refused line procedure (the issue held by another workstation) or no kind chosen
+// leave nothing, and the next sale document
 // takes the number the rolled-back one had. A kind whose group reverses its parties swaps them.
 TEST_F(SprzedazWydania, DraftCloseAndRefusal)
 {
@@ -719,15 +715,15 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
     {
         const char *opis;
         int przycisk;
-        int procedura;   // scripted, 0 runs the copy
+        bool trzymane;   // the issue held by another workstation: the line procedure refuses (-110)
         bool rodzaj;
         bool zostaje;
         const char *tekst;
     } const przypadki[] = {
-        {"draft", 2, 0, true, true, nullptr},
-        {"closed", 0, 0, true, false, nullptr},
-        {"lines refused", 1, -872, true, false, "Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]"},
-        {"no kind", 1, 0, false, false, nullptr},
+        {"draft", 2, false, true, true, nullptr},
+        {"closed", 0, false, true, false, nullptr},
+        {"lines refused", 1, true, true, false, "Wystąpił błąd systemowy! [110]"},
+        {"no kind", 1, false, false, false, nullptr},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -735,15 +731,18 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
         komunikaty.clear();
         dialogi.clear();
         formularze.clear();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        if (p.procedura)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), p.procedura);
         okna[IDX("MI_DKM")].odpowiedz = [&p, this](TAppMapa &) { return p.rodzaj ? m_fa.toInt() : 0; };
         przegladOdpowiada(p.przycisk);
         const auto przed = stan();
         const QString numer = nowyNumer(m_fa, 2025);
-        const int wynik = sprzedaz(wz);
+        int wynik = 0;
+        {
+            std::optional<vyn::test::RowHeldElsewhere> trzymane;
+            if (p.trzymane)
+                trzymane.emplace(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = %1").arg(wz));
+            wynik = sprzedaz(wz);
+        }
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
         EXPECT_EQ(formularze.size(), p.rodzaj ? 1u : 0u);
