@@ -47,9 +47,9 @@ protected:
     {
         return QStringLiteral("PI_DEW_ID=%1;PI_RODZAJ_KOREKTY=%2;PI_UZT_ID=1;").arg(dew).arg(QLatin1String(rodzaj));
     }
-    static QString zwrotKontroli(int dew)
+    static QString zwrotKontroli(int dew, int partia)
     {
-        return QStringLiteral("PI_DEW_ID=%1;PI_PRT_ID=5;PI_GENERUJ_CALY_ZWROT=1;").arg(dew);
+        return QStringLiteral("PI_DEW_ID=%1;PI_PRT_ID=%2;PI_GENERUJ_CALY_ZWROT=1;").arg(dew).arg(partia);
     }
     static int korygujacy(int id)
     {
@@ -178,15 +178,20 @@ TEST_F(Korekty, TheProcedureRefusalIsTheResult)
 // invoice's correction follows with the kind kept.
 TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
 {
-    const int fz = zatwierdzony("FZ");
+    // The invoice's line received a batch under quality control.
+    const int fz = szkic("FZ");
+    const int partia = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC, KONTROLA_JAKOSCI) SELECT %1, "
+                           "ID, FK_PRD, ILOSC, 1 FROM DOKUMENTY_POZYCJE WHERE ID = %2")
+                .arg(partia)
+                .arg(linia(fz)));
+    zatwierdz(fz);
     const int fwz = zatwierdzony("FWZ");
     powiaz(fz, fwz, 21);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), 1);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), 1);
     TAppMapa wynik;
     const int nowy = korekta(fz,
                              {{"PI_RODZAJ_KOREKTY", kTakKorekta},
-                              {"ZWROT_Z_KONTROLI_JAKOSCI", "5"},
+                              {"ZWROT_Z_KONTROLI_JAKOSCI", QString::number(partia)},
                               {"GENERUJ_CALY_ZWROT", "1"},
                               {"X", "7"},
                               {"_@NO_MESSAGES", "1"}},
@@ -194,9 +199,13 @@ TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(korygujacy(fz), nowy);
-    EXPECT_EQ(wynik.at("PO_WYNIK"), "1") << "the last call's output";
+    EXPECT_GT(korygujacy(fwz), 0) << "the internal invoice corrected";
+    EXPECT_EQ(wynik.at("PO_WYNIK"), QString::number(nowy)) << "the quality-control return's output";
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(fz, "1")});
-    EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), QStringList{zwrotKontroli(nowy)});
+    EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), QStringList{zwrotKontroli(nowy, partia)});
+    EXPECT_EQ(pole(nowy, "STATUS"), "1");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT SUM(ILOSC) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(nowy)), -2)
+        << "the whole batch returned";
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_FAKTURA_WEW"),
               QStringList{QStringLiteral("PI_FWZ_ID=%1;PI_FWK_ID=%2;PI_FWN_ID=;PI_RODZAJ_KOREKTY=1;PI_UZT_ID=1;")
                               .arg(fwz)
