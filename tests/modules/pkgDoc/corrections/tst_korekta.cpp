@@ -142,12 +142,15 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
 // and the internal invoice is not corrected. The batch key read from the map is an integer.
 TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
 {
+    // The invoice back in draft: the return is made without the invoice's correction.
     const auto [wz, fa] = sprzedaz();
     powiaz(fa, zatwierdzony("FWZ"), 21);
-    const int zwrot = dokumentRodzaju(rodzaj("KWZ"), 1, {QStringLiteral("KOREKTA = 1")});
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), zwrot);
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_2TO1(%1)").arg(fa));
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", kTakKorekta}, {"ZWROT_Z_KONTROLI_JAKOSCI", "x5"}}), 0);
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(wz, "1")});
+    const int zwrot = korygujacy(wz);
+    ASSERT_GT(zwrot, 0);
+    EXPECT_EQ(powiazany(zwrot, 8), 0);
     ASSERT_EQ(formularze.size(), 1u);
     EXPECT_EQ(formularze[0].id, QString::number(zwrot));
     EXPECT_EQ(formularze[0].params.at("BEZ_BRUDNOPISU"), kTakKorekta);
