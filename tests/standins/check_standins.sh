@@ -52,7 +52,6 @@ tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), regi
 tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
 tests/views/tst_lista_bazowa.cpp not yet converted: P_GPRUZ_IDS answered by T_P_GPRUZ_IDS
 tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
-tests/modules/pkgDoc/entry/WprowadzanieTestSupport.h not yet converted: the entry procedures answered by test procedures (P_TST_DEW_*)
 tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
 tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
 tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure

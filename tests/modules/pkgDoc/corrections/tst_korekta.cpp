@@ -26,8 +26,9 @@ protected:
             okna[n].odpowiedz = [](TAppMapa &) { return 1; };
     }
 
-    // An approved sale invoice made from an approved issue (link 1), line by line.
-    std::pair<int, int> sprzedaz()
+    // A sale invoice (approved unless asked otherwise) made from an approved issue (link 1), line by
+    // line.
+    std::pair<int, int> sprzedaz(bool zatwierdzona = true)
     {
         const int wz = szkic("WZ");
         const int linia1 = linia(wz);
@@ -35,7 +36,8 @@ protected:
         const int fa = szkic("FA");
         linia(fa, linia1);
         powiaz(wz, fa, 1);
-        zatwierdz(fa);
+        if (zatwierdzona)
+            zatwierdz(fa);
         return {wz, fa};
     }
     int korekta(int id, TAppMapa params, TAppMapa *wynik = nullptr)
@@ -142,10 +144,10 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
 // and the internal invoice is not corrected. The batch key read from the map is an integer.
 TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
 {
-    // The invoice back in draft: the issue's return is made without the invoice's correction.
-    const auto [wz, fa] = sprzedaz();
+    // The invoice made from the issue still a draft: the issue's return is made without the
+    // invoice's correction.
+    const auto [wz, fa] = sprzedaz(false);
     powiaz(fa, zatwierdzony("FWZ"), 21);
-    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_2TO1(%1)").arg(fa));
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", kTakKorekta}, {"ZWROT_Z_KONTROLI_JAKOSCI", "x5"}}), 0);
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(wz, "1")});
     const int zwrot = korygujacy(wz);

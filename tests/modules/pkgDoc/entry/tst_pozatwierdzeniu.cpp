@@ -129,8 +129,9 @@ TEST_F(PoZatwierdzeniu, ThePackagingIssueOfAWz)
     EXPECT_EQ(wywolania(),
               (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ", "SPI_P_DEW_EDYTUJ",
                            "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}));
-    EXPECT_EQ(liczba(QStringLiteral("SELECT ARG FROM T_TST_WYWOLANIA WHERE NAZWA = 'SPI_P_DEW_WKA_Z_WZ'")),
-              AppData->Val(1, QStringLiteral("ID")).toInt());
+    EXPECT_EQ(
+        Procedury::wejscia(QStringLiteral("SPI_P_DEW_WKA_Z_WZ")),
+        QStringList{QStringLiteral("PI_DEW_ID=%1;PI_UZT_ID=%2;").arg(wz).arg(AppData->Val(1, QStringLiteral("ID")))});
     ASSERT_EQ(formularze.size(), 1u);
     EXPECT_TRUE(formularze[0].edycja);
     EXPECT_EQ(formularze[0].id, QString::number(wka));

@@ -644,7 +644,6 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         const int id = dokument(2, 1, 1);
         pozycja(id);
         Procedury::wyczysc();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
         naFormularz = nullptr;
         okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 2; };
         p.przygotuj();

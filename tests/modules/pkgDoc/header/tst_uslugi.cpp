@@ -17,7 +17,8 @@ using namespace dew_test;
 
 namespace {
 
-const QString kLogin = QStringLiteral("77");
+// A login of these tests' own: its tree is theirs.
+const QString kLogin = QStringLiteral("7701");
 
 class Uslugi : public Rejestr
 {
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        wykonaj(QStringLiteral("DELETE FROM DRZEWO_DOKUMENTOW_TEMP WHERE FK_DDK_LGW = ") + kLogin);
         AppIF->Dialogs.InsOvr(IDX("DI_DDK"), m_dialog);
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
     }

@@ -286,7 +286,6 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
         const int pa = paragon();
         komunikaty.clear();
         Procedury::wyczysc();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
         if (p.zafakturowany)
             powiaz(pa, szkic("FAP"), 4);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = p.dialog;
@@ -337,9 +336,17 @@ TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
     const int wplatPrzed = liczba(wplaty);
     const auto przed = stan();
     const QString numer = nowyNumer(m_fap);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_1TO2"), -111);
-    EXPECT_EQ(faktura(pa), -111);
-    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2"))) << "the approval ran";
+    // No data makes the status procedure refuse an invoice it has just been given: a test procedure
+    // answers for it.
+    {
+        TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_DEW_1TO2"));
+        TvynStoredProc odmowa(QStringLiteral("P_TST_DEW_1TO2_ODMOWA"), prawdziwa->getParams(), AppDM->DbE,
+                              prawdziwa->getDbT());
+        const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zatwierdzenie(AppIF->Procs, IDX("SPI_P_DEW_1TO2"),
+                                                                               &odmowa);
+        EXPECT_EQ(faktura(pa), -111);
+    }
+    EXPECT_EQ(Procedury::wejscia(QStringLiteral("SPI_P_TST_DEW_1TO2_ODMOWA")).size(), 1) << "the approval ran";
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]")});
     EXPECT_EQ(stan(), przed);
@@ -348,7 +355,6 @@ TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
     EXPECT_EQ(nowyNumer(m_fap), numer);
     zapisujeNaDomyslnym();
 
-    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
     odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
     const int f = faktura(pa);
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
@@ -409,8 +415,8 @@ TEST_F(ProForma, AConfirmedProFormaIsApproved)
     EXPECT_TRUE(formularze[0].edycja);
     EXPECT_EQ(formularze[0].id, QString::number(f));
     EXPECT_EQ(formularze[0].params.at("TYLKO_NAGLOWEK"), kJedenSpr);
-    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
-    EXPECT_EQ(wejscia("SPI_P_DEW_1TO2").size(), 0) << "the approval's stand-in records no inputs";
+    EXPECT_EQ(wejscia("SPI_P_DEW_1TO2"), QStringList{QStringLiteral("PI_DATA_ZATWIERDZENIA=;PI_DEW_ID=%1;").arg(f)})
+        << "approved once, the day left to the procedure";
     EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
 }
 
@@ -549,7 +555,7 @@ protected:
         m_fa = rodzaj("FA");
         okna[IDX("MI_DKM")].odpowiedz = [this](TAppMapa &) { return m_fa.toInt(); };
         // The approval keeps the day the header form gave (2025-03-10): numbers count by year.
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
     }
     void TearDown() override
     {
@@ -731,7 +737,7 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
         komunikaty.clear();
         dialogi.clear();
         formularze.clear();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
         okna[IDX("MI_DKM")].odpowiedz = [&p, this](TAppMapa &) { return p.rodzaj ? m_fa.toInt() : 0; };
         przegladOdpowiada(p.przycisk);
         const auto przed = stan();
@@ -818,8 +824,7 @@ protected:
         Sprzedaz::SetUp();
         m_magazyn = AppData->Magazyn()[QStringLiteral("ID")];
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        Procedury::wyczysc();
         m_knt = kontrahent(0);
     }
     void TearDown() override
@@ -942,8 +947,7 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         formularze.clear();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
         naFormularz = [&p, this](bool, const QString &, TAppMapa &wartosci) {
             if (!p.formularz)
                 return 0;
@@ -1031,7 +1035,7 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, n, &brak);
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
         const qsizetype linie = logLineCount();
         const auto przed = stan();
         EXPECT_EQ(operacja(p.slot, p.id), p.wynik);
@@ -1039,7 +1043,7 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
         EXPECT_TRUE(formularze.empty());
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM T_TST_WEJSCIA")), 0) << "no procedure ran";
+        EXPECT_TRUE(wywolania().isEmpty()) << "no procedure ran";
         const QString log = logLinesSince(linie).join(u'\n');
         EXPECT_EQ(log.contains(u"WARN") && p.operacja && log.contains(QLatin1String(p.operacja)), p.operacja != nullptr)
             << log.toStdString();
