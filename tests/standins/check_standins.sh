@@ -3,8 +3,8 @@
 # No test or benchmark creates, re-creates or redefines an object of the name db/main creates: a
 # stand-in would be tested in place of the real table, view or procedure. A statement naming its
 # object by a placeholder (%1) cannot be checked and is refused as well. Nor does a test replace a
-# procedure call of the program (AppIF->Procs.InsOvr) or make its own trigger on a table of db/main
-# or db/bin, outside the short list below.
+# procedure call of the program (AppIF->Procs.InsOvr, or the Zastepca guard over it) or make its own
+# trigger on a table of db/main or db/bin, outside the short list below.
 # Usage: check_standins.sh <top of the source tree>
 set -euo pipefail
 top=$1
@@ -56,6 +56,11 @@ tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_RO
 tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
 tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
+tests/modules/pkgDoc/collector/tst_surowce.cpp a procedure the database lacks (the call pointed at a name no script makes)
+tests/modules/pkgDoc/printing/tst_wyslij.cpp a procedure the database lacks (the call pointed at a name no script makes)
+tests/modules/pkgDoc/items/tst_dewcen.cpp a procedure missing from the dictionary of the program
+tests/modules/pkgDoc/entry/tst_pozatwierdzeniu.cpp not yet converted: the loyalty discount and points procedures answered by test procedures
+tests/modules/pkgDoc/sales/tst_sprzedaz.cpp not yet converted: the payment of the approval dialog registered by a test procedure; the approval of an invoice of a receipt refused by one, which no data makes P_DEW_1TO2 do
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT
@@ -74,6 +79,9 @@ replaced=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -nam
     (my $text = $_) =~ s/"\s*\n\s*(?:QStringLiteral\(|QLatin1String\()?"/ /g;
     my @at = ();
     while ($text =~ /\bProcs\s*\.\s*InsOvr\b/g) { push @at, "AppIF->Procs.InsOvr (a replaced procedure call)" }
+    # The same through the replacing guard of tests/appbase/AppIFZastepca.h.
+    while ($text =~ /\bZastepca\s*<\s*decltype\s*\(\s*AppIF\s*->\s*Procs\s*\)/g) {
+        push @at, "Zastepca over AppIF->Procs (a replaced procedure call)" }
     # A trigger "FOR <table> [ACTIVE] BEFORE|AFTER …" or "TRIGGER <name> BEFORE|AFTER … ON <table>".
     for my $on (qr/\bFOR\s+"?([A-Za-z_][A-Za-z0-9_\$]*)"?\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+(?:INSERT|UPDATE|DELETE)\b/i,
                 qr/\bTRIGGER\s+\S+\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+[A-Za-z ]+?\s+ON\s+"?([A-Za-z_][A-Za-z0-9_\$]*)/i) {
