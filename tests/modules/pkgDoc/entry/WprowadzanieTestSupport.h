@@ -57,12 +57,13 @@ public:
     Procedury(const Procedury &) = delete;
     Procedury &operator=(const Procedury &) = delete;
 
-    // The calls in order: the identifier, for the edit's end with " 1" or " 0".
-    static QStringList wywolania()
+    // The calls of the document procedures in order: the identifier, for the edit's end with " 1" or
+    // " 0"; or of the procedures named.
+    static QStringList wywolania(const QStringList &nazwy = {})
     {
         QStringList lista;
         for (const Wywolanie &w : zapis())
-            if (sledzona(w.nazwa))
+            if (nazwy.isEmpty() ? sledzona(w.nazwa) : nazwy.contains(w.nazwa))
                 lista << (w.nazwa == QLatin1String("SPI_P_DEW_EDYCJA_ZAKONCZ")
                               ? w.nazwa + u' ' + wartosc(w.wejscia, QStringLiteral("PI_ZATWIERDZENIE"))
                               : w.nazwa);

@@ -269,47 +269,42 @@ TEST_F(PoZatwierdzeniu, ThePrintByLocations)
 // after the status change; cancelled, neither.
 TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
 {
-    using namespace vynSqlGlobal;
-    const TvynParamMap wejscia{{"PI_KLJ_ID", {"PI_KLJ_ID", dbpInput, dbfInteger}},
-                               {"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
-                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
-    TvynStoredProc rabat(QStringLiteral("P_TST_PLJ_RABAT"), wejscia, AppDM->DbE, AppDM->DbT);
-    TvynStoredProc punkty(QStringLiteral("P_TST_PLJ_WARTOSC"), wejscia, AppDM->DbE, AppDM->DbT);
-    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> r(AppIF->Procs, IDX("SPI_P_PLJ_RABAT"), &rabat);
-    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> p(AppIF->Procs, IDX("SPI_P_PLJ_WARTOSC"), &punkty);
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1"));
     struct Przypadek
     {
         const char *brutto;
         bool potwierdzony;
         const char *jednostka;
-        const char *zapisy;
     };
+    const QStringList lojalnosc{QStringLiteral("SPI_P_PLJ_RABAT"), QStringLiteral("SPI_P_PLJ_WARTOSC")};
     for (const Przypadek c :
-         {Przypadek{"1", true, "PLN brutto", "RABAT:5,WARTOSC:5"},
-          Przypadek{"0", true, "PLN netto", "RABAT:5,WARTOSC:5"}, Przypadek{"1", false, "PLN brutto", ""}}) {
+         {Przypadek{"1", true, "PLN brutto"}, Przypadek{"0", true, "PLN netto"}, Przypadek{"1", false, "PLN brutto"}}) {
         SCOPED_TRACE(c.jednostka);
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_BRUTTO = ") + QLatin1String(c.brutto));
+        const int karta = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'WPR-%1')").arg(karta));
         dialogi.clear();
         if (c.potwierdzony)
-            odpowiedziDialogow[IDX("DI_KLJNUMER")] = TAppMapa{{"ID", "5"}, {"NALICZ", "1"}, {"UZYJ", "1"}};
+            odpowiedziDialogow[IDX("DI_KLJNUMER")] =
+                TAppMapa{{"ID", QString::number(karta)}, {"NALICZ", "1"}, {"UZYJ", "1"}};
         else
             odpowiedziDialogow[IDX("DI_KLJNUMER")].reset();
         const int id = dokument(1, -1, 1);
         pozycja(id);
+        Procedury::wyczysc();
         TAppMapa params;
         TAppMapa wynik;
         EXPECT_GT(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
         ASSERT_EQ(dialogi[IDX("DI_KLJNUMER")].size(), 1u);
-        const TAppMapa &karta = dialogi[IDX("DI_KLJNUMER")][0];
-        EXPECT_EQ(karta.at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
-        EXPECT_EQ(karta.at(QStringLiteral("DEW_BRUTTO")), c.jednostka);
-        EXPECT_TRUE(karta.count(QStringLiteral("DEW_WARTOSC")));
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RODZAJ || ':' || KLJ, ',') FROM (SELECT RODZAJ, KLJ FROM "
-                                         "T_TST_PLJ_WEJSCIA WHERE DEW = %1 ORDER BY ID)")
-                              .arg(id))
-                      .toString(),
-                  c.zapisy);
+        const TAppMapa &dialog = dialogi[IDX("DI_KLJNUMER")][0];
+        EXPECT_EQ(dialog.at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
+        EXPECT_EQ(dialog.at(QStringLiteral("DEW_BRUTTO")), c.jednostka);
+        EXPECT_TRUE(dialog.count(QStringLiteral("DEW_WARTOSC")));
+        EXPECT_EQ(Procedury::wywolania(lojalnosc), c.potwierdzony ? lojalnosc : QStringList());
+        const QString wejscie = QStringLiteral("PI_DEW_ID=%1;PI_KLJ_ID=%2;").arg(id).arg(karta);
+        for (const QString &n : lojalnosc) {
+            EXPECT_EQ(Procedury::wejscia(n), c.potwierdzony ? QStringList{wejscie} : QStringList()) << n.toStdString();
+        }
     }
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
 }
