@@ -59,7 +59,7 @@ tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same
 tests/modules/pkgDoc/collector/tst_surowce.cpp a procedure the database lacks (the call pointed at a name no script makes)
 tests/modules/pkgDoc/printing/tst_wyslij.cpp a procedure the database lacks (the call pointed at a name no script makes)
 tests/modules/pkgDoc/items/tst_dewcen.cpp a procedure missing from the dictionary of the program
-tests/modules/pkgDoc/sales/tst_sprzedaz.cpp not yet converted: the payment of the approval dialog registered by a test procedure; the approval of an invoice of a receipt refused by one, which no data makes P_DEW_1TO2 do
+tests/modules/pkgDoc/sales/tst_sprzedaz.cpp the approval of an invoice of a receipt refused by a test procedure (P_TST_DEW_1TO2_ODMOWA), which no data makes P_DEW_1TO2 do once the invoice is made
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

@@ -9,7 +9,6 @@
 #include "db/RowHeldElsewhere.h"
 #include "ZatwierdzonySql.h"
 
-#include "WplataTestSupport.h"
 
 using namespace zak_test;
 
@@ -206,33 +205,41 @@ protected:
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
     int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
-    // The approval dialog takes a payment of 100 into cash report 7, registered by the stand-in of
-    // sql_logika/110_sale_calls.sql (which records whether it saw the invoice) for the rest of the case.
+    // The approval dialog takes a payment of 100 into an open cash report of a register of its own,
+    // registered by the real payment procedure, for the rest of the case.
     void wplataWZatwierdzeniu()
     {
-        m_wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
-        m_rejestracja = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
-            AppIF->Procs, IDX("SPI_P_FNN_FROM_DEW"), m_wplata.get());
+        const int rejestr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD) VALUES (%1, 'KASA%1')").arg(rejestr));
+        m_raport = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) VALUES "
+                               "(%1, %2, 'RKB%1', '2025-03-01', '2025-03-31')")
+                    .arg(m_raport)
+                    .arg(rejestr));
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
             potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
-                           {QStringLiteral("FK_RKB"), QStringLiteral("7")},
+                           {QStringLiteral("FK_RKB"), QString::number(m_raport)},
                            {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    }
+    // The payments of the case and their report go, so that the report of another test is no one's.
+    void TearDown() override
+    {
+        if (m_raport) {
+            wykonaj(QStringLiteral("DELETE FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN IN (SELECT ID FROM FINANSE WHERE "
+                                   "FK_RKB = %1)")
+                        .arg(m_raport));
+            wykonaj(QStringLiteral("DELETE FROM FINANSE WHERE FK_RKB = %1").arg(m_raport));
+            wykonaj(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID = %1").arg(m_raport));
+        }
+        Sprzedaz::TearDown();
     }
     int ileFaktur() const { return ileNaglowkow(m_fap); }
 
-    void TearDown() override
-    {
-        m_rejestracja.reset();
-        Sprzedaz::TearDown();
-    }
 
     int m_kontrahent = 0;
     QString m_fap;
     QString m_paragonStan;
-
-private:
-    std::unique_ptr<TvynStoredProc> m_wplata;
-    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_rejestracja;
+    int m_raport = 0;   // the cash report of wplataWZatwierdzeniu
 };
 
 // Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
@@ -319,9 +326,11 @@ TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
     wplataWZatwierdzeniu();
     const int f = faktura(paragon());
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RKB || '|' || UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1").arg(f))
-                  .toString(),
-              QStringLiteral("7|1"))
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || KWOTA || '|' || UZT_ID) FROM FINANSE WHERE FK_DEW_ = %1")
+                    .arg(f))
+            .toString(),
+        QStringLiteral("%1|100.0000|1").arg(m_raport))
         << "one payment, made where the invoice was seen";
 }
 
@@ -331,7 +340,7 @@ TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
 TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
 {
     wplataWZatwierdzeniu();
-    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM T_TST_FNN_WEJSCIA");
+    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM FINANSE");
     const int pa = paragon();
     const int wplatPrzed = liczba(wplaty);
     const auto przed = stan();

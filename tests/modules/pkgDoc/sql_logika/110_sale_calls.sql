@@ -1,18 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
-/* A payment registration that records, in UZT, whether it saw its document's header. */
+/* Test only: the status procedure's refusal of an invoice of a receipt, which no data makes it give. */
 SET TERM ^ ;
 
-CREATE PROCEDURE P_TST_FNN_WIDZI (PI_DEW_ID INTEGER, PI_RKB_ID INTEGER, PI_DATA_WPLATY DATE, PI_UZT_ID INTEGER)
-    RETURNS (PO_WYNIK INTEGER)
-AS
-BEGIN
-    INSERT INTO T_TST_FNN_WEJSCIA (ID, DEW, RKB, DATA_WPLATY, UZT)
-    VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM T_TST_FNN_WEJSCIA), :PI_DEW_ID, :PI_RKB_ID, :PI_DATA_WPLATY,
-            (SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID));
-    PO_WYNIK = 1;
-END^
-
-/* The status procedure's refusal of an invoice of a receipt, which no data makes it give. */
 CREATE PROCEDURE P_TST_DEW_1TO2_ODMOWA (PI_DEW_ID INTEGER, PI_DATA_ZATWIERDZENIA DATE)
     RETURNS (PO_WYNIK INTEGER, PO_PRD_ID INTEGER)
 AS
