@@ -29,7 +29,7 @@ using namespace dew_test;
 // The document procedures' calls the program makes, read from its own trace: the debug service's
 // SQL lines of each stored-procedure call (name and inputs), sent to the debug output and caught
 // here, for the life of the object. A call whose work is rolled back stays on record; the real
-// procedures answer.
+// procedures answer. With the trace on, a frame window's caption also names its class.
 class Procedury
 {
 public:
