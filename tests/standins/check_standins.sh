@@ -50,7 +50,6 @@ found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '
 substituted='
 tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), registered, not standing in for one of db/main
 tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
-tests/views/tst_lista_bazowa.cpp not yet converted: P_GPRUZ_IDS answered by T_P_GPRUZ_IDS
 tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
 tests/modules/pkgDoc/approval/tst_zatwierdzdlg.cpp not yet converted: the deposit and payment procedures answered by test procedures
 tests/modules/pkgDoc/approval/tst_zatwierdzenie.cpp not yet converted: the discount, points and approval procedures answered by test procedures
