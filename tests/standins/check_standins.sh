@@ -57,7 +57,6 @@ tests/modules/pkgDoc/entry/WprowadzanieTestSupport.h not yet converted: the entr
 tests/modules/pkgDoc/header/tst_uslugi.cpp not yet converted: P_DDK_GENERUJ answered by a test procedure
 tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
 tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
-tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger on BINARIA
 tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
 tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
