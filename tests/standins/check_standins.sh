@@ -55,7 +55,6 @@ tests/modules/pkgDoc/approval/tst_zatwierdzdlg.cpp not yet converted: the deposi
 tests/modules/pkgDoc/approval/tst_zatwierdzenie.cpp not yet converted: the discount, points and approval procedures answered by test procedures
 tests/modules/pkgDoc/entry/WprowadzanieTestSupport.h not yet converted: the entry procedures answered by test procedures (P_TST_DEW_*)
 tests/modules/pkgDoc/header/tst_uslugi.cpp not yet converted: P_DDK_GENERUJ answered by a test procedure
-tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
 tests/appbase_services/tst_attachments.cpp not yet converted: a refusal trigger on BINARIA
 tests/db/transport/tst_waybill_issue.cpp not yet converted: a refusal trigger on LPRSP_2_DPZ
 tests/modules/pkgCsh/sql/010_import_refusal.sql not yet converted: a refusal trigger on FINANSE
