@@ -50,11 +50,7 @@ found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '
 substituted='
 tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), registered, not standing in for one of db/main
 tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
-tests/views/tst_lista_bazowa.cpp not yet converted: P_GPRUZ_IDS answered by T_P_GPRUZ_IDS
 tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
-tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
-tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
-tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
 tests/modules/pkgDoc/collector/tst_surowce.cpp a procedure the database lacks (the call pointed at a name no script makes)
 tests/modules/pkgDoc/printing/tst_wyslij.cpp a procedure the database lacks (the call pointed at a name no script makes)
