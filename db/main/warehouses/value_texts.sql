@@ -30,8 +30,17 @@ CREATE INDEX IX_MWA_KOD_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
 CREATE DESCENDING INDEX IX_MWA_KOD_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
 CREATE INDEX IX_MWA_NAZWA_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
 CREATE DESCENDING INDEX IX_MWA_NAZWA_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
-/* The unfolded changes of one product (P_MGZ_WARTOSC_WG_TEKSTU). */
+/* The unfolded changes of one product. */
 CREATE INDEX IX_PWRZ_PRD ON POZYCJE_WARTOSCI_ZMIANY (FK_PRD);
+/* One reading's differences not in the values per day yet, per product and price
+   (P_MGZ_WARTOSC_WG_TEKSTU; a read-only transaction may write it). */
+CREATE GLOBAL TEMPORARY TABLE MGZ_WARTOSC_ZMIANY_DNIA (
+    FK_PRD                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2)
+) ON COMMIT DELETE ROWS;
+CREATE INDEX IX_MWZD_PRD ON MGZ_WARTOSC_ZMIANY_DNIA (FK_PRD);
 
 COMMIT;
 
@@ -49,8 +58,8 @@ END^
   (KOLEJNOSC 1 the name, 2 the name descending, 3 the code, 4 the code descending; ties by the product,
   then the price, in the same direction): the products are read through the index of the kept upper
   case and each one's rows at the day by key (the value per day of the warehouse, 0 all of them,
-  stock/ledger/line_values.sql, and its change rows up to the day not folded yet), so the first rows
-  cost a look-up or two each instead of grouping every product. CENY 0 (stock mode) gives one row per
+  stock/ledger/line_values.sql, and what is not folded into it yet up to the day, summed once at the
+  start), so the first rows cost a look-up or two each instead of grouping every product. CENY 0 (stock mode) gives one row per
   product, without price and value. Rows summing to 0 are left out.
 */
 CREATE PROCEDURE P_MGZ_WARTOSC_WG_TEKSTU (DZIEN DATE, MAGAZYN INTEGER, KOLEJNOSC SMALLINT, CENY SMALLINT)
@@ -58,22 +67,25 @@ RETURNS (ID INTEGER, KOD VARCHAR(35), NAZWA VARCHAR(100), JM_SYMBOL VARCHAR(7), 
          GPRUZ_KOD VARCHAR(35), CENA_ZAKUPU NUMERIC(18,4), ILOSC NUMERIC(18,4), WARTOSC NUMERIC(18,2))
 AS
 DECLARE MALEJACO SMALLINT;
-DECLARE ZMIANY SMALLINT;
 BEGIN
     MALEJACO = IIF(KOLEJNOSC IN (2, 4), 1, 0);
-    /* Without change rows up to the day a product's rows are its values at the day alone. */
-    ZMIANY = IIF(EXISTS (SELECT 1 FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY
-                         WHERE FK_MGZ = :MAGAZYN AND COALESCE(DATA, DATE '9999-12-31') <= :DZIEN), 1, 0);
+    /* What the values per day do not hold yet up to the day, summed once per product and price: a
+       product without any reads its values at the day alone. */
+    DELETE FROM MGZ_WARTOSC_ZMIANY_DNIA;
+    INSERT INTO MGZ_WARTOSC_ZMIANY_DNIA (FK_PRD, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), SUM(ILOSC), SUM(WARTOSC)
+    FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY
+    WHERE FK_MGZ = :MAGAZYN AND COALESCE(DATA, DATE '9999-12-31') <= :DZIEN
+    GROUP BY 1, 2;
     FOR EXECUTE STATEMENT 'SELECT ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD FROM MGZ_WARTOSC_ASORTYMENT ORDER BY '
         || DECODE(KOLEJNOSC, 1, 'RD_NAZWA_SORT, ID', 2, 'RD_NAZWA_SORT DESC, ID DESC', 3, 'RD_KOD_SORT, ID',
                   'RD_KOD_SORT DESC, ID DESC')
         INTO :ID, :KOD, :NAZWA, :JM_SYMBOL, :FK_GPU, :GPRUZ_KOD
     DO
-        IF (ZMIANY = 0 AND CENY = 1) THEN
+        IF (CENY = 1 AND NOT EXISTS (SELECT 1 FROM MGZ_WARTOSC_ZMIANY_DNIA WHERE FK_PRD = :ID)) THEN
             FOR SELECT CENA_ZAKUPU, ILOSC, WARTOSC
                 FROM POZYCJE_WARTOSCI_DNI
-                WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN
-                  AND DATA_OD <= :DZIEN AND ILOSC <> 0
+                WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN AND DATA_OD <= :DZIEN AND ILOSC <> 0
                 ORDER BY IIF(:MALEJACO = 0, CENA_ZAKUPU, NULL), IIF(:MALEJACO = 1, CENA_ZAKUPU, NULL) DESC
                 INTO :CENA_ZAKUPU, :ILOSC, :WARTOSC
             DO
@@ -82,13 +94,9 @@ BEGIN
             FOR SELECT S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
                 FROM (SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
                       FROM POZYCJE_WARTOSCI_DNI
-                      WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN
-                        AND DATA_OD <= :DZIEN
+                      WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN AND DATA_OD <= :DZIEN
                       UNION ALL
-                      SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL), ILOSC, WARTOSC
-                      FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY
-                      WHERE :ZMIANY = 1 AND FK_PRD = :ID AND FK_MGZ = :MAGAZYN
-                        AND COALESCE(DATA, DATE '9999-12-31') <= :DZIEN) S
+                      SELECT CENA_ZAKUPU, ILOSC, WARTOSC FROM MGZ_WARTOSC_ZMIANY_DNIA WHERE FK_PRD = :ID) S
                 GROUP BY S.C
                 HAVING COALESCE(SUM(S.I), 0) <> 0
                 ORDER BY IIF(:MALEJACO = 0, S.C, NULL), IIF(:MALEJACO = 1, S.C, NULL) DESC
