@@ -116,21 +116,26 @@ void BM_IssueChoiceCount(benchmark::State &state)
 BENCHMARK(BM_IssueChoiceCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The stock-value list in value mode at a day in warehouse 1 (200,000 of the lines), every group read,
-// in the statement the list runs: the lines grouped by product and price, the product's texts read
-// after per group.
+// in the statement the list runs: the kept values per product, warehouse and price at the day and
+// the change rows up to it grouped by product and price, the product's texts read after per group.
 void BM_StockValueAtADay(benchmark::State &state)
 {
     vyn::fb::FbTransaction grid(s_db->attachment, vyn::fb::FbTransactionMode::ReadOnly);
     for (auto _ : state) {
-        FbQuery query(
-            grid,
-            QStringLiteral("SELECT * FROM (SELECT G.ID, N.KOD, N.NAZWA, N.JM_SYMBOL, G.CENA_ZAKUPU, N.FK_GPU, "
-                           "N.GPRUZ_KOD, G.ILOSC, G.WARTOSC FROM (SELECT ID, CENA_ZAKUPU, "
-                           "COALESCE(SUM(ILOSC),0) AS ILOSC, COALESCE(SUM(WARTOSC),0) AS WARTOSC "
-                           "FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE FK_MGZ = 1 AND KONTROLUJ_STAN = 1 AND "
-                           "DEW_DATA_EWIDENCJI <= '2025-03-01' GROUP BY ID, CENA_ZAKUPU "
-                           "HAVING COALESCE(SUM(ILOSC),0)  <> 0) G JOIN V_MGZ_WARTOSC_ASORTYMENT N "
-                           "ON N.ID = G.ID)"));
+        FbQuery query(grid,
+                      QStringLiteral(
+                          "SELECT * FROM (SELECT G.ID, N.KOD, N.NAZWA, N.JM_SYMBOL, G.CENA_ZAKUPU, N.FK_GPU, "
+                          "N.GPRUZ_KOD, G.ILOSC, G.WARTOSC FROM (SELECT ID, CENA_ZAKUPU, "
+                          "COALESCE(SUM(ILOSC),0) AS ILOSC, COALESCE(SUM(WARTOSC),0) AS WARTOSC "
+                          "FROM (SELECT S.FK_PRD AS ID, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC, "
+                          "CAST('2025-03-01' AS DATE) AS DEW_DATA_EWIDENCJI, 1 AS KONTROLUJ_STAN FROM (SELECT "
+                          "FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_DNI WHERE FK_MGZ <> 0 "
+                          "AND DATA_DO > '2025-03-01' AND DATA_OD <= '2025-03-01' UNION ALL "
+                          "SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE "
+                          "FK_MGZ <> 0 AND COALESCE(DATA, DATE '9999-12-31') <= '2025-03-01') S) V "
+                          "WHERE FK_MGZ = 1 AND KONTROLUJ_STAN = 1 AND DEW_DATA_EWIDENCJI <= '2025-03-01' "
+                          "GROUP BY ID, CENA_ZAKUPU HAVING COALESCE(SUM(ILOSC),0)  <> 0) G JOIN "
+                          "V_MGZ_WARTOSC_ASORTYMENT N ON N.ID = G.ID)"));
         if (!query.open() || query.totalCount() != 100000) {
             state.SkipWithError("the grouped query failed");
             break;

@@ -4,8 +4,8 @@
   lines as the stock ledger leaves them: in each warehouse a receipt of 100 of every product (one
   batch each, 2,000 receipts of 50 lines), in warehouses 1 and 2001 an issue of 5 of every product
   (2,000 issues of 50 lines each); the stock rows, batches and their document-line rows agree. And
-  a draft issue of 1 of each of 50 products in warehouse 1 (document 9000001). The kept stock values
-  and their sums written afresh, and 19,000 change rows of the sums not folded yet.
+  a draft issue of 1 of each of 50 products in warehouse 1 (document 9000001). The kept stock values,
+  their sums and values per day written afresh, and 19,000 change rows of the sums not folded yet.
   Three price lists (1, 2001, 2002) price every product.
   Keys: receipt line 1,000,000 + warehouse number (0..2) x 100,000 + product number, its batch the
   same; issue line 2,000,000 + the same.
@@ -75,10 +75,10 @@ COMMIT;
 /* The stock value's change rows as a database in use holds them just before a fold falls due (about
    20,000 rows after the last): 19,000 rows of 4,750 values taken off and put back, for their
    warehouse and for every warehouse. */
-INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
 SELECT NEXT VALUE FOR G_PWRZ_ID, P.FK_PRD, IIF(S.N < 2, P.FK_MGZ, 0), P.CENA_ZAKUPU,
-       IIF(MOD(S.N, 2) = 0, -P.ILOSC, P.ILOSC), IIF(MOD(S.N, 2) = 0, -P.WARTOSC, P.WARTOSC)
-FROM (SELECT FIRST 4750 FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI ORDER BY FK_DPZ) P
+       IIF(MOD(S.N, 2) = 0, -P.ILOSC, P.ILOSC), IIF(MOD(S.N, 2) = 0, -P.WARTOSC, P.WARTOSC), P.DATA
+FROM (SELECT FIRST 4750 FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA FROM POZYCJE_WARTOSCI ORDER BY FK_DPZ) P
 CROSS JOIN LICZBY_KOLEJNE S WHERE S.N < 4;
 COMMIT;
 
@@ -110,7 +110,8 @@ EXECUTE BLOCK AS
 BEGIN
     FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES
         WHERE RDB$RELATION_NAME IN ('DOKUMENTY_POZYCJE', 'DOKUMENTY_EWIDENCJA', 'PARTIE', 'PARTIE_DPZ', 'STANY', 'PRODUKTY',
-                                    'CENY', 'POZYCJE_WARTOSCI', 'POZYCJE_WARTOSCI_SUMY')
+                                    'CENY', 'POZYCJE_WARTOSCI', 'POZYCJE_WARTOSCI_SUMY',
+                                    'POZYCJE_WARTOSCI_DNI')
         INTO :INDEKS DO
         EXECUTE STATEMENT 'SET STATISTICS INDEX ' || INDEKS;
 END^

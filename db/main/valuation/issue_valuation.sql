@@ -110,26 +110,27 @@ AS
 BEGIN
     IF (PI_WYCENIONE = 1) THEN
     BEGIN
-        /* The difference of the sums in one statement, per product, warehouse (and warehouse 0)
-           and price; the rows' own trigger writes no change row meanwhile. The work table leads the
+        /* The difference of the sums in one statement, per product, warehouse (and warehouse 0),
+           price and day; the rows' own trigger writes no change row meanwhile. The work table leads the
            joins (R.DPZ + 0), each line read by its key, not the details by the names. When this
            transaction takes the fold's lock row (held from here to its end, so the valuation's
            slow part runs without it and no fold of another runs meanwhile) the differences go
-           straight into the sums as a fold would add them; while another holds it they become
-           change rows. */
+           straight into the sums as a fold would add them, and wait for the next fold into the
+           values per day (POZYCJE_WARTOSCI_DNI_ZMIANY); while another holds it they become change
+           rows. */
         ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
-        INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC
-        FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, SUM(Y.ILOSC) AS ILOSC,
+        INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+        SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC, Z.DATA
+        FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, Y.DATA, SUM(Y.ILOSC) AS ILOSC,
                      SUM(Y.WARTOSC) AS WARTOSC
-              FROM (SELECT P.FK_PRD, P.FK_MGZ, P.CENA_ZAKUPU, -P.ILOSC AS ILOSC, -P.WARTOSC AS WARTOSC
+              FROM (SELECT P.FK_PRD, P.FK_MGZ, P.CENA_ZAKUPU, P.DATA, -P.ILOSC AS ILOSC, -P.WARTOSC AS WARTOSC
                     FROM WYCENA_ROBOCZA R JOIN POZYCJE_WARTOSCI P ON P.FK_DPZ = R.DPZ WHERE R.RODZAJ = 4
                     UNION ALL
-                    SELECT V.FK_PRD, V.FK_MGZ, V.CENA_ZAKUPU, V.ILOSC, V.WARTOSC
+                    SELECT V.FK_PRD, V.FK_MGZ, V.CENA_ZAKUPU, V.DATA, V.ILOSC, V.WARTOSC
                     FROM WYCENA_ROBOCZA R JOIN V_POZYCJE_WARTOSCI_WYCENIONE V ON V.FK_DPZ = R.DPZ + 0
                     WHERE R.RODZAJ = 4) Y
               CROSS JOIN (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) M
-              GROUP BY 1, 2, 3
+              GROUP BY 1, 2, 3, 4
               HAVING SUM(Y.ILOSC) <> 0 OR SUM(Y.WARTOSC) <> 0) Z;
         ZAMEK = 0;
         BEGIN
@@ -139,10 +140,16 @@ BEGIN
                 ZAMEK = 0;
         END
         IF (ZAMEK = 1) THEN
+        BEGIN
             EXECUTE PROCEDURE P_PWR_SUMY_DODAJ;
+            INSERT INTO POZYCJE_WARTOSCI_DNI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+            SELECT NEXT VALUE FOR G_PWRDZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA
+            FROM POZYCJE_WARTOSCI_SKLADANE;
+        END
         ELSE
-            INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-            SELECT NEXT VALUE FOR G_PWRZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SKLADANE;
+            INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+            SELECT NEXT VALUE FOR G_PWRZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA
+            FROM POZYCJE_WARTOSCI_SKLADANE;
         DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         MERGE INTO POZYCJE_WARTOSCI P
         USING (SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4) R

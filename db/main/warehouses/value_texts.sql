@@ -30,8 +30,17 @@ CREATE INDEX IX_MWA_KOD_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
 CREATE DESCENDING INDEX IX_MWA_KOD_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
 CREATE INDEX IX_MWA_NAZWA_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
 CREATE DESCENDING INDEX IX_MWA_NAZWA_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
-/* The unfolded changes of one product (P_MGZ_WARTOSC_WG_TEKSTU). */
+/* The unfolded changes of one product. */
 CREATE INDEX IX_PWRZ_PRD ON POZYCJE_WARTOSCI_ZMIANY (FK_PRD);
+/* One reading's differences not in the values per day yet, per product and price
+   (P_MGZ_WARTOSC_WG_TEKSTU; a read-only transaction may write it). */
+CREATE GLOBAL TEMPORARY TABLE MGZ_WARTOSC_ZMIANY_DNIA (
+    FK_PRD                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2)
+) ON COMMIT DELETE ROWS;
+CREATE INDEX IX_MWZD_PRD ON MGZ_WARTOSC_ZMIANY_DNIA (FK_PRD);
 
 COMMIT;
 
@@ -48,10 +57,10 @@ END^
   P_MGZ_WARTOSC_WG_TEKSTU: the stock-value list's grouped rows at a day in the order of a product text
   (KOLEJNOSC 1 the name, 2 the name descending, 3 the code, 4 the code descending; ties by the product,
   then the price, in the same direction): the products are read through the index of the kept upper
-  case and each one's sums by key (the kept sums of the warehouse, 0 all of them, less its values
-  dated after the day), so the first rows cost a few look-ups each instead of grouping every product.
-  CENY 0 (stock mode) gives one row per product, without price and value. Rows summing to 0 are left
-  out.
+  case and each one's rows at the day by key (the value per day of the warehouse, 0 all of them,
+  stock/ledger/line_values.sql, and what is not folded into it yet up to the day, summed once at the
+  start), so the first rows cost a look-up or two each instead of grouping every product. CENY 0 (stock mode) gives one row per
+  product, without price and value. Rows summing to 0 are left out.
 */
 CREATE PROCEDURE P_MGZ_WARTOSC_WG_TEKSTU (DZIEN DATE, MAGAZYN INTEGER, KOLEJNOSC SMALLINT, CENY SMALLINT)
 RETURNS (ID INTEGER, KOD VARCHAR(35), NAZWA VARCHAR(100), JM_SYMBOL VARCHAR(7), FK_GPU INTEGER,
@@ -60,35 +69,48 @@ AS
 DECLARE MALEJACO SMALLINT;
 BEGIN
     MALEJACO = IIF(KOLEJNOSC IN (2, 4), 1, 0);
+    /* What the values per day do not hold yet up to the day, summed once per product and price: a
+       product without any reads its values at the day alone. */
+    DELETE FROM MGZ_WARTOSC_ZMIANY_DNIA;
+    INSERT INTO MGZ_WARTOSC_ZMIANY_DNIA (FK_PRD, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), SUM(ILOSC), SUM(WARTOSC)
+    FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY
+    WHERE FK_MGZ = :MAGAZYN AND COALESCE(DATA, DATE '9999-12-31') <= :DZIEN
+    GROUP BY 1, 2;
     FOR EXECUTE STATEMENT 'SELECT ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD FROM MGZ_WARTOSC_ASORTYMENT ORDER BY '
         || DECODE(KOLEJNOSC, 1, 'RD_NAZWA_SORT, ID', 2, 'RD_NAZWA_SORT DESC, ID DESC', 3, 'RD_KOD_SORT, ID',
                   'RD_KOD_SORT DESC, ID DESC')
         INTO :ID, :KOD, :NAZWA, :JM_SYMBOL, :FK_GPU, :GPRUZ_KOD
     DO
-        FOR SELECT S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
-            FROM (SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
-                  FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN
-                  UNION ALL
-                  SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL), ILOSC, WARTOSC
-                  FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN
-                  UNION ALL
-                  SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL), -ILOSC, -WARTOSC
-                  FROM POZYCJE_WARTOSCI WHERE FK_PRD = :ID AND (:MAGAZYN = 0 OR FK_MGZ = :MAGAZYN)
-                      AND COALESCE(DATA, DATE '9999-12-31') > :DZIEN) S
-            GROUP BY S.C
-            HAVING COALESCE(SUM(S.I), 0) <> 0
-            ORDER BY IIF(:MALEJACO = 0, S.C, NULL), IIF(:MALEJACO = 1, S.C, NULL) DESC
-            INTO :CENA_ZAKUPU, :ILOSC, :WARTOSC
-        DO
-            SUSPEND;
+        IF (CENY = 1 AND NOT EXISTS (SELECT 1 FROM MGZ_WARTOSC_ZMIANY_DNIA WHERE FK_PRD = :ID)) THEN
+            FOR SELECT CENA_ZAKUPU, ILOSC, WARTOSC
+                FROM POZYCJE_WARTOSCI_DNI
+                WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN AND DATA_OD <= :DZIEN AND ILOSC <> 0
+                ORDER BY IIF(:MALEJACO = 0, CENA_ZAKUPU, NULL), IIF(:MALEJACO = 1, CENA_ZAKUPU, NULL) DESC
+                INTO :CENA_ZAKUPU, :ILOSC, :WARTOSC
+            DO
+                SUSPEND;
+        ELSE
+            FOR SELECT S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
+                FROM (SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
+                      FROM POZYCJE_WARTOSCI_DNI
+                      WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN AND DATA_OD <= :DZIEN
+                      UNION ALL
+                      SELECT CENA_ZAKUPU, ILOSC, WARTOSC FROM MGZ_WARTOSC_ZMIANY_DNIA WHERE FK_PRD = :ID) S
+                GROUP BY S.C
+                HAVING COALESCE(SUM(S.I), 0) <> 0
+                ORDER BY IIF(:MALEJACO = 0, S.C, NULL), IIF(:MALEJACO = 1, S.C, NULL) DESC
+                INTO :CENA_ZAKUPU, :ILOSC, :WARTOSC
+            DO
+                SUSPEND;
 END^
 
 /*
   P_MGZ_WARTOSC_WG_LICZBY: the same rows in the order of a figure (KOLEJNOSC 1 the quantity, 2 the
   quantity descending, 3 the price, 4 the price descending, 5 the value, 6 the value descending; ties
   by the product, then the price, in the same direction; NULL prices first going up, last going
-  down, as the grouped statement orders them). Every group is summed and sorted on its key and
-  figures alone, and the texts of a row are read by key as the row is fetched, so the first block
+  down, as the grouped statement orders them). Every group's row at the day (and its change rows up
+  to the day) is summed and sorted on its key and figures alone, and the texts of a row are read by key as the row is fetched, so the first block
   never joins every group with its texts. CENY 0 (stock mode) gives one row per product, without
   price and value: its only order is the quantity's.
 */
@@ -103,14 +125,12 @@ BEGIN
     KLUCZ = (KOLEJNOSC + 1) / 2;
     FOR EXECUTE STATEMENT ('SELECT S.P, S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
             FROM (SELECT FK_PRD AS P, IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
-                  FROM POZYCJE_WARTOSCI_SUMY WHERE FK_MGZ = :MAGAZYN
+                  FROM POZYCJE_WARTOSCI_DNI WHERE FK_MGZ = :MAGAZYN AND DATA_DO > :DZIEN
+                      AND DATA_OD <= :DZIEN
                   UNION ALL
                   SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), ILOSC, WARTOSC
-                  FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_MGZ = :MAGAZYN
-                  UNION ALL
-                  SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), -ILOSC, -WARTOSC
-                  FROM POZYCJE_WARTOSCI WHERE (:MAGAZYN = 0 OR FK_MGZ = :MAGAZYN)
-                      AND COALESCE(DATA, DATE ''9999-12-31'') > :DZIEN) S
+                  FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_MGZ = :MAGAZYN
+                      AND COALESCE(DATA, DATE ''9999-12-31'') <= :DZIEN) S
             GROUP BY S.P, S.C
             HAVING COALESCE(SUM(S.I), 0) <> 0
             ORDER BY ' || DECODE(KLUCZ, 2, '2', 3, '4', '3') || KIERUNEK || ', 1' || KIERUNEK

@@ -52,10 +52,10 @@ QDate dzienWarunku(const TvynDbWhereConditions &w)
     return w.Operator == woLessOrEqual ? QDate::fromString(w.Value.trimmed(), Qt::ISODate) : QDate();
 }
 
-// The grouped reading at a day from the kept sums per product, warehouse and price (warehouse 0:
-// all of them) less the values dated after the day (db/main/stock/ledger/line_values.sql), under the view's
-// column names so that the list's conditions apply unchanged: a row per group and warehouse instead
-// of every line up to the day. Empty (the view's lines) for a condition on any other column or a day
+// The grouped reading at a day from the kept value per product, warehouse and price at that day
+// (warehouse 0: all of them) and the change rows up to the day not folded yet
+// (db/main/stock/ledger/line_values.sql), under the view's column names so that the list's conditions
+// apply unchanged: a row per group and warehouse instead of every line up to the day. Empty (the view's lines) for a condition on any other column or a day
 // that is not one date.
 QString zrodloSum(const TvynConditions &warunki)
 {
@@ -84,8 +84,9 @@ QString zrodloSum(const TvynConditions &warunki)
     return QStringLiteral(
                "SELECT S.FK_PRD AS ID, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC, CAST('%1' AS DATE) AS "
                "DEW_DATA_EWIDENCJI, 1 AS KONTROLUJ_STAN%2 FROM (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, "
-               "WARTOSC FROM V_POZYCJE_WARTOSCI_SUMY WHERE FK_MGZ %3 0 UNION ALL SELECT FK_PRD, FK_MGZ, "
-               "CENA_ZAKUPU, -ILOSC, -WARTOSC FROM POZYCJE_WARTOSCI WHERE COALESCE(DATA, DATE '9999-12-31') > '%1') S")
+               "WARTOSC FROM POZYCJE_WARTOSCI_DNI WHERE FK_MGZ %3 0 AND DATA_DO > '%1' AND "
+               "DATA_OD <= '%1' UNION ALL SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM "
+               "V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_MGZ %3 0 AND COALESCE(DATA, DATE '9999-12-31') <= '%1') S")
         .arg(d,
              grupa ? QStringLiteral(", (SELECT P.FK_GPU FROM PRODUKTY P WHERE P.ID = S.FK_PRD) AS FK_GPU") : QString(),
              magazyn ? QStringLiteral("<>") : QStringLiteral("="));
@@ -178,7 +179,7 @@ void TfmMgzWrtLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMgzWrtLst"));
     cxgrMain->show();
-    // The sums, their unfolded changes and the later values are read from one snapshot (a new one
+    // The values per day and their unfolded changes are read from one snapshot (a new one
     // at each refresh): read committed, a fold committing half-way through the reading would be
     // missed or counted twice. Print and export read the same data set.
     if (AppDM && AppDM->AppDb) {

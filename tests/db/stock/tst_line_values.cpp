@@ -961,3 +961,147 @@ TEST(LineValues, DifferencesAddedToTheSumsRemoveWriteAndKeepUnknownFigures)
 }
 
 }   // namespace
+
+namespace {
+
+// The value at a day as the kept values per day give it: the row of each group valid at the day and
+// the differences up to the day not folded into them yet (`whole`: warehouse 0, over every warehouse).
+QString daysAt(const QString &day, bool whole = false)
+{
+    return QStringLiteral("SELECT FK_PRD AS ID, FK_MGZ, CAST('%1' AS DATE) AS DZIEN, CENA_ZAKUPU AS C, ILOSC AS I, "
+                          "WARTOSC AS W FROM POZYCJE_WARTOSCI_DNI WHERE FK_MGZ %2 0 AND DATA_OD <= '%1' AND DATA_DO "
+                          "> '%1' UNION ALL SELECT FK_PRD, FK_MGZ, CAST('%1' AS DATE), "
+                          "CENA_ZAKUPU, ILOSC, WARTOSC FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_MGZ %2 0 AND "
+                          "COALESCE(DATA, DATE '9999-12-31') <= '%1'")
+        .arg(day, whole ? QStringLiteral("=") : QStringLiteral("<>"));
+}
+
+// Through back-dated receipts and issues, valuations, a receipt's price changed and valued again,
+// cancelled valuations and a return to draft, the kept values per day equal a full recount of the
+// lines at every day a value can change (each line's day and the day before it), folded or not (the
+// valuation's differences wait for the fold), and
+// each group's rows follow one another without a gap or an overlap; written again from the rows they
+// give the same values.
+TEST(LineValues, TheValuesPerDayEqualAFullRecountAtEveryDay)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    Ledger &l = f.l;
+    const auto [a, b] = f.twoKept();
+    const QString second = warehouse(s, QStringLiteral("PWR-DNI"));
+    const auto commit = [&] {
+        ASSERT_EQ(s.tech().CommitTrans(), 1);
+        s.tech().StartTrans();
+    };
+    const auto cancel = [&](const char *day) {
+        return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE D DATE; BEGIN EXECUTE PROCEDURE "
+                                      "P_DEW_RZ_ANULUJ_WYCENE('%1') RETURNING_VALUES :R, :D; SUSPEND; END")
+                           .arg(QLatin1String(day)));
+    };
+    const auto valued = [&](const char *from, const char *to) {
+        EXPECT_EQ(f.valuation(from, to).section(QLatin1Char(':'), 0, 0), QStringLiteral("1")) << from;
+    };
+    QString receipt, issue, backIssue;
+    struct Step
+    {
+        const char *what;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps = {
+        {"receipts in two warehouses",
+         [&] {
+             receipt = f.priced("PZ", a, "10", "5.00", "2032-02-05");
+             f.priced("PZ", a, "10", "6.00", "2032-02-10");
+             f.priced("PZ", b, "6", "2.00", "2032-02-05", second);
+             f.priced("PZ", a, "4", "7.00", "2032-02-08", second);
+         }},
+        {"issues not valued",
+         [&] {
+             issue = f.priced("WZ", a, "12", "1.00", "2032-02-12");
+             f.priced("WZ", b, "3", "1.00", "2032-02-12", second);
+         }},
+        {"a receipt dated before every line", [&] { f.priced("PZ", a, "5", "4.00", "2032-02-01"); }},
+        {"an issue dated inside the days held", [&] { backIssue = f.priced("WZ", a, "2", "1.00", "2032-02-06"); }},
+        {"a return of part of the issue",
+         [&] { EXPECT_EQ(l.approved(l.correction("WZ", issue, "-2", "2032-02-13")), 1); }},
+        {"the first days valued", [&] { valued("2032-02-01", "2032-02-06"); }},
+        {"the later days valued", [&] { valued("2032-02-07", "2032-02-13"); }},
+        {"a receipt's price changed after the valuation",
+         [&] {
+             EXPECT_TRUE(
+                 s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4.5 WHERE ID = %1").arg(receipt)));
+         }},
+        {"the valuation cancelled from a later day", [&] { EXPECT_EQ(cancel("2032-02-07"), QStringLiteral("1")); }},
+        {"valued again from the first day", [&] { valued("2032-02-01", "2032-02-13"); }},
+        {"the back-dated issue back to draft", [&] { EXPECT_EQ(l.drafted(l.docOf(backIssue)), 1); }},
+        {"the whole valuation cancelled", [&] { EXPECT_EQ(cancel("2032-02-01"), QStringLiteral("1")); }},
+    };
+
+    // Each line's day and the day before it: the days a value can change at and the last before.
+    const auto days = [&] {
+        QStringList d;
+        const QString list = s.value(
+            QStringLiteral("SELECT LIST(D, ',') FROM (SELECT DISTINCT D FROM (SELECT RD_DATA_EWIDENCJI AS D FROM "
+                           "DOKUMENTY_POZYCJE WHERE FK_PRD IN (%1) UNION ALL SELECT DATEADD(-1 DAY TO "
+                           "RD_DATA_EWIDENCJI) FROM DOKUMENTY_POZYCJE WHERE FK_PRD IN (%1)) WHERE D IS NOT NULL "
+                           "ORDER BY D)")
+                .arg(f.products));
+        for (const QString &day : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            d << day.trimmed();
+        return d;
+    };
+    // Per group one current row, and every row that ends is followed by one starting that day.
+    const auto layout = [&] {
+        return s.value(
+            QStringLiteral(
+                "SELECT (SELECT COUNT(*) FROM POZYCJE_WARTOSCI_DNI R WHERE R.FK_PRD IN (%1) AND "
+                "R.DATA_DO < '9999-12-31' AND (R.DATA_DO <= R.DATA_OD OR NOT EXISTS (SELECT 1 FROM "
+                "POZYCJE_WARTOSCI_DNI N WHERE N.FK_PRD = R.FK_PRD AND N.FK_MGZ = R.FK_MGZ AND "
+                "N.CENA_ZAKUPU IS NOT DISTINCT FROM R.CENA_ZAKUPU AND N.DATA_OD = R.DATA_DO))) "
+                "|| ':' || (SELECT COUNT(*) FROM (SELECT FK_MGZ, CENA_ZAKUPU FROM "
+                "POZYCJE_WARTOSCI_DNI WHERE FK_PRD IN (%1) GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU "
+                "HAVING SUM(IIF(DATA_DO = '9999-12-31', 1, 0)) <> 1 OR COUNT(DISTINCT DATA_OD) <> COUNT(*))) "
+                "FROM RDB$DATABASE")
+                .arg(f.products));
+    };
+    const auto hold = [&](const char *when) {
+        const QString wholeReckoned = QStringLiteral("SELECT ID, 0 AS FK_MGZ, DZIEN, C, I, W FROM (%1)").arg(kReckoned);
+        const QStringList d = days();
+        EXPECT_FALSE(d.isEmpty());
+        for (const QString &day : d) {
+            const QByteArray t = day.toLatin1();
+            EXPECT_EQ(f.atADay(daysAt(day), t.constData()), f.atADay(kReckoned, t.constData()))
+                << when << " " << t.constData();
+            EXPECT_EQ(f.atADay(daysAt(day, true), t.constData()), f.atADay(wholeReckoned, t.constData()))
+                << when << " " << t.constData();
+        }
+        EXPECT_EQ(layout(), QStringLiteral("0:0")) << when;
+    };
+    const ReopenRuns reopen{s, "DATA_OD >= '2032-02-01'"};
+    int n = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        commit();
+        hold("unfolded");
+        // Every second step folds, so later steps change values already folded.
+        if (++n % 2 == 0) {
+            EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ")))
+                << s.messages().lastText().toStdString();
+            commit();
+            hold("folded");
+        }
+    }
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    commit();
+    hold("folded at the end");
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT COUNT(*) FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products)),
+        QStringLiteral("0"));
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_ODTWORZ"))) << s.messages().lastText().toStdString();
+    commit();
+    hold("written again");
+}
+
+}   // namespace

@@ -43,6 +43,24 @@
       (P_PWR_SUMY_DODAJ): the issue valuation does so with its lines' differences. The cancel of a
       valuation folds its own change rows once at its end (P_PWR_SKLADAJ_NA_NOWO), the sums of their
       products written anew first.
+
+  The value per product, warehouse (0 too) and price at every day, kept beside the sums so that the value
+  at a day reads one row per group instead of the sums less every later row:
+    - POZYCJE_WARTOSCI_DNI: per group, rows valid from DATA_OD to DATA_DO (exclusive; 9999-12-31:
+      still current), back to back from the group's first change, with the group's quantity and value
+      over those days (never NULL: an unknown figure counts 0, as the list shows it). The value at day
+      D is the row with DATA_OD <= D < DATA_DO (one index range), plus the change rows dated up to D
+      not folded yet. A change row keeps its line's day (DATA); an undated one counts at no day and
+      has no rows here.
+    - P_PWR_DNI_DODAJ folds the rows of POZYCJE_WARTOSCI_SKLADANE into them, run by the fold
+      (P_PWR_SKLADAJ) with the change rows it adds to the sums: per group and day one difference; a day
+      inside a row splits it there, a day before the group's first row opens one, and the difference is
+      added to that row and every later one of the group, so a fold touches each group's rows from its
+      first day on once. P_PWR_ODTWORZ writes them again from the rows.
+    - POZYCJE_WARTOSCI_DNI_ZMIANY: the differences the issue valuation adds to the sums itself wait
+      here, dated, for the next fold: a valuation walks the days forward, and folding each day's
+      differences at once would rewrite every later row of its groups again each day.
+      V_POZYCJE_WARTOSCI_DNI_ZMIANY: these and the change rows, what the values per day do not hold yet.
 */
 
 CREATE TABLE POZYCJE_WARTOSCI (
@@ -71,6 +89,7 @@ CREATE TABLE POZYCJE_WARTOSCI_ZMIANY (
     CENA_ZAKUPU                     NUMERIC(18,4),
     ILOSC                           NUMERIC(18,4),
     WARTOSC                         NUMERIC(18,2),
+    DATA                            DATE,
     CONSTRAINT PK_POZYCJE_WARTOSCI_ZMIANY PRIMARY KEY (ID)
 );
 
@@ -82,7 +101,8 @@ CREATE GLOBAL TEMPORARY TABLE POZYCJE_WARTOSCI_SKLADANE (
     FK_MGZ                          INTEGER NOT NULL,
     CENA_ZAKUPU                     NUMERIC(18,4),
     ILOSC                           NUMERIC(18,4),
-    WARTOSC                         NUMERIC(18,2)
+    WARTOSC                         NUMERIC(18,2),
+    DATA                            DATE
 ) ON COMMIT DELETE ROWS;
 
 CREATE TABLE POZYCJE_WARTOSCI_SUMY (
@@ -95,6 +115,47 @@ CREATE TABLE POZYCJE_WARTOSCI_SUMY (
 CREATE INDEX IX_PWRS_KLUCZ ON POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU);
 /* A reading of one warehouse, or of all (0), reads only its rows. */
 CREATE INDEX IX_PWRS_MGZ ON POZYCJE_WARTOSCI_SUMY (FK_MGZ);
+
+CREATE TABLE POZYCJE_WARTOSCI_DNI (
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    DATA_OD                         DATE NOT NULL,
+    DATA_DO                         DATE NOT NULL,
+    ILOSC                           NUMERIC(18,4) NOT NULL,
+    WARTOSC                         NUMERIC(18,2) NOT NULL
+);
+/* A group's row at a day and its later rows (the fold); a product's rows at a day in a warehouse (the
+   list product by product); a warehouse's (or all warehouses') rows at a day. */
+CREATE INDEX IX_PWRD_GRUPA ON POZYCJE_WARTOSCI_DNI (FK_PRD, FK_MGZ, CENA_ZAKUPU, DATA_DO);
+CREATE INDEX IX_PWRD_KLUCZ ON POZYCJE_WARTOSCI_DNI (FK_PRD, FK_MGZ, DATA_DO);
+CREATE INDEX IX_PWRD_MGZ ON POZYCJE_WARTOSCI_DNI (FK_MGZ, DATA_DO);
+
+/* The issue valuation's differences, which it adds to the sums itself, waiting for the next fold into
+   the values per day (their keys apart from the change rows': G_PWRDZ_ID). */
+CREATE SEQUENCE G_PWRDZ_ID;
+CREATE TABLE POZYCJE_WARTOSCI_DNI_ZMIANY (
+    ID                              BIGINT NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2),
+    DATA                            DATE,
+    CONSTRAINT PK_POZYCJE_WARTOSCI_DNI_ZMIANY PRIMARY KEY (ID)
+);
+CREATE INDEX IX_PWRDZ_PRD ON POZYCJE_WARTOSCI_DNI_ZMIANY (FK_PRD);
+
+/* One fold's differences per group and day (P_PWR_DNI_DODAJ). */
+CREATE GLOBAL TEMPORARY TABLE POZYCJE_WARTOSCI_DNI_ROZNICE (
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    DZIEN                           DATE NOT NULL,
+    ILOSC                           NUMERIC(18,4) NOT NULL,
+    WARTOSC                         NUMERIC(18,2) NOT NULL
+) ON COMMIT DELETE ROWS;
+CREATE INDEX IX_PWRDR_KLUCZ ON POZYCJE_WARTOSCI_DNI_ROZNICE (FK_PRD, FK_MGZ, DZIEN);
 
 /* The fold's lock, and the change row it started at (the next fold is due about 20,000 rows on). */
 CREATE TABLE POZYCJE_WARTOSCI_SKLADANIE (
@@ -109,6 +170,12 @@ CREATE VIEW V_POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC
 SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SUMY
 UNION ALL
 SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
+
+/* Every difference the values per day do not hold yet, dated. */
+CREATE VIEW V_POZYCJE_WARTOSCI_DNI_ZMIANY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA) AS
+SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA FROM POZYCJE_WARTOSCI_ZMIANY
+UNION ALL
+SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA FROM POZYCJE_WARTOSCI_DNI_ZMIANY;
 
 COMMIT;
 
@@ -209,6 +276,56 @@ BEGIN
             EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
 END^
 
+/* The rows of POZYCJE_WARTOSCI_SKLADANE added to the values per day (see the head of this script). */
+CREATE PROCEDURE P_PWR_DNI_DODAJ
+AS
+    DECLARE K CHAR(8) CHARACTER SET OCTETS;
+    DECLARE DZIEN DATE;
+    DECLARE I NUMERIC(18,4);
+    DECLARE W NUMERIC(18,2);
+BEGIN
+    DELETE FROM POZYCJE_WARTOSCI_DNI_ROZNICE;
+    INSERT INTO POZYCJE_WARTOSCI_DNI_ROZNICE (FK_PRD, FK_MGZ, CENA_ZAKUPU, DZIEN, ILOSC, WARTOSC)
+    SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, DATA, COALESCE(SUM(ILOSC), 0), COALESCE(SUM(WARTOSC), 0)
+    FROM POZYCJE_WARTOSCI_SKLADANE
+    WHERE DATA IS NOT NULL
+    GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU, DATA
+    HAVING COALESCE(SUM(ILOSC), 0) <> 0 OR COALESCE(SUM(WARTOSC), 0) <> 0;
+    /* A row opens at every day no row of its group starts at, with the figures of the row it splits
+       (none: 0), up to the sooner of the next day of the fold and the next row's start. */
+    INSERT INTO POZYCJE_WARTOSCI_DNI (FK_PRD, FK_MGZ, CENA_ZAKUPU, DATA_OD, DATA_DO, ILOSC, WARTOSC)
+    SELECT Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.DZIEN,
+           MINVALUE(COALESCE((SELECT MIN(X.DZIEN) FROM POZYCJE_WARTOSCI_DNI_ROZNICE X
+                              WHERE X.FK_PRD = Z.FK_PRD AND X.FK_MGZ = Z.FK_MGZ
+                                AND X.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU AND X.DZIEN > Z.DZIEN),
+                             DATE '9999-12-31'),
+                    COALESCE(R.DATA_DO, (SELECT MIN(Q.DATA_OD) FROM POZYCJE_WARTOSCI_DNI Q
+                                         WHERE Q.FK_PRD = Z.FK_PRD AND Q.FK_MGZ = Z.FK_MGZ
+                                           AND Q.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+                                           AND Q.DATA_DO > Z.DZIEN),
+                             DATE '9999-12-31')),
+           COALESCE(R.ILOSC, 0), COALESCE(R.WARTOSC, 0)
+    FROM POZYCJE_WARTOSCI_DNI_ROZNICE Z
+    LEFT JOIN POZYCJE_WARTOSCI_DNI R
+        ON R.FK_PRD = Z.FK_PRD AND R.FK_MGZ = Z.FK_MGZ AND R.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+       AND R.DATA_DO > Z.DZIEN AND R.DATA_OD <= Z.DZIEN
+    WHERE R.DATA_OD IS NULL OR R.DATA_OD < Z.DZIEN;
+    /* One pass over the rows from each difference's day on (the rows just opened among them): a row
+       split ends at the first day of the fold inside it, a row from a difference's day on takes it. */
+    FOR SELECT R.RDB$DB_KEY, MIN(IIF(Z.DZIEN > R.DATA_OD, Z.DZIEN, NULL)),
+               SUM(IIF(Z.DZIEN <= R.DATA_OD, Z.ILOSC, 0)), SUM(IIF(Z.DZIEN <= R.DATA_OD, Z.WARTOSC, 0))
+        FROM POZYCJE_WARTOSCI_DNI_ROZNICE Z
+        JOIN POZYCJE_WARTOSCI_DNI R
+            ON R.FK_PRD = Z.FK_PRD AND R.FK_MGZ = Z.FK_MGZ AND R.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+           AND R.DATA_DO > Z.DZIEN
+        GROUP BY R.RDB$DB_KEY
+        INTO :K, :DZIEN, :I, :W
+    DO
+        UPDATE POZYCJE_WARTOSCI_DNI SET DATA_DO = COALESCE(:DZIEN, DATA_DO), ILOSC = ILOSC + :I, WARTOSC = WARTOSC + :W
+        WHERE RDB$DB_KEY = :K;
+    DELETE FROM POZYCJE_WARTOSCI_DNI_ROZNICE;
+END^
+
 /* The rows of POZYCJE_WARTOSCI_SKLADANE added to the sums, by a transaction holding the fold's lock
    row. A sum of nothing is removed, or not written; only the groups added to can become one. */
 CREATE PROCEDURE P_PWR_SUMY_DODAJ
@@ -241,11 +358,19 @@ BEGIN
        and no other fold runs, so each stays as copied until deleted below by its key; a row committed
        meanwhile is not copied and waits for the next fold. */
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
-    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-    SELECT ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
+    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+    SELECT ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA FROM POZYCJE_WARTOSCI_ZMIANY;
     EXECUTE PROCEDURE P_PWR_SUMY_DODAJ;
+    /* The valuation's differences the sums hold already go into the values per day alone (their keys
+       negated in the copies). */
+    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+    SELECT -ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA FROM POZYCJE_WARTOSCI_DNI_ZMIANY;
+    EXECUTE PROCEDURE P_PWR_DNI_DODAJ;
     MERGE INTO POZYCJE_WARTOSCI_ZMIANY Z
-    USING POZYCJE_WARTOSCI_SKLADANE K ON Z.ID = K.ID
+    USING (SELECT ID FROM POZYCJE_WARTOSCI_SKLADANE WHERE ID > 0) K ON Z.ID = K.ID
+    WHEN MATCHED THEN DELETE;
+    MERGE INTO POZYCJE_WARTOSCI_DNI_ZMIANY Z
+    USING (SELECT -ID AS ID FROM POZYCJE_WARTOSCI_SKLADANE WHERE ID < 0) K ON Z.ID = K.ID
     WHEN MATCHED THEN DELETE;
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
 END^
@@ -302,6 +427,7 @@ BEGIN
     SELECT FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC FROM V_POZYCJE_WARTOSCI_LICZONE;
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', NULL);
     DELETE FROM POZYCJE_WARTOSCI_ZMIANY;
+    DELETE FROM POZYCJE_WARTOSCI_DNI_ZMIANY;
     DELETE FROM POZYCJE_WARTOSCI_SUMY;
     INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
     SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC), SUM(WARTOSC) FROM POZYCJE_WARTOSCI
@@ -311,6 +437,19 @@ BEGIN
     SELECT FK_PRD, 0, CENA_ZAKUPU, SUM(ILOSC), SUM(WARTOSC) FROM POZYCJE_WARTOSCI
     GROUP BY FK_PRD, CENA_ZAKUPU
     HAVING SUM(ILOSC) <> 0 OR SUM(WARTOSC) <> 0;
+    /* Per group a row from each day of its rows to the next, of the figures up to that day. */
+    DELETE FROM POZYCJE_WARTOSCI_DNI;
+    INSERT INTO POZYCJE_WARTOSCI_DNI (FK_PRD, FK_MGZ, CENA_ZAKUPU, DATA_OD, DATA_DO, ILOSC, WARTOSC)
+    SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, DZIEN,
+           COALESCE(LEAD(DZIEN) OVER (PARTITION BY FK_PRD, FK_MGZ, CENA_ZAKUPU ORDER BY DZIEN), DATE '9999-12-31'),
+           SUM(I) OVER (PARTITION BY FK_PRD, FK_MGZ, CENA_ZAKUPU ORDER BY DZIEN),
+           SUM(W) OVER (PARTITION BY FK_PRD, FK_MGZ, CENA_ZAKUPU ORDER BY DZIEN)
+    FROM (SELECT FK_PRD, M.N * FK_MGZ AS FK_MGZ, CENA_ZAKUPU, DATA AS DZIEN, COALESCE(SUM(ILOSC), 0) AS I,
+                 COALESCE(SUM(WARTOSC), 0) AS W
+          FROM POZYCJE_WARTOSCI
+          CROSS JOIN (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) M
+          WHERE DATA IS NOT NULL
+          GROUP BY 1, 2, 3, 4);
 END^
 
 CREATE TRIGGER T_PWR_ZMIANY FOR POZYCJE_WARTOSCI
@@ -321,17 +460,17 @@ BEGIN
         EXIT;
     IF (NOT INSERTING) THEN
     BEGIN
-        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, OLD.FK_MGZ, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC);
-        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, 0, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, OLD.FK_MGZ, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC, OLD.DATA);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, 0, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC, OLD.DATA);
     END
     IF (NOT DELETING) THEN
     BEGIN
-        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, NEW.FK_MGZ, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC);
-        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, 0, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, NEW.FK_MGZ, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC, NEW.DATA);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, 0, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC, NEW.DATA);
     END
 END^
 
