@@ -267,9 +267,9 @@ QString TLog::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) c
     }
 }
 
-bool TLog::TylkoDoPodgladu(int) const
+bool TLog::TylkoDoPodgladu(int id) const
 {
-    return false;
+    return BrakPrawaEdycji(id);
 }
 
 bool TLog::BrakPrawaEdycji(int id) const
