@@ -267,9 +267,12 @@ QString TLog::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) c
     }
 }
 
-bool TLog::TylkoDoPodgladu(int) const
+bool TLog::TylkoDoPodgladu(int id) const
 {
-    return false;
+    // Read only by a user the area showing the record is open to: a right of the edit right's branch.
+    return BrakPrawaEdycji(id)
+        && LogCommon::Uprawnienie(LogCommon::GalazPrawa(KodPrawa(Polecenie::Edytuj, QString::number(id), nullptr)),
+                                  QString());
 }
 
 bool TLog::BrakPrawaEdycji(int id) const

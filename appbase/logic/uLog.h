@@ -154,8 +154,10 @@ public:
     // the record overrides it.
     virtual QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const;
     // Whether record id, shown to the user by a list, is his to read but not to change: the list's
-    // "Edytuj" then opens it by Podglad. False here (the edit is refused); an object whose records a
-    // user may read without the right to change them answers BrakPrawaEdycji.
+    // "Edytuj" then opens it by Podglad. Here when the edit right is missing (BrakPrawaEdycji) and a
+    // right of its branch (LogCommon::GalazPrawa) is held, the area that shows the record; a user
+    // without any is refused. An object whose records the list's readers may not see in full (users)
+    // answers false.
     virtual bool TylkoDoPodgladu(int id) const;
     // Shows record id in its edit form read-only ("_@PODGLAD"): no right asked, nothing saved. The
     // object's own form here; an object showing its records in another form overrides it.

@@ -65,6 +65,9 @@ public:
     // ("UPR_MGZ_DST" holds "UPR_MGZ"); a match that starts or ends inside a code does not count.
     // With `samKod`, only the whole code counts (a write's right, held as the rights window ticks it).
     static bool KodWPrawach(const QString &prawa, const QString &kod, bool samKod = false);
+    // The node of the rights tree whose area shows what code guards: its parent (UPRAWNIENIA),
+    // the code itself for a top node or a code the tree does not hold.
+    static QString GalazPrawa(const QString &kod);
 
     // Lookups.
     static QString KodStawkiVat(const QString &id);

@@ -42,6 +42,19 @@ bool LogCommon::KodWPrawach(const QString &prawa, const QString &kod, bool samKo
     return false;
 }
 
+QString LogCommon::GalazPrawa(const QString &kod)
+{
+    TvynView *v = AppIF ? vyn::logcommon::widok("MI_UPR") : nullptr;
+    QString rodzic, galaz;
+    if (!v || kod.isEmpty()
+        || v->SelectFieldWhere(rodzic, QStringLiteral("FK_RODZIC"),
+                               vyn::logcommon::rowne(*v, {{QStringLiteral("KOD"), kod}}))
+            <= 0
+        || rodzic.isEmpty() || v->SelectFieldPk(galaz, QStringLiteral("KOD"), rodzic) <= 0 || galaz.isEmpty())
+        return kod;
+    return galaz;
+}
+
 bool LogCommon::Uprawnienie(const QString &kod, const QString &obszar)
 {
     if (!AppData)

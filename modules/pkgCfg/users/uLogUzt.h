@@ -51,6 +51,8 @@ public:
 
 protected:
     QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
+    // Other users' rights and mail account are not shown to a reader: the edit stays refused.
+    bool TylkoDoPodgladu(int) const override { return false; }
 
 private:
     // False when the values change the ADMINISTRATOR flag without the users' right held by an

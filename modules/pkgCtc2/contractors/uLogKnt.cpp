@@ -173,11 +173,6 @@ int LogKnt::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     });
 }
 
-bool LogKnt::TylkoDoPodgladu(int id) const
-{
-    return BrakPrawaEdycji(id);
-}
-
 int LogKnt::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)

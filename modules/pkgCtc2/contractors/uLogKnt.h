@@ -28,7 +28,6 @@ public:
     // -902 for a system contractor or a row that is gone; otherwise the form in its transaction.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // A contractor the user sees but may not change opens to be read.
-    bool TylkoDoPodgladu(int id) const override;
     // The multi-record form of MI_KNT_, opened with the number of MI_KNT; no transaction of its own.
     int EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // A new row in the source's groups, the form loading the source and saving it as the new row.

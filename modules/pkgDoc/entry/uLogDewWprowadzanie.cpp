@@ -481,11 +481,6 @@ int podgladDokumentu(int id, TAppMapa *params, QWidget *owner)
 
 }   // namespace
 
-bool LogDew::TylkoDoPodgladu(int id) const
-{
-    return BrakPrawaEdycji(id);
-}
-
 int LogDew::Podglad(int id, TAppMapa *params, QWidget *owner)
 {
     TAppMapa p = params ? *params : TAppMapa();

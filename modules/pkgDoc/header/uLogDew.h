@@ -86,7 +86,6 @@ public:
     // id when accepted, 0 when stopped or failed.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // A stored document whose edit right the user lacks: a list showing it opens it read-only.
-    bool TylkoDoPodgladu(int id) const override;
     // Document id in the shared document form read-only, its lines in the "Pozycje" tab.
     int Podglad(int id, TAppMapa *params, QWidget *owner) override;
     // The copy of document id made by P_DEW_KLONUJ, edited in its header form, in a transaction of

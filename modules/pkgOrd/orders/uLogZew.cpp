@@ -120,11 +120,6 @@ QString LogZew::NewPKValue()
     return AppLog::GenId(QStringLiteral("P_DEW_ID"));
 }
 
-bool LogZew::TylkoDoPodgladu(int id) const
-{
-    return BrakPrawaEdycji(id);
-}
-
 int LogZew::Podglad(int id, TAppMapa *params, QWidget *owner)
 {
     TLog *dokumenty = AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;

@@ -39,7 +39,6 @@ public:
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // An order whose edit right the user lacks is read, in the shared document form as an approved
     // one is edited.
-    bool TylkoDoPodgladu(int id) const override;
     int Podglad(int id, TAppMapa *params, QWidget *owner) override;
     // A copy dated today with the source's items (P_ZSZ_KLONUJ_POZYCJE); the copy's key, 0 or less
     // when it was rolled back.

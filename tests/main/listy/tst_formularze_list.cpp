@@ -6,6 +6,7 @@
 // form opens to be read (no save, every editor and command disabled) and no row is written; each window shown has a title of its own (no
 // placeholder, not blank) and, on every tab, no caption cut, and no two buttons of one window (an embedded list's
 // toolbar is its own) that read the same.
+#include "FormaPodgladu.h"
 #include "ProgramTestSupport.h"
 #include "ZmienioneWiersze.h"
 #include "listy/PrzyciskiOkna.h"
@@ -14,12 +15,7 @@
 #include "uvynFrame.h"
 #include "uxfrEdycja.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <map>
 
@@ -27,33 +23,13 @@ namespace {
 
 using namespace program;
 
-bool edytorLubPolecenie(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w)
-        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
-}
-
 // What is wrong with a shown window: its title, its captions, and (podglad) anything left to change.
 QStringList uwagiOkna(QWidget &okno, bool podglad)
 {
     QStringList uwagi = uwagiKazdejStrony(okno);
-    const QString tytul = tytulOkna(okno);
     if (!podglad)
         return uwagi;
-    auto *forma = qobject_cast<TxfrEdycja *>(&okno);
-    if (!forma || !forma->Podglad) {
-        uwagi << QStringLiteral("not read-only");
-        return uwagi;
-    }
-    if (forma->btZatwierdz->isVisible())
-        uwagi << QStringLiteral("save offered");
-    if (!tytul.contains(QStringLiteral("PODGLĄD")))
-        uwagi << QStringLiteral("title without PODGLĄD [%1]").arg(tytul);
-    for (QWidget *w : forma->findChildren<QWidget *>())
-        if (w != forma->btAnuluj && edytorLubPolecenie(w) && w->isEnabled() && w->isVisibleTo(forma))
-            uwagi << QStringLiteral("enabled %1").arg(w->objectName());
-    return uwagi;
+    return uwagi << vyn::test::uwagiPodgladu(&okno);
 }
 
 // The catalogue's codes without those that hold the given ones (a code and every code below it).

@@ -7,6 +7,7 @@
 // one beside the program's.
 
 #include "AppDmTestSupport.h"
+#include "FormaPodgladu.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -22,6 +23,8 @@
 #include "uvynInterface.h"
 #include "uvynObject.h"
 #include "uvynTable.h"
+#include "uxfmListaBazowa.h"
+#include "uxfrLista.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -258,5 +261,43 @@ protected:
     }
     MessageRecorder komunikaty;
 };
+
+// What a list window showed to a user without its edit right: "Dodaj", "Edytuj" and "Usuń" pressed on
+// row id of the window `otworz` opens, then the window closed. With `czytelnik` (a user holding other
+// rights of the employees' records) "Edytuj" opens the row's form to be read, which is checked, its
+// hidden save tried and closed by "Zamknij". The windows' classes and what the form showed wrong.
+struct SpacerBezEdycji
+{
+    QStringList okna;
+    QStringList uwagi;
+};
+
+inline SpacerBezEdycji spacerBezEdycji(int id, bool czytelnik, const std::function<void()> &otworz)
+{
+    SpacerBezEdycji wynik;
+    ModalDriver kierowca;
+    const auto okno = [&](QWidget *w) { wynik.okna << QString::fromLatin1(w->metaObject()->className()); };
+    kierowca.then(okno)
+        .then([id](QWidget *w) {
+            auto *lista = qobject_cast<TxfmListaBazowa *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            lista->Refresh(id);
+            EXPECT_EQ(lista->BiezaceId(), id);
+        })
+        .press(QStringLiteral("sbDodaj"))
+        .press(QStringLiteral("sbEdytuj"));
+    if (czytelnik)
+        kierowca.then(okno)
+            .then([&](QWidget *w) {
+                wynik.uwagi = vyn::test::uwagiPodgladu(w);
+                if (auto *f = qobject_cast<TxfrEdycja *>(w))
+                    f->btZatwierdzClick();   // Enter: the hidden save does nothing
+            })
+            .press(QStringLiteral("btAnuluj"));
+    kierowca.press(QStringLiteral("sbUsun")).press(QStringLiteral("btAnuluj"));
+    otworz();
+    EXPECT_EQ(kierowca.pending(), 0);
+    return wynik;
+}
 
 }   // namespace emp_test

@@ -11,6 +11,7 @@
 #include "DataSetModel.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "FormaPodgladu.h"
 #include "LayoutGroup.h"
 #include "GridTableView.h"
 #include "Screenshots.h"
@@ -790,8 +791,32 @@ TEST_F(DaneWDialogu, OdNowejTabeliDoZapisanegoZuzycia)
     const QString zapisane = QStringLiteral("T-NOWA:MALY=%1,T-NOWA:DUZY=%2").arg(ilosc("MALY"), ilosc("DUZY"));
     EXPECT_EQ(dane(src[0]), zapisane);
 
-    // Without the recipes' right: the edit is refused with its message and nothing opens.
+    // Without the recipes' right but with another of production: the row opens to be read, closed by
+    // "Zamknij", and nothing is saved.
     prawa(prawaBezReceptur());
+    komunikaty.clear();
+    QStringList uwagi{QStringLiteral("no form")};
+    DialogAnswers doOdczytu;
+    otworzDialog(src[0], doOdczytu, [&](TfrMdnDlg &d) {
+        ASSERT_NE(d.Lista, nullptr);
+        d.Lista->tvMain->setFocusedRow(1);
+        doOdczytu.then([&](QWidget *okno) {
+            uwagi = vyn::test::uwagiPodgladu(okno);
+            if (auto *f = qobject_cast<TfrMdnEdc *>(okno)) {
+                f->btZatwierdzClick();   // Enter: the hidden save does nothing
+                f->btAnuluj->setFocus();
+                f->btAnuluj->click();
+            }
+        });
+        d.Lista->sbEdytuj->click();
+    });
+    EXPECT_EQ(doOdczytu.unanswered(), 0);
+    EXPECT_EQ(uwagi, QStringList());
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(dane(src[0]), zapisane);
+
+    // Without any production right: the edit is refused with its message and nothing opens.
+    prawa(vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP"), QStringLiteral("UPR_PRD_ZPR_PLN")}));
     komunikaty.clear();
     DialogAnswers bezPrawa;
     otworzDialog(src[0], bezPrawa, [&](TfrMdnDlg &d) {

@@ -218,27 +218,21 @@ TEST_F(Emp, SpacerPowodowBezPrawaNicSieNieZmienia)
 {
     const QString id = vyn::test::wiersz("G_PBN_ID", QStringLiteral("POWODY_NIEOBECNOSCI"), QStringLiteral("KOD, OPIS"),
                                          QStringLiteral("'SPB', 'Stały'"));
-    prawa(vyn::test::PrawaLogiki());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([&](QWidget *w) {
-            auto *lista = qobject_cast<TfmPbnLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(id.toInt());
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    const int przed = ilePowodow(QStringLiteral("1 = 1"));
-    otworzPowody();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(ilePowodow(QStringLiteral("1 = 1")), przed);
-    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '|' || OPIS FROM POWODY_NIEOBECNOSCI WHERE ID = ") + id),
-              QStringLiteral("SPB|Stały"));
-    EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
+    // With other rights of the employees' records "Edytuj" opens the reason to be read; without any,
+    // it is refused as the add and the delete are.
+    for (const bool czytelnik : {true, false}) {
+        SCOPED_TRACE(czytelnik ? "other employees' rights" : "no employees' right");
+        prawa(vyn::test::PrawaLogiki() + (czytelnik ? QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_USN") : QString()));
+        komunikaty.clear();
+        const int przed = ilePowodow(QStringLiteral("1 = 1"));
+        const SpacerBezEdycji w = spacerBezEdycji(id.toInt(), czytelnik, [&] { otworzPowody(); });
+        EXPECT_EQ(w.okna, czytelnik ? QStringList({"TxfrLista", "TfrPbnEdc"}) : QStringList{"TxfrLista"});
+        EXPECT_EQ(w.uwagi, QStringList());
+        EXPECT_EQ(ilePowodow(QStringLiteral("1 = 1")), przed);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '|' || OPIS FROM POWODY_NIEOBECNOSCI WHERE ID = ") + id),
+                  QStringLiteral("SPB|Stały"));
+        EXPECT_EQ(komunikaty.texts(), QStringList(czytelnik ? 2 : 3, TLog::BrakUprawnien));
+    }
 }
 
 }   // namespace

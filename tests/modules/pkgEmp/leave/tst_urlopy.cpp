@@ -371,26 +371,19 @@ TEST_F(Emp, SpacerUrlopowBezPrawaNicSieNieZmienia)
 {
     const QString prc = pracownikZUrlopem(QStringLiteral("URP-SPB"));
     const QString id = urlop(prc, kPon, kNd, 5);
-    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_USN"));
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([&](QWidget *w) {
-            auto *lista = qobject_cast<TfmUrpLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(id.toInt());
-            EXPECT_EQ(lista->BiezaceId(), id.toInt());
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    otworzUrlopy(prc);
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(urlopyPracownika(prc), QStringLiteral("2027-01-04|2027-01-10|5"));
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList(3, QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")));
+    const QString odmowa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    // With other rights of the employees' records "Edytuj" opens the leave to be read; without any,
+    // it is refused as the add and the delete are.
+    for (const bool czytelnik : {true, false}) {
+        SCOPED_TRACE(czytelnik ? "other employees' rights" : "no employees' right");
+        prawa(vyn::test::PrawaLogiki() + (czytelnik ? QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_USN") : QString()));
+        komunikaty.clear();
+        const SpacerBezEdycji w = spacerBezEdycji(id.toInt(), czytelnik, [&] { otworzUrlopy(prc); });
+        EXPECT_EQ(w.okna, czytelnik ? QStringList({"TxfrLista", "TfrUrpEdc"}) : QStringList{"TxfrLista"});
+        EXPECT_EQ(w.uwagi, QStringList());
+        EXPECT_EQ(urlopyPracownika(prc), QStringLiteral("2027-01-04|2027-01-10|5"));
+        EXPECT_EQ(komunikaty.texts(), QStringList(czytelnik ? 2 : 3, odmowa));
+    }
 }
 
 }   // namespace
