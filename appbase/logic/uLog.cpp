@@ -45,6 +45,15 @@ bool prawoZapisu(const QString &kod)
     return LogCommon::KodWPrawach(AppData->Val(1, QStringLiteral("UPRAWNIENIA")), kod, true);
 }
 
+// Whether the user sees the area the right stands in (the root of its branch of the rights tree, as
+// the menus show it when any right under it is held): reading a record needs its area, writing the
+// right itself.
+bool widziObszar(const QString &kod)
+{
+    const QString obszar = kod.section(u'_', 0, 1);
+    return !obszar.isEmpty() && LogCommon::Uprawnienie(obszar, QString());
+}
+
 // The condition "column IN (keys)", one key a line.
 TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
 {
@@ -269,7 +278,7 @@ QString TLog::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) c
 
 bool TLog::TylkoDoPodgladu(int id) const
 {
-    return BrakPrawaEdycji(id);
+    return BrakPrawaEdycji(id) && widziObszar(KodPrawa(Polecenie::Edytuj, QString::number(id), nullptr));
 }
 
 bool TLog::BrakPrawaEdycji(int id) const

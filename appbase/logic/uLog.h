@@ -154,8 +154,10 @@ public:
     // the record overrides it.
     virtual QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const;
     // Whether record id, shown to the user by a list, is his to read but not to change: the list's
-    // "Edytuj" then opens it by Podglad. Here whenever the edit right is missing (BrakPrawaEdycji); an
-    // object whose records the list's readers may not see in full (users) answers false.
+    // "Edytuj" then opens it by Podglad. Here when the edit right is missing (BrakPrawaEdycji) and the
+    // user holds a right in its area (the root of its branch of the rights tree, which shows the area's
+    // menus): a user holding none there is refused. An object whose records the list's readers may not
+    // see in full (users) answers false.
     virtual bool TylkoDoPodgladu(int id) const;
     // Shows record id in its edit form read-only ("_@PODGLAD"): no right asked, nothing saved. The
     // object's own form here; an object showing its records in another form overrides it.
