@@ -10,6 +10,7 @@
 #include "AppIFZastepca.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "FormaDoOdczytu.h"
 #include "ModalDriver.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
@@ -180,22 +181,16 @@ struct Receptury
     LogRcpZastepcza log;
 };
 
-// A list window opened by `otworz` as a user without rights works it: its own "Dodaj", "Edytuj" and
-// "Usuń" pressed, then the window closed. The classes of the windows shown (the list window's alone
-// when nothing opened); every step done.
-inline QStringList OknaSpaceruBezPrawa(const std::function<void()> &otworz)
+// A list window opened by `otworz` as a user holding `uprawnienia` (none unless given) works it: its
+// own "Dodaj", "Edytuj" and "Usuń" pressed, then the window closed. With `odczyt` the user may read the
+// current row: "Edytuj" opens its form, whose faults as a read-only form go to *odczyt, and "Zamknij"
+// closes it. The classes of the windows shown (the list window's alone when nothing opened); every
+// step done.
+inline QStringList OknaSpaceruBezPrawa(const std::function<void()> &otworz, const QString &uprawnienia = QString(),
+                                       QStringList *odczyt = nullptr)
 {
-    prawa(QString());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    otworz();
-    EXPECT_EQ(kierowca.pending(), 0);
-    return okna;
+    prawa(uprawnienia);
+    return vyn::test::spacerBezZapisu(otworz, {}, odczyt);
 }
 
 class Rte : public ::testing::Test

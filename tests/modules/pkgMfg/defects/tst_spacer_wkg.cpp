@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through the defect groups' list window as the product form opens it to choose a group:
 // its own "Dodaj", "Edytuj" and "Usuń", each saved row read back through the test's own connection;
-// by a user holding the quality-control right and by one without it, who gets the rights message,
-// no form and no change.
+// by a user holding the quality-control right, by one without any right, who gets the rights message,
+// no form and no change, and by one who may only read the groups, whose "Edytuj" shows the group read-only.
 
 #include "MfgTestSupport.h"
 
-#include "MessageRecorder.h"
+#include "FormaDoOdczytu.h"
 #include "ModalDriver.h"
+#include "MessageRecorder.h"
 #include "ufmWkgLst.h"
 #include "ufrWkgEdc.h"
 #include "uxfrLista.h"
@@ -68,34 +69,42 @@ TEST(SpacerWkg, DodajEdytujUsunZOknaListyGrup)
     prawa(vyn::test::PrawaLogiki());
 }
 
+// A user with no right at all is refused all three; one who sees the warehouse area but may not
+// change the groups reads the current group in its form (no save, only "Zamknij") and is refused the
+// add and the delete. Neither changes a row.
 TEST(SpacerWkg, BezPrawaNicSieNieZmienia)
 {
     aplikacja();
     const int g = grupa(QStringLiteral("SPACER-STALA"));
-    prawa(QString());
-    MessageRecorder komunikaty;
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([g](QWidget *w) {
-            auto *lista = qobject_cast<TfmWkgLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(g);
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY"));
-    otworzGrupy();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY")), przed);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI_GRUPY WHERE ID = %1").arg(g)).toString(),
-              QStringLiteral("SPACER-STALA"));
-    EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
-    for (const QString &tekst : komunikaty.texts())
-        EXPECT_TRUE(tekst.contains(QStringLiteral("uprawnień"))) << tekst.toStdString();
+    for (const vyn::test::UzytkownikBezZapisu &u : vyn::test::uzytkownicyBezZapisu(QStringLiteral("UPR_MGZ_KJK"))) {
+        SCOPED_TRACE(u.opis);
+        prawa(u.prawa);
+        MessageRecorder komunikaty;
+        QStringList uwagi;
+        QString kod;
+        const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY"));
+        const QStringList okna = vyn::test::spacerBezZapisu([] { otworzGrupy(); },
+                                                            [g](QWidget *w) {
+                                                                auto *lista = qobject_cast<TfmWkgLst *>(
+                                                                    qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+                                                                ASSERT_NE(lista, nullptr);
+                                                                lista->Refresh(g);
+                                                            },
+                                                            u.czyta ? &uwagi : nullptr,
+                                                            [&kod](QWidget *w) {
+                                                                if (auto *forma = qobject_cast<TfrWkgEdc *>(w))
+                                                                    kod = forma->edKod->value().toString();
+                                                            });
+        EXPECT_EQ(okna, u.czyta ? QStringList({"TxfrLista", "TfrWkgEdc"}) : QStringList{"TxfrLista"});
+        EXPECT_EQ(uwagi, QStringList());
+        EXPECT_EQ(kod, u.czyta ? QStringLiteral("SPACER-STALA") : QString());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY")), przed);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI_GRUPY WHERE ID = %1").arg(g)).toString(),
+                  QStringLiteral("SPACER-STALA"));
+        EXPECT_EQ(komunikaty.count(), u.czyta ? 2 : 3) << komunikaty.texts().join(u'\n').toStdString();
+        for (const QString &tekst : komunikaty.texts())
+            EXPECT_TRUE(tekst.contains(QStringLiteral("uprawnień"))) << tekst.toStdString();
+    }
     prawa(vyn::test::PrawaLogiki());
 }
 

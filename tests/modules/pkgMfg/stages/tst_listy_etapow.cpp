@@ -10,6 +10,7 @@
 
 #include "AppIFZastepca.h"
 #include "EditorTypes.h"
+#include "FormaDoOdczytu.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -109,6 +110,17 @@ void zaznacz(TxfmListaBazowa &l, std::initializer_list<int> klucze)
 QString kolumnaEtapu(int etap, const char *kolumna)
 {
     return wartosc(QStringLiteral("SELECT %1 FROM ETAPY_PRODUKCJI WHERE ID = %2").arg(QLatin1String(kolumna)).arg(etap))
+        .toString();
+}
+
+// What the stage form saves, and the history rows, as one text.
+QString stanEtapu(int etap)
+{
+    return wartosc(QStringLiteral("SELECT KOD || ':' || COALESCE(NOTATKA, '') || ':' || FK_PRC || ':' || "
+                                  "COALESCE(FK_MSZ, 0) || ':' || STAWKA || ':' || NORMA_CZASOWA || ':' || "
+                                  "ZAKONCZONY || ':' || ROZPOCZETY || ':' || (SELECT COUNT(*) FROM HISTORIA) "
+                                  "FROM ETAPY_PRODUKCJI WHERE ID = %1")
+                       .arg(etap))
         .toString();
 }
 
@@ -268,7 +280,9 @@ TEST_F(ListyEtapow, KrokCofniecieIMaszynaEtapu)
 }
 
 // The walk from an item's stage list: "Edytuj" opens the stage form on the current stage, the note
-// typed there is saved and the list read again; without the right no form opens and nothing changes.
+// typed there is saved and the list read again; a user who sees the production area but may not plan
+// reads the stage in its form (no save, only "Zamknij"); without any right no form opens. Neither
+// changes the stage.
 TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
 {
     const Plan plan(QStringLiteral("ZP-LE-EDC"), 1, 1);
@@ -277,36 +291,56 @@ TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
                      {QStringLiteral("_@FK_VALUE"), QString::number(plan.pozycje[0])}};
     std::unique_ptr<TfmEprLst> l(ramka<TfmEprLst>(IDX("MI_EPR"), IDX("MI_EPR"), warunek, host));
     ASSERT_NE(l, nullptr);
-    for (const bool zPrawem : {true, false}) {
-        SCOPED_TRACE(zPrawem ? "with the right" : "without it");
-        prawa(zPrawem ? vyn::test::PrawaLogiki() : QString());
-        const QString notatka = zPrawem ? QStringLiteral("Nota z listy") : QStringLiteral("Bez prawa");
+    enum class Kto { ZPrawem, Czytelnik, BezPraw };
+    for (const Kto kto : {Kto::ZPrawem, Kto::Czytelnik, Kto::BezPraw}) {
+        SCOPED_TRACE(kto == Kto::ZPrawem ? "with the right" : kto == Kto::Czytelnik ? "reader" : "without any");
+        prawa(kto == Kto::ZPrawem         ? vyn::test::PrawaLogiki()
+                  : kto == Kto::Czytelnik ? vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_ZPR_PLN")})
+                                          : QString());
         MessageRecorder komunikaty;
         ModalDriver kierowca;
-        if (zPrawem) {
+        QStringList uwagi{QStringLiteral("no form")};
+        if (kto == Kto::ZPrawem) {
             kierowca
                 .then([&](QWidget *w) {
                     auto *f = qobject_cast<TfrEprEdc *>(w);
                     ASSERT_NE(f, nullptr);
                     EXPECT_EQ(f->edEpr_Kod->value().toString(), QStringLiteral("E0"));
                     EXPECT_EQ(f->edStatus->value().toString(), QStringLiteral("Oczekuje"));
-                    f->meNotatka->setValue(notatka);
+                    f->meNotatka->setValue(QStringLiteral("Nota z listy"));
                 })
                 .press(QStringLiteral("btZatwierdz"));
+        } else if (kto == Kto::Czytelnik) {
+            kierowca
+                .then([&](QWidget *w) {
+                    uwagi = vyn::test::uwagiFormyDoOdczytu(w);
+                    auto *f = qobject_cast<TfrEprEdc *>(w);
+                    ASSERT_NE(f, nullptr);
+                    EXPECT_EQ(f->edEpr_Kod->value().toString(), QStringLiteral("E0"));
+                    EXPECT_EQ(f->meNotatka->value().toString(), QStringLiteral("Nota z listy"));
+                })
+                .press(QStringLiteral("btAnuluj"));   // "Zamknij"
         }
         ASSERT_TRUE(naWierszu(*l, etap));
         const int odswiezenia = l->RefreshCount;
+        const QString wiersz = stanEtapu(etap);
         l->sbEdytuj->click();
         EXPECT_EQ(kierowca.pending(), 0);
         EXPECT_EQ(kolumnaEtapu(etap, "NOTATKA"), QStringLiteral("Nota z listy"));
         EXPECT_EQ(l->BiezaceId(), etap);
-        if (zPrawem) {
+        if (kto == Kto::ZPrawem) {
             EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
             EXPECT_GT(l->RefreshCount, odswiezenia);
+            continue;
+        }
+        EXPECT_EQ(stanEtapu(etap), wiersz);
+        EXPECT_EQ(l->RefreshCount, odswiezenia);
+        if (kto == Kto::Czytelnik) {
+            EXPECT_EQ(uwagi, QStringList());
+            EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
         } else {
             EXPECT_EQ(komunikaty.texts(),
                       QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
-            EXPECT_EQ(l->RefreshCount, odswiezenia);
         }
     }
     l->BeforeDestroy();

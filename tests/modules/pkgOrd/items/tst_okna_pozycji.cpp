@@ -10,9 +10,12 @@
 #include "AppIFZastepca.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "FormaDoOdczytu.h"
+#include "ZatwierdzonySql.h"
 #include "Editors.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "OknaTestSupport.h"
 #include "OrdTestSupport.h"
 #include "Screenshots.h"
@@ -36,6 +39,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -809,8 +813,9 @@ TEST_F(OknaPozycji, PozycjeZamowieniaImportOtwieraDialogImportu)
     EXPECT_EQ(wywolania.size(), 1);
 }
 
-// Without the order edit right the items list's own commands are refused with the rights message and
-// nothing reaches the database (read from the test's connection).
+// Without any right the items list's own commands are refused with the rights message; one who sees
+// the orders but may not change them reads the current item in its form. Nothing reaches the database
+// (read from the test's connection).
 TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
 {
     const QString zo = ord_test::zamowienie("ZO");
@@ -824,11 +829,12 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
                 .arg(prd, grupa));
     int edytory = 0;
     int importy = 0;
-    const Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycjaPozycji(
-        AppIF->Edits, IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
-            ++edytory;
-            return 0;
-        });
+    std::optional<Zastepca<decltype(AppIF->Edits), TEditFormOpener>> edycjaPozycji;
+    edycjaPozycji.emplace(AppIF->Edits, IDX("MI_ZSZ"),
+                          [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+                              ++edytory;
+                              return 0;
+                          });
     Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(AppIF->Dialogs, IDX("DI_ZSZIMP"),
                                                              [&](TAppMapa *, TAppMapa *, QWidget *) {
                                                                  ++importy;
@@ -879,9 +885,27 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
         EXPECT_EQ(komunikaty.lastText(), brak) << nazwa;
         EXPECT_EQ(wartosc(stan), przed) << nazwa;
     }
-    prawa = stare;
     EXPECT_EQ(edytory, 0);
     EXPECT_EQ(importy, 0);
+
+    // One who sees the orders but may not change them reads the item in its own form and closes it.
+    edycjaPozycji.reset();
+    prawa = vyn::test::PrawaLogikiBez({QStringLiteral("UPR_ZMW_EWD")});
+    komunikaty.clear();
+    const QString historia = wartosc(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
+    QStringList uwagi{QStringLiteral("no form")};
+    {
+        ModalDriver kierowca;
+        kierowca.then([&](QWidget *w) { uwagi = vyn::test::uwagiFormyDoOdczytu(w); })
+            .press(QStringLiteral("btAnuluj"));   // "Zamknij"
+        l->sbEdytuj->click();
+        EXPECT_EQ(kierowca.pending(), 0);
+    }
+    EXPECT_EQ(uwagi, QStringList());
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(wartosc(stan), przed);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
+    prawa = stare;
 }
 
 }   // namespace

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through the price lists' window as the navigation opens it: its own "Dodaj", "Edytuj" and
 // "Usuń", each saved row read back through the test's own connection; by a user holding the right
-// "Cenniki" and by one without it, who gets the rights message, no form and no change.
+// "Cenniki", by one without any right, who gets the rights message, no form and no change, and by one
+// who may only read the price lists, whose "Edytuj" shows the list read-only.
 
-#include "MessageRecorder.h"
+#include "FormaDoOdczytu.h"
 #include "ModalDriver.h"
+#include "MessageRecorder.h"
 #include "PrlTestSupport.h"
 #include "ufmCnnLst.h"
+#include "ufrCnnEdc.h"
 #include "uxfrLista.h"
 
 #include <gtest/gtest.h>
@@ -63,33 +66,42 @@ TEST(SpacerCnn, DodajEdytujUsunZOknaListyCennikow)
     prawa(vyn::test::PrawaLogiki());
 }
 
+// A user with no right at all is refused all three; one who sees the sales area but may not change
+// the price lists reads the current list in its form (no save, only "Zamknij") and is refused the add
+// and the delete. Neither changes a row.
 TEST(SpacerCnn, BezPrawaNicSieNieZmienia)
 {
     aplikacja();
     const int c = cennik(QStringLiteral("SPACER-STALY"));
-    prawa(QString());
-    MessageRecorder komunikaty;
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([c](QWidget *w) {
-            auto *lista = qobject_cast<TfmCnnLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(c);
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM CENNIKI"));
-    otworzCenniki();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM CENNIKI")), przed);
-    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM CENNIKI WHERE ID = %1").arg(c)), QStringLiteral("SPACER-STALY"));
-    EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
-    for (const QString &t : komunikaty.texts())
-        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    for (const vyn::test::UzytkownikBezZapisu &u : vyn::test::uzytkownicyBezZapisu(QStringLiteral("UPR_SPR_CNN"))) {
+        SCOPED_TRACE(u.opis);
+        prawa(u.prawa);
+        MessageRecorder komunikaty;
+        QStringList uwagi;
+        QString kod;
+        const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM CENNIKI"));
+        const QStringList okna = vyn::test::spacerBezZapisu([] { otworzCenniki(); },
+                                                            [c](QWidget *w) {
+                                                                auto *lista = qobject_cast<TfmCnnLst *>(
+                                                                    qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+                                                                ASSERT_NE(lista, nullptr);
+                                                                lista->Refresh(c);
+                                                            },
+                                                            u.czyta ? &uwagi : nullptr,
+                                                            [&kod](QWidget *w) {
+                                                                if (auto *forma = qobject_cast<TfrCnnEdc *>(w))
+                                                                    kod = forma->edKod->value().toString();
+                                                            });
+        EXPECT_EQ(okna, u.czyta ? QStringList({"TxfrLista", "TfrCnnEdc"}) : QStringList{"TxfrLista"});
+        EXPECT_EQ(uwagi, QStringList());
+        EXPECT_EQ(kod, u.czyta ? QStringLiteral("SPACER-STALY") : QString());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM CENNIKI")), przed);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM CENNIKI WHERE ID = %1").arg(c)),
+                  QStringLiteral("SPACER-STALY"));
+        EXPECT_EQ(komunikaty.count(), u.czyta ? 2 : 3) << komunikaty.texts().join(u'\n').toStdString();
+        for (const QString &t : komunikaty.texts())
+            EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    }
     prawa(vyn::test::PrawaLogiki());
 }
 

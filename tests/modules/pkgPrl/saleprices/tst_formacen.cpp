@@ -6,6 +6,7 @@
 // right before any form.
 
 #include "MessageRecorder.h"
+#include "uAppLog.h"
 #include "ModalDriver.h"
 #include "PrlTestSupport.h"
 #include "EditorTypes.h"
@@ -285,8 +286,10 @@ TEST_F(FormaCen, ListaCenPomijaNieaktywneIEdytujeBiezacyWiersz)
     const int c2 = cena(prd, inny, QStringLiteral("CENA_WALUTA"), QStringLiteral("7"));
 
     std::vector<int> edytowane;
-    AppIF->Edits.InsOvr(kCen, [&](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
+    QStringList tryby;   // each opening's read-only switch
+    AppIF->Edits.InsOvr(kCen, [&](int, bool, const QString &id, TAppMapa *p, TAppMapa *, QWidget *) {
         edytowane.push_back(id.toInt());
+        tryby << AppLog::vynValue(p, QStringLiteral("_@PODGLAD"));
         return id.toInt();
     });
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
@@ -312,7 +315,10 @@ TEST_F(FormaCen, ListaCenPomijaNieaktywneIEdytujeBiezacyWiersz)
         lista->tvMain->selectAll();
         zrzut(okno, "prl_lista_cen.png");
         lista->EditRecord();
-        prawa(QString());   // without UPR_SPR_ECNSP nothing opens
+        prawa(QString());   // without any right nothing opens
+        lista->EditRecord();
+        // Seeing the sales area without UPR_SPR_ECNSP, the price opens to be read.
+        prawa(vyn::test::PrawaLogikiBez({QStringLiteral("UPR_SPR_ECNSP")}));
         lista->EditRecord();
         prawa(vyn::test::PrawaLogiki());
     });
@@ -331,7 +337,8 @@ TEST_F(FormaCen, ListaCenPomijaNieaktywneIEdytujeBiezacyWiersz)
     EXPECT_FALSE(cenniki.contains(QStringLiteral("L-NIEAKT")));
     EXPECT_TRUE(tytul.contains(QStringLiteral("CENY SPRZEDAŻY"))) << tytul.toStdString();
     EXPECT_TRUE(ukryteDodaj);
-    EXPECT_EQ(edytowane, std::vector<int>{c2});
+    EXPECT_EQ(edytowane, (std::vector<int>{c2, c2}));
+    EXPECT_EQ(tryby, QStringList({QString(), QStringLiteral("1")}));
     EXPECT_EQ(powiadomienia, 1);
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
     (void)c1;

@@ -79,4 +79,27 @@ TEST_F(Rte, SpacerBezPrawaNicSieNieZmienia)
         EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
 }
 
+// One who sees the production area but may not change the technologies reads the current stage in
+// its form and closes it; the add and the delete are refused, nothing is written.
+TEST_F(Rte, SpacerCzytelnikCzytaEtapINicNieZmienia)
+{
+    const QString tpr = technologia(QStringLiteral("SPACER-CZYT"));
+    etap(tpr, QStringLiteral("STALY"));
+    ListaZastepcza operacje("MI_OTC");
+    const QString stan = QStringLiteral("SELECT (SELECT LIST(ID || ':' || KOD) FROM TECHNOLOGIE_OPERACJE WHERE FK_TPR "
+                                        "= %1) || '|' || (SELECT COUNT(*) FROM HISTORIA) FROM RDB$DATABASE")
+                             .arg(tpr);
+    const QString przed = tekst(stan);
+    QStringList uwagi{QStringLiteral("no form")};
+    EXPECT_EQ(OknaSpaceruBezPrawa([&] { otworzEtapy(tpr); }, vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP")}),
+                                  &uwagi),
+              QStringList({"TxfrLista", "TfrTopEdc"}));
+    EXPECT_EQ(uwagi, QStringList());
+    EXPECT_TRUE(operacje.wywolania.empty());
+    EXPECT_EQ(tekst(stan), przed);
+    EXPECT_EQ(komunikaty.count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+    for (const QString &t : komunikaty.texts())
+        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+}
+
 }   // namespace

@@ -77,4 +77,26 @@ TEST_F(Rte, SpacerTechnologiiBezPrawaNicSieNieZmienia)
         EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
 }
 
+// One who sees the production area but may not change the technologies reads the current one in its
+// form and closes it; the add and the delete are refused, nothing is written.
+TEST_F(Rte, SpacerTechnologiiCzytelnikCzytaINicNieZmienia)
+{
+    technologia(QStringLiteral("SPACER-TPR-CZYT"));
+    ListaZastepcza grupy("MI_GPR");
+    const QString stan = QStringLiteral(
+        "SELECT (SELECT LIST(ID || ':' || KOD || ':' || COALESCE(NAZWA, '') || ':' || "
+        "COALESCE(OPIS, '')) FROM TECHNOLOGIA_PRODUKCJI) || '|' || (SELECT COUNT(*) FROM HISTORIA) FROM RDB$DATABASE");
+    const QString przed = tekst(stan);
+    QStringList uwagi{QStringLiteral("no form")};
+    EXPECT_EQ(OknaSpaceruBezPrawa([] { otworzTechnologie(); },
+                                  vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_RCP")}), &uwagi),
+              QStringList({"TxfrLista", "TfrTprEdc"}));
+    EXPECT_EQ(uwagi, QStringList());
+    EXPECT_TRUE(grupy.wywolania.empty());
+    EXPECT_EQ(tekst(stan), przed);
+    EXPECT_EQ(komunikaty.count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+    for (const QString &t : komunikaty.texts())
+        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+}
+
 }   // namespace

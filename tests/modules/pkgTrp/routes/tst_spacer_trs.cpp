@@ -5,6 +5,7 @@
 // the test's own connection; a new route cancelled leaves nothing; a user without the right
 // "Transport" gets the rights message, no form and no change.
 
+#include "FormaDoOdczytu.h"
 #include "ModalDriver.h"
 #include "TrpTestSupport.h"
 #include "ufmTpzLstZal.h"
@@ -156,28 +157,26 @@ TEST_F(Trp, SpacerTrasBezPrawaNicSieNieZmienia)
 {
     const QString trs = trasa(QStringLiteral("SPACER-TRS-STALA"));
     ListaZastepcza miejscowosci("MI_MJS");
-    prawa(QString());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([&](QWidget *w) {
-            auto *lista = qobject_cast<TfmTrsLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(trs.toInt());
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    const int przed = ile(QStringLiteral("TRASY"));
-    otworzTrasy();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(ile(QStringLiteral("TRASY")), przed);
-    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM TRASY WHERE ID = ") + trs), QStringLiteral("SPACER-TRS-STALA"));
-    EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
-    for (const QString &t : komunikaty.texts())
-        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    // Transport has no right under it to read by: holding every other area's rights is no help.
+    for (const QString &uprawnienia : {QString(), vyn::test::PrawaLogikiBez({QStringLiteral("UPR_LGS")})}) {
+        SCOPED_TRACE(uprawnienia.isEmpty() ? "no right" : "every right but Transport");
+        prawa(uprawnienia);
+        komunikaty.clear();
+        const int przed = ile(QStringLiteral("TRASY"));
+        const QStringList okna = vyn::test::spacerBezZapisu([] { otworzTrasy(); },
+                                                            [&](QWidget *w) {
+                                                                auto *lista = qobject_cast<TfmTrsLst *>(
+                                                                    qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+                                                                ASSERT_NE(lista, nullptr);
+                                                                lista->Refresh(trs.toInt());
+                                                            });
+        EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+        EXPECT_EQ(ile(QStringLiteral("TRASY")), przed);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM TRASY WHERE ID = ") + trs), QStringLiteral("SPACER-TRS-STALA"));
+        EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
+        for (const QString &t : komunikaty.texts())
+            EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    }
     // Adding a stop without the right opens no place list.
     TAppMapa params, wartosci{{QStringLiteral("FK_TRS"), trs}};
     EXPECT_LE(logika<TLog>(kTpz).Dodaj(&params, &wartosci, nullptr), 0);

@@ -4,6 +4,7 @@
 // a user holding the right "Transport" and by one without it, who gets the rights message, no form
 // and no change.
 
+#include "FormaDoOdczytu.h"
 #include "ModalDriver.h"
 #include "TrpTestSupport.h"
 #include "ufmTsmLst.h"
@@ -72,29 +73,27 @@ TEST_F(Trp, SpacerDodajEdytujUsunZOknaPojazdow)
 TEST_F(Trp, SpacerPojazdowBezPrawaNicSieNieZmienia)
 {
     const QString tsm = pojazd(QStringLiteral("SPACER-TSM-STALY"));
-    prawa(QString());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .then([&](QWidget *w) {
-            auto *lista = qobject_cast<TfmTsmLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
-            ASSERT_NE(lista, nullptr);
-            lista->Refresh(tsm.toInt());
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM TABOR_SAMOCHODOWY"));
-    otworzPojazdy();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TABOR_SAMOCHODOWY")), przed);
-    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM TABOR_SAMOCHODOWY WHERE ID = ") + tsm),
-              QStringLiteral("SPACER-TSM-STALY"));
-    EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
-    for (const QString &t : komunikaty.texts())
-        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    // Transport has no right under it to read by: holding every other area's rights is no help.
+    for (const QString &uprawnienia : {QString(), vyn::test::PrawaLogikiBez({QStringLiteral("UPR_LGS")})}) {
+        SCOPED_TRACE(uprawnienia.isEmpty() ? "no right" : "every right but Transport");
+        prawa(uprawnienia);
+        komunikaty.clear();
+        const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM TABOR_SAMOCHODOWY"));
+        const QStringList okna = vyn::test::spacerBezZapisu([] { otworzPojazdy(); },
+                                                            [&](QWidget *w) {
+                                                                auto *lista = qobject_cast<TfmTsmLst *>(
+                                                                    qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+                                                                ASSERT_NE(lista, nullptr);
+                                                                lista->Refresh(tsm.toInt());
+                                                            });
+        EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TABOR_SAMOCHODOWY")), przed);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM TABOR_SAMOCHODOWY WHERE ID = ") + tsm),
+                  QStringLiteral("SPACER-TSM-STALY"));
+        EXPECT_EQ(komunikaty.count(), 3) << komunikaty.texts().join(u'\n').toStdString();
+        for (const QString &t : komunikaty.texts())
+            EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    }
 }
 
 }   // namespace
