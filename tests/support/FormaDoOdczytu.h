@@ -1,50 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What keeps an edit form that a list's "Edytuj" opened for a reader from being only read: not in
-// its read mode ("_@PODGLAD"), a save offered, a title without "PODGLĄD", a close button that is not
-// "Zamknij", or an editor or command left enabled (empty for a form shown read-only); and a walk of a
-// list window's own commands by a user who may not change its rows.
+// A walk of a list window's own commands by a user who may not change its rows, the form a reader
+// opens checked by uwagiPodgladu.
 
+#include "FormaPodgladu.h"
 #include "ModalDriver.h"
 #include "ZatwierdzonySql.h"
-#include "uxfrEdycja.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextEdit>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace vyn::test {
-
-inline QStringList uwagiFormyDoOdczytu(QWidget *okno)
-{
-    auto *forma = qobject_cast<TxfrEdycja *>(okno);
-    if (!forma)
-        return {QStringLiteral("not an edit form: %1").arg(okno ? okno->metaObject()->className() : "none")};
-    if (!forma->Podglad)
-        return {QStringLiteral("not read-only")};
-    QStringList uwagi;
-    if (forma->btZatwierdz->isVisibleTo(forma))
-        uwagi << QStringLiteral("save offered");
-    if (!forma->stxTytul->text().contains(QStringLiteral("PODGLĄD")))
-        uwagi << QStringLiteral("title [%1]").arg(forma->stxTytul->text());
-    if (forma->btAnuluj->text() != u"Zamknij")
-        uwagi << QStringLiteral("close button [%1]").arg(forma->btAnuluj->text());
-    for (QWidget *w : forma->findChildren<QWidget *>()) {
-        const bool edytor = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-            || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QTextEdit *>(w)
-            || qobject_cast<QPlainTextEdit *>(w);
-        if (edytor && w != forma->btAnuluj && w->isEnabled() && w->isVisibleTo(forma))
-            uwagi << QStringLiteral("enabled %1").arg(w->objectName());
-    }
-    return uwagi;
-}
 
 // The users who may not change a row: one without any right, refused every command, and one holding
 // the fixtures' rights but `prawoEdycji`, who sees the row's area and so reads the row.
@@ -80,7 +48,7 @@ inline QStringList spacerBezZapisu(const std::function<void()> &otworz, const Mo
         kierowca
             .then([&](QWidget *w) {
                 okno(w);
-                *odczyt = uwagiFormyDoOdczytu(w);
+                *odczyt = uwagiPodgladu(w);
                 if (naFormie)
                     naFormie(w);
             })

@@ -31,7 +31,7 @@ inline QStringList uwagiPodgladu(QWidget *okno)
     if (!forma->Podglad)
         return {QStringLiteral("not read-only")};
     QStringList uwagi;
-    if (forma->btZatwierdz->isVisible())
+    if (forma->btZatwierdz->isVisibleTo(forma))
         uwagi << QStringLiteral("save offered");
     if (!forma->stxTytul->text().contains(QStringLiteral("PODGLĄD")))
         uwagi << QStringLiteral("title without PODGLĄD [%1]").arg(forma->stxTytul->text());

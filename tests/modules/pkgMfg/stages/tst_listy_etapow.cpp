@@ -299,7 +299,6 @@ TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
                                           : QString());
         MessageRecorder komunikaty;
         ModalDriver kierowca;
-        QStringList uwagi{QStringLiteral("no form")};
         if (kto == Kto::ZPrawem) {
             kierowca
                 .then([&](QWidget *w) {
@@ -310,16 +309,6 @@ TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
                     f->meNotatka->setValue(QStringLiteral("Nota z listy"));
                 })
                 .press(QStringLiteral("btZatwierdz"));
-        } else if (kto == Kto::Czytelnik) {
-            kierowca
-                .then([&](QWidget *w) {
-                    uwagi = vyn::test::uwagiFormyDoOdczytu(w);
-                    auto *f = qobject_cast<TfrEprEdc *>(w);
-                    ASSERT_NE(f, nullptr);
-                    EXPECT_EQ(f->edEpr_Kod->value().toString(), QStringLiteral("E0"));
-                    EXPECT_EQ(f->meNotatka->value().toString(), QStringLiteral("Nota z listy"));
-                })
-                .press(QStringLiteral("btAnuluj"));   // "Zamknij"
         }
         ASSERT_TRUE(naWierszu(*l, etap));
         const int odswiezenia = l->RefreshCount;
@@ -335,13 +324,10 @@ TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
         }
         EXPECT_EQ(stanEtapu(etap), wiersz);
         EXPECT_EQ(l->RefreshCount, odswiezenia);
-        if (kto == Kto::Czytelnik) {
-            EXPECT_EQ(uwagi, QStringList());
-            EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
-        } else {
-            EXPECT_EQ(komunikaty.texts(),
-                      QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
-        }
+        // A stage is read by a holder of a right of its edit right's branch; the plan's right is the
+        // only one there, so a user holding every right but that one is refused as well.
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     }
     l->BeforeDestroy();
 }

@@ -896,7 +896,7 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
     QStringList uwagi{QStringLiteral("no form")};
     {
         ModalDriver kierowca;
-        kierowca.then([&](QWidget *w) { uwagi = vyn::test::uwagiFormyDoOdczytu(w); })
+        kierowca.then([&](QWidget *w) { uwagi = vyn::test::uwagiPodgladu(w); })
             .press(QStringLiteral("btAnuluj"));   // "Zamknij"
         l->sbEdytuj->click();
         EXPECT_EQ(kierowca.pending(), 0);
