@@ -205,23 +205,22 @@ protected:
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
     int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
-    // The approval dialog takes a payment of 100 into cash report 7, registered by the stand-in of
-    // sql_logika/110_sale_calls.sql (which records whether it saw the invoice) for the rest of the case.
+    // The approval dialog takes a payment of 100 into an open cash report of the case's own, which
+    // the database's registration (reading the invoice's header) writes into FINANSE.
     void wplataWZatwierdzeniu()
     {
-        m_wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
-        m_rejestracja = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
-            AppIF->Procs, IDX("SPI_P_FNN_FROM_DEW"), m_wplata.get());
+        m_raport = raportKasowy(0);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
             potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
-                           {QStringLiteral("FK_RKB"), QStringLiteral("7")},
+                           {QStringLiteral("FK_RKB"), QString::number(m_raport)},
                            {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
     }
     int ileFaktur() const { return ileNaglowkow(m_fap); }
 
     void TearDown() override
     {
-        m_rejestracja.reset();
+        if (m_raport)
+            usunRaportyKasowe({QString::number(m_raport)});
         Sprzedaz::TearDown();
     }
 
@@ -229,9 +228,7 @@ protected:
     QString m_fap;
     QString m_paragonStan;
 
-private:
-    std::unique_ptr<TvynStoredProc> m_wplata;
-    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_rejestracja;
+    int m_raport = 0;
 };
 
 // Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
@@ -323,9 +320,9 @@ TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
     wplataWZatwierdzeniu();
     const int f = faktura(paragon());
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RKB || '|' || UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1").arg(f))
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || KWOTA) FROM FINANSE WHERE FK_DEW_ = %1").arg(f))
                   .toString(),
-              QStringLiteral("7|1"))
+              QStringLiteral("%1|100.0000").arg(m_raport))
         << "one payment, made where the invoice was seen";
 }
 
@@ -335,7 +332,7 @@ TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
 TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
 {
     wplataWZatwierdzeniu();
-    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM T_TST_FNN_WEJSCIA");
+    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM FINANSE");
     const int pa = paragon();
     const int wplatPrzed = liczba(wplaty);
     const auto przed = stan();

@@ -37,23 +37,6 @@ SET TERM ; ^
 
 COMMIT;
 
-/* A payment registration that records, in UZT, whether it saw its document's header. */
-SET TERM ^ ;
-
-CREATE PROCEDURE P_TST_FNN_WIDZI (PI_DEW_ID INTEGER, PI_RKB_ID INTEGER, PI_DATA_WPLATY DATE, PI_UZT_ID INTEGER)
-    RETURNS (PO_WYNIK INTEGER)
-AS
-BEGIN
-    INSERT INTO T_TST_FNN_WEJSCIA (ID, DEW, RKB, DATA_WPLATY, UZT)
-    VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM T_TST_FNN_WEJSCIA), :PI_DEW_ID, :PI_RKB_ID, :PI_DATA_WPLATY,
-            (SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID));
-    PO_WYNIK = 1;
-END^
-
-SET TERM ; ^
-
-COMMIT;
-
 /*
   Test only: P_TST_DPW_DOKUMENT_SPRZEDAZY records its inputs and answers a scripted row when there is
   one, otherwise runs the real P_DPW_DOKUMENT_SPRZEDAZY.
