@@ -3,8 +3,8 @@
 # No test or benchmark creates, re-creates or redefines an object of the name db/main creates: a
 # stand-in would be tested in place of the real table, view or procedure. A statement naming its
 # object by a placeholder (%1) cannot be checked and is refused as well. Nor does a test replace a
-# procedure call of the program (AppIF->Procs.InsOvr) or make its own trigger on a table of db/main
-# or db/bin, outside the short list below.
+# procedure call of the program (AppIF->Procs.InsOvr, or the procedure table reached another way) or
+# make its own trigger on a table of db/main or db/bin, outside the short list below.
 # Usage: check_standins.sh <top of the source tree>
 set -euo pipefail
 top=$1
@@ -60,9 +60,7 @@ tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ 
 tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
 tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
-tests/modules/pkgDoc/sales/tst_sprzedaz.cpp a database lacking the orders procedures (P_DPW_DOKUMENT_SPRZEDAZY, P_DEW_ZO_STATUS, P_DPZ_WYDANIE_Z_ZAMOWIENIA), which no data makes: each record pointed at a name the database lacks
-tests/modules/pkgDoc/collector/tst_surowce.cpp a database lacking P_ZPRPZ_WYDAJ_SUROWCE, which no data makes: the record pointed at a name the database lacks
-tests/modules/pkgDoc/printing/tst_wyslij.cpp a database lacking P_DEW_PZ_DOKUMENT_SPRZEDAZY, which no data makes: the record pointed at a name the database lacks
+tests/modules/pkgDoc/sales/tst_sprzedaz.cpp not yet converted: P_DPW_DOKUMENT_SPRZEDAZY missing from the database, its record pointed at a name the database lacks; the entry tests point it at their own procedure (sql_logika/110), which calls the real one and so keeps vyn::test::ProcedureAbsent from dropping it
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

@@ -9,6 +9,7 @@
 #include "ZatwierdzonySql.h"
 
 #include "WplataTestSupport.h"
+#include "db/ProcedureAbsent.h"
 
 using namespace zak_test;
 
@@ -992,41 +993,53 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
 
 // While the database holds no orders procedure (their records are there first) both operations
 // answer -1 with a log line after the checks that need none, before any window or call, making
-// nothing. The records stand in under a name the database lacks, one procedure at a time.
+// nothing. One procedure at a time is dropped from the database, or, for the sale of an issue whose
+// record the entry tests point at their own procedure calling it, its record is pointed at a name
+// the database lacks.
 TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
 {
     const int wz = zatwierdzony("WZ");
     const int szkicWz = szkic("WZ");
     const int zo = zamowienie();
+    const QString statusy = QStringLiteral("main/orders/order_documents.sql");
+    const QString wydanie = QStringLiteral("main/orders/order_issue.sql");
     struct Przypadek
     {
         const char *opis;
         int slot;
-        int procedura;   // the identifier whose procedure the database lacks
+        int procedura;    // the identifier whose procedure the database lacks
+        QString skrypt;   // the script of db/ making it, empty when its record is pointed elsewhere
         int id;
         int wynik;
         const char *tekst;
         const char *operacja;   // named in the log line, nullptr when none is written
     } const przypadki[] = {
-        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), wz, -1, nullptr,
-         "DokumentSprzedazy"},
-        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), szkicWz,
-         -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
-        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), zo, -1,
-         nullptr, "WydanieZRezerwacji"},
+        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), QString(), wz, -1,
+         nullptr, "DokumentSprzedazy"},
+        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"),
+         QString(), szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
+        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, zo,
+         -1, nullptr, "WydanieZRezerwacji"},
         {"issue of an order, no lines procedure", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
-         zo, -1, nullptr, "WydanieZRezerwacji"},
-        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), 99999999, -105,
-         nullptr, nullptr},
+         wydanie, zo, -1, nullptr, "WydanieZRezerwacji"},
+        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, 99999999,
+         -105, nullptr, nullptr},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int n = p.procedura;
         TvynStoredProc *prawdziwa = AppIF->Procs.Val(n);
         ASSERT_NE(prawdziwa, nullptr) << "the record is in the dictionary";
-        TvynStoredProc brak(prawdziwa->getName() + QStringLiteral("_BRAK"), prawdziwa->getParams(), AppDM->DbE,
-                            prawdziwa->getDbT());
-        const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, n, &brak);
+        std::optional<vyn::test::ProcedureAbsent> usunieta;
+        std::optional<TvynStoredProc> brak;
+        std::optional<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> zastepca;
+        if (!p.skrypt.isEmpty()) {
+            usunieta.emplace(prawdziwa->getName().toUpper(), p.skrypt);
+        } else {
+            brak.emplace(prawdziwa->getName() + QStringLiteral("_BRAK"), prawdziwa->getParams(), AppDM->DbE,
+                         prawdziwa->getDbT());
+            zastepca.emplace(AppIF->Procs, n, &*brak);
+        }
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
