@@ -16,6 +16,12 @@ inline int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech 
     return SPExecute(numer, &we, wy, dbt);
 }
 
+// SPExecute, a refusal of the database itself (a lock conflict, a key taken: no PO_WYNIK of the
+// procedure's) told in the back-end's words as well, which SPExecute leaves untold; none with
+// "_@NO_MESSAGES".
+PKGAPPBASE_EXPORT int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki = nullptr,
+                                          TvynDbTech *dbt = nullptr);
+
 }   // namespace AppLog
 
 #include "uvynDbTech.h"

@@ -2,6 +2,7 @@
 // AppLog: generator values, settings, record writes, stored-procedure calls and multi-key writes.
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uAppLogProcedura.h"
 
 #include "Convert.h"
 #include "FbQuery.h"
@@ -204,6 +205,17 @@ int SPExecute(int procedura, TAppMapa *parametry, TAppMapa *wyniki, TvynDbTech *
     const int wynik = vyn::rtl::StrToIntDef(tekst, -1);
     if (wynik < 0 && bezKomunikatow == 0 && AppIF)
         AppIF->SPBlad(wynik, QString(), vynKmn::kmnInformacja, autoZamkniecie);
+    return wynik;
+}
+
+int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki, TvynDbTech *dbt)
+{
+    const bool bezKomunikatow =
+        parametry && vyn::rtl::StrToIntDef(vynValue(parametry, kNoMessages, QStringLiteral("0")), 0) != 0;
+    const int wynik = SPExecute(procedura, parametry, wyniki, dbt);
+    TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(procedura) : nullptr;
+    if (TvynDbTech *t = dbt ? dbt : sp ? sp->getDbT() : nullptr; wynik < 1 && !bezKomunikatow && t)
+        t->ReportLastProcFailure();
     return wynik;
 }
 

@@ -51,16 +51,9 @@ found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '
 substituted='
 tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), registered, not standing in for one of db/main
 tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
-tests/views/tst_lista_bazowa.cpp not yet converted: P_GPRUZ_IDS answered by T_P_GPRUZ_IDS
 tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
-tests/modules/pkgDoc/entry/WprowadzanieTestSupport.h not yet converted: the entry procedures answered by test procedures (P_TST_DEW_*)
-tests/modules/pkgDoc/header/tst_uslugi.cpp not yet converted: P_DDK_GENERUJ answered by a test procedure
-tests/modules/pkgEmp/settlements/tst_rozliczenia.cpp not yet converted: P_ERZ_ROZLICZ_OD_DO answered by T_ERZ_ROZLICZ_BLAD
-tests/modules/pkgOrd/orders/tst_zew_stany.cpp not yet converted: P_DEW_REZERWUJ answered by a test procedure
-tests/modules/pkgPrl/approval/tst_zatwierdzanie.cpp not yet converted: the price list approval recorded by a test procedure
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
-tests/modules/pkgDoc/sql_logika/090_document_refusals.sql not yet converted: refusal triggers on DOKUMENTY_EWIDENCJA
-tests/modules/pkgDoc/sales/tst_sprzedaz.cpp not yet converted: P_DPW_DOKUMENT_SPRZEDAZY missing from the database, its record pointed at a name the database lacks; the entry tests point it at their own procedure (sql_logika/110), which calls the real one and so keeps vyn::test::ProcedureAbsent from dropping it
+tests/modules/pkgDoc/sales/tst_sprzedaz.cpp the approval of an invoice of a receipt refused by a test procedure (P_TST_DEW_1TO2_ODMOWA), which no data makes P_DEW_1TO2 do once the invoice is made
 '
 tables=$(mktemp)
 trap 'rm -f "$names" "$tables"' EXIT

@@ -149,7 +149,7 @@ public:
 };
 
 // The list of the tests: the grid shown with its key column, KOD, NAZWA and WARTOSC; a filter
-// control of KOD in the filter panel; the group tree over the test groups.
+// control of KOD in the filter panel; the group tree over the product groups (the test's own among them).
 class TestLst : public TxfmListaBazowa
 {
 public:
@@ -162,7 +162,7 @@ public:
         tvMain->addColumn(kolumnaListaBazowa("NAZWA"));
         tvMain->addColumn(kolumnaListaBazowa("WARTOSC"));
         tvMain->addColumn(kolumnaListaBazowa("DATA"));
-        qFilter->setSql(QStringLiteral("SELECT * FROM V_T_GPU_DRZEWO"));
+        qFilter->setSql(QStringLiteral("SELECT * FROM V_GPU_DRZEWO"));
         rdMain->ForceOrder = QStringLiteral("ID");
         edKod = vyn::widgets::createEditorAs<vyn::widgets::TextEdit>(
             std::make_shared<vyn::widgets::EditItem>(QStringLiteral("edKod"), vyn::widgets::EditKind::Text), paFilters);
@@ -235,23 +235,14 @@ protected:
     static void SetUpTestSuite()
     {
         views_test::prepare();
-        appDM();
+        // The dictionary's records: the group tree's procedure and tables are the program's own.
+        common_db::prepare();
         if (!AppData)
             AppData = new TAppData();
         widok = new TvynView(QStringLiteral("V_TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         tabela = new TvynTable(QStringLiteral("TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         AppIF->Views.InsOvr(kListaListaBazowa, widok);
         AppIF->Tables.InsOvr(kListaListaBazowa, tabela);
-        const int sp = views_test::id("SPI_P_GPRUZ_IDS");
-        procedura = new TvynStoredProc(
-            QStringLiteral("T_P_GPRUZ_IDS"),
-            {{QStringLiteral("PI_GPRUZ_ID"),
-              TvynDbParamDescription(QStringLiteral("PI_GPRUZ_ID"), dbpInput, dbfInteger)},
-             {QStringLiteral("PO_WYNIK"), TvynDbParamDescription(QStringLiteral("PO_WYNIK"), dbpOutput, dbfInteger)},
-             {QStringLiteral("PO_WYNIK_IDS"),
-              TvynDbParamDescription(QStringLiteral("PO_WYNIK_IDS"), dbpOutput, dbfText)}},
-            AppDM->DbE, AppDM->DbT);
-        AppIF->Procs.InsOvr(sp, procedura);
         AppIF->Views.InsOvr(
             views_test::id("MI_ETK"),
             new TvynView(QStringLiteral("T_LB_ETYKIETY"),
@@ -271,14 +262,16 @@ protected:
     void SetUp() override
     {
         sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M"));
-        sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY"));
+        usunGrupy();
         for (const char *w :
              {"(2, 'BBB', 'Beta', 0, 20, NULL)", "(4, 'DDD', 'Delta', 0, 40, 11)", "(7, 'GGG', 'Gamma', 1, 70, 12)",
               "(9, 'III', 'Iota', 0, 90, 13)", "(12, 'LLL', 'Lambda', 0, 120, 11)"})
             sqlListaBazowa(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ")
                            + QString::fromLatin1(w));
-        for (const char *w : {"(10, 'Wszystkie', 255)", "(11, 'Metale', 10)", "(12, 'Stal', 11)", "(13, 'Drewno', 10)"})
-            sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES ") + QString::fromLatin1(w));
+        for (const char *w :
+             {"(10, 'Wszystkie', NULL)", "(11, 'Metale', 10)", "(12, 'Stal', 11)", "(13, 'Drewno', 10)"})
+            sqlListaBazowa(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES ")
+                           + QString::fromLatin1(w));
         AppIF->Logs.InsOvr(kListaListaBazowa, &logika);
         AppIF->Logs.InsOvr(kBezLogiki, nullptr);
         AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("3")}};
@@ -294,12 +287,19 @@ protected:
     static void TearDownTestSuite()
     {
         AppData->Uzytkownik().clear();
+        usunGrupy();
         QDir(folderUzytkownika()).removeRecursively();
         QFile::remove(plikFiltrow());
         AppDM->iniFilters = std::move(poprzednieFiltry);
         AppDM->iniUstawienia = std::move(poprzednieUstawienia);
     }
 
+    // The product groups of the tests, in the real group table beside the one the database brings.
+    static void usunGrupy()
+    {
+        sqlListaBazowa(
+            QStringLiteral("DELETE FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID IN (-5, 0, 10, 11, 12, 13, 20)"));
+    }
     static QString plikFiltrow() { return testConfigFolder() + QStringLiteral("/flt/flt_3.vyn"); }
     static QString folderUzytkownika() { return UserSettingsFolder(*AppIF->AppConst, QStringLiteral("3")); }
 
@@ -307,7 +307,6 @@ protected:
     static inline std::unique_ptr<vyn::rtl::IniFile> poprzednieFiltry;
     static inline TvynView *widok = nullptr;
     static inline TvynTable *tabela = nullptr;
-    static inline TvynStoredProc *procedura = nullptr;
     LogikaTestowaListaBazowa logika;
     MessageRecorder komunikaty;
 };
@@ -567,8 +566,8 @@ TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
     f->ckGrupyWynik->setChecked(false);
     EXPECT_EQ(grupa(11), QList<int>({4, 12})) << "the group's own records";
     f->ckGrupyWynik->setChecked(true);
-    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (0, 'Korzeń', 255)"));
-    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (-5, 'Zła', 255)"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (0, 'Korzeń')"));
+    sqlListaBazowa(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (-5, 'Zła')"));
     f->qFilter->close();
     f->qFilter->open();
     EXPECT_EQ(grupa(0), QList<int>({2, 4, 7, 9, 12})) << "a node with ID 0 adds no condition";
@@ -582,17 +581,25 @@ TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
     EXPECT_TRUE(g->paFilters->isHidden());
 }
 
+// A group deleted after the tree was read: the group procedure refuses it
+// (-1420), silently, and the list finds nothing.
 TEST_F(ListaBazowa, NieudanaProceduraGrupNicNieZnajduje)
 {
-    sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Pusta', 255)"));
+    sqlListaBazowa(
+        QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (20, 'Pusta', 10)"));
     auto f = otworz({{QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
     f->paFilter->show();
     f->qFilter->open();
     f->tlFilter->setFocusedNode(f->tlFilter->nodeByKey(QStringLiteral("20")));
+    ASSERT_NE(f->tlFilter->focusedNode(), nullptr);
+    sqlListaBazowa(QStringLiteral("DELETE FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID = 20"));
+    TAppMapa we{{QStringLiteral("PI_GPRUZ_ID"), QStringLiteral("20")}, {QStringLiteral("_@NO_MESSAGES"), "1"}}, wy;
+    EXPECT_EQ(AppLog::SPExecute(views_test::id("SPI_P_GPRUZ_IDS"), &we, &wy), -1420);
     komunikaty.clear();
     f->Refresh(0);
     EXPECT_TRUE(f->klucze().isEmpty());
     EXPECT_TRUE(f->iqMain->isActive()) << "no SQL error";
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 // ---- record commands ----
@@ -1779,10 +1786,10 @@ public:
     int Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *) override
     {
         dodane << wartosci->at(QStringLiteral("FK_GPU"));
-        sqlListaBazowa(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
-                           .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty()
-                                    ? QStringLiteral("255")
-                                    : wartosci->at(QStringLiteral("FK_GPU"))));
+        sqlListaBazowa(
+            QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
+                .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty() ? QStringLiteral("NULL")
+                                                                      : wartosci->at(QStringLiteral("FK_GPU"))));
         return 20;
     }
     int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
@@ -1792,7 +1799,7 @@ public:
     }
     int Usun(const QString &pk, TAppMapa *) override
     {
-        sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = ") + pk);
+        sqlListaBazowa(QStringLiteral("DELETE FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID = ") + pk);
         return 1;
     }
     QStringList dodane;
@@ -1805,12 +1812,6 @@ TEST_F(ListaBazowa, PanelGrup)
 {
     const int gpu = views_test::id("MI_GPU");
     const int prd = views_test::id("MI_PRD");
-    AppIF->Tables.InsOvr(
-        gpu,
-        new TvynTable(QStringLiteral("T_LB_GRUPY"),
-                      common_db::fields(
-                          {{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_GPU", dbfInteger}, {"SYSTEMOWY", dbfInteger}}),
-                      QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     AppIF->Tables.InsOvr(prd,
                          new TvynTable(QStringLiteral("T_LB_PRODUKTY"),
                                        common_db::fields({{"ID", dbfInteger}, {"FK_GPU", dbfInteger}}),
@@ -1832,7 +1833,7 @@ TEST_F(ListaBazowa, PanelGrup)
     f->sbDodajGrupe->click();
     EXPECT_EQ(grupy.dodane, QStringList({QString()}));
     EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "the tree is re-read";
-    sqlListaBazowa(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = 20"));
+    sqlListaBazowa(QStringLiteral("DELETE FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID = 20"));
 
     // After an add the focus stays on the group focused before; edit passes the group's id.
     f->RefreshTreeList(13);

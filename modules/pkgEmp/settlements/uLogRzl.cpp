@@ -6,6 +6,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uvynTable.h"
 
 #include <QDate>
@@ -90,6 +91,7 @@ int LogRzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         {QStringLiteral("PI_DATA_DO"), vynValue(&wiersz, kDo)},
         {QStringLiteral("PI_SESJA"), AppData ? vynValue(&AppData->Wartosci(), QStringLiteral("ID")) : QString()}};
     TAppMapa wy;
-    AppLog::SPExecute(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), &we, &wy);
+    // The period stays saved when its settlement is refused; the refusal is told.
+    AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), &we, &wy);
     return nowy;
 }

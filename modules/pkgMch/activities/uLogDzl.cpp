@@ -5,13 +5,13 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
 #include "uvynDbTech.h"
 #include "uvynInterface.h"
-#include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 
@@ -230,11 +230,6 @@ int LogDzl::polaczZObiektami(int id, QWidget *owner)
 int LogDzl::klonuj(int id, TAppMapa *wyjscie)
 {
     TAppMapa wejscie{{QStringLiteral("PI_DZL_ID"), QString::number(id)}};
-    const int wynik = AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
-    // A code the procedure answered is shown already; a refusal of the database (a key taken) is
-    // told in the back-end's words.
-    TvynStoredProc *procedura = AppIF ? AppIF->Procs.Val(IDX("SPI_P_DZL_KLONUJ")) : nullptr;
-    if (wynik < 1 && procedura && procedura->getDbT())
-        procedura->getDbT()->ReportLastProcFailure();
-    return wynik;
+    // A refusal of the database (a key taken) is told in the back-end's words.
+    return AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
 }

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uOrdSloty.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
@@ -78,7 +79,7 @@ int LogZew::rezerwuj(const TAppMapa *params, int id)
         TAppMapa we = wspolne;
         we[kPiNsrId] = nsr;
         we[kPiZprpzId] = zprpz;
-        return AppLog::SPExecute(IDX("SPI_P_DEW_REZERWUJ"), &we, &wy);
+        return AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_DEW_REZERWUJ"), &we, &wy);
     };
     int wynik = 1;
     const QString zprpz = vynValue(params, QStringLiteral("ZPRPZID_LIST"));

@@ -4,7 +4,7 @@
 // none): by the administrator, and by a user holding every right but those that let the row be changed
 // (the list's edit right and its object's). Where the object lets such a user read its records, the
 // form opens to be read (no save, every editor and command disabled) and no row is written; each window shown has a title of its own (no
-// placeholder, not blank), no caption cut, and no two buttons of one window (an embedded list's
+// placeholder, not blank) and, on every tab, no caption cut, and no two buttons of one window (an embedded list's
 // toolbar is its own) that read the same.
 #include "ProgramTestSupport.h"
 #include "ZmienioneWiersze.h"
@@ -34,42 +34,11 @@ bool edytorLubPolecenie(const QWidget *w)
         || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
-// The title a user reads on the window.
-QString tytulOkna(const QWidget &okno)
-{
-    if (const auto *forma = qobject_cast<const TxfrOknoBazowe *>(&okno);
-        forma && forma->stxTytul && forma->stxTytul->isVisibleTo(forma))
-        return forma->stxTytul->text().trimmed();
-    return okno.windowTitle().trimmed();
-}
-
 // What is wrong with a shown window: its title, its captions, and (podglad) anything left to change.
 QStringList uwagiOkna(QWidget &okno, bool podglad)
 {
-    QStringList uwagi;
+    QStringList uwagi = uwagiKazdejStrony(okno);
     const QString tytul = tytulOkna(okno);
-    if (tytul.isEmpty() || tytul == u"TYTUŁ LISTY")
-        uwagi << QStringLiteral("title [%1]").arg(tytul);
-    if (const auto *forma = qobject_cast<const TxfrOknoBazowe *>(&okno); forma && forma->stxTytul
-        && forma->stxTytul->fontMetrics().horizontalAdvance(forma->stxTytul->text()) > okno.width())
-        uwagi << QStringLiteral("title cut [%1] in %2").arg(tytul).arg(okno.width());
-    if (okno.width() > 1024 || okno.height() > 768)
-        uwagi << QStringLiteral("%1x%2 over 1024x768").arg(okno.width()).arg(okno.height());
-    std::map<std::pair<QWidget *, QString>, int> podpisy;
-    for (QAbstractButton *b : widocznePrzyciski(okno)) {
-        const QString tekst = b->text().remove(u'&').trimmed();
-        const auto *t = qobject_cast<const QToolButton *>(b);
-        if (!tekst.contains(QRegularExpression(QStringLiteral("\\w")))
-            || (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly))
-            continue;
-        if (przyciety(*b))
-            uwagi << QStringLiteral("cut %1 \"%2\" (%3 wide)").arg(b->objectName(), tekst).arg(b->width());
-        QWidget *grupa = b->parentWidget();
-        while (grupa && grupa != &okno && !qobject_cast<TvynFrame *>(grupa))
-            grupa = grupa->parentWidget();
-        if (++podpisy[{grupa, tekst}] == 2)
-            uwagi << QStringLiteral("twice \"%1\"").arg(tekst);
-    }
     if (!podglad)
         return uwagi;
     auto *forma = qobject_cast<TxfrEdycja *>(&okno);

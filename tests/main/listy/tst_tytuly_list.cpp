@@ -207,23 +207,15 @@ TEST_F(TytulyList, PrzyciskiMieszczaSieW1024NaRoznePodpisy)
         ++list;
         const QString klasa = QString::fromLatin1(ramka.metaObject()->className());
         std::map<std::pair<QWidget *, QString>, int> podpisy;
-        for (QAbstractButton *b : widocznePrzyciski(ramka)) {
-            const QString tekst = b->text().remove(u'&').trimmed();
-            const auto *t = qobject_cast<const QToolButton *>(b);
-            if (!tekst.contains(QRegularExpression(QStringLiteral("\\w")))
-                || (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly))
-                continue;   // "…" and the like, or a hint behind an icon: no caption a user reads
-            if (przyciety(*b))
+        for (const PodpisanyPrzycisk &p : podpisanePrzyciski(ramka)) {
+            if (przyciety(*p.przycisk))
                 uciete << QStringLiteral("%1: %2 \"%3\" (%4 < %5)")
-                              .arg(klasa, b->objectName(), tekst)
-                              .arg(b->width())
-                              .arg(b->sizeHint().width());
+                              .arg(klasa, p.przycisk->objectName(), p.tekst)
+                              .arg(p.przycisk->width())
+                              .arg(p.przycisk->sizeHint().width());
             // Buttons of one list (an embedded list's own toolbar is its own).
-            QWidget *lista = b->parentWidget();
-            while (lista && !qobject_cast<TvynFrame *>(lista))
-                lista = lista->parentWidget();
-            if (++podpisy[{lista, tekst}] == 2)
-                powtorzone << QStringLiteral("%1: \"%2\"").arg(klasa, tekst);
+            if (++podpisy[{p.grupa, p.tekst}] == 2)
+                powtorzone << QStringLiteral("%1: \"%2\"").arg(klasa, p.tekst);
         }
     };
     for (int n = 0; n < TAppInterface::Size(); ++n)

@@ -26,8 +26,9 @@ protected:
             okna[n].odpowiedz = [](TAppMapa &) { return 1; };
     }
 
-    // An approved sale invoice made from an approved issue (link 1), line by line.
-    std::pair<int, int> sprzedaz()
+    // A sale invoice (approved unless asked otherwise) made from an approved issue (link 1), line by
+    // line.
+    std::pair<int, int> sprzedaz(bool zatwierdzona = true)
     {
         const int wz = szkic("WZ");
         const int linia1 = linia(wz);
@@ -35,7 +36,8 @@ protected:
         const int fa = szkic("FA");
         linia(fa, linia1);
         powiaz(wz, fa, 1);
-        zatwierdz(fa);
+        if (zatwierdzona)
+            zatwierdz(fa);
         return {wz, fa};
     }
     int korekta(int id, TAppMapa params, TAppMapa *wynik = nullptr)
@@ -47,9 +49,9 @@ protected:
     {
         return QStringLiteral("PI_DEW_ID=%1;PI_RODZAJ_KOREKTY=%2;PI_UZT_ID=1;").arg(dew).arg(QLatin1String(rodzaj));
     }
-    static QString zwrotKontroli(int dew)
+    static QString zwrotKontroli(int dew, int partia)
     {
-        return QStringLiteral("PI_DEW_ID=%1;PI_PRT_ID=5;PI_GENERUJ_CALY_ZWROT=1;").arg(dew);
+        return QStringLiteral("PI_DEW_ID=%1;PI_PRT_ID=%2;PI_GENERUJ_CALY_ZWROT=1;").arg(dew).arg(partia);
     }
     static int korygujacy(int id)
     {
@@ -127,9 +129,9 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
         EXPECT_TRUE(wywolania().isEmpty());
     }
 
-    // Kind 4 goes on past the plus-side link, on the issue; its refusal by the procedure is the result.
+    // Kind 4 goes on past the plus-side link, on the issue; its refusal by the procedure (the issue's
+    // kind allows no further issue, -511) is the result.
     komunikaty.clear();
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), -511);
     const auto przed = stan();
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", "4"}}), -511);
     EXPECT_EQ(komunikaty.texts().first(), kWydanie);
@@ -142,12 +144,15 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
 // and the internal invoice is not corrected. The batch key read from the map is an integer.
 TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
 {
-    const auto [wz, fa] = sprzedaz();
+    // The invoice made from the issue still a draft: the issue's return is made without the
+    // invoice's correction.
+    const auto [wz, fa] = sprzedaz(false);
     powiaz(fa, zatwierdzony("FWZ"), 21);
-    const int zwrot = dokumentRodzaju(rodzaj("KWZ"), 1, {QStringLiteral("KOREKTA = 1")});
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), zwrot);
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", kTakKorekta}, {"ZWROT_Z_KONTROLI_JAKOSCI", "x5"}}), 0);
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(wz, "1")});
+    const int zwrot = korygujacy(wz);
+    ASSERT_GT(zwrot, 0);
+    EXPECT_EQ(powiazany(zwrot, 8), 0);
     ASSERT_EQ(formularze.size(), 1u);
     EXPECT_EQ(formularze[0].id, QString::number(zwrot));
     EXPECT_EQ(formularze[0].params.at("BEZ_BRUDNOPISU"), kTakKorekta);
@@ -156,17 +161,17 @@ TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
     EXPECT_EQ(istnieje(zwrot), 1);
 }
 
-// The procedure's refusal is shown by the call, unless the caller asked for no messages; nothing is
-// created either way.
+// The procedure's refusal (a draft correction already there, -502) is shown by the call, unless the
+// caller asked for no messages; nothing is created either way.
 TEST_F(Korekty, TheProcedureRefusalIsTheResult)
 {
     const int fz = zatwierdzony("FZ");
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), -511);
+    szkic("FZ", {QStringLiteral("KOREKTA = 1"), QStringLiteral("FK_DEW_KORYGOWANY_ = %1").arg(fz)});
     const auto przed = stan();
-    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), -511);
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), -502);
     EXPECT_EQ(komunikaty.count(), 1);
     komunikaty.clear();
-    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}, {"_@NO_MESSAGES", "1"}}), -511);
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}, {"_@NO_MESSAGES", "1"}}), -502);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(stan(), przed);
     EXPECT_TRUE(formularze.empty());
@@ -178,15 +183,20 @@ TEST_F(Korekty, TheProcedureRefusalIsTheResult)
 // invoice's correction follows with the kind kept.
 TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
 {
-    const int fz = zatwierdzony("FZ");
+    // The invoice's line received a batch under quality control.
+    const int fz = szkic("FZ");
+    const int partia = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC, KONTROLA_JAKOSCI) SELECT %1, "
+                           "ID, FK_PRD, ILOSC, 1 FROM DOKUMENTY_POZYCJE WHERE ID = %2")
+                .arg(partia)
+                .arg(linia(fz)));
+    zatwierdz(fz);
     const int fwz = zatwierdzony("FWZ");
     powiaz(fz, fwz, 21);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), 1);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), 1);
     TAppMapa wynik;
     const int nowy = korekta(fz,
                              {{"PI_RODZAJ_KOREKTY", kTakKorekta},
-                              {"ZWROT_Z_KONTROLI_JAKOSCI", "5"},
+                              {"ZWROT_Z_KONTROLI_JAKOSCI", QString::number(partia)},
                               {"GENERUJ_CALY_ZWROT", "1"},
                               {"X", "7"},
                               {"_@NO_MESSAGES", "1"}},
@@ -194,9 +204,13 @@ TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(korygujacy(fz), nowy);
-    EXPECT_EQ(wynik.at("PO_WYNIK"), "1") << "the last call's output";
+    EXPECT_GT(korygujacy(fwz), 0) << "the internal invoice corrected";
+    EXPECT_EQ(wynik.at("PO_WYNIK"), QString::number(nowy)) << "the quality-control return's output";
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(fz, "1")});
-    EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), QStringList{zwrotKontroli(nowy)});
+    EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), QStringList{zwrotKontroli(nowy, partia)});
+    EXPECT_EQ(pole(nowy, "STATUS"), "1");
+    EXPECT_EQ(liczba(QStringLiteral("SELECT SUM(ILOSC) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(nowy)), -2)
+        << "the whole batch returned";
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA_FAKTURA_WEW"),
               QStringList{QStringLiteral("PI_FWZ_ID=%1;PI_FWK_ID=%2;PI_FWN_ID=;PI_RODZAJ_KOREKTY=1;PI_UZT_ID=1;")
                               .arg(fwz)
@@ -209,13 +223,12 @@ TEST_F(Korekty, APurchaseCorrectionWithQualityControlAndAnInternalInvoice)
     EXPECT_FALSE(formularze[0].params.count("BEZ_BRUDNOPISU"));
 }
 
-// The internal invoice's correction refused: the correction is deleted again and the result is 0.
-// Without an internal invoice there is no such call.
+// The internal invoice's correction refused (the internal invoice back in draft, -501): the
+// correction is deleted again and the result is 0. Without an internal invoice there is no such call.
 TEST_F(Korekty, AFailedInternalInvoiceCorrectionUndoesTheCorrection)
 {
     const int fz = zatwierdzony("FZ");
-    powiaz(fz, zatwierdzony("FWZ"), 21);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), -501);
+    powiaz(fz, szkic("FWZ"), 21);
     const auto przed = stan();
     EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "2"}}), 0);
     EXPECT_EQ(stan(), przed);
@@ -239,8 +252,12 @@ TEST_F(Korekty, AGivenUpCorrectionIsDeletedAgain)
     EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), 0);
     EXPECT_EQ(stan(), przed);
 
-    naFormularz = [](bool, const QString &id, TAppMapa &) {
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA_USUN' WHERE ID = ") + id);
+    // Its deletion refused by the database: meanwhile a correction of it names it (-691).
+    const int dalsza = szkic("FZ");
+    naFormularz = [dalsza](bool, const QString &id, TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1, FK_DEW_KORYGOWANY_ = %1 WHERE ID = %2")
+                    .arg(id)
+                    .arg(dalsza));
         return 0;
     };
     const int zostal = korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}});

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Entering and editing documents on the test program's database: the document procedures the
-// operations call replaced by the recording stand-ins of sql_logika/080_entry_calls.sql (which run the
-// real ones unless a test scripts an answer), and the windows of other modules (line lists, kinds
+// Entering and editing documents on the test program's database: the calls of the document
+// procedures read from the program's trace (the real procedures answering), and the windows of other modules (line lists, kinds
 // list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
 // given and answer as the test says.
 
@@ -12,10 +11,13 @@
 
 #include "AppIFZastepca.h"
 #include "uAppDM.h"
+#include "uAppDebug.h"
+#include "ufrAppDbg.h"
 #include "uAppInterface.h"
 #include "uTarvoIF.h"
 #include "uvynStoredProc.h"
 
+#include <QTemporaryFile>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -24,88 +26,165 @@ namespace wpr_test {
 
 using namespace dew_test;
 
-// The procedures under their stand-ins for the life of the object; the record and the scripted
-// answers start empty.
+// The document procedures' calls the program makes, read from its own trace: the debug service's
+// SQL lines of each stored-procedure call (name and inputs), sent to the debug output and caught
+// here, for the life of the object. A call whose work is rolled back stays on record; the real
+// procedures answer. With the trace on, a frame window's caption also names its class.
 class Procedury
 {
 public:
     Procedury()
     {
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WYWOLANIA"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        const std::pair<int, const char *> zastepcy[] = {
-            {IDX("SPI_P_DEW_0TO1"), "P_TST_DEW_0TO1"},
-            {IDX("SPI_P_DEW_USUN"), "P_TST_DEW_USUN"},
-            {IDX("SPI_P_DEW_EDYTUJ"), "P_TST_DEW_EDYTUJ"},
-            {IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"), "P_TST_DEW_EDYCJA_ZAKONCZ"},
-            {IDX("SPI_P_DEW_1TO2"), "P_TST_DEW_1TO2"},
-            {IDX("SPI_P_DEW_OPAKOWANIA_INFO"), "P_TST_DEW_OPAKOWANIA_INFO"},
-            {IDX("SPI_P_DEW_WKA_Z_WZ"), "P_TST_DEW_WKA_Z_WZ"},
-            {IDX("SPI_P_DEW_PKA_Z_PZ"), "P_TST_DEW_PKA_Z_PZ"},
-            // corrections, purchase and internal invoices (sql_logika/100_correction_purchase_calls.sql)
-            {IDX("SPI_P_DEW_KOREKTA"), "P_TST_DEW_KOREKTA"},
-            {IDX("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), "P_TST_DEW_KOREKTA_Z_KONTROLI"},
-            {IDX("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), "P_TST_DEW_KOREKTA_FAKTURA_WEW"},
-            {IDX("SPI_P_DEW_FAKTURA_ZAKUPU"), "P_TST_DEW_FAKTURA_ZAKUPU"},
-            {IDX("SPI_P_DPZ_USTAW_LP2"), "P_TST_DPZ_USTAW_LP2"},
-            {IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"), "P_TST_DEW_DOKUMENT_WEWNETRZNY"},
-            {IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"), "P_TST_DEW_WYSTAW_KOREKTY_DO_FWZ"},
-            // invoices of receipts, pro-forma invoices, the lines of an issue's sale (sql_logika/110_sale_calls.sql)
-            {IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), "P_TST_DPW_DOKUMENT_SPRZEDAZY"},
-            {IDX("SPI_P_DEW_PARAGON_DO_FAKTURY"), "P_TST_DEW_PARAGON_DO_FAKTURY"},
-            {IDX("SPI_P_DEW_FAK_PROFORMA"), "P_TST_DEW_FAK_PROFORMA"},
-        };
-        for (const auto &[numer, nazwa] : zastepcy) {
-            TvynStoredProc *prawdziwa = AppIF->Procs.Val(numer);
-            m_poprzednie.emplace_back(numer, prawdziwa);
-            m_wlasne.push_back(std::make_unique<TvynStoredProc>(QLatin1String(nazwa), prawdziwa->getParams(),
-                                                                AppDM->DbE, prawdziwa->getDbT()));
-            AppIF->Procs.InsOvr(numer, m_wlasne.back().get());
-        }
+        zapis().clear();
+        ini_.open();
+        ini_.write("[DEBUG]\nAllowDebug=Yes\nAllowSqlDebug=Yes\nAllowOutputDebugString=Yes\n");
+        ini_.flush();
+        const TAppDebug::TMapa sciezki{{QStringLiteral("DEBUG_CONFIG_PATH"), ini_.fileName()}};
+        slad_ = std::make_unique<TAppDebug>(&sciezki);
+        if (slad_->Okno())
+            slad_->Okno()->hide();
+        poprzedniSlad_ = AppDebug;
+        AppDebug = slad_.get();
+        biezace() = this;
+        poprzedni_ = qInstallMessageHandler(&Procedury::wiadomosc);
     }
     ~Procedury()
     {
-        for (const auto &[numer, prawdziwa] : m_poprzednie)
-            AppIF->Procs.InsOvr(numer, prawdziwa);
+        qInstallMessageHandler(poprzedni_);
+        biezace() = nullptr;
+        AppDebug = poprzedniSlad_;
     }
     Procedury(const Procedury &) = delete;
     Procedury &operator=(const Procedury &) = delete;
 
-    // The calls in order: the identifier, for the edit's end with " 1" or " 0".
-    static QStringList wywolania()
+    // The calls of the document procedures in order: the identifier, for the edit's end with " 1" or
+    // " 0"; or of the procedures named.
+    static QStringList wywolania(const QStringList &nazwy = {})
     {
-        const QString lista = wartosc(QStringLiteral("SELECT LIST(T, '|') FROM (SELECT NAZWA || COALESCE(' ' || "
-                                                     "IIF(NAZWA = 'SPI_P_DEW_EDYCJA_ZAKONCZ', ARG, NULL), '') AS T "
-                                                     "FROM T_TST_WYWOLANIA ORDER BY ID)"))
-                                  .toString();
-        return lista.isEmpty() ? QStringList() : lista.split(u'|');
+        QStringList lista;
+        for (const Wywolanie &w : zapis())
+            if (nazwy.isEmpty() ? sledzona(w.nazwa) : nazwy.contains(w.nazwa))
+                lista << (w.nazwa == QLatin1String("SPI_P_DEW_EDYCJA_ZAKONCZ")
+                              ? w.nazwa + u' ' + wartosc(w.wejscia, QStringLiteral("PI_ZATWIERDZENIE"))
+                              : w.nazwa);
+        return lista;
     }
-    static void wyczysc() { wykonaj(QStringLiteral("DELETE FROM T_TST_WYWOLANIA")); }
-    // The inputs of each call of the procedure recorded with them, in order ("NAME=value;...").
+    static void wyczysc() { zapis().clear(); }
+    // The inputs of each call of the procedure, in order ("NAME=value;..." in the procedure's order).
     static QStringList wejscia(const QString &nazwa)
     {
-        const QString lista =
-            wartosc(QStringLiteral("SELECT LIST(TEKST, '|') FROM (SELECT TEKST FROM T_TST_WEJSCIA WHERE NAZWA = '%1' "
-                                   "ORDER BY ID)")
-                        .arg(nazwa))
-                .toString();
-        return lista.isEmpty() ? QStringList() : lista.split(u'|');
-    }
-    // The procedure (for the edit's end: with " 1" or " 0") answers so without running.
-    static void odpowiedz(const QString &nazwa, int wynik, int wartosc1 = 0, int wartosc2 = 0)
-    {
-        wykonaj(QStringLiteral("UPDATE OR INSERT INTO T_TST_ODPOWIEDZI (NAZWA, WYNIK, WARTOSC1, WARTOSC2) VALUES "
-                               "('%1', %2, %3, %4) MATCHING (NAZWA)")
-                    .arg(nazwa)
-                    .arg(wynik)
-                    .arg(wartosc1)
-                    .arg(wartosc2));
+        QStringList lista;
+        for (const Wywolanie &w : zapis()) {
+            if (w.nazwa != nazwa)
+                continue;
+            QString tekst;
+            for (const QString &klucz : kolejnosc(nazwa, w.wejscia))
+                tekst += klucz + u'=' + wartosc(w.wejscia, klucz) + u';';
+            lista << tekst;
+        }
+        return lista;
     }
 
 private:
-    std::vector<std::pair<int, TvynStoredProc *>> m_poprzednie;
-    std::vector<std::unique_ptr<TvynStoredProc>> m_wlasne;
+    struct Wywolanie
+    {
+        QString nazwa;   // the program's identifier: "SPI_" and the procedure's name
+        std::map<QString, QString> wejscia;
+        bool czekaNaWejscia = false;
+    };
+
+    static bool sledzona(const QString &nazwa)
+    {
+        static const QStringList sledzone{"SPI_P_DEW_0TO1",
+                                          "SPI_P_DEW_USUN",
+                                          "SPI_P_DEW_EDYTUJ",
+                                          "SPI_P_DEW_EDYCJA_ZAKONCZ",
+                                          "SPI_P_DEW_1TO2",
+                                          "SPI_P_DEW_OPAKOWANIA_INFO",
+                                          "SPI_P_DEW_WKA_Z_WZ",
+                                          "SPI_P_DEW_PKA_Z_PZ",
+                                          "SPI_P_DEW_KOREKTA",
+                                          "SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC",
+                                          "SPI_P_DEW_KOREKTA_FAKTURA_WEW",
+                                          "SPI_P_DEW_FAKTURA_ZAKUPU",
+                                          "SPI_P_DPZ_USTAW_LP2",
+                                          "SPI_P_DEW_DOKUMENT_WEWNETRZNY",
+                                          "SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ",
+                                          "SPI_P_DPW_DOKUMENT_SPRZEDAZY",
+                                          "SPI_P_DEW_PARAGON_DO_FAKTURY",
+                                          "SPI_P_DEW_FAK_PROFORMA"};
+        return sledzone.contains(nazwa);
+    }
+    // The inputs as the procedure declares them; another's in the order of their names.
+    static QStringList kolejnosc(const QString &nazwa, const std::map<QString, QString> &wejscia)
+    {
+        static const std::map<QString, QStringList> znane{
+            {"SPI_P_DEW_KOREKTA", {"PI_DEW_ID", "PI_RODZAJ_KOREKTY", "PI_UZT_ID"}},
+            {"SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC", {"PI_DEW_ID", "PI_PRT_ID", "PI_GENERUJ_CALY_ZWROT"}},
+            {"SPI_P_DEW_KOREKTA_FAKTURA_WEW",
+             {"PI_FWZ_ID", "PI_FWK_ID", "PI_FWN_ID", "PI_RODZAJ_KOREKTY", "PI_UZT_ID"}},
+            {"SPI_P_DEW_FAKTURA_ZAKUPU", {"PI_DEW_ZRODLO", "PI_DEW_CEL", "PI_PRZYJECIE_DO_FAKTURY"}},
+            {"SPI_P_DPZ_USTAW_LP2", {"PI_DEW_ID", "PI_OD_LP"}},
+            {"SPI_P_DEW_DOKUMENT_WEWNETRZNY", {"PI_DEW_ID_ZRODLO"}},
+            {"SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ", {"PI_FWZ_ID", "PI_FWN_ID", "PI_UZT_ID"}},
+            {"SPI_P_DEW_PARAGON_DO_FAKTURY", {"PI_DEW_ID_PARAGON", "PI_KNT_ID", "PI_UZT_ID"}},
+            {"SPI_P_DEW_FAK_PROFORMA", {"PI_DEW_ID_ZAM", "PI_UZT_ID"}},
+            {"SPI_P_DPW_DOKUMENT_SPRZEDAZY", {"PI_DEW_ZRODLO", "PI_DEW_CEL"}},
+            {"SPI_P_DEW_WKA_Z_WZ", {"PI_DEW_ID", "PI_UZT_ID"}},
+            {"SPI_P_DEW_PKA_Z_PZ", {"PI_DEW_ID", "PI_UZT_ID"}},
+        };
+        if (const auto it = znane.find(nazwa); it != znane.end())
+            return it->second;
+        QStringList klucze;
+        for (const auto &[klucz, w] : wejscia)
+            klucze << klucz;
+        return klucze;
+    }
+    // A value as the procedure received it: none, or the back-end's NULL, empty.
+    static QString wartosc(const std::map<QString, QString> &wejscia, const QString &klucz)
+    {
+        const auto it = wejscia.find(klucz);
+        return it == wejscia.end() || it->second == QLatin1String("_@NULL") ? QString() : it->second;
+    }
+    static std::vector<Wywolanie> &zapis()
+    {
+        static std::vector<Wywolanie> wywolania;
+        return wywolania;
+    }
+    static Procedury *&biezace()
+    {
+        static Procedury *procedury = nullptr;
+        return procedury;
+    }
+    // One line of the trace: "Name: <procedure>" opens a call, the map after "Params:" its inputs
+    // ("KEY = value \r\n" each).
+    static void wiadomosc(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
+    {
+        Procedury *const p = biezace();
+        if (typ != QtDebugMsg || !p) {
+            if (p && p->poprzedni_)
+                p->poprzedni_(typ, kontekst, tekst);
+            return;
+        }
+        std::vector<Wywolanie> &w = zapis();
+        if (tekst.startsWith(QLatin1String("Name: "))) {
+            w.push_back({QStringLiteral("SPI_") + tekst.mid(6).trimmed(), {}});
+        } else if (tekst == QLatin1String("Params:") && !w.empty()) {
+            w.back().czekaNaWejscia = true;
+        } else if (!w.empty() && w.back().czekaNaWejscia && !tekst.startsWith(u'-')) {
+            w.back().czekaNaWejscia = false;
+            for (const QString &linia : tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+                const qsizetype rowna = linia.indexOf(QLatin1String(" = "));
+                if (rowna > 0)
+                    w.back().wejscia[linia.left(rowna)] = linia.mid(rowna + 3).chopped(linia.endsWith(u' ') ? 1 : 0);
+            }
+        }
+    }
+
+    QTemporaryFile ini_;
+    std::unique_ptr<TAppDebug> slad_;
+    TAppDebug *poprzedniSlad_ = nullptr;
+    QtMessageHandler poprzedni_ = nullptr;
 };
 
 // A list window's stand-in: every opening recorded with its parameters; `odpowiedz` gives the

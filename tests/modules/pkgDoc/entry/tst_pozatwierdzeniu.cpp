@@ -43,6 +43,56 @@ protected:
                     .arg(karta));
         return karta;
     }
+    // A product outside stock control; its key.
+    static int nowyProdukt()
+    {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'OPK%1', 0)").arg(id));
+        return id;
+    }
+    // A product whose default scheme has one position of a packaging product of its own, `naPaczke`
+    // units a package (0: a position that fills no package); the product's key.
+    static int zapakowany(const char *naPaczke = "10")
+    {
+        const int produkt = nowyProdukt();
+        const int schemat = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_OSC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO OPAKOWANIA_SCHEMATY (ID, KOD) VALUES (%1, 'OSC%1')").arg(schemat));
+        wykonaj(QStringLiteral("INSERT INTO OPAKOWANIA_SCHEMATY_POZYCJE (ID, FK_OSC, FK_PRD, ILOSC, LP) VALUES "
+                               "(NEXT VALUE FOR G_OSP_ID, %1, %2, %3, 1)")
+                    .arg(schemat)
+                    .arg(nowyProdukt())
+                    .arg(QLatin1String(naPaczke)));
+        wykonaj(QStringLiteral("INSERT INTO OSC_2_PRD (ID, FK_OSC, FK_PRD, DOMYSLNY) VALUES (NEXT VALUE FOR "
+                               "G_OSCPRD_ID, %1, %2, 1)")
+                    .arg(schemat)
+                    .arg(produkt));
+        return produkt;
+    }
+    // An approved document of the built-in kind with a line of the product, approved by the status
+    // procedure.
+    int zatwierdzony(const char *kod, int produkt)
+    {
+        const int id = dokumentRodzaju(rodzaj(kod), 1);
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'OPK', 25, 25, "
+                               "10, 5)")
+                    .arg(id)
+                    .arg(produkt));
+        EXPECT_EQ(liczba(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(%1, NULL)").arg(id)), 1);
+        return id;
+    }
+    // The packaging document linked to the document by the kind (16 an issue's, 17 a receipt's).
+    static int opakowaniaDokumentu(int id, int rodzajPowiazania)
+    {
+        return liczba(QStringLiteral("SELECT FIRST 1 FK_DEW FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1 AND "
+                                     "RODZAJ_POWIAZANIA = %2")
+                          .arg(id)
+                          .arg(rodzajPowiazania));
+    }
+    static int ileRodzaju(const char *kod)
+    {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ") + rodzaj(kod));
+    }
 };
 
 // The print dialog of an approved sale document, but not of a receipt on a fiscal workstation.
@@ -68,26 +118,31 @@ TEST_F(PoZatwierdzeniu, ThePrintDialogOfASale)
 }
 
 // Packaging: only when the company handles it, only for a WZ or a PZ, and only for items with
-// packaging and no packaging document yet.
+// packaging and no packaging document yet. The packaging documents are made by the real procedures
+// from the products' default schemes.
 TEST_F(PoZatwierdzeniu, ThePackagingIssueOfAWz)
 {
     QWidget okno;
-    const int wz = dokumentRodzaju(rodzaj("WZ"), 2);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
+    const int produkt = zapakowany();
+    const int wz = zatwierdzony("WZ", produkt);
     EXPECT_EQ(akcja(wz), 0);
     EXPECT_TRUE(wywolania().isEmpty());
 
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPAKOWANIA = 1"));
-    const int wka = dokument(2, -1, 1);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_WKA_Z_WZ"), 1, wka);
     okna[IDX("MI_RBF")].odpowiedz = [](TAppMapa &) { return 2; };
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 1; };
-    EXPECT_EQ(akcja(wz, &okno), wka);
+    const int wka = akcja(wz, &okno);
+    ASSERT_GT(wka, 0);
+    EXPECT_EQ(wka, opakowaniaDokumentu(wz, 16));
+    EXPECT_EQ(pole(wka, "FK_DKM"), rodzaj("WKA"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT SUM(ILOSC) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(wka)), 3)
+        << "25 units in packages of 10";
     EXPECT_EQ(wywolania(),
               (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ", "SPI_P_DEW_EDYTUJ",
                            "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}));
-    EXPECT_EQ(liczba(QStringLiteral("SELECT ARG FROM T_TST_WYWOLANIA WHERE NAZWA = 'SPI_P_DEW_WKA_Z_WZ'")),
-              AppData->Val(1, QStringLiteral("ID")).toInt());
+    EXPECT_EQ(
+        Procedury::wejscia(QStringLiteral("SPI_P_DEW_WKA_Z_WZ")),
+        QStringList{QStringLiteral("PI_DEW_ID=%1;PI_UZT_ID=%2;").arg(wz).arg(AppData->Val(1, QStringLiteral("ID")))});
     ASSERT_EQ(formularze.size(), 1u);
     EXPECT_TRUE(formularze[0].edycja);
     EXPECT_EQ(formularze[0].id, QString::number(wka));
@@ -101,51 +156,54 @@ TEST_F(PoZatwierdzeniu, ThePackagingIssueOfAWz)
 
     // A packaging document already linked: no second one.
     Procedury::wyczysc();
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 1);
     EXPECT_EQ(akcja(wz), 1);
     EXPECT_EQ(wywolania(), QStringList{"SPI_P_DEW_OPAKOWANIA_INFO"});
 
     // Its edit form cancelled: the new document is deleted, no packing list.
     Procedury::wyczysc();
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
+    const int inne = zatwierdzony("WZ", produkt);
+    const int dokumentowWka = ileRodzaju("WKA");
     naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
-    EXPECT_EQ(akcja(wz), 0);
+    EXPECT_EQ(akcja(inne), 0);
     EXPECT_EQ(wywolania(),
               (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0",
                            "SPI_P_DEW_USUN"}));
-    EXPECT_EQ(istnieje(wka), 0);
+    EXPECT_EQ(opakowaniaDokumentu(inne, 16), 0);
+    EXPECT_EQ(ileRodzaju("WKA"), dokumentowWka);
     EXPECT_EQ(okna[IDX("MI_DPZOP")].pokazane.size(), 1u);
 }
 
 TEST_F(PoZatwierdzeniu, PackagingRefusalsAndTheReceiptSide)
 {
+    // A scheme whose position fills no package: the procedure finds no scheme to issue by (-1192).
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPAKOWANIA = 1"));
-    const int wz = dokumentRodzaju(rodzaj("WZ"), 2);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_WKA_Z_WZ"), -1191);
-    EXPECT_EQ(akcja(wz), -1191);
+    const int wz = zatwierdzony("WZ", zapakowany("0"));
+    const int dokumentowWka = ileRodzaju("WKA");
+    EXPECT_EQ(akcja(wz), -1192);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{"Dla wskazanego dokumentu istnieje już powiązany dokument wydania opakowań. [1191]"});
+              QStringList{"Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]"});
     EXPECT_EQ(wywolania(), (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ"}));
     EXPECT_TRUE(formularze.empty());
+    EXPECT_EQ(ileRodzaju("WKA"), dokumentowWka);
 
-    // The receipt texts the message table holds.
+    // The texts the message table holds for the other refusals.
     komunikaty.clear();
-    for (const int kod : {-1192, -1193, -1202})
+    for (const int kod : {-1191, -1193, -1202})
         AppIF->SPBlad(kod, QString());
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{"Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]",
+              (QStringList{"Dla wskazanego dokumentu istnieje już powiązany dokument wydania opakowań. [1191]",
                            "Brak wystarczającej ilości opakowań na dzień wydania. Dokument wydania opakowań nie "
                            "zostanie utworzony. [1193]",
                            "Nie zanleziono schematów opakowań przypisanych do przyjmowanego asortymentu! [1202]"}));
 
     // A PZ gets its packaging receipt, kept when confirmed, with no packing list.
     Procedury::wyczysc();
-    const int pz = dokumentRodzaju(rodzaj("PZ"), 2);
-    const int pka = dokument(2, 1, 1);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_PKA_Z_PZ"), 1, pka);
+    const int pz = zatwierdzony("PZ", zapakowany());
     okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 2; };
-    EXPECT_EQ(akcja(pz), pka);
+    const int pka = akcja(pz);
+    ASSERT_GT(pka, 0);
+    EXPECT_EQ(pka, opakowaniaDokumentu(pz, 17));
+    EXPECT_EQ(pole(pka, "FK_DKM"), rodzaj("PKA"));
     EXPECT_EQ(wywolania(),
               (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_PKA_Z_PZ", "SPI_P_DEW_EDYTUJ",
                            "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}));

@@ -5,6 +5,7 @@
 
 #include "dialogs/UnansweredDialogs.h"
 #include "WprowadzanieTestSupport.h"
+#include "db/RowHeldElsewhere.h"
 
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
+#include <string_view>
 
 using namespace wpr_test;
 
@@ -217,11 +220,16 @@ TEST_F(Wprowadzanie, NothingHalfMadeStays)
     }
     EXPECT_TRUE(wywolania().isEmpty());
 
-    // The draft step refused: its message once, the document deleted.
+    // The draft step refused by the status procedure (-111), another workstation having saved the new
+    // document to draft meanwhile: its message once, the document deleted.
     naFormularz = nullptr;
     okna[IDX("MI_DKM")].odpowiedz = [&](TAppMapa &) { return rodzaj.toInt(); };
-    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_0TO1"), -111);
+    okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &params) {
+        const int wynik = dwiePozycje(2)(params);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = ")
+                + params[QStringLiteral("_@FK_VALUE")]);
+        return wynik;
+    };
     komunikaty.clear();
     TAppMapa params;
     TAppMapa wartosci = naglowek(rodzaj);
@@ -587,6 +595,7 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         QStringList wywolania;
     };
     const auto rzuca = [](TAppMapa &) -> int { throw std::runtime_error("okno"); };
+    std::optional<vyn::test::RowHeldElsewhere> trzymane;
     const Przypadek przypadki[] = {
         {"przyjęte", [] {}, 1, {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}},
         {"formularz anulowany",
@@ -599,16 +608,30 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
          },
          0,
          {"SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+        // Approved by another workstation while its header was open: the edit refused (-111).
         {"edycja odmówiona",
-         [] { Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_EDYTUJ"), -111); },
+         [this] {
+             naFormularz = [](bool, const QString &id, TAppMapa &) {
+                 wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(%1, NULL)").arg(id));
+                 return id.toInt();
+             };
+         },
          0,
          {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
         {"pozycje anulowane",
          [this] { okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 0; }; },
          0,
          {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+        // The lines held by another workstation while the line window was open: their writing back
+        // refused by the lock.
         {"zakończenie odmówione",
-         [] { Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_EDYCJA_ZAKONCZ 1"), -111); },
+         [this, &trzymane] {
+             okna[IDX("MI_PBF")].odpowiedz = [&trzymane](TAppMapa &params) {
+                 trzymane.emplace(QStringLiteral("DOKUMENTY_POZYCJE"),
+                                  QStringLiteral("FK_DEW = ") + params[QStringLiteral("_@FK_VALUE")]);
+                 return 2;
+             };
+         },
          0,
          {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
         {"okno rzuca",
@@ -621,16 +644,17 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         const int id = dokument(2, 1, 1);
         pozycja(id);
         Procedury::wyczysc();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
         naFormularz = nullptr;
         okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 2; };
         p.przygotuj();
         TAppMapa params;
         EXPECT_EQ(edytuj(id, params), p.wynik == 1 ? id : p.wynik);
+        trzymane.reset();
         EXPECT_EQ(wywolania(), p.wywolania);
         EXPECT_EQ(pole(id, "EDYCJA"), "0");
-        EXPECT_EQ(pole(id, "STATUS"), "1");
+        EXPECT_EQ(pole(id, "STATUS"), p.opis == std::string_view("edycja odmówiona") ? "2" : "1");
         EXPECT_EQ(ilePozycji(id), 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(id)), 0);
     }
 }
 

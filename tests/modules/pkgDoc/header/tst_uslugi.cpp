@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The named functions of the document logic: the delivery history (the tree builder's inputs, over a
-// recording stand-in of the builder, and the tree dialog, recorded) and the supplier's code of a
-// product.
+// The named functions of the document logic: the delivery history (the tree the real builder writes
+// for the login, and the tree dialog, recorded) and the supplier's code of a product.
 
 #include "DewTestSupport.h"
+#include "db/RowHeldElsewhere.h"
 
 #include "Paths.h"
 #include "uAppData.h"
-#include "uAppDM.h"
+#include "uTarvoIF.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
-#include "uvynStoredProc.h"
 
 #include <QFile>
-#include <memory>
 
 using namespace dew_test;
 
 namespace {
+
+// A login of these tests' own: its tree is theirs.
+const QString kLogin = QStringLiteral("7701");
 
 class Uslugi : public Rejestr
 {
@@ -25,22 +26,19 @@ protected:
     void SetUp() override
     {
         Rejestr::SetUp();
-        const int n = IDX("SPI_P_DDK_GENERUJ");
-        m_procedura = AppIF->Procs.Val(n);
-        ASSERT_NE(m_procedura, nullptr);
-        m_zastepcza = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DDK_GENERUJ"), m_procedura->getParams(),
-                                                       AppDM->DbE, AppDM->DbT);
-        AppIF->Procs.InsOvr(n, m_zastepcza.get());
         m_dialog = AppIF->Dialogs.Val(IDX("DI_DDK"));
         AppIF->Dialogs.InsOvr(IDX("DI_DDK"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
             dialogi.push_back(w->size() + p->size());
             return 1;
         });
-        AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("77");
+        AppData->Wartosci()[QStringLiteral("ID")] = kLogin;
+        // The procedures' refusals shown with the program's message table.
+        IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
+                        &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     }
     void TearDown() override
     {
-        AppIF->Procs.InsOvr(IDX("SPI_P_DDK_GENERUJ"), m_procedura);
+        wykonaj(QStringLiteral("DELETE FROM DRZEWO_DOKUMENTOW_TEMP WHERE FK_DDK_LGW = ") + kLogin);
         AppIF->Dialogs.InsOvr(IDX("DI_DDK"), m_dialog);
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
     }
@@ -50,24 +48,49 @@ protected:
         TvynParametry kopia = p;
         return IF->F(QStringLiteral("Mgz_Dostawy_Historia"), &kopia);
     }
-    static QString ostatnieWejscia()
+    // The roots of the login's tree, "batch:document" in order.
+    static QString korzenie()
     {
-        return wartosc(QStringLiteral("SELECT FIRST 1 DEW || '|' || DPZ || '|' || PRT || '|' || LGW || '|' || "
-                                      "COALESCE(DDK, 'NULL') FROM T_TST_DDK_WEJSCIA ORDER BY ID DESC"))
+        return wartosc(QStringLiteral("SELECT LIST(T, ' ') FROM (SELECT FK_DDK_PRT || ':' || FK_DDK_DEW AS T FROM "
+                                      "DRZEWO_DOKUMENTOW_TEMP WHERE FK_DDK_LGW = %1 AND FK_DDK_DDK = -1 ORDER BY "
+                                      "FK_DDK_PRT, FK_DDK_DEW)")
+                           .arg(kLogin))
             .toString();
+    }
+    static int drzewo() { return liczba(QStringLiteral("SELECT COUNT(*) FROM DRZEWO_DOKUMENTOW_TEMP")); }
+    // A draft document of a new kind; its key.
+    static int dokument() { return zapisz(naglowek(nowyRodzaj())); }
+    // A line of the document; its key.
+    static int linia(int dew)
+    {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DPZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) SELECT %1, %2, PRD_SYSTEMOWY, 1, 'USL', 1, 1, 10, 5 FROM "
+                               "STALE_SYSTEMOWE WHERE ID = 1")
+                    .arg(id)
+                    .arg(dew));
+        return id;
+    }
+    // A batch received on the line; its key.
+    static int partia(int dpz)
+    {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) SELECT %1, ID, FK_PRD, 1 "
+                               "FROM DOKUMENTY_POZYCJE WHERE ID = %2")
+                    .arg(id)
+                    .arg(dpz));
+        return id;
     }
 
     std::vector<size_t> dialogi;   // the sizes of the maps each dialog got
 
 private:
-    TvynStoredProc *m_procedura = nullptr;
-    std::unique_ptr<TvynStoredProc> m_zastepcza;
     TDialogOpener m_dialog;
 };
 
 TEST_F(Uslugi, HistoriaDostawyBezKlucza)
 {
-    const int wywolania = liczba(QStringLiteral("SELECT COUNT(*) FROM T_TST_DDK_WEJSCIA"));
+    const int wezly = drzewo();
     for (const TvynParametry &p : {TvynParametry(), TvynParametry(QStringLiteral("PARTIE.ID"), 0),
                                    TvynParametry(QStringLiteral("DOKUMENTY_EWIDENCJA.ID"), QStringLiteral("abc"))}) {
         komunikaty.clear();
@@ -75,36 +98,62 @@ TEST_F(Uslugi, HistoriaDostawyBezKlucza)
         EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganych parametrów.")});
         EXPECT_EQ(komunikaty.messages().front().kind, vyn::rtl::MessageKind::Information);
     }
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM T_TST_DDK_WEJSCIA")), wywolania);
+    EXPECT_EQ(drzewo(), wezly);
     EXPECT_TRUE(dialogi.empty());
 }
 
-// Each key given reaches the builder in its place, the others as 0, with the login's key and NULL;
-// the dialog opens with empty maps when the tree was built, not after a refusal.
+// Each key given reaches the builder in its place, the others as 0, with the login's key: the
+// login's tree grows from that batch, line or document alone. The dialog opens with empty maps when
+// the tree was built; a batch that does not exist builds nothing (the last tree kept) and opens no
+// dialog.
 TEST_F(Uslugi, HistoriaDostawyWejsciaIDialog)
 {
+    const int dew = dokument();
+    const int dpz1 = linia(dew);
+    const int dpz2 = linia(dew);
+    const int prt1 = partia(dpz1);
+    const int prt2 = partia(dpz2);
+    const int bezPartii = dokument();
+    const int brak = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE"));
     struct Przypadek
     {
         const char *klucz;
         QVariant wartosc;
         bool zbudowane;
-        const char *wejscia;
+        QString korzenie;
     };
     const Przypadek przypadki[] = {
-        {"PARTIE.ID", 12, true, "0|0|12|77|NULL"},
-        {"DOKUMENTY_POZYCJE.ID", QStringLiteral("34"), true, "0|34|0|77|NULL"},
-        {"DOKUMENTY_EWIDENCJA.ID", 56, true, "56|0|0|77|NULL"},
-        {"PARTIE.ID", 13, false, nullptr},
+        {"PARTIE.ID", prt1, true, QStringLiteral("%1:%2").arg(prt1).arg(dew)},
+        {"DOKUMENTY_POZYCJE.ID", QString::number(dpz2), true, QStringLiteral("%1:%2").arg(prt2).arg(dew)},
+        {"DOKUMENTY_EWIDENCJA.ID", dew, true, QStringLiteral("%1:%3 %2:%3").arg(prt1).arg(prt2).arg(dew)},
+        {"DOKUMENTY_EWIDENCJA.ID", bezPartii, true, QStringLiteral("0:%1").arg(bezPartii)},
+        // Nothing built: the tree before stays.
+        {"PARTIE.ID", brak, false, QStringLiteral("0:%1").arg(bezPartii)},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.klucz);
         dialogi.clear();
         EXPECT_EQ(historia(TvynParametry(QString::fromLatin1(p.klucz), p.wartosc)).toBool(), p.zbudowane);
-        if (p.wejscia) {
-            EXPECT_EQ(ostatnieWejscia(), QString::fromLatin1(p.wejscia));
-        }
+        EXPECT_EQ(korzenie(), p.korzenie);
         EXPECT_EQ(dialogi, p.zbudowane ? std::vector<size_t>{0} : std::vector<size_t>());
     }
+}
+
+// The login's previous tree held by another workstation: the builder is refused by the database, no
+// dialog, that tree left as it was.
+TEST_F(Uslugi, HistoriaDostawyOdrzuconaPrzezBaze)
+{
+    const int dew = dokument();
+    EXPECT_TRUE(historia(TvynParametry(QStringLiteral("DOKUMENTY_EWIDENCJA.ID"), dew)).toBool());
+    const QString przed = korzenie();
+    dialogi.clear();
+    {
+        const vyn::test::RowHeldElsewhere trzymane(QStringLiteral("DRZEWO_DOKUMENTOW_TEMP"),
+                                                   QStringLiteral("FK_DDK_LGW = ") + kLogin);
+        EXPECT_FALSE(historia(TvynParametry(QStringLiteral("DOKUMENTY_EWIDENCJA.ID"), dokument())).toBool());
+    }
+    EXPECT_TRUE(dialogi.empty());
+    EXPECT_EQ(korzenie(), przed);
 }
 
 // The supplier's code of the link of a product and a contractor; keys that are no numbers or name

@@ -313,14 +313,16 @@ TEST_F(Cykl, ASaleDocumentOffersToDeleteItsWarehouseIssue)
     }
 }
 
-// The deletion refused by the database (a test trigger), or a document an approved correction names:
-// the document stays approved with its lines and links, the refusal shown once.
+// The deletion refused by the database after the return to draft went through (a draft correction
+// names the document, -691): the document stays approved with its lines and links, the refusal
+// shown once.
 TEST_F(Cykl, ARefusedDeletionLeavesTheDocumentApproved)
 {
-    const int id = zatwierdzony(0, 1, {}, {"UWAGI = 'ODMOWA_USUN'"}, 2);
+    const int id = zatwierdzony(0, 1, {}, {}, 2);
     const int inny = zatwierdzony(0, -1);
     powiaz(id, inny, 30);
-    EXPECT_LT(usun(id), 0);
+    dokument(0, 1, 1, {"KOREKTA = 1"}, {"KOREKTA = 1", QStringLiteral("FK_DEW_KORYGOWANY_ = %1").arg(id)});
+    EXPECT_EQ(usun(id), -691);
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(pole(id, "STATUS"), "2");
     EXPECT_EQ(ilePozycji(id), 2);
@@ -376,9 +378,10 @@ TEST_F(Cykl, AnApprovedReceiptGoesBackToDraftWithItsHistory)
     EXPECT_EQ(brudnopis(nie), 0);
     EXPECT_EQ(pole(nie, "STATUS"), "2");
 
-    const int odmowa = zatwierdzony(0, 1, {}, {"UWAGI = 'ODMOWA_2TO1'"});
+    // Booked meanwhile: refused by the status procedure (-114).
+    const int odmowa = zatwierdzony(0, 1, {}, {"ZAKSIEGOWANY = 1"});
     komunikaty.clear();
-    EXPECT_EQ(brudnopis(odmowa, {{"_NO_QUESTION", "1"}}), -111);
+    EXPECT_EQ(brudnopis(odmowa, {{"_NO_QUESTION", "1"}}), -114);
     EXPECT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(pole(odmowa, "STATUS"), "2");
     EXPECT_EQ(historia(odmowa, 4), 0);

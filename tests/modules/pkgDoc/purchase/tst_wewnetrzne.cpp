@@ -3,6 +3,7 @@
 // queries about kinds, contractors and links of a document, end to end on the database.
 
 #include "ZakupTestSupport.h"
+#include "db/RowHeldElsewhere.h"
 
 #include "uvynParametry.h"
 
@@ -134,10 +135,14 @@ TEST_F(Wewnetrzne, RequestsThatMakeNoInvoice)
     EXPECT_EQ(komunikaty.texts(), QStringList{kNieodpowiedniStatus});
     EXPECT_TRUE(wywolania().isEmpty());
 
+    // The purchase held by another workstation: the procedure's refusal (-110).
     const int fz = zakup(2);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_DOKUMENT_WEWNETRZNY"), -241);
     const auto zakupy = stan();
-    EXPECT_EQ(wystaw(fz).toInt(), -241);
+    {
+        const vyn::test::RowHeldElsewhere trzymany(QStringLiteral("DOKUMENTY_EWIDENCJA"),
+                                                   QStringLiteral("ID = %1").arg(fz));
+        EXPECT_EQ(wystaw(fz).toInt(), -110);
+    }
     EXPECT_EQ(stan(), zakupy);
     EXPECT_TRUE(formularze.empty());
     EXPECT_NE(przed, zakupy);

@@ -5,6 +5,9 @@
 // the test's own connection.
 
 #include "ZakupTestSupport.h"
+#include "db/RowHeldElsewhere.h"
+
+#include <optional>
 
 using namespace zak_test;
 
@@ -268,19 +271,21 @@ TEST_F(FakturyZakupu, AGivenUpOrRefusedTransferLeavesNothing)
     {
         const char *opis;
         bool anuluj;
-        int odmowa;   // the procedure's scripted refusal, 0 to run it
+        bool trzymane;   // the receipt held by another workstation: the procedure refuses it (-110)
         int wynik;
-    } const przypadki[] = {{"cancelled", true, 0, 0}, {"refused", false, -238, -238}};
+    } const przypadki[] = {{"cancelled", true, false, 0}, {"refused", false, true, -110}};
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        if (p.odmowa)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_FAKTURA_ZAKUPU"), p.odmowa);
         naFormularz = p.anuluj
             ? std::function<int(bool, const QString &, TAppMapa &)>([](bool, const QString &, TAppMapa &) { return 0; })
             : zapis;
         const auto przed = stan();
-        EXPECT_EQ(faktura(pz), p.wynik);
+        {
+            std::optional<vyn::test::RowHeldElsewhere> trzymany;
+            if (p.trzymane)
+                trzymany.emplace(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = %1").arg(pz));
+            EXPECT_EQ(faktura(pz), p.wynik);
+        }
         EXPECT_EQ(stan(), przed);
     }
     EXPECT_EQ(formularze.size(), 2u);

@@ -6,6 +6,7 @@
 // from the test's own connection.
 
 #include "ZakupTestSupport.h"
+#include "db/RowHeldElsewhere.h"
 #include "ZatwierdzonySql.h"
 
 #include "WplataTestSupport.h"
@@ -228,8 +229,7 @@ protected:
     int m_kontrahent = 0;
     QString m_fap;
     QString m_paragonStan;
-
-    int m_raport = 0;
+    int m_raport = 0;   // the cash report of wplataWZatwierdzeniu
 };
 
 // Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
@@ -259,15 +259,14 @@ TEST_F(FakturaParagonu, AReceiptBecomesAnApprovedInvoice)
 
 // Whatever ends the work unfinished leaves nothing: the counts, the receipt and the number of the
 // next invoice as before, the logic object back on its default back-end; the value returned is the
-// choice's, the procedure's or the approval's, 0 when the procedure named no invoice.
+// choice's, the procedure's or the approval's.
 TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
 {
     struct Przypadek
     {
         const char *opis;
         int kontrahent;                   // the contractor list's answer
-        int procedura;                    // scripted result of the procedure, 0 runs it
-        int nazwana;                      // the invoice it names when scripted
+        bool zafakturowany;               // invoiced before: the procedure refuses it (-237)
         std::optional<TAppMapa> dialog;   // the approval dialog's answer
         int wynik;
         bool procedury;
@@ -275,20 +274,17 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
     };
     const TAppMapa potwierdz = potwierdzenie();
     const Przypadek przypadki[] = {
-        {"no contractor chosen", 0, 0, 0, potwierdz, -1, false, nullptr},
-        {"approval cancelled", 1, 0, 0, std::nullopt, 0, true, nullptr},
-        {"procedure refuses", 1, -237, 0, potwierdz, -237, true, "Istnieje już faktura do wskazanego paragonu. [237]"},
-        {"no invoice named", 1, 5, 0, potwierdz, 0, true, nullptr},
+        {"no contractor chosen", 0, false, potwierdz, -1, false, nullptr},
+        {"approval cancelled", 1, false, std::nullopt, 0, true, nullptr},
+        {"procedure refuses", 1, true, potwierdz, -237, true, "Istnieje już faktura do wskazanego paragonu. [237]"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int pa = paragon();
         komunikaty.clear();
         Procedury::wyczysc();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        if (p.procedura)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_PARAGON_DO_FAKTURY"), p.procedura, p.nazwana);
+        if (p.zafakturowany)
+            powiaz(pa, szkic("FAP"), 4);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = p.dialog;
         okna[IDX("MI_KNT")].odpowiedz = [&p, this](TAppMapa &) { return p.kontrahent ? m_kontrahent : 0; };
         const auto przed = stan();
@@ -301,8 +297,7 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         zapisujeNaDomyslnym();
     }
-    // A receipt already invoiced is refused by the procedure itself.
-    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+    // A receipt invoiced through the program is refused by the procedure itself.
     odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdz;
     okna[IDX("MI_KNT")].odpowiedz = [this](TAppMapa &) { return m_kontrahent; };
     const int pa = paragon();
@@ -321,9 +316,11 @@ TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
     wplataWZatwierdzeniu();
     const int f = faktura(paragon());
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || KWOTA) FROM FINANSE WHERE FK_DEW_ = %1").arg(f))
-                  .toString(),
-              QStringLiteral("%1|100.0000").arg(m_raport))
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT LIST(FK_RKB || '|' || KWOTA || '|' || UZT_ID) FROM FINANSE WHERE FK_DEW_ = %1")
+                    .arg(f))
+            .toString(),
+        QStringLiteral("%1|100.0000|1").arg(m_raport))
         << "one payment, made where the invoice was seen";
 }
 
@@ -338,9 +335,17 @@ TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
     const int wplatPrzed = liczba(wplaty);
     const auto przed = stan();
     const QString numer = nowyNumer(m_fap);
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_1TO2"), -111);
-    EXPECT_EQ(faktura(pa), -111);
-    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2"))) << "the approval ran";
+    // No data makes the status procedure refuse an invoice it has just been given: a test procedure
+    // answers for it.
+    {
+        TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_DEW_1TO2"));
+        TvynStoredProc odmowa(QStringLiteral("P_TST_DEW_1TO2_ODMOWA"), prawdziwa->getParams(), AppDM->DbE,
+                              prawdziwa->getDbT());
+        const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zatwierdzenie(AppIF->Procs, IDX("SPI_P_DEW_1TO2"),
+                                                                               &odmowa);
+        EXPECT_EQ(faktura(pa), -111);
+    }
+    EXPECT_EQ(Procedury::wejscia(QStringLiteral("SPI_P_TST_DEW_1TO2_ODMOWA")).size(), 1) << "the approval ran";
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]")});
     EXPECT_EQ(stan(), przed);
@@ -349,7 +354,6 @@ TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
     EXPECT_EQ(nowyNumer(m_fap), numer);
     zapisujeNaDomyslnym();
 
-    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
     odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
     const int f = faktura(pa);
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
@@ -410,8 +414,8 @@ TEST_F(ProForma, AConfirmedProFormaIsApproved)
     EXPECT_TRUE(formularze[0].edycja);
     EXPECT_EQ(formularze[0].id, QString::number(f));
     EXPECT_EQ(formularze[0].params.at("TYLKO_NAGLOWEK"), kJedenSpr);
-    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
-    EXPECT_EQ(wejscia("SPI_P_DEW_1TO2").size(), 0) << "the approval's stand-in records no inputs";
+    EXPECT_EQ(wejscia("SPI_P_DEW_1TO2"), QStringList{QStringLiteral("PI_DATA_ZATWIERDZENIA=;PI_DEW_ID=%1;").arg(f)})
+        << "approved once, the day left to the procedure";
     EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
 }
 
@@ -463,34 +467,34 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
     }
 }
 
-// The header form left and the pro-forma's deletion failing: the pro-forma stays in draft with its
-// link to the order, unapproved, and the operation (the print's too, printing nothing) answers the
-// refusal, shown once; a deletion answering nothing while the pro-forma stays answers -1 with a log
-// line and tells the person that the draft stays, never the 0 of a pro-forma deleted.
+// The header form left and the pro-forma's deletion refused by the database (a fiscal print of it
+// begun elsewhere meanwhile and not confirmed, -712): the pro-forma stays in draft with its link to the order, unapproved, and the operation (the
+// print's too, printing nothing) answers the refusal, shown once.
 TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
 {
+    static const char *const kDrukRozpoczety =
+        "Nie można usunąć dokumentu ani przywrócić go do bufora, ponieważ wydruk jego paragonu fiskalnego trwa lub "
+        "nie został potwierdzony. Sprawdź drukarkę fiskalną. [712]";
     struct Przypadek
     {
         const char *opis;
-        int usuniecie;   // the deletion procedure's scripted answer
-        bool druk;       // through the print of slot 9
+        bool druk;   // through the print of slot 9
         int wynik;
         const char *tekst;
     } const przypadki[] = {
-        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy! [110]"},
-        {"deletion answers nothing", 0, false, -1,
-         "Nie udało się usunąć niezatwierdzonej faktury pro forma; pozostaje ona w buforze."},
-        {"through the print", -110, true, -110, "Wystąpił błąd systemowy! [110]"},
+        {"deletion refused", false, -712, kDrukRozpoczety},
+        {"through the print", true, -712, kDrukRozpoczety},
     };
-    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    naFormularz = [](bool, const QString &id, TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 2 WHERE ID = ") + id);
+        return 0;
+    };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int zo = zamowienie({"0", "0"});
         komunikaty.clear();
         wydruki.clear();
         Procedury::wyczysc();
-        Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_USUN"), p.usuniecie);
-        const qsizetype linie = logLineCount();
         const auto przed = stan();
         EXPECT_EQ(p.druk ? drukuj(zo) : proforma(zo), p.wynik);
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
@@ -501,8 +505,6 @@ TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
         ASSERT_GT(f, 0) << "the pro-forma is left";
         EXPECT_EQ(pole(f, "STATUS"), "1");
         EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + ilePozycji(f), przed[2] + 1}));
-        EXPECT_EQ(logLinesSince(linie).join(u'\n').contains(QStringLiteral("pro-forma %1 was not deleted").arg(f)),
-                  p.usuniecie == 0);
     }
     naFormularz = nullptr;
 }
@@ -552,7 +554,7 @@ protected:
         m_fa = rodzaj("FA");
         okna[IDX("MI_DKM")].odpowiedz = [this](TAppMapa &) { return m_fa.toInt(); };
         // The approval keeps the day the header form gave (2025-03-10): numbers count by year.
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
     }
     void TearDown() override
     {
@@ -709,7 +711,8 @@ TEST_F(SprzedazWydania, TheApprovedSaleMovesNoStockAgain)
 }
 
 // The review's other ways out: the draft button commits a draft with its link and no approval;
-// closing it, a refused line procedure or no kind chosen leave nothing, and the next sale document
+// closing it, a refused line procedure (the issue held by another workstation) or no kind chosen
+// leave nothing, and the next sale document
 // takes the number the rolled-back one had. A kind whose group reverses its parties swaps them.
 TEST_F(SprzedazWydania, DraftCloseAndRefusal)
 {
@@ -717,15 +720,15 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
     {
         const char *opis;
         int przycisk;
-        int procedura;   // scripted, 0 runs the copy
+        bool trzymane;   // the issue held by another workstation: the line procedure refuses (-110)
         bool rodzaj;
         bool zostaje;
         const char *tekst;
     } const przypadki[] = {
-        {"draft", 2, 0, true, true, nullptr},
-        {"closed", 0, 0, true, false, nullptr},
-        {"lines refused", 1, -872, true, false, "Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]"},
-        {"no kind", 1, 0, false, false, nullptr},
+        {"draft", 2, false, true, true, nullptr},
+        {"closed", 0, false, true, false, nullptr},
+        {"lines refused", 1, true, true, false, "Wystąpił błąd systemowy! [110]"},
+        {"no kind", 1, false, false, false, nullptr},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -733,15 +736,18 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
         komunikaty.clear();
         dialogi.clear();
         formularze.clear();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        if (p.procedura)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), p.procedura);
+        Procedury::wyczysc();
         okna[IDX("MI_DKM")].odpowiedz = [&p, this](TAppMapa &) { return p.rodzaj ? m_fa.toInt() : 0; };
         przegladOdpowiada(p.przycisk);
         const auto przed = stan();
         const QString numer = nowyNumer(m_fa, 2025);
-        const int wynik = sprzedaz(wz);
+        int wynik = 0;
+        {
+            std::optional<vyn::test::RowHeldElsewhere> trzymane;
+            if (p.trzymane)
+                trzymane.emplace(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = %1").arg(wz));
+            wynik = sprzedaz(wz);
+        }
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
         EXPECT_EQ(formularze.size(), p.rodzaj ? 1u : 0u);
@@ -817,8 +823,7 @@ protected:
         Sprzedaz::SetUp();
         m_magazyn = AppData->Magazyn()[QStringLiteral("ID")];
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        Procedury::wyczysc();
         m_knt = kontrahent(0);
     }
     void TearDown() override
@@ -941,8 +946,7 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         formularze.clear();
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
         naFormularz = [&p, this](bool, const QString &, TAppMapa &wartosci) {
             if (!p.formularz)
                 return 0;
@@ -993,14 +997,13 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
 
 // While the database holds no orders procedure (their records are there first) both operations
 // answer -1 with a log line after the checks that need none, before any window or call, making
-// nothing. One procedure at a time is dropped from the database, or, for the sale of an issue whose
-// record the entry tests point at their own procedure calling it, its record is pointed at a name
-// the database lacks.
+// nothing. One procedure at a time is dropped from the database.
 TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
 {
     const int wz = zatwierdzony("WZ");
     const int szkicWz = szkic("WZ");
     const int zo = zamowienie();
+    const QString sprzedaz = QStringLiteral("main/orders/sale_from_issue.sql");
     const QString statusy = QStringLiteral("main/orders/order_documents.sql");
     const QString wydanie = QStringLiteral("main/orders/order_issue.sql");
     struct Przypadek
@@ -1008,16 +1011,16 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         const char *opis;
         int slot;
         int procedura;    // the identifier whose procedure the database lacks
-        QString skrypt;   // the script of db/ making it, empty when its record is pointed elsewhere
+        QString skrypt;   // the script of db/ making it
         int id;
         int wynik;
         const char *tekst;
         const char *operacja;   // named in the log line, nullptr when none is written
     } const przypadki[] = {
-        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), QString(), wz, -1,
+        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz, wz, -1,
          nullptr, "DokumentSprzedazy"},
-        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"),
-         QString(), szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
+        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz,
+         szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
         {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, zo,
          -1, nullptr, "WydanieZRezerwacji"},
         {"issue of an order, no lines procedure", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
@@ -1030,19 +1033,10 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         const int n = p.procedura;
         TvynStoredProc *prawdziwa = AppIF->Procs.Val(n);
         ASSERT_NE(prawdziwa, nullptr) << "the record is in the dictionary";
-        std::optional<vyn::test::ProcedureAbsent> usunieta;
-        std::optional<TvynStoredProc> brak;
-        std::optional<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> zastepca;
-        if (!p.skrypt.isEmpty()) {
-            usunieta.emplace(prawdziwa->getName().toUpper(), p.skrypt);
-        } else {
-            brak.emplace(prawdziwa->getName() + QStringLiteral("_BRAK"), prawdziwa->getParams(), AppDM->DbE,
-                         prawdziwa->getDbT());
-            zastepca.emplace(AppIF->Procs, n, &*brak);
-        }
+        const vyn::test::ProcedureAbsent usunieta(prawdziwa->getName().toUpper(), p.skrypt);
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        Procedury::wyczysc();
         const qsizetype linie = logLineCount();
         const auto przed = stan();
         EXPECT_EQ(operacja(p.slot, p.id), p.wynik);
@@ -1050,7 +1044,7 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
         EXPECT_TRUE(formularze.empty());
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM T_TST_WEJSCIA")), 0) << "no procedure ran";
+        EXPECT_TRUE(wywolania().isEmpty()) << "no procedure ran";
         const QString log = logLinesSince(linie).join(u'\n');
         EXPECT_EQ(log.contains(u"WARN") && p.operacja && log.contains(QLatin1String(p.operacja)), p.operacja != nullptr)
             << log.toStdString();

@@ -8,11 +8,11 @@
 #include "EmpTestSupport.h"
 #include "FormaTestSupport.h"
 #include "ModalDriver.h"
+#include "db/SequenceBehindRows.h"
 #include "uLogRzl.h"
 #include "ufmRzlLst.h"
 #include "ufrRzlEdc.h"
 #include "uvynDbControls2.h"
-#include "uvynStoredProc.h"
 #include "uxfrLista.h"
 
 #include <QLabel>
@@ -41,8 +41,10 @@ protected:
     void TearDown() override { wyczysc(); }
     static void wyczysc()
     {
-        for (const char *sql : {"DELETE FROM ROZLICZENIA", "DELETE FROM ETAPY_CZASY", "DELETE FROM T_ERZ_WYWOLANIA",
-                                "DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID = 990001"})
+        // The periods first: a reading of a settled day cannot be deleted.
+        for (const char *sql :
+             {"DELETE FROM ROZLICZENIA", "DELETE FROM ETAPY_CZASY", "DELETE FROM ODCZYTY WHERE KOD_RJS = 'RZL'",
+              "DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID = 990001"})
             wykonaj(QLatin1String(sql));
     }
     static QString okres(const char *od, const char *doDnia, const char *uwagi = "")
@@ -51,6 +53,23 @@ protected:
         wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO, UWAGI) VALUES (%1, '%2', '%3', '%4')")
                     .arg(id, QLatin1String(od), QLatin1String(doDnia), QLatin1String(uwagi)));
         return id;
+    }
+    // Employee 1 at work on the day from 8:00 for the hours: an entry and an exit reading.
+    static void obecnosc(const char *dzien, int godzin)
+    {
+        for (const auto &[typ, godzina] : {std::pair(0, 8), std::pair(1, 8 + godzin)})
+            wykonaj(QStringLiteral("INSERT INTO ODCZYTY (ID, TYP, KOD_KRT, KOD_RJS, FK_ODC_PRC, DATACZAS_RJS) VALUES "
+                                   "(NEXT VALUE FOR G_ODC_ID, %1, 'K', 'RZL', 1, '%2 %3:00')")
+                        .arg(typ)
+                        .arg(QLatin1String(dzien))
+                        .arg(godzina));
+    }
+    // The settled rows of the period: "day minutes-present session" each, by day.
+    static QString rozliczone(int rzl)
+    {
+        return tekst(QStringLiteral("SELECT COALESCE(LIST(T, ','), '') FROM (SELECT DATA || ' ' || CZAS_ODC || ' ' || "
+                                    "SESJA_ROZLICZENIE AS T FROM ROZLICZENIA_WYNIKI WHERE FK_RZL = %1 ORDER BY DATA)")
+                         .arg(rzl));
     }
     static QString okresy()
     {
@@ -146,12 +165,15 @@ TEST_F(Rzl, ZapisOkresuSprawdzaKolejnoscDatIWspolneDni)
     EXPECT_EQ(okresy(), QStringLiteral("2024-03-01..2024-03-31 marzec"));
 }
 
-// A new period saved through the form and settled for the login; a failing settlement keeps the period
-// and still answers its key; a cancelled form settles nothing.
+// A new period saved through the form and settled: the settlement's rows are the period's days; a
+// settlement the database refuses keeps the period and still answers its key; a cancelled form
+// settles nothing.
 TEST_F(Rzl, DodajZapisujeIRozlicza)
 {
     LogRzl &log = vyn::test::logika<LogRzl>(kRzl);
     okres("2024-03-01", "2024-03-31");
+    obecnosc("2024-04-02", 8);
+    obecnosc("2024-04-16", 4);   // after the first new period, in the second
     ModalDriver kierowca;
     kierowca.then([](QWidget *w) {
         auto *f = qobject_cast<TfrRzlEdc *>(w);
@@ -162,40 +184,36 @@ TEST_F(Rzl, DodajZapisujeIRozlicza)
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(okresy(), QStringLiteral("2024-03-01..2024-03-31,2024-04-01..2024-04-15"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    // Settled under the period's key and its own dates (the procedure refuses others), not beyond them.
+    EXPECT_EQ(rozliczone(nowy), QStringLiteral("2024-04-02 480 0"));
 
-    // The settlement replaced by one that fails (the shared procedure call reports it): the period
-    // kept, its key answered.
-    const auto param = [](const char *nazwa, vynDbParamTypes kierunek, vynDbFieldTypes typ) {
-        return std::make_pair(QString::fromLatin1(nazwa),
-                              TvynDbParamDescription(QString::fromLatin1(nazwa), kierunek, typ));
-    };
-    TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"));
-    auto zastepcza = std::make_unique<TvynStoredProc>(
-        QStringLiteral("T_ERZ_ROZLICZ_BLAD"),
-        TvynParamMap{param("PI_DATA_OD", dbpInput, dbfDate), param("PI_DATA_DO", dbpInput, dbfDate),
-                     param("PI_FK_RZL", dbpInput, dbfInteger), param("PI_SESJA", dbpInput, dbfInteger),
-                     param("PO_WYNIK", dbpOutput, dbfInteger)},
-        AppDM->DbE, AppDM->DbT);
-    AppIF->Procs.InsOvr(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), zastepcza.get());
+    // The settlement's rows refused by their key (the sequence behind the rows already written): the
+    // period kept, its key answered, nothing of it settled, the refusal told.
     AppData->Data = QDateTime(QDate(2024, 4, 20), QTime(9, 0));
     kierowca.then([](QWidget *w) { qobject_cast<TfrRzlEdc *>(w)->btZatwierdz->click(); });
-    const int drugi = log.Dodaj(nullptr, nullptr, nullptr);
+    int drugi = 0;
+    {
+        vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_RZLW_ID"), QStringLiteral("ROZLICZENIA_WYNIKI"));
+        drugi = log.Dodaj(nullptr, nullptr, nullptr);
+    }
     EXPECT_GT(drugi, nowy);
-    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA WHERE ID = %1").arg(drugi)), QStringLiteral("1"));
-    EXPECT_EQ(
-        tekst(QStringLiteral("SELECT FK_RZL || ' ' || DATA_OD || ' ' || DATA_DO || ' ' || SESJA FROM T_ERZ_WYWOLANIA")),
-        QStringLiteral("%1 2024-04-16 2024-04-20 12").arg(drugi));
+    EXPECT_EQ(okresy(), QStringLiteral("2024-03-01..2024-03-31,2024-04-01..2024-04-15,2024-04-16..2024-04-20"));
+    EXPECT_EQ(rozliczone(drugi), QString());
+    EXPECT_EQ(rozliczone(nowy), QStringLiteral("2024-04-02 480 0"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje.")});
 
     // Cancelled: no period, no settlement run.
+    const int wiersze = liczba(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA_WYNIKI"));
     kierowca.then([](QWidget *w) {
         auto *f = qobject_cast<TfrRzlEdc *>(w);
         f->btAnuluj->setFocus();
         f->btAnuluj->click();
     });
     EXPECT_LE(log.Dodaj(nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM T_ERZ_WYWOLANIA")), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA_WYNIKI")), wiersze);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA")), 3);
     EXPECT_EQ(kierowca.pending(), 0);
-    AppIF->Procs.InsOvr(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), prawdziwa);
 }
 
 TEST_F(Rzl, BezPrawRozliczenNicSieNieDzieje)

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The order operations after the add: reservations through a recording stand-in of the reservation
-// procedure (and once through the database's own), the reservation modes and fulfilment marks, the return to draft and the archive; what
-// they leave is read from a connection of the test's own.
+// The order operations after the add: reservations through the database's own reservation procedure
+// over real stock, production items and serial units, the reservation modes and fulfilment marks, the
+// return to draft and the archive; what they leave is read from a connection of the test's own.
 
 #include "OrdTestSupport.h"
 #include "MessageRecorder.h"
 #include "ZatwierdzonySql.h"
-#include "uAppDM.h"
+#include "db/RowHeldElsewhere.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
-#include "uvynStoredProc.h"
+#include "uTarvoIF.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -24,48 +23,74 @@ using ord_test::wykonaj;
 using ord_test::zamowienie;
 
 const QString kBrakPraw = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+const QString kKomunikatyProcedur = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
 
 class StanyZamowien : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ord_test::aplikacja(); }
+    // The program's texts of the procedures' results, for the refusals' messages.
+    static void SetUpTestSuite()
+    {
+        ord_test::aplikacja();
+        IF->Funkcje.Ins(kKomunikatyProcedur, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    }
+    static void TearDownTestSuite() { IF->Funkcje.Del(kKomunikatyProcedur); }
 
     void SetUp() override
     {
-        const int n = IDX("SPI_P_DEW_REZERWUJ");
-        m_rezerwuj = AppIF->Procs.Val(n);
-        ASSERT_NE(m_rezerwuj, nullptr);
-        m_zastepcza = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DEW_REZERWUJ"), m_rezerwuj->getParams(),
-                                                       AppDM->DbE, AppDM->DbT);
-        AppIF->Procs.InsOvr(n, m_zastepcza.get());
-        wykonaj(QStringLiteral("DELETE FROM T_TST_REZERWUJ"));
-        odpowiedz(1, QStringLiteral("NULL"));
-        if (m_produkt.isEmpty())
+        if (m_produkt.isEmpty()) {
             m_produkt = ord_test::produkt();
+            naStanie(m_produkt, 1000);
+        }
     }
-    void TearDown() override
-    {
-        AppIF->Procs.InsOvr(IDX("SPI_P_DEW_REZERWUJ"), m_rezerwuj);
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
-    }
+    void TearDown() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki(); }
 
     TLog &zew() { return *AppIF->Logs.Val(IDX("MI_ZEW")); }
     int slot(int k, TAppMapa p, int id) { return zew().Operacja(k, &p, nullptr, id, nullptr); }
 
-    // What the stand-in answers: its result, and the key whose call reports a batch to choose.
-    static void odpowiedz(int wynik, const QString &partiiDla)
+    // Free stock of the product in the main warehouse, as the ledger keeps it.
+    static void naStanie(const QString &prd, int ilosc)
     {
-        wykonaj(QStringLiteral("UPDATE T_TST_REZERWUJ_ODPOWIEDZ SET WYNIK = %1, PARTII_DLA = %2")
-                    .arg(wynik)
-                    .arg(partiiDla));
+        wykonaj(vyn::test::ZapisKsiegi(
+            QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, %2)")
+                .arg(prd)
+                .arg(ilosc)));
     }
-    // The calls of the stand-in in their order, "order|serial|item|quantity|max" with N for NULL.
-    static QString wywolania()
+    // The order reserved (1, 1) or released (0, -1) through the database's procedure, as another
+    // workstation's list would.
+    static void procedura(const QString &dew, int ilosc, int maks)
     {
-        return wartosc(QStringLiteral(
-            "SELECT LIST(W, ';') FROM (SELECT COALESCE(DEW, 'N') || '|' || COALESCE(NSR, 'N') || '|' || "
-            "COALESCE(ZPRPZ, 'N') || '|' || COALESCE(CAST(ILOSC AS INTEGER), 'N') || '|' || COALESCE(MAKS, 'N') AS W "
-            "FROM T_TST_REZERWUJ ORDER BY ID)"));
+        wykonaj(
+            QStringLiteral("EXECUTE PROCEDURE P_DEW_REZERWUJ(NULL, NULL, %1, %2, %3)").arg(dew).arg(ilosc).arg(maks));
+    }
+    // The reserved quantity of each line of the order, in line order, space-separated.
+    static QString rezerwacje(const QString &dew)
+    {
+        return wartosc(QStringLiteral("SELECT COALESCE(LIST(R, ' '), '') FROM (SELECT CAST(COALESCE((SELECT "
+                                      "SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE Z.FK_RZW_DPZ = D.ID), 0) AS INTEGER) "
+                                      "AS R FROM DOKUMENTY_POZYCJE D WHERE D.FK_DEW = %1 ORDER BY D.ID)")
+                           .arg(dew));
+    }
+    // A production item consuming the line, of the serial unit or of none; its key.
+    static QString pozycjaProdukcji(const QString &dpz, const QString &nsr = QStringLiteral("0"))
+    {
+        const QString id = ord_test::klucz("G_ZPRPZ_ID");
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS) "
+                           "VALUES (%1, %2, 'P-RZT', 1, 1)")
+                .arg(id, nsr));
+        wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_DPZ, FK_ZSR_ZPRPZ, ILOSC_ZUZYTA) VALUES "
+                               "(NEXT VALUE FOR G_ZSR_ID, %1, %2, 1)")
+                    .arg(dpz, id));
+        return id;
+    }
+    // A serial unit whose production item consumes the line; its key.
+    static QString jednostkaLinii(const QString &dpz)
+    {
+        const QString id = ord_test::klucz("G_NSR_ID");
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY) VALUES (%1, 'RZN%1')").arg(id));
+        pozycjaProdukcji(dpz, id);
+        return id;
     }
     // An approved customer order with two lines.
     QString zatwierdzone()
@@ -113,22 +138,34 @@ protected:
                     .arg(rodzaj));
     }
 
-    // The database's own reservation procedure in place of the stand-in (TearDown puts it back anyway).
-    void proceduraBazy() { AppIF->Procs.InsOvr(IDX("SPI_P_DEW_REZERWUJ"), m_rezerwuj); }
-
     MessageRecorder komunikaty;
-    static inline QString m_produkt;
-
-private:
-    TvynStoredProc *m_rezerwuj = nullptr;
-    std::unique_ptr<TvynStoredProc> m_zastepcza;
+    static inline QString m_produkt;   // with ample stock
 };
 
 const QString kPartie = QStringLiteral("Niektóre pozycje specyfikacji wymagają ręcznego wskazania partii i dla tych "
                                        "pozycji rezerwacja nie została przeprowadzona.");
 
+// The reservation slot over an approved order of six lines: two consumed by production items, three
+// by the items of serial units, the last of a product whose batch is chosen by hand, all with free
+// stock; and an order of a product without stock. What each call reserved is read per line.
 TEST_F(StanyZamowien, RezerwujAsortyment)
 {
+    const QString reczne = ord_test::produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET REZERWACJA_PARTII = 1, REZERWACJA_PARTII_AUTOMAT = 0 WHERE ID = ")
+            + reczne);
+    naStanie(reczne, 10);
+    const QString dew = zamowienie("ZO");
+    QStringList l;
+    for (int i = 0; i < 5; ++i)
+        l << linia(dew, m_produkt);
+    l << linia(dew, reczne);
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
+    const QString z5 = pozycjaProdukcji(l[0]), z6 = pozycjaProdukcji(l[1]), zP = pozycjaProdukcji(l[5]);
+    const QString n7 = jednostkaLinii(l[2]), n8 = jednostkaLinii(l[3]), n9 = jednostkaLinii(l[4]);
+    const QString bezStanu = zamowienie("ZO");
+    linia(bezStanu, ord_test::produkt());
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(bezStanu));
+
     const TAppMapa rezerwuj{{QStringLiteral("PI_ILOSC"), QStringLiteral("1")},
                             {QStringLiteral("PI_MAX"), QStringLiteral("1")}};
     const auto z = [&](std::initializer_list<std::pair<const QString, QString>> dalsze) {
@@ -141,43 +178,60 @@ TEST_F(StanyZamowien, RezerwujAsortyment)
     const struct
     {
         const char *nazwa;
-        int id;
+        QString id;   // empty: -1
         TAppMapa params;
-        int wynikProcedury;
-        const char *partiiDla;
-        const char *wywolania;
+        bool zarezerwowane;   // the order reserved before
+        const char *linie;    // reserved per line of the order after
         int wynik;
-        bool komunikat;
+        QString komunikat;   // empty: none
     } przypadki[] = {
-        {"both lists: only the items", -1, z({{zprpz, QStringLiteral("5, 6")}, {nsr, QStringLiteral("7")}}), 1, "NULL",
-         "N|N|5|1|1;N|N|6|1|1", 1, false},
-        {"serial numbers", -1, z({{nsr, QStringLiteral("7,8")}}), 1, "NULL", "N|7|N|1|1;N|8|N|1|1", 1, false},
-        {"a key that is no number skipped", -1, z({{nsr, QStringLiteral("7,x;1,9")}}), 1, "NULL", "N|7|N|1|1;N|9|N|1|1",
-         1, false},
-        {"no list: one call, three nulls", -1, rezerwuj, 1, "NULL", "N|N|N|1|1", 1, false},
-        {"one order: the procedure's result", 41, rezerwuj, 3, "NULL", "41|N|N|1|1", 3, false},
+        {"both lists: only the items",
+         {},
+         z({{zprpz, z5 + QStringLiteral(", ") + z6}, {nsr, n7}}),
+         false,
+         "1 1 0 0 0 0",
+         1,
+         {}},
+        {"serial numbers", {}, z({{nsr, n7 + u',' + n8}}), false, "0 0 1 1 0 0", 1, {}},
+        {"a key that is no number skipped",
+         {},
+         z({{nsr, n7 + QStringLiteral(",x;1,") + n9}}),
+         false,
+         "0 0 1 0 1 0",
+         1,
+         {}},
+        {"no list: one call without any key, refused",
+         {},
+         rezerwuj,
+         false,
+         "0 0 0 0 0 0",
+         -1326,
+         QStringLiteral("Wystąpił błąd systemowy! Przekazano błędne parametry wejściowe. [1326]")},
+        {"one order: the procedure's result", bezStanu, rezerwuj, false, "0 0 0 0 0 0", -1227,
+         QStringLiteral("Nie można zarezerwować wskazanej ilości. [1227]")},
         {"release",
-         41,
+         dew,
          {{QStringLiteral("PI_ILOSC"), QStringLiteral("0")}, {QStringLiteral("PI_MAX"), QStringLiteral("-1")}},
+         true,
+         "0 0 0 0 0 0",
          1,
-         "NULL",
-         "41|N|N|0|-1",
-         1,
-         false},
-        {"batch of the last call: told once", -1, z({{zprpz, QStringLiteral("5,6")}}), 1, "6", "N|N|5|1|1;N|N|6|1|1", 1,
-         true},
-        {"batch of an earlier call: not told", -1, z({{zprpz, QStringLiteral("5,6")}}), 1, "5", "N|N|5|1|1;N|N|6|1|1",
-         1, false},
-        {"batch of the one call", 41, rezerwuj, 1, "41", "41|N|N|1|1", 1, true},
+         {}},
+        {"batch of the last call: told once", {}, z({{zprpz, z5 + u',' + zP}}), false, "1 0 0 0 0 0", 1, kPartie},
+        {"batch of an earlier call: not told", {}, z({{zprpz, zP + u',' + z5}}), false, "1 0 0 0 0 0", 1, {}},
+        {"batch of the one call", dew, rezerwuj, false, "1 1 1 1 1 0", 1, kPartie},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        wykonaj(QStringLiteral("DELETE FROM T_TST_REZERWUJ"));
-        odpowiedz(c.wynikProcedury, QLatin1String(c.partiiDla));
+        procedura(dew, 0, -1);
+        if (c.zarezerwowane) {
+            procedura(dew, 1, 1);
+            EXPECT_EQ(rezerwacje(dew), QStringLiteral("1 1 1 1 1 0"));
+        }
         komunikaty.clear();
-        EXPECT_EQ(slot(sloty::zew::kRezerwujAsortyment, c.params, c.id), c.wynik);
-        EXPECT_EQ(wywolania(), QLatin1String(c.wywolania));
-        EXPECT_EQ(komunikaty.texts(), c.komunikat ? QStringList{kPartie} : QStringList{});
+        EXPECT_EQ(slot(sloty::zew::kRezerwujAsortyment, c.params, c.id.isEmpty() ? -1 : c.id.toInt()), c.wynik);
+        EXPECT_EQ(rezerwacje(dew), QLatin1String(c.linie));
+        EXPECT_EQ(rezerwacje(bezStanu), QStringLiteral("0"));
+        EXPECT_EQ(komunikaty.texts(), c.komunikat.isEmpty() ? QStringList{} : QStringList{c.komunikat});
     }
 }
 
@@ -196,20 +250,36 @@ TEST_F(StanyZamowien, TrybRezerwacjiIStatusRealizacji)
     // A draft: the message, no release, no mark.
     const QString szkic = zamowienie("ZO");
     linia(szkic, m_produkt);
+    procedura(szkic, 1, 1);
+    EXPECT_EQ(rezerwacje(szkic), QStringLiteral("1"));
     EXPECT_EQ(slot(sloty::zew::kZmienStatusyRealizacji, {}, szkic.toInt()), 0);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Aby zmienić status realizacji dokument musi być zatwierdzony!"));
-    EXPECT_EQ(wywolania(), QString());
+    EXPECT_EQ(rezerwacje(szkic), QStringLiteral("1"));
     EXPECT_EQ(pozycje(szkic, "STATUS_REALIZACJI"), QStringLiteral("0"));
     // Approved: released first, then every item marked.
+    procedura(dew, 1, 1);
+    EXPECT_EQ(rezerwacje(dew), QStringLiteral("2 3"));
     EXPECT_GT(slot(sloty::zew::kZmienStatusyRealizacji, {}, dew.toInt()), 0);
-    EXPECT_EQ(wywolania(), dew + QStringLiteral("|N|N|0|-1"));
+    EXPECT_EQ(rezerwacje(dew), QStringLiteral("0 0"));
     EXPECT_EQ(pozycje(dew, "STATUS_REALIZACJI"), QStringLiteral("1,1"));
-    // A refused release marks nothing and is the result.
+    // A refused release (another workstation holds the order's reservations) marks nothing, keeps the
+    // reservations and is the result.
     const QString drugie = zatwierdzone();
-    odpowiedz(-5, QStringLiteral("NULL"));
+    procedura(drugie, 1, 1);
     komunikaty.clear();
-    EXPECT_EQ(slot(sloty::zew::kZmienStatusyRealizacji, {}, drugie.toInt()), -5);
+    int wynik = 0;
+    {
+        const vyn::test::RowHeldElsewhere trzymane(
+            QStringLiteral("REZERWACJE"),
+            QStringLiteral("FK_RZW_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1)").arg(drugie));
+        wynik = slot(sloty::zew::kZmienStatusyRealizacji, {}, drugie.toInt());
+    }
+    EXPECT_LT(wynik, 0);
     EXPECT_EQ(pozycje(drugie, "STATUS_REALIZACJI"), QStringLiteral("0,0"));
+    EXPECT_EQ(rezerwacje(drugie), QStringLiteral("2 3"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik programu "
+                                         "TARVO wykonuje operacje na wybranym rekordzie.")});
 }
 
 TEST_F(StanyZamowien, TrybRezerwacjiZamowienZaJednostkaLubPozycjaProdukcji)
@@ -426,9 +496,11 @@ TEST_F(StanyZamowien, BezPrawaZmianyNicNieZmienia)
     const QString dew = zatwierdzone();
     const auto stan = [&]() -> QString {
         return pozycje(dew, "STATUS_REALIZACJI") + u'/' + pozycje(dew, "RD_REZERWACJA_AUTOMATYCZNA") + u'/'
-            + kolumna(dew, "COALESCE(DEW_STATUS, '-') || DKM_REZERWACJA_AUTOMATYCZNA");
+            + kolumna(dew, "COALESCE(DEW_STATUS, '-') || DKM_REZERWACJA_AUTOMATYCZNA") + u'/' + rezerwacje(dew);
     };
+    // Not reserved, with free stock: a reservation would show.
     const QString przed = stan();
+    EXPECT_TRUE(przed.endsWith(QLatin1String("/0 0"))) << przed.toStdString();
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QString();
     for (const int k : {sloty::zew::kRezerwujAsortyment, sloty::zew::kZmienTrybRezerwacji,
                         sloty::zew::kZmienStatusyRealizacji, sloty::zew::kZmienStatus}) {
@@ -437,7 +509,6 @@ TEST_F(StanyZamowien, BezPrawaZmianyNicNieZmienia)
         EXPECT_EQ(komunikaty.lastText(), kBrakPraw) << k;
     }
     EXPECT_LE(slot(sloty::zew::kZmienTrybRezerwacjiZprpz, {{QStringLiteral("NSR_ID"), QStringLiteral("1")}}, 0), 0);
-    EXPECT_EQ(wywolania(), QString());
     EXPECT_EQ(stan(), przed);
 }
 
@@ -450,7 +521,6 @@ namespace {
 // and the release leaves no reservation on the order.
 TEST_F(StanyZamowien, RezerwujAsortymentNaProcedurzeBazy)
 {
-    proceduraBazy();
     const QString produkt = ord_test::produkt();
     wykonaj(vyn::test::ZapisKsiegi(
         QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 4)")
