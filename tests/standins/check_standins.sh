@@ -3,8 +3,8 @@
 # No test or benchmark creates, re-creates or redefines an object of the name db/main creates: a
 # stand-in would be tested in place of the real table, view or procedure. A statement naming its
 # object by a placeholder (%1) cannot be checked and is refused as well. Nor does a test replace a
-# procedure call of the program (AppIF->Procs.InsOvr, or the Zastepca guard over it) or make its own
-# trigger on a table of db/main or db/bin, outside the short list below.
+# procedure call of the program (AppIF->Procs.InsOvr, or the procedure table reached another way) or
+# make its own trigger on a table of db/main or db/bin, outside the short list below.
 # Usage: check_standins.sh <top of the source tree>
 set -euo pipefail
 top=$1
@@ -44,17 +44,15 @@ found=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -name '
         }
     }
     close ARGV if eof;' "$names")
-# The few tests still replacing a procedure call of the program (AppIF->Procs.InsOvr) or making a
-# trigger of their own on a table of db/main, by file, each with its reason. Any other is refused:
-# a test makes the real procedure answer with real data, or injects a fault at the connection.
+# The few tests still replacing a procedure call of the program (AppIF->Procs.InsOvr, or the table
+# reached another way, as through Zastepca) or making a trigger of their own on a table of db/main,
+# by file, each with its reason. Any other is refused: a test makes the real procedure answer with
+# real data, or injects a fault at the connection.
 substituted='
 tests/appbase_log/LogTestSupport.h the framework test procedures (P_TST_*), registered, not standing in for one of db/main
 tests/appbase_log/sql/020_failing_commit.sql a commit failing after its statements succeeded, which no data of the program makes
 tests/appforms_analizy/AnalizyTestSupport.h registers the real P_ERZ_ROZLICZ_PRZEDZIALY itself, its plug-in not being loaded in this program
 tests/modules/pkgDic/rates/tst_kursy_nbp.cpp another workstation saving the same rate meanwhile, made by a trigger in an autonomous transaction
-tests/modules/pkgDoc/collector/tst_surowce.cpp a procedure the database lacks (the call pointed at a name no script makes)
-tests/modules/pkgDoc/printing/tst_wyslij.cpp a procedure the database lacks (the call pointed at a name no script makes)
-tests/modules/pkgDoc/items/tst_dewcen.cpp a procedure missing from the dictionary of the program
 tests/modules/pkgDoc/sales/tst_sprzedaz.cpp the approval of an invoice of a receipt refused by a test procedure (P_TST_DEW_1TO2_ODMOWA), which no data makes P_DEW_1TO2 do once the invoice is made
 '
 tables=$(mktemp)
@@ -73,16 +71,37 @@ replaced=$(cd "$top" && find tests bench \( -name '*.cpp' -o -name '*.h' -o -nam
     # Adjacent string literals joined, so that a statement split over lines reads as one.
     (my $text = $_) =~ s/"\s*\n\s*(?:QStringLiteral\(|QLatin1String\()?"/ /g;
     my @at = ();
-    while ($text =~ /\bProcs\s*\.\s*InsOvr\b/g) { push @at, "AppIF->Procs.InsOvr (a replaced procedure call)" }
-    # The same through the replacing guard of tests/appbase/AppIFZastepca.h.
-    while ($text =~ /\bZastepca\s*<\s*decltype\s*\(\s*AppIF\s*->\s*Procs\s*\)/g) {
-        push @at, "Zastepca over AppIF->Procs (a replaced procedure call)" }
+    while ($text =~ /\bProcs\s*\.\s*(InsOvr|Del|Clr)\b/g) { push @at, "AppIF->Procs.$1 (a replaced procedure call)" }
+    # Any other route to the entries of the procedure table: its type named outside a const (a helper
+    # such as Zastepca<decltype(AppIF->Procs), ...>, a reference to it), its address taken, a macro
+    # naming it, or the table handed to a function that the file does not declare taking it const.
+    my $tablica = qr/(?:->|\.|::|\b)Procs\b/;
+    while ($text =~ /(?<!const )\bdecltype\s*\(\s*[\w:>.\-]*$tablica\s*\)/g) {
+        push @at, "decltype(AppIF->Procs) outside a const (a replaced procedure call)";
+    }
+    while ($text =~ /(?<!const )\bTAppTablica\s*<\s*(?:const\s+)?TvynStoredProc\b/g) {
+        push @at, "TAppTablica<TvynStoredProc *> outside a const (a replaced procedure call)";
+    }
+    while ($text =~ /(?<!const )\bauto\s*[&*]+\s*\w+\s*[=({]\s*&?\s*[\w:>.\-]*$tablica(?!\s*\.)/g) {
+        push @at, "a reference to AppIF->Procs (a replaced procedure call)";
+    }
+    while ($text =~ /&\s*(?:\w+\s*(?:->|\.|::)\s*)*Procs\b(?!\s*\.)/g) {
+        push @at, "the address of AppIF->Procs (a replaced procedure call)";
+    }
+    while ($text =~ /^\s*#\s*define\b[^\n]*$tablica/mg) { push @at, "a macro naming AppIF->Procs" }
+    while ($text =~ /\b(\w+)\s*(?:<[^<>;]*>)?\s*[({]\s*(?:[^(){};]*,\s*)?(?:\w+\s*(?:->|\.)\s*)*Procs\s*[,)}]/g) {
+        my $f = $1;
+        next if $f =~ /^(?:decltype|sizeof|alignof)$/;
+        push @at, "AppIF->Procs handed to $f (a replaced procedure call)"
+            unless $text =~ /\b\Q$f\E\s*\([^()]*\bconst\s+TAppTablica\b/;
+    }
     # A trigger "FOR <table> [ACTIVE] BEFORE|AFTER …" or "TRIGGER <name> BEFORE|AFTER … ON <table>".
     for my $on (qr/\bFOR\s+"?([A-Za-z_][A-Za-z0-9_\$]*)"?\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+(?:INSERT|UPDATE|DELETE)\b/i,
                 qr/\bTRIGGER\s+\S+\s+(?:(?:ACTIVE|INACTIVE)\s+)?(?:BEFORE|AFTER)\s+[A-Za-z ]+?\s+ON\s+"?([A-Za-z_][A-Za-z0-9_\$]*)/i) {
         while ($text =~ /$on/g) { push @at, "a trigger of its own on " . uc($1) if $t{uc $1} }
     }
-    print "$ARGV: $_\n" for @at;' "$tables")
+    my %seen;
+    print "$ARGV: $_\n" for grep { !$seen{$_}++ } @at;' "$tables")
 if [ -n "$found" ] || [ -n "$replaced" ]; then
     [ -z "$found" ] || { echo "Tests that stand in for an object of db/main (use the real one):"; echo "$found"; }
     [ -z "$replaced" ] || { echo "Tests that replace the real answer of db/main (make real data answer, or fault the connection):"; echo "$replaced"; }

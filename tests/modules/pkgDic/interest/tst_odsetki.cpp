@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "FormaTestSupport.h"
 #include "ModalDriver.h"
+#include "PolaczenieZakonczone.h"
 #include "Convert.h"
 #include "uAppDM.h"
 #include "uAppLog.h"
@@ -221,18 +222,7 @@ TEST_F(Odsetki, UsuwanieBezKontroliINazwyTabeliSprawdzane)
 TEST_F(Odsetki, KontrolaBezPolaczeniaOdmawiaZapisu)
 {
     okres("2025-01-01", "2025-01-31");
-    // Nothing pending on the workstation (a list read before leaves its transaction open, whose
-    // commit would meet the loss first and be told as such).
-    AppDM->DbT->CommitTrans();
-    vyn::fb::FbAttachment &program = *AppDM->AppDb;
-    QVariant id;
-    {
-        vyn::fb::FbTransaction t(program);
-        id = program.selectValue(t, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        ASSERT_TRUE(t.commit());
-    }
-    ASSERT_TRUE(id.isValid()) << program.lastError().toString().toStdString();
-    wykonaj(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") + id.toString());
+    zakonczPolaczenieProgramu();
     TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(QDate(2025, 2, 1))},
                       {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(QDate(2025, 2, 28))},
                       {QStringLiteral("STAWKA"), QStringLiteral("12.5")}};

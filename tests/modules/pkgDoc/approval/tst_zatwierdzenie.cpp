@@ -4,6 +4,7 @@
 // status change as one unit, and the history row of the approval.
 
 #include "DewTestSupport.h"
+#include "WplataTestSupport.h"
 #include "db/SequenceBehindRows.h"
 
 #include "uAppInterface.h"
@@ -600,21 +601,8 @@ TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
 {
     const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    // A cash register of the base currency with one report of March in the status.
-    const auto raport = [](int status) {
-        const int rejestr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_WLT) VALUES (%1, 'ZATW%1', 0, 1)")
-                    .arg(rejestr));
-        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA, STATUS) "
-                               "VALUES (%1, %2, 'ZATW%1', '2025-03-01', '2025-03-31', %3)")
-                    .arg(id)
-                    .arg(rejestr)
-                    .arg(status));
-        return id;
-    };
-    const int otwarty = raport(0);
-    const int zamkniety = raport(1);
+    const int otwarty = raportKasowy(0);
+    const int zamkniety = raportKasowy(1);
     const auto wplata = [](int rkb) {
         return TAppMapa{{kZaliczka, QStringLiteral("100")},
                         {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
@@ -665,12 +653,7 @@ TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
         EXPECT_EQ(historieZatwierdzenia(id), 1);
     }
     AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
-    // The registers go, with their reports and what was paid into them.
-    const QString rejestry =
-        wartosc(QStringLiteral("SELECT LIST(FK_RBN) FROM RAPORTY_KB WHERE ID IN (%1, %2)").arg(otwarty).arg(zamkniety))
-            .toString();
-    wykonaj(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID IN (%1, %2)").arg(otwarty).arg(zamkniety));
-    wykonaj(QStringLiteral("DELETE FROM RACHUNKI_BANKOWE WHERE ID IN (%1)").arg(rejestry));
+    usunRaportyKasowe({QString::number(otwarty), QString::number(zamkniety)});
 }
 
 }   // namespace

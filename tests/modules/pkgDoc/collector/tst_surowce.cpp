@@ -7,6 +7,7 @@
 #include "AppBaseTestSupport.h"
 #include "MgzListyTestSupport.h"
 #include "OknoListyZastepca.h"
+#include "db/ProcedureAbsent.h"
 
 #include "GridTableView.h"
 #include "KolektorTestSupport.h"
@@ -308,16 +309,13 @@ TEST_F(Surowce, ListyKluczyTylkoZLiczb)
     }
 }
 
-// Without the procedure's body both slots answer -1 with a WARN line before any window.
+// In a database without the procedure both slots answer -1 with a WARN line before any window.
 TEST_F(Surowce, BezProcedury)
 {
     Okno pracownicy(IDX("MI_PRC"));
     Okno zlecenia(IDX("MI_ZPR"));
-    TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"));
-    ASSERT_NE(prawdziwa, nullptr);
-    TvynStoredProc brakujaca(QStringLiteral("P_TST_WSR_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
-    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"),
-                                                                &brakujaca);
+    const vyn::test::ProcedureAbsent brak(QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE"),
+                                          QStringLiteral("main/production/materials/raw_material_issue.sql"));
     for (const auto &[slot, p] : {std::pair{26, mapa({{"ID_ZPRPZ_LST", "8301"}})}, std::pair{27, mapa({})}}) {
         SCOPED_TRACE(slot);
         komunikaty.clear();

@@ -32,6 +32,17 @@ protected:
         TAppMapa wynik;
         return dew()->Operacja(slot, &params, owner, id, &wynik);
     }
+    // A new loyalty card holding `punkty` points (an opening row of the ledger); its key.
+    static int kartaZPunktami(int punkty)
+    {
+        const int karta = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'WPR-%1')").arg(karta));
+        wykonaj(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ) VALUES "
+                               "(2, %1, %2)")
+                    .arg(punkty)
+                    .arg(karta));
+        return karta;
+    }
     // A product outside stock control; its key.
     static int nowyProdukt()
     {
@@ -265,24 +276,23 @@ TEST_F(PoZatwierdzeniu, ThePrintByLocations)
 }
 
 // The loyalty step of the approval of a sale through the real card dialog operation: the card
-// dialog's values by the company's gross setting, the discount before the approval dialog, the points
-// after the status change; cancelled, neither.
+// dialog's values by the company's gross setting, the discount (ledger type 1) before the approval
+// dialog, the points (type 0) after the status change, both on the card chosen; cancelled, neither.
 TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
 {
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1"));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_PRZELICZNIK = 1, PLJ_MAKSYMALNY_RABAT = 10"));
     struct Przypadek
     {
         const char *brutto;
         bool potwierdzony;
         const char *jednostka;
+        bool zapisy;
     };
-    const QStringList lojalnosc{QStringLiteral("SPI_P_PLJ_RABAT"), QStringLiteral("SPI_P_PLJ_WARTOSC")};
-    for (const Przypadek c :
-         {Przypadek{"1", true, "PLN brutto"}, Przypadek{"0", true, "PLN netto"}, Przypadek{"1", false, "PLN brutto"}}) {
+    for (const Przypadek c : {Przypadek{"1", true, "PLN brutto", true}, Przypadek{"0", true, "PLN netto", true},
+                              Przypadek{"1", false, "PLN brutto", false}}) {
         SCOPED_TRACE(c.jednostka);
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_BRUTTO = ") + QLatin1String(c.brutto));
-        const int karta = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'WPR-%1')").arg(karta));
+        const int karta = kartaZPunktami(50);
         dialogi.clear();
         if (c.potwierdzony)
             odpowiedziDialogow[IDX("DI_KLJNUMER")] =
@@ -290,8 +300,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
         else
             odpowiedziDialogow[IDX("DI_KLJNUMER")].reset();
         const int id = dokument(1, -1, 1);
-        pozycja(id);
-        Procedury::wyczysc();
+        pozycja(id, QStringLiteral("20"));
         TAppMapa params;
         TAppMapa wynik;
         EXPECT_GT(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
@@ -300,13 +309,14 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
         EXPECT_EQ(dialog.at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
         EXPECT_EQ(dialog.at(QStringLiteral("DEW_BRUTTO")), c.jednostka);
         EXPECT_TRUE(dialog.count(QStringLiteral("DEW_WARTOSC")));
-        EXPECT_EQ(Procedury::wywolania(lojalnosc), c.potwierdzony ? lojalnosc : QStringList());
-        const QString wejscie = QStringLiteral("PI_DEW_ID=%1;PI_KLJ_ID=%2;").arg(id).arg(karta);
-        for (const QString &n : lojalnosc) {
-            EXPECT_EQ(Procedury::wejscia(n), c.potwierdzony ? QStringList{wejscie} : QStringList()) << n.toStdString();
-        }
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(TYP_OPERACJI || ':' || FK_KLJ, ',') FROM (SELECT TYP_OPERACJI, "
+                                         "FK_KLJ FROM PROGRAM_LOJALNOSCIOWY WHERE FK_DEW = %1 ORDER BY ID)")
+                              .arg(id))
+                      .toString(),
+                  c.zapisy ? QStringLiteral("1:%1,0:%1").arg(karta) : QString());
     }
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0, PLJ_PRZELICZNIK = 0, "
+                           "PLJ_MAKSYMALNY_RABAT = 0"));
 }
 
 // The same step on the database's own loyalty procedures: a card of 50 points, one point worth 1 PLN,
@@ -334,11 +344,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOnTheCardsLedger)
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        const int karta = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'WPR-%1')").arg(karta));
-        wykonaj(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ) VALUES "
-                               "(2, 50, %1)")
-                    .arg(karta));
+        const int karta = kartaZPunktami(50);
         const int id = dokument(1, -1, 1);
         pozycja(id, QStringLiteral("20"));
         odpowiedziDialogow[IDX("DI_KLJNUMER")] =

@@ -5,6 +5,7 @@
 
 #include "ZatwierdzonySql.h"
 #include "AppIFZastepca.h"
+#include "PolaczenieZakonczone.h"
 #include "DpzTestSupport.h"
 #include "EditorTypes.h"
 #include "GridTableView.h"
@@ -126,13 +127,13 @@ TEST_F(CenyZakupu, ZapisNaglowkaPoUstaleniuWszystkichCen)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wszystkie ceny zakupu zostały ustalone.")});
     EXPECT_EQ(naglowekTekst(dew), przed);
 
-    {
-        // The check itself failing: nothing saved.
-        Zastepca<decltype(AppIF->Procs), TvynStoredProc *> brak(AppIF->Procs, IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"),
-                                                                nullptr);
-        EXPECT_LE(f->Zatwierdz(), 0);
-        EXPECT_EQ(naglowekTekst(dew), przed);
-    }
+    // The check itself failing, the connection ended under it: the loss told, nothing saved.
+    zakonczPolaczenieProgramu();
+    komunikaty.clear();
+    EXPECT_LE(f->Zatwierdz(), 0);
+    EXPECT_EQ(naglowekTekst(dew), przed);
+    EXPECT_TRUE(komunikaty.texts().contains(TAppDM::TekstUtraconegoPolaczenia(-902, 335544856)))
+        << komunikaty.texts().join(u'|').toStdString();
 
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 3 WHERE ID = %1").arg(linie[1]));
     komunikaty.clear();

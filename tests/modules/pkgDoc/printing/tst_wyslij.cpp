@@ -7,6 +7,7 @@
 
 #include "LogBezPraw.h"
 #include "ZatwierdzonySql.h"
+#include "db/ProcedureAbsent.h"
 #include "uAppDM.h"
 #include "uAppLog.h"
 #include "uvynParametry.h"
@@ -334,11 +335,9 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
         EXPECT_EQ(ile(), 2);
     }
 
-    TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"));
-    ASSERT_NE(prawdziwa, nullptr);
-    TvynStoredProc brak(QStringLiteral("P_TST_PZS_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
-    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
-                                                                &brak);
+    // A database without the procedure: the header made is deleted again.
+    const vyn::test::ProcedureAbsent brak(QStringLiteral("P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
+                                          QStringLiteral("main/orders/sale_from_receipt.sql"));
     const qsizetype przed = logLineCount();
     EXPECT_EQ(naSprzedaz({}), -1);
     EXPECT_EQ(ile(), 2);

@@ -9,6 +9,8 @@
 #include "db/RowHeldElsewhere.h"
 #include "ZatwierdzonySql.h"
 
+#include "WplataTestSupport.h"
+#include "db/ProcedureAbsent.h"
 
 using namespace zak_test;
 
@@ -205,36 +207,24 @@ protected:
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
     int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
-    // The approval dialog takes a payment of 100 into an open cash report of a register of its own,
-    // registered by the real payment procedure, for the rest of the case.
+    // The approval dialog takes a payment of 100 into an open cash report of the case's own, which
+    // the database's registration (reading the invoice's header) writes into FINANSE.
     void wplataWZatwierdzeniu()
     {
-        const int rejestr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RBN_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD) VALUES (%1, 'KASA%1')").arg(rejestr));
-        m_raport = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RKB_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) VALUES "
-                               "(%1, %2, 'RKB%1', '2025-03-01', '2025-03-31')")
-                    .arg(m_raport)
-                    .arg(rejestr));
+        m_raport = raportKasowy(0);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
             potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
                            {QStringLiteral("FK_RKB"), QString::number(m_raport)},
                            {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
     }
-    // The payments of the case and their report go, so that the report of another test is no one's.
-    void TearDown() override
-    {
-        if (m_raport) {
-            wykonaj(QStringLiteral("DELETE FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN IN (SELECT ID FROM FINANSE WHERE "
-                                   "FK_RKB = %1)")
-                        .arg(m_raport));
-            wykonaj(QStringLiteral("DELETE FROM FINANSE WHERE FK_RKB = %1").arg(m_raport));
-            wykonaj(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID = %1").arg(m_raport));
-        }
-        Sprzedaz::TearDown();
-    }
     int ileFaktur() const { return ileNaglowkow(m_fap); }
 
+    void TearDown() override
+    {
+        if (m_raport)
+            usunRaportyKasowe({QString::number(m_raport)});
+        Sprzedaz::TearDown();
+    }
 
     int m_kontrahent = 0;
     QString m_fap;
@@ -1007,41 +997,43 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
 
 // While the database holds no orders procedure (their records are there first) both operations
 // answer -1 with a log line after the checks that need none, before any window or call, making
-// nothing. The records stand in under a name the database lacks, one procedure at a time.
+// nothing. One procedure at a time is dropped from the database.
 TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
 {
     const int wz = zatwierdzony("WZ");
     const int szkicWz = szkic("WZ");
     const int zo = zamowienie();
+    const QString sprzedaz = QStringLiteral("main/orders/sale_from_issue.sql");
+    const QString statusy = QStringLiteral("main/orders/order_documents.sql");
+    const QString wydanie = QStringLiteral("main/orders/order_issue.sql");
     struct Przypadek
     {
         const char *opis;
         int slot;
-        int procedura;   // the identifier whose procedure the database lacks
+        int procedura;    // the identifier whose procedure the database lacks
+        QString skrypt;   // the script of db/ making it
         int id;
         int wynik;
         const char *tekst;
         const char *operacja;   // named in the log line, nullptr when none is written
     } const przypadki[] = {
-        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), wz, -1, nullptr,
-         "DokumentSprzedazy"},
-        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), szkicWz,
-         -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
-        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), zo, -1,
-         nullptr, "WydanieZRezerwacji"},
+        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz, wz, -1,
+         nullptr, "DokumentSprzedazy"},
+        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz,
+         szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
+        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, zo,
+         -1, nullptr, "WydanieZRezerwacji"},
         {"issue of an order, no lines procedure", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
-         zo, -1, nullptr, "WydanieZRezerwacji"},
-        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), 99999999, -105,
-         nullptr, nullptr},
+         wydanie, zo, -1, nullptr, "WydanieZRezerwacji"},
+        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, 99999999,
+         -105, nullptr, nullptr},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int n = p.procedura;
         TvynStoredProc *prawdziwa = AppIF->Procs.Val(n);
         ASSERT_NE(prawdziwa, nullptr) << "the record is in the dictionary";
-        TvynStoredProc brak(prawdziwa->getName() + QStringLiteral("_BRAK"), prawdziwa->getParams(), AppDM->DbE,
-                            prawdziwa->getDbT());
-        const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, n, &brak);
+        const vyn::test::ProcedureAbsent usunieta(prawdziwa->getName().toUpper(), p.skrypt);
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
         Procedury::wyczysc();
