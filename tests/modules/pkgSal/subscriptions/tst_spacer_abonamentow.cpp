@@ -8,7 +8,9 @@
 // record commands are refused. Pictures of the window go to TARVO_SCREENSHOTS.
 
 #include "DialogAnswers.h"
+#include "FormaPodgladu.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "OknoGlowneTestSupport.h"
 #include "SalTestSupport.h"
 #include "ufmAbnLst.h"
@@ -173,8 +175,8 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
 }
 
 // The item "Reklamacje" for a user who sees the sales group but holds none of the sales documents'
-// rights: the list and its receipts tab open, and their "Dodaj", "Edytuj" and "Usuń" are refused
-// with the rights message, opening no list or form and changing no row.
+// rights: the list and its receipts tab open, their "Edytuj" shows the row read-only, and "Dodaj" and
+// "Usuń" are refused with the rights message; no row changes.
 TEST(SpacerAbonamentow, ReklamacjeBezPrawOdrzucajaPolecenia)
 {
     aplikacja();
@@ -224,23 +226,39 @@ TEST(SpacerAbonamentow, ReklamacjeBezPrawOdrzucajaPolecenia)
     ASSERT_EQ(rewersy->BiezaceId(), rsp);
 
     DialogAnswers odpowiedzi;
+    // "Edytuj" opens the row to be read (the user sees the sales group); the rest is refused.
     const struct
     {
         const char *opis;
         TxfmListaBazowa *lista;
         QToolButton *przycisk;
+        bool czyta;
     } polecenia[] = {
-        {"reports: Dodaj", reklamacje, reklamacje->sbDodaj}, {"reports: Edytuj", reklamacje, reklamacje->sbEdytuj},
-        {"reports: Usuń", reklamacje, reklamacje->sbUsun},   {"receipts: Dodaj", rewersy, rewersy->sbDodaj},
-        {"receipts: Edytuj", rewersy, rewersy->sbEdytuj},    {"receipts: Usuń", rewersy, rewersy->sbUsun},
+        {"reports: Dodaj", reklamacje, reklamacje->sbDodaj, false},
+        {"reports: Edytuj", reklamacje, reklamacje->sbEdytuj, true},
+        {"reports: Usuń", reklamacje, reklamacje->sbUsun, false},
+        {"receipts: Dodaj", rewersy, rewersy->sbDodaj, false},
+        {"receipts: Edytuj", rewersy, rewersy->sbEdytuj, true},
+        {"receipts: Usuń", rewersy, rewersy->sbUsun, false},
     };
     for (const auto &p : polecenia) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
         ASSERT_NE(p.przycisk, nullptr);
         EXPECT_TRUE(p.przycisk->isVisibleTo(p.lista));
+        ModalDriver kierowca;
+        QStringList uwagi{QStringLiteral("no form")};
+        if (p.czyta)
+            kierowca.then([&uwagi](QWidget *w) { uwagi = vyn::test::uwagiPodgladu(w); })
+                .press(QStringLiteral("btAnuluj"));   // "Zamknij"
         QTest::mouseClick(p.przycisk, Qt::LeftButton);
-        EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+        EXPECT_EQ(kierowca.pending(), 0);
+        if (p.czyta) {
+            EXPECT_EQ(uwagi, QStringList());
+            EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+        }
     }
     EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no form opened";
     EXPECT_EQ(wyboryKontrahenta, 0);
