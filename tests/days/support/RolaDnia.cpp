@@ -81,6 +81,8 @@ Okna &wpisz(Okna &okna, const QString &login, const QString &haslo, int &widzian
     return okna.krok(QStringLiteral("TfrLgw"), [&login, &haslo, &widziane](QWidget *d) {
         if (widziane++ > 0)
             return;
+        // The database is detached while the login window is up: nothing may run on it meanwhile.
+        EXPECT_FALSE(okno().tmrLogin->isActive()) << "the main window's keep-alive runs during the login";
         for (const auto &[nazwa, tekst] : {std::pair{"edLogin", login}, std::pair{"edHaslo", haslo}}) {
             auto *e = d->findChild<QLineEdit *>(QLatin1String(nazwa));
             if (!e)
@@ -157,7 +159,10 @@ bool zaloguj(const Rola &rola)
     if (&rola != &administrator() && rola.login != kAdministrator && uzytkownik(rola).isEmpty())
         return false;
     zamknijZakladki();
-    // The previous user's login record ends, the login runs, the new user's record opens.
+    // The previous user's login record ends, the login runs, the new user's record opens. The
+    // keep-alive stops first and starts only after a login, as around the program's own login:
+    // firing meanwhile, it would mark and recount on the database the login has detached.
+    okno().tmrLogin->stop();
     operacjaLogowania(sloty::lgw::kWyloguj);
     QString baza;
     int id = 0;
@@ -176,6 +181,7 @@ bool zaloguj(const Rola &rola)
         return false;
     AppData->Sesja()[QStringLiteral("UZT_ID")] = QString::number(id);
     EXPECT_GT(operacjaLogowania(sloty::lgw::kCzyMoznaLogowac), 0) << "no login record";
+    okno().tmrLogin->start();
     okno().UstawSekcje(2, zalogowany() + QStringLiteral(" [ID: %1]").arg(id));
     okno().UstawWidocznosc();
     EXPECT_EQ(zalogowany(), rola.login);
