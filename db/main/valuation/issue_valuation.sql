@@ -135,6 +135,9 @@ BEGIN
            values per day (POZYCJE_WARTOSCI_DNI_ZMIANY); while another holds it they become change
            rows. */
         ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
+        /* Cleared before it is filled, not after: the rows left go with the transaction (every filler
+           clears the table first). */
+        DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
         SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC, Z.DATA
         FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, Y.DATA, SUM(Y.ILOSC) AS ILOSC,
@@ -166,7 +169,6 @@ BEGIN
             INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
             SELECT NEXT VALUE FOR G_PWRZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA
             FROM POZYCJE_WARTOSCI_SKLADANE;
-        DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         MERGE INTO POZYCJE_WARTOSCI P
         USING (SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4) R
         ON P.FK_DPZ = R.DPZ
@@ -586,7 +588,9 @@ BEGIN
         USING (SELECT DISTINCT DEW FROM WYCENA_ROBOCZA WHERE RODZAJ = 0) W
         ON E.ID = W.DEW
         WHEN MATCHED AND E.ZAKSIEGOWANY = 0 THEN UPDATE SET ZAKSIEGOWANY = 1;
-    DELETE FROM WYCENA_ROBOCZA;
+    /* The work table is left to the end of the transaction, which drops its rows at no cost where
+       deleting them one by one from its indexes would not be; a later run in this transaction clears it
+       first (P_WRZ_OKRES), the other readers read only the lines it names (RODZAJ 4), removed as read. */
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', :SKLADA);
     IF (SKLADA IS NULL AND F_PWR_SKLADANIE_NALEZNE(GEN_ID(G_PWRZ_ID, 0)) = 1) THEN
         EXECUTE PROCEDURE P_PWR_SKLADAJ;
