@@ -36,12 +36,19 @@ int value(int offset)
     return call(QStringLiteral("EXECUTE PROCEDURE P_DEW_WYCENA_ROZCHODU('%1', '%1', 1)").arg(day(offset)));
 }
 
+// The tables a cancel writes: the details, lines, headers and report rows it reprices, the kept
+// layers, and the line values it writes again with their change rows, sums and values per day.
+const char *const kCancelWrites[] = {"ROZCHODY_SZCZEGOLY",         "DOKUMENTY_POZYCJE",     "DOKUMENTY_EWIDENCJA",
+                                     "DPZ_RAPORT_POZYCJE",         "WYCENA_WARSTWY",        "POZYCJE_WARTOSCI",
+                                     "POZYCJE_WARTOSCI_ZMIANY",    "POZYCJE_WARTOSCI_SUMY", "POZYCJE_WARTOSCI_DNI",
+                                     "POZYCJE_WARTOSCI_DNI_ZMIANY"};
+
 // Cancels from the day, then reads the tables it wrote through so their removed rows are collected.
 bool cancelFrom(int offset)
 {
     if (call(QStringLiteral("EXECUTE PROCEDURE P_DEW_RZ_ANULUJ_WYCENE('%1')").arg(day(offset))) <= 0)
         return false;
-    for (const char *table : {"ROZCHODY_SZCZEGOLY", "DOKUMENTY_POZYCJE", "DOKUMENTY_EWIDENCJA", "WYCENA_WARSTWY"})
+    for (const char *table : kCancelWrites)
         call(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
     return true;
 }

@@ -44,6 +44,22 @@ CREATE EXCEPTION E_WRZ_ODMOWA 'The issue valuation refused the period';
 
 COMMIT;
 
+/* The lines the valuation values, of any day: RUCH the signed move, rounded as the details are. The
+   ledger's rule (F_DPZ_RUCH) is read here from the rows already joined; only a trade document's line
+   (group 1) calls it for its links. */
+CREATE VIEW V_WRZ_LINIE (ID, FK_DPZ_ZRODLO_, FK_DEW, FK_PRD, FK_MGZ, DATA_EWIDENCJI, LP, KOREKTA, FK_DPZ_, RUCH,
+                         ALGORYTM_WYCENY, CENA_ZAKUPU) AS
+SELECT D.ID, D.FK_DPZ_ZRODLO_, D.FK_DEW, D.FK_PRD, E.FK_MGZ, E.DATA_EWIDENCJI, D.LP, D.KOREKTA, D.FK_DPZ_,
+       IIF(E.RD_DKM_KIERUNEK < 0, -1, 1) * CAST(ROUND(D.ILOSC, 4) AS NUMERIC(18,4)), P.ALGORYTM_WYCENY, D.CENA_ZAKUPU
+FROM DOKUMENTY_EWIDENCJA E
+JOIN DOKUMENTY_POZYCJE D ON D.FK_DEW = E.ID
+JOIN PRODUKTY P ON P.ID = D.FK_PRD
+WHERE E.STATUS = 2 AND E.RD_DKM_GRUPA IN (0, 1) AND ROUND(D.ILOSC, 4) <> 0 AND P.KONTROLUJ_STAN = 1
+  AND COALESCE(P.USLUGA, 0) <> 1 AND COALESCE(D.KOREKTA, 0) NOT IN (2, 3)
+  AND (E.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
+
+COMMIT;
+
 SET TERM ^ ;
 
 /* The line an inflow takes its price from: the corrected issue line of a return, the mirrored issue
@@ -119,6 +135,9 @@ BEGIN
            values per day (POZYCJE_WARTOSCI_DNI_ZMIANY); while another holds it they become change
            rows. */
         ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
+        /* Cleared before it is filled, not after: the rows left go with the transaction (every filler
+           clears the table first). */
+        DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
         SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC, Z.DATA
         FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, Y.DATA, SUM(Y.ILOSC) AS ILOSC,
@@ -150,7 +169,6 @@ BEGIN
             INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA)
             SELECT NEXT VALUE FOR G_PWRZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA
             FROM POZYCJE_WARTOSCI_SKLADANE;
-        DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         MERGE INTO POZYCJE_WARTOSCI P
         USING (SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4) R
         ON P.FK_DPZ = R.DPZ
@@ -240,26 +258,17 @@ BEGIN
 END^
 
 /* The period's lines that move stock into the work table (RODZAJ 0): ILOSC the signed move; with
-   PI_ROZCHODY 1 only the outflows. The ledger's rule (F_DPZ_RUCH) is read here from the rows already
-   joined; only a trade document's line (group 1) calls it for its links. */
+   PI_ROZCHODY 1 only the outflows. */
 CREATE PROCEDURE P_WRZ_LINIE (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_ROZCHODY SMALLINT)
 AS
 BEGIN
     INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, ZRODLO, DEW, PRD, MGZ, DATA, LP, KLASA, KOREKTA, KORYGOWANA, ILOSC,
                                 ALGORYTM)
     SELECT 0, X.ID, X.FK_DPZ_ZRODLO_, X.FK_DEW, X.FK_PRD, X.FK_MGZ, X.DATA_EWIDENCJI, X.LP,
-           IIF(X.RUCH * X.ILOSC > 0 AND X.KOREKTA = 0 AND X.FK_DPZ_ZRODLO_ = 0, 0, 1), X.KOREKTA, X.FK_DPZ_,
-           X.RUCH * X.ILOSC, X.ALGORYTM_WYCENY
-    FROM (SELECT D.ID, D.FK_DPZ_ZRODLO_, D.FK_DEW, D.FK_PRD, E.FK_MGZ, E.DATA_EWIDENCJI, D.LP, D.KOREKTA, D.FK_DPZ_,
-                 CAST(ROUND(D.ILOSC, 4) AS NUMERIC(18,4)) AS ILOSC, IIF(E.RD_DKM_KIERUNEK < 0, -1, 1) AS RUCH,
-                 P.ALGORYTM_WYCENY
-          FROM DOKUMENTY_EWIDENCJA E
-          JOIN DOKUMENTY_POZYCJE D ON D.FK_DEW = E.ID
-          JOIN PRODUKTY P ON P.ID = D.FK_PRD
-          WHERE E.DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO AND E.STATUS = 2 AND E.RD_DKM_GRUPA IN (0, 1)
-            AND ROUND(D.ILOSC, 4) <> 0 AND (:PI_ROZCHODY = 0 OR IIF(E.RD_DKM_KIERUNEK < 0, -1, 1) * D.ILOSC < 0)
-            AND P.KONTROLUJ_STAN = 1 AND COALESCE(P.USLUGA, 0) <> 1 AND COALESCE(D.KOREKTA, 0) NOT IN (2, 3)
-            AND (E.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0)) X;
+           IIF(X.RUCH > 0 AND X.KOREKTA = 0 AND X.FK_DPZ_ZRODLO_ = 0, 0, 1), X.KOREKTA, X.FK_DPZ_, X.RUCH,
+           X.ALGORYTM_WYCENY
+    FROM V_WRZ_LINIE X
+    WHERE X.DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO AND (:PI_ROZCHODY = 0 OR X.RUCH < 0);
 END^
 
 /* The layers before the day of every product and warehouse the work table's lines move: what is
@@ -579,7 +588,9 @@ BEGIN
         USING (SELECT DISTINCT DEW FROM WYCENA_ROBOCZA WHERE RODZAJ = 0) W
         ON E.ID = W.DEW
         WHEN MATCHED AND E.ZAKSIEGOWANY = 0 THEN UPDATE SET ZAKSIEGOWANY = 1;
-    DELETE FROM WYCENA_ROBOCZA;
+    /* The work table is left to the end of the transaction, which drops its rows at no cost where
+       deleting them one by one from its indexes would not be; a later run in this transaction clears it
+       first (P_WRZ_OKRES), the other readers read only the lines it names (RODZAJ 4), removed as read. */
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', :SKLADA);
     IF (SKLADA IS NULL AND F_PWR_SKLADANIE_NALEZNE(GEN_ID(G_PWRZ_ID, 0)) = 1) THEN
         EXECUTE PROCEDURE P_PWR_SKLADAJ;
@@ -592,6 +603,8 @@ CREATE PROCEDURE P_DEW_RZ_WYCEN2 (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_SYMULACJA
 AS
     DECLARE LINIA INTEGER;
     DECLARE N INTEGER;
+    DECLARE NIEPELNE SMALLINT;
+    DECLARE ZEROWE SMALLINT;
 BEGIN
     PO_WYNIK = -1326;
     IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_DO < PI_DATA_OD) THEN
@@ -603,27 +616,20 @@ BEGIN
         EXIT;
     END
 
-    /* Closing: every outflow of the period valued in full, priced unless zero prices are accepted. */
-    DELETE FROM WYCENA_ROBOCZA;
-    EXECUTE PROCEDURE P_WRZ_LINIE(:PI_DATA_OD, :PI_DATA_DO, 1);
+    /* Closing: every outflow of the period valued in full, priced unless zero prices are accepted; both
+       read in one pass over the period's outflows. */
+    SELECT COALESCE(MAX(IIF(-X.RUCH <> COALESCE((SELECT SUM(S.ILOSC) FROM ROZCHODY_SZCZEGOLY S WHERE S.FK_DPZ = X.ID), 0),
+                            1, 0)), 0),
+           COALESCE(MAX(IIF(X.CENA_ZAKUPU = 0, 1, 0)), 0)
+    FROM V_WRZ_LINIE X
+    WHERE X.DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO AND X.RUCH < 0
+    INTO :NIEPELNE, :ZEROWE;
     PO_WYNIK = -1271;
-    IF (EXISTS (SELECT 1 FROM WYCENA_ROBOCZA W
-                WHERE W.RODZAJ = 0 AND W.ILOSC < 0
-                  AND -W.ILOSC <> COALESCE((SELECT SUM(S.ILOSC) FROM ROZCHODY_SZCZEGOLY S WHERE S.FK_DPZ = W.DPZ), 0)))
-        THEN
-    BEGIN
-        DELETE FROM WYCENA_ROBOCZA;
+    IF (NIEPELNE = 1) THEN
         EXIT;
-    END
     PO_WYNIK = -1277;
-    IF (COALESCE(PI_AKCEPTUJ_CENY_ZEROWE, 0) <> 1
-        AND EXISTS (SELECT 1 FROM WYCENA_ROBOCZA W JOIN DOKUMENTY_POZYCJE D ON D.ID = W.DPZ
-                    WHERE W.RODZAJ = 0 AND W.ILOSC < 0 AND D.CENA_ZAKUPU = 0)) THEN
-    BEGIN
-        DELETE FROM WYCENA_ROBOCZA;
+    IF (COALESCE(PI_AKCEPTUJ_CENY_ZEROWE, 0) <> 1 AND ZEROWE = 1) THEN
         EXIT;
-    END
-    DELETE FROM WYCENA_ROBOCZA;
     PO_WYNIK = -1326;
     UPDATE WYCENA_ROZCHODU SET ZAMKNIETA = 1
     WHERE ZAMKNIETA = 0 AND DATA_OD = :PI_DATA_OD AND DATA_DO = :PI_DATA_DO;

@@ -132,7 +132,8 @@ CREATE INDEX IX_PWRD_KLUCZ ON POZYCJE_WARTOSCI_DNI (FK_PRD, FK_MGZ, DATA_DO);
 CREATE INDEX IX_PWRD_MGZ ON POZYCJE_WARTOSCI_DNI (FK_MGZ, DATA_DO);
 
 /* The issue valuation's differences, which it adds to the sums itself, waiting for the next fold into
-   the values per day (their keys apart from the change rows': G_PWRDZ_ID). */
+   the values per day (their keys apart from the change rows': G_PWRDZ_ID). Read whole (the fold, a
+   warehouse's reading), so no index beside the key: the valuation writes thousands of rows a day. */
 CREATE SEQUENCE G_PWRDZ_ID;
 CREATE TABLE POZYCJE_WARTOSCI_DNI_ZMIANY (
     ID                              BIGINT NOT NULL,
@@ -144,7 +145,6 @@ CREATE TABLE POZYCJE_WARTOSCI_DNI_ZMIANY (
     DATA                            DATE,
     CONSTRAINT PK_POZYCJE_WARTOSCI_DNI_ZMIANY PRIMARY KEY (ID)
 );
-CREATE INDEX IX_PWRDZ_PRD ON POZYCJE_WARTOSCI_DNI_ZMIANY (FK_PRD);
 
 /* One fold's differences per group and day (P_PWR_DNI_DODAJ). */
 CREATE GLOBAL TEMPORARY TABLE POZYCJE_WARTOSCI_DNI_ROZNICE (
