@@ -5,6 +5,7 @@
 
 #include "WprowadzanieTestSupport.h"
 #include "db/RowHeldElsewhere.h"
+#include "db/SequenceBehindRows.h"
 
 #include "FbError.h"
 #include "uAppInterface.h"
@@ -79,6 +80,45 @@ TEST_F(Trzymany, AnEditOfADocumentHeldElsewhereIsRefusedWithOneMessage)
     EXPECT_EQ(wywolania(), QStringList());
     EXPECT_EQ(stan(id), przed);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EDYCJA WHERE FK_DEW = %1").arg(id)), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(id)), 0);
+}
+
+// The lines' key sequence behind its table (as after a faulty restore): the edit's new line takes
+// the key of another document's line. Its writing back is refused by the table's key, in Polish;
+// the other document's line stays where and as it was, the edited document as before the edit.
+TEST_F(Trzymany, ANewLineWhoseKeyAnotherDocumentHoldsIsRefusedNotWrittenOver)
+{
+    const int id = dokument(2, 1, 1);
+    pozycja(id);
+    const int inny = dokument(2, 1, 1);
+    pozycja(inny, QStringLiteral("7"));
+    const auto linieInnego = [inny] {
+        return wartosc(QStringLiteral("SELECT LIST(ID || ':' || FK_DEW || ':' || ILOSC, ',') FROM DOKUMENTY_POZYCJE "
+                                      "WHERE FK_DEW = %1")
+                           .arg(inny))
+            .toString();
+    };
+    const QString innego = linieInnego();
+    const QString przed = stan(id);
+    // The line window turns the document's line into a new one (no item stands behind it yet).
+    okna[IDX("MI_PBF")].odpowiedz = [id](TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = 0, ILOSC = 3, ILOSC_JM = 3 WHERE FK_DEW = %1")
+                    .arg(id));
+        return 2;
+    };
+    komunikaty.clear();
+    int wynik = -1;
+    {
+        const vyn::test::SequenceBehindRows cofniety(QStringLiteral("G_DPZ_ID"), QStringLiteral("DOKUMENTY_POZYCJE"));
+        TAppMapa params;
+        wynik = edytuj(id, params);
+    }
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(linieInnego(), innego);
+    EXPECT_EQ(stan(id), przed);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Rekord o takiej wartości pola „Identyfikator” już istnieje."});
+    EXPECT_EQ(wywolania(),
+              (QStringList{"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(id)), 0);
 }
 
