@@ -160,7 +160,7 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
             return 0;
         TAppMapa wy;
         if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
-            || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
+            || LogDew::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
                 <= 0)
             return 0;
         if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == AppLog::kJeden && !tak(kPytanieZakupu))
@@ -188,7 +188,7 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == AppLog::kJeden;
     if (vynValue(&wynik, QStringLiteral("UZYJ"), kZeroDewZatwierdz) == AppLog::kJeden
         && !brakProcedury(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT"))
-        AppLog::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
+        LogDew::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
                           Tabela()->getDbT());
 }
 
@@ -242,7 +242,7 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
             return -1;
         TAppMapa we = params, wy;
         we[QStringLiteral("_@NO_MESSAGES")] = AppLog::kJeden;
-        const int wynik = AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), std::move(we), &wy, Tabela()->getDbT());
+        const int wynik = LogDew::Procedura(IDX("SPI_P_DEW_1TO2"), std::move(we), &wy, Tabela()->getDbT());
         // A call that gave no answer has failed where the back-end tells it.
         if (wynik < 0 && !vynValue(&wy, QStringLiteral("PO_WYNIK")).isEmpty())
             odmowa = wynik;
@@ -300,7 +300,7 @@ int LogDew::zablokujNaglowek(int id) const
 void LogDew::zarejestrujWplate(const TAppMapa &wplata)
 {
     const int numer = IDX("SPI_P_FNN_FROM_DEW");
-    if (AppLog::Procedura(numer, wplata) > 0)
+    if (LogDew::Procedura(numer, wplata) > 0)
         return;
     if (TvynStoredProc *procedura = AppIF->Procs.Val(numer); procedura && procedura->getDbT())
         procedura->getDbT()->ReportLastProcFailure();
@@ -323,7 +323,7 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
         operacja(IDX("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, {}, owner, 0);
     if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))
-        AppLog::Procedura(IDX("SPI_P_PLJ_WARTOSC"), {{kPiKljId, z.karta}, {kPiDewId, klucz}});
+        LogDew::Procedura(IDX("SPI_P_PLJ_WARTOSC"), {{kPiKljId, z.karta}, {kPiDewId, klucz}});
     DodajHistorie(&z.dokument, 3, Tabela(), id);
     if (z.grupa == 3 && kierunek == -1)
         operacja(IDX("MI_ZSZ"), sloty::zsz::kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);

@@ -14,6 +14,7 @@
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
+#include "uvynStoredProc.h"
 #include "uvynTable.h"
 #include "uvynView.h"
 
@@ -44,9 +45,16 @@ const char *const kInformacjaPowiazane = "Wszelkie wprowadzone zmiany nie mają 
 
 int zakonczEdycje(int id, int zatwierdzenie)
 {
-    return AppLog::Procedura(IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"),
-                             {{kPiDewIdDewWprowadzanie, QString::number(id)},
-                              {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
+    const int numer = IDX("SPI_P_DEW_EDYCJA_ZAKONCZ");
+    const int wynik = LogDew::Procedura(numer,
+                                        {{kPiDewIdDewWprowadzanie, QString::number(id)},
+                                         {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
+    // Refused by the database itself (a line's key another document holds, say), which no code of
+    // the procedure's tells: the back-end's refusal in Polish (nothing after a code the procedure gave).
+    if (wynik < 0)
+        if (TvynStoredProc *procedura = AppIF ? AppIF->Procs.Val(numer) : nullptr; procedura && procedura->getDbT())
+            procedura->getDbT()->ReportLastProcFailure();
+    return wynik;
 }
 
 bool takDewWprowadzanie(const QString &pytanie)
@@ -289,7 +297,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     bool porzucony = decyzja < 1;
     bool zatwierdzony = false;
     if (!porzucony) {
-        const int szkic = AppLog::Procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
+        const int szkic = LogDew::Procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
         porzucony = szkic <= 0;
         if (szkic > 0 && decyzja == 1) {
             TAppMapa p;
@@ -303,7 +311,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
             params.erase(kBrudnopis);
     }
     if (porzucony) {
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
+        LogDew::Procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
         return 0;
     }
     log.UstawZnacznikEdycji(id, 0);
@@ -400,7 +408,7 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
         if (e.zatwierdzony || vynIntValue(&params, kTylkoNaglowek, 0) != 0) {
             nieudana = false;
         } else {
-            e.wynik = AppLog::Procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
+            e.wynik = LogDew::Procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewIdDewWprowadzanie, QString::number(id)}});
             if (e.wynik > 0) {
                 const int okno = pozycjeEdytowanego(id, params, owner);
                 if (okno > 0) {
@@ -444,7 +452,10 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
     if (const int sprawdzenie = sprawdzEdycje(log, e, naglowek, params); sprawdzenie <= 0)
         return sprawdzenie;
 
-    log.UstawZnacznikEdycji(id, 1);
+    // A document another workstation holds refuses the marker with the lock-conflict text already:
+    // the edit stops there, before a form the user could not save.
+    if (log.UstawZnacznikEdycji(id, 1) <= 0)
+        return 0;
     try {
         edytujWNawiasie(log, e, params, &wartosci, owner);
     } catch (const std::exception &w) {

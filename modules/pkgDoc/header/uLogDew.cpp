@@ -220,10 +220,33 @@ QString LogDew::NewPKValue()
 
 QString LogDew::ListaBledow(int kod, const QString &tekst)
 {
+    if (kod == iREKORD_ZABLOKOWANY)
+        return TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict);
     for (const BladDew &b : kBledyDew)
         if (b.kod == kod)
             return b.zTekstem ? QString::fromUtf8(b.tekst) + tekst + u'.' : QString::fromUtf8(b.tekst);
     return QString();
+}
+
+int LogDew::Procedura(int numer, TAppMapa we, TAppMapa *wy, TvynDbTech *dbt)
+{
+    static const QString kBezKomunikatow = QStringLiteral("_@NO_MESSAGES");
+    static const QString kAutoZamkniecie = QStringLiteral("_@AUTOCLOSE");
+    const bool cicho = vyn::rtl::StrToIntDef(vynValue(&we, kBezKomunikatow, QStringLiteral("0")), 0) != 0;
+    const int sekundy = vyn::rtl::StrToIntDef(vynValue(&we, kAutoZamkniecie, QStringLiteral("0")), 0);
+    we[kBezKomunikatow] = AppLog::kJeden;
+    TAppMapa wlasne;
+    TAppMapa *wyniki = wy ? wy : &wlasne;
+    const int wynik = AppLog::SPExecute(numer, &we, wyniki, dbt);
+    // A call without PO_WYNIK failed where the back-end tells it.
+    if (wynik >= 0 || cicho || !AppIF || vynValue(wyniki, QStringLiteral("PO_WYNIK")).isEmpty())
+        return wynik;
+    if (wynik == iREKORD_ZABLOKOWANY)
+        AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,
+                   sekundy);
+    else
+        AppIF->SPBlad(wynik, QString(), vynKmn::kmnInformacja, sekundy);
+    return wynik;
 }
 
 void LogDew::ZmienDbTech(TvynDbTech *dbt)

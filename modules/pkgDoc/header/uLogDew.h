@@ -67,7 +67,12 @@ public:
 
     // ---- virtual operations ----
     QString NewPKValue() override;
+    // -110 (a row another transaction holds) reads as the lock conflict the program shows elsewhere.
     QString ListaBledow(int kod, const QString &tekst) override;
+    // A document procedure run as AppLog::Procedura runs it, its refusal shown once: -110 (the
+    // document or its kind held by another workstation) with the lock-conflict text, any other code
+    // as SPExecute shows it; nothing with "_@NO_MESSAGES".
+    static int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr);
     // 1 lets the save go on; -201, -203 (shown, `pole` = DOKUMENT_KOD) or 0 when a question was
     // answered "Nie". Never writes.
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;

@@ -145,11 +145,11 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
                        {kBezPowiazan, AppLog::kJeden}};
             if (Brudnopis(&p, nullptr, id, nullptr) <= 0)
                 return 0;
-            return AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
+            return LogDew::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
         };
         wynik = AppDM && Tabela()->getDbT() == AppDM->DbT ? WTransakcji(*this, jednostka) : jednostka();
     } else {
-        wynik = AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
+        wynik = LogDew::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
     }
 
     const int wydanieId = vynIntValue(&wydanie, QStringLiteral("ID"), 0);
@@ -290,11 +290,11 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     const auto jednostka = [&] {
         TvynDbTech *dbt = Tabela()->getDbT();
         if (opakowania > 0) {
-            if (const int usuniete = AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(opakowania), nullptr, dbt);
+            if (const int usuniete = LogDew::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(opakowania), nullptr, dbt);
                 usuniete <= 0)
                 return usuniete;
         }
-        const int wynik = AppLog::Procedura(IDX("SPI_P_DEW_2TO1"), dokumentu(id), nullptr, dbt);
+        const int wynik = LogDew::Procedura(IDX("SPI_P_DEW_2TO1"), dokumentu(id), nullptr, dbt);
         if (wynik <= 0)
             return wynik;
         if (historia) {

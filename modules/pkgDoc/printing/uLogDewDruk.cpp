@@ -457,7 +457,7 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     if (wynik <= 0) {
         // The header just made is taken back as an abandoned new document is: by the deletion
         // procedure, not the user's delete command (which asks its own right and questions).
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), QString::number(nowy)}});
+        LogDew::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), QString::number(nowy)}});
         return wynik;
     }
     QString kod;

@@ -83,7 +83,7 @@ int listaZakupu(int numer, int logika, TAppMapa &params, QWidget *owner)
 
 int przeniesLinie(int zrodlo, int cel, bool przyjecieDoFaktury)
 {
-    return AppLog::Procedura(
+    return LogDew::Procedura(
         IDX("SPI_P_DEW_FAKTURA_ZAKUPU"),
         {{QStringLiteral("PI_DEW_ZRODLO"), QString::number(zrodlo)},
          {QStringLiteral("PI_DEW_CEL"), QString::number(cel)},
@@ -200,7 +200,7 @@ int LogDew::FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
         if (przeniesione <= 0)
             return przeniesione;
         if (z.dodaj)
-            AppLog::Procedura(IDX("SPI_P_DPZ_USTAW_LP2"),
+            LogDew::Procedura(IDX("SPI_P_DPZ_USTAW_LP2"),
                               {{kZakupDew, QString::number(cel)}, {QStringLiteral("PI_OD_LP"), AppLog::kJeden}});
         return cel;
     });
@@ -233,7 +233,7 @@ int LogDew::FakturaZakupuZWieluPrzyjec(TAppMapa *, QWidget *owner, int, TAppMapa
     }
     if (dolaczone <= 0) {
         // Nothing attached: the header made for it goes again.
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
+        LogDew::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
         return 0;
     }
     if (AppIF)
@@ -347,7 +347,7 @@ QVariant LogDew::Dew_Dokument_Wewnetrzny(TvynParametry *parametry)
         return -1;
     if (DokumentPosiadaFaktureWewnetrzna(id))
         return Blad(-236, QString(), vynKmn::kmnInformacja);
-    const int faktura = AppLog::Procedura(IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"),
+    const int faktura = LogDew::Procedura(IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"),
                                           {{QStringLiteral("PI_DEW_ID_ZRODLO"), QString::number(id)}});
     if (faktura <= 0)
         return faktura;
@@ -355,15 +355,15 @@ QVariant LogDew::Dew_Dokument_Wewnetrzny(TvynParametry *parametry)
     TAppMapa wartosci;
     const int edycja = Edytuj(faktura, &params, &wartosci, QApplication::activeWindow());
     if (edycja < 1) {
-        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
+        LogDew::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
         return edycja;
     }
-    const int zatwierdzenie = AppLog::Procedura(
+    const int zatwierdzenie = LogDew::Procedura(
         IDX("SPI_P_DEW_1TO2"),
         {{kZakupDew, QString::number(faktura)}, {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}});
     if (zatwierdzenie <= 0)
         return zatwierdzenie;
-    return AppLog::Procedura(IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"),
+    return LogDew::Procedura(IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"),
                              {{QStringLiteral("PI_FWZ_ID"), QString::number(faktura)},
                               {QStringLiteral("PI_FWN_ID"), QString::number(id)},
                               {QStringLiteral("PI_UZT_ID"), uzytkownikZakupu()}});

@@ -177,7 +177,7 @@ int LogDew::NowySzkic(TAppMapa &params, TAppMapa &wartosci, QWidget *owner) cons
         return cel;
     TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(cel)}};
     TAppMapa wy;
-    const int szkic = AppLog::SPExecute(IDX("SPI_P_DEW_0TO1"), &we, &wy, Tabela()->getDbT());
+    const int szkic = LogDew::Procedura(IDX("SPI_P_DEW_0TO1"), we, &wy, Tabela()->getDbT());
     return szkic > 0 ? cel : szkic;
 }
 
@@ -246,7 +246,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
             return cel;
         TAppMapa we{{QStringLiteral("PI_DEW_ZRODLO"), klucz}, {QStringLiteral("PI_DEW_CEL"), QString::number(cel)}};
         TAppMapa wy;
-        if (const int linie = AppLog::SPExecute(IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), &we, &wy); linie <= 0)
+        if (const int linie = LogDew::Procedura(IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), we, &wy); linie <= 0)
             return linie;
         przycisk = przegladPozycji(cel, owner);
         if (przycisk == 0)
@@ -334,7 +334,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
     {
         TAppMapa we{{QStringLiteral("PI_ID_DEW_ZAMOWIENIE"), klucz}};
         TAppMapa wy;
-        if (const int status = AppLog::SPExecute(IDX("SPI_P_DEW_ZO_STATUS"), &we, &wy); status <= 0)
+        if (const int status = LogDew::Procedura(IDX("SPI_P_DEW_ZO_STATUS"), we, &wy); status <= 0)
             return status;
     }
     if (!zarezerwowane(id)) {
@@ -382,7 +382,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
                     {QStringLiteral("PI_ILOSC"), kSprZero},
                     {QStringLiteral("PI_DPZ_ID"), kSprZero}};
         TAppMapa wy;
-        if (const int linie = AppLog::SPExecute(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), &we, &wy); linie <= 0)
+        if (const int linie = LogDew::Procedura(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), we, &wy); linie <= 0)
             return linie;
         // A sale document is completed in its lines as one made by hand: approved or kept a draft.
         if (sprzedaz && (przycisk = przegladPozycji(nowy, owner)) == 0)
@@ -443,7 +443,7 @@ int LogDew::Paragon2Faktury(TAppMapa *, QWidget *owner, int id, TAppMapa *)
                     {QStringLiteral("PI_KNT_ID"), vynValue(&wybor, QStringLiteral("FK_KNT"))},
                     {kSprUzytkownik, uzytkownikSprzedazy()}};
         TAppMapa wy;
-        const int wynik = AppLog::SPExecute(IDX("SPI_P_DEW_PARAGON_DO_FAKTURY"), &we, &wy);
+        const int wynik = LogDew::Procedura(IDX("SPI_P_DEW_PARAGON_DO_FAKTURY"), we, &wy);
         if (wynik <= 0)
             return wynik;
         const int faktura = vynIntValue(&wy, QStringLiteral("PO_DEW_ID"), 0);

@@ -18,7 +18,10 @@
                        the quantity going back from it, become the return line's reservations of
                        those batches) and an issue row's
                        reservations move to it, cut to the item's quantity (the latest first);
-                       then the rows and the edit's snapshot go.
+                       then the rows and the edit's snapshot go. An item is matched by its key
+                       within the document only: a new key another document's item holds (a key
+                       sequence left behind its table) is refused by the table's key, nothing
+                       written, never another document's item overwritten.
                        Nothing happens to a document without rows and without an open edit.
   P_DEW_BUFOR_WYPELNIJ opens an edit: a snapshot of the document's reservations naming the login
                        (DOKUMENTY_EDYCJA, documents/headers/edit_snapshots.sql), a row for each item no row
@@ -119,7 +122,7 @@ BEGIN
                    TERMIN_WAZNOSCI, :CENA_ZAKUPU AS CENA_ZAKUPU, :CENA AS CENA_WALUTA, :CENA_BAZOWA AS
                    CENA_WALUTA_JM_BAZOWA, :BRUTTO AS CENA_BRUTTO, :RABAT AS RABAT, UZT_ID, LP, FK_NSR, KAUCJA,
                    TERMIN_REALIZACJI, FK_DPZ_ZAMOWIENIE_
-                   FROM PRZYCHODY_BUFOR WHERE ID = :RID) S ON P.ID = S.ID
+                   FROM PRZYCHODY_BUFOR WHERE ID = :RID) S ON P.ID = S.ID AND P.FK_DEW = S.FK_DEW
             WHEN MATCHED THEN UPDATE SET FK_DEW = S.FK_DEW, FK_PRD = S.FK_PRD, FK_SVT = S.FK_SVT, FK_DPZ_ = S.FK_DPZ_, KOREKTA =
                 S.KOREKTA, PRD_KOD = S.PRD_KOD, PRD_NAZWA = S.PRD_NAZWA, PRD_OPIS = S.PRD_OPIS, JM_BAZOWA_KOD
                 = S.JM_BAZOWA_KOD, JM_KOD = S.JM_KOD, JM_PRZELICZNIK_LICZNIK = S.JM_PRZELICZNIK_LICZNIK,
@@ -161,7 +164,7 @@ BEGIN
                    CENA_WALUTA_JM_BAZOWA, :BRUTTO AS CENA_BRUTTO, :RABAT AS RABAT, UZT_ID, LP, FK_DPZ_ZRODLO_,
                    FK_NSR, KAUCJA, WYLACZ_REZERWACJE_AUTOMATYCZNE, FK_PRD_BAZOWY, FK_RBF_MSZ AS FK_DPZ_MSZ,
                    FK_RBF_SRW AS FK_DPZ_SRW
-                   FROM ROZCHODY_BUFOR WHERE ID = :RID) S ON P.ID = S.ID
+                   FROM ROZCHODY_BUFOR WHERE ID = :RID) S ON P.ID = S.ID AND P.FK_DEW = S.FK_DEW
             WHEN MATCHED THEN UPDATE SET FK_DEW = S.FK_DEW, FK_PRD = S.FK_PRD, FK_SVT = S.FK_SVT, FK_DPZ_ = S.FK_DPZ_, KOREKTA =
                 S.KOREKTA, PRD_KOD = S.PRD_KOD, PRD_NAZWA = S.PRD_NAZWA, PRD_OPIS = S.PRD_OPIS, JM_BAZOWA_KOD
                 = S.JM_BAZOWA_KOD, JM_KOD = S.JM_KOD, JM_PRZELICZNIK_LICZNIK = S.JM_PRZELICZNIK_LICZNIK,

@@ -52,17 +52,19 @@ TEST_F(Rejestr, ListaBledow)
         {-201, "X", "Pole 'Dokument obcy' nie może być puste."},
         {-234, "", "Nie przekazano wymaganych parametrów."},
         {-238, "", "Całe zapotrzebowanie ma już pokrycie w rezerwacjach."},
+        {-110, "",
+         "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {-209, "X", ""},
         {-144, "", ""},
         {0, "", ""},
     };
     for (const Przypadek &p : przypadki)
         EXPECT_EQ(logika()->ListaBledow(p.kod, QString::fromUtf8(p.tekst)), QString::fromUtf8(p.oczekiwany)) << p.kod;
-    // Every code of the table has its text.
+    // Every code of the table has its text, the lock conflict's too.
     int zTekstem = 0;
     for (int kod = -300; kod < 0; ++kod)
         zTekstem += logika()->ListaBledow(kod, QString()).isEmpty() ? 0 : 1;
-    EXPECT_EQ(zTekstem, 30);
+    EXPECT_EQ(zTekstem, 31);
 }
 
 // A name registered before the object keeps its function; the object's registration of it is

@@ -727,7 +727,8 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
     } const przypadki[] = {
         {"draft", 2, false, true, true, nullptr},
         {"closed", 0, false, true, false, nullptr},
-        {"lines refused", 1, true, true, false, "Wystąpił błąd systemowy! [110]"},
+        {"lines refused", 1, true, true, false,
+         "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {"no kind", 1, false, false, false, nullptr},
     };
     for (const Przypadek &p : przypadki) {
