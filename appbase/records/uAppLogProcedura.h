@@ -21,6 +21,9 @@ inline int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech 
 // "_@NO_MESSAGES".
 PKGAPPBASE_EXPORT int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki = nullptr,
                                           TvynDbTech *dbt = nullptr);
+// The refusal of the database itself in the procedure's last call (on dbt, else on its own
+// connection), in the back-end's words; nothing when that call failed with a code of its own or ran.
+PKGAPPBASE_EXPORT void ZglosOdmoweBazy(int procedura, TvynDbTech *dbt = nullptr);
 
 }   // namespace AppLog
 

@@ -213,10 +213,16 @@ int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki, Tv
     const bool bezKomunikatow =
         parametry && vyn::rtl::StrToIntDef(vynValue(parametry, kNoMessages, QStringLiteral("0")), 0) != 0;
     const int wynik = SPExecute(procedura, parametry, wyniki, dbt);
-    TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(procedura) : nullptr;
-    if (TvynDbTech *t = dbt ? dbt : sp ? sp->getDbT() : nullptr; wynik < 1 && !bezKomunikatow && t)
-        t->ReportLastProcFailure();
+    if (wynik < 1 && !bezKomunikatow)
+        ZglosOdmoweBazy(procedura, dbt);
     return wynik;
+}
+
+void ZglosOdmoweBazy(int procedura, TvynDbTech *dbt)
+{
+    TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(procedura) : nullptr;
+    if (TvynDbTech *t = dbt ? dbt : sp ? sp->getDbT() : nullptr)
+        t->ReportLastProcFailure();
 }
 
 namespace {

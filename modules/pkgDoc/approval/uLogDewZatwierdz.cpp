@@ -19,7 +19,6 @@
 #include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
-#include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 #include "uvynTable.h"
@@ -300,10 +299,8 @@ int LogDew::zablokujNaglowek(int id) const
 void LogDew::zarejestrujWplate(const TAppMapa &wplata)
 {
     const int numer = IDX("SPI_P_FNN_FROM_DEW");
-    if (LogDew::Procedura(numer, wplata) > 0)
-        return;
-    if (TvynStoredProc *procedura = AppIF->Procs.Val(numer); procedura && procedura->getDbT())
-        procedura->getDbT()->ReportLastProcFailure();
+    if (LogDew::Procedura(numer, wplata) <= 0)
+        AppLog::ZglosOdmoweBazy(numer);
 }
 
 void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)

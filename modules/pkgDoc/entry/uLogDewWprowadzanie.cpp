@@ -14,7 +14,6 @@
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
-#include "uvynStoredProc.h"
 #include "uvynTable.h"
 #include "uvynView.h"
 
@@ -52,8 +51,7 @@ int zakonczEdycje(int id, int zatwierdzenie)
     // Refused by the database itself (a line's key another document holds, say), which no code of
     // the procedure's tells: the back-end's refusal in Polish (nothing after a code the procedure gave).
     if (wynik < 0)
-        if (TvynStoredProc *procedura = AppIF ? AppIF->Procs.Val(numer) : nullptr; procedura && procedura->getDbT())
-            procedura->getDbT()->ReportLastProcFailure();
+        AppLog::ZglosOdmoweBazy(numer);
     return wynik;
 }
 
