@@ -6,6 +6,7 @@
 #include "HandelDnia.h"
 #include "KartotekiDnia.h"
 #include "OknaOpis.h"
+#include "RoleHandlu.h"
 
 #include "FbAttachment.h"
 #include "FbStatement.h"
@@ -47,13 +48,19 @@ private:
     vyn::fb::FbTransaction m_tr;
 };
 
-TEST(DokumentZajety, EdycjaZajetegoDokumentuKonczySieJednymKomunikatem)
+class DokumentZajety : public dzien::Wykonania
+{};
+
+TEST_P(DokumentZajety, EdycjaZajetegoDokumentuKonczySieJednymKomunikatem)
 {
+    const dzien::Wykonanie &w = GetParam();
     dzien::okno();
     dzien::Log log;
-    const QString knt = kartoteki::kontrahent(QStringLiteral("ZAJ-D"), QStringLiteral("Dostawca zajętego"));
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("dostawa zajęta"));
+    const QString knt = kartoteki::kontrahent(w.kod(QStringLiteral("ZAJ-D")), QStringLiteral("Dostawca zajętego"));
     ASSERT_FALSE(knt.isEmpty());
-    const QString towar = handel::towar(QStringLiteral("ZAJ-T"), QStringLiteral("Półka zajęta"), 2);
+    const QString towar = handel::towar(w.kod(QStringLiteral("ZAJ-T")), QStringLiteral("Półka zajęta"), 2);
     const QString pz = handel::przyjecie(knt, {{towar, 3, 10}}, QStringLiteral("zajety_pz"));
     ASSERT_FALSE(pz.isEmpty());
     // Back to a draft, as its own "Przywróć do brudnopisu" leaves it: a draft is what an edit opens.
@@ -83,5 +90,7 @@ TEST(DokumentZajety, EdycjaZajetegoDokumentuKonczySieJednymKomunikatem)
     EXPECT_EQ(dzien::komunikaty().texts(), QStringList{kDokumentZajety});
     EXPECT_EQ(stan(), przed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, DokumentZajety, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace
