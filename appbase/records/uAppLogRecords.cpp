@@ -220,8 +220,9 @@ int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki, Tv
 
 void ZglosOdmoweBazy(int procedura, TvynDbTech *dbt)
 {
+    // An unregistered procedure never ran: the connection's last failure would be another call's.
     TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(procedura) : nullptr;
-    if (TvynDbTech *t = dbt ? dbt : sp ? sp->getDbT() : nullptr)
+    if (TvynDbTech *t = !sp ? nullptr : dbt ? dbt : sp->getDbT())
         t->ReportLastProcFailure();
 }
 

@@ -293,16 +293,6 @@ int LogDew::zablokujNaglowek(int id) const
     return -1;
 }
 
-// The payment taken at the approval into the cash report. The procedure's own refusal is shown by
-// its code; a call the database failed (a key taken, say) has no code, and the user would think the
-// payment registered: the back-end tells that failure.
-void LogDew::zarejestrujWplate(const TAppMapa &wplata)
-{
-    const int numer = IDX("SPI_P_FNN_FROM_DEW");
-    if (LogDew::Procedura(numer, wplata) <= 0)
-        AppLog::ZglosOdmoweBazy(numer);
-}
-
 void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
 {
     const TvynRecord &d = z.dokument;
@@ -316,7 +306,7 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
         AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
     }
     if (z.wplata && !brakProcedury(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW"))
-        zarejestrujWplate(*z.wplata);
+        LogDew::Procedura(IDX("SPI_P_FNN_FROM_DEW"), *z.wplata);   // a refused payment is told
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
         operacja(IDX("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, {}, owner, 0);
     if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))

@@ -44,15 +44,10 @@ const char *const kInformacjaPowiazane = "Wszelkie wprowadzone zmiany nie mają 
 
 int zakonczEdycje(int id, int zatwierdzenie)
 {
-    const int numer = IDX("SPI_P_DEW_EDYCJA_ZAKONCZ");
-    const int wynik = LogDew::Procedura(numer,
-                                        {{kPiDewIdDewWprowadzanie, QString::number(id)},
-                                         {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
-    // Refused by the database itself (a line's key another document holds, say), which no code of
-    // the procedure's tells: the back-end's refusal in Polish (nothing after a code the procedure gave).
-    if (wynik < 0)
-        AppLog::ZglosOdmoweBazy(numer);
-    return wynik;
+    // Refused by the database itself too (a line's key another document holds, say): told.
+    return LogDew::Procedura(IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"),
+                             {{kPiDewIdDewWprowadzanie, QString::number(id)},
+                              {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
 }
 
 bool takDewWprowadzanie(const QString &pytanie)

@@ -9,6 +9,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
@@ -238,8 +239,12 @@ int LogDew::Procedura(int numer, TAppMapa we, TAppMapa *wy, TvynDbTech *dbt)
     TAppMapa wlasne;
     TAppMapa *wyniki = wy ? wy : &wlasne;
     const int wynik = AppLog::SPExecute(numer, &we, wyniki, dbt);
-    // A call without PO_WYNIK failed where the back-end tells it.
-    if (wynik >= 0 || cicho || !AppIF || vynValue(wyniki, QStringLiteral("PO_WYNIK")).isEmpty())
+    if (wynik >= 0 || cicho || !AppIF)
+        return wynik;
+    // A call the database itself refused (a key taken, say) carries no code of the procedure's: the
+    // back-end's words; nothing when the procedure ran and answered.
+    AppLog::ZglosOdmoweBazy(numer, dbt);
+    if (vynValue(wyniki, QStringLiteral("PO_WYNIK")).isEmpty())
         return wynik;
     if (wynik == iREKORD_ZABLOKOWANY)
         AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,

@@ -71,7 +71,8 @@ public:
     QString ListaBledow(int kod, const QString &tekst) override;
     // A document procedure run as AppLog::Procedura runs it, its refusal shown once: -110 (the
     // document or its kind held by another workstation) with the lock-conflict text, any other code
-    // as SPExecute shows it; nothing with "_@NO_MESSAGES".
+    // as SPExecute shows it, a refusal of the database itself (no code: a key taken, say) in the
+    // back-end's words; nothing with "_@NO_MESSAGES".
     static int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr);
     // 1 lets the save go on; -201, -203 (shown, `pole` = DOKUMENT_KOD) or 0 when a question was
     // answered "Nie". Never writes.
@@ -297,7 +298,6 @@ private:
     // The header's row locked in the approval's transaction: 1, -110 while another holds it, -1.
     int zablokujNaglowek(int id) const;
     void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
-    static void zarejestrujWplate(const TAppMapa &wplata);
 
     // The outside-number part of the validation; 1 to go on.
     int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,
