@@ -54,9 +54,9 @@ QDate dzienWarunku(const TvynDbWhereConditions &w)
 
 // The grouped reading at a day from the kept value per product, warehouse and price at that day
 // (warehouse 0: all of them) and the change rows up to the day not folded yet
-// (db/main/stock/ledger/line_values.sql), under the view's column names so that the list's conditions
-// apply unchanged: a row per group and warehouse instead of every line up to the day. Empty (the view's lines) for a condition on any other column or a day
-// that is not one date.
+// (db/main/stock/ledger/line_values.sql), under the view's column names so that the list's
+// conditions apply unchanged: a row per group and warehouse instead of every line up to the day.
+// Empty (the view's lines) for a condition on any other column or a day that is not one date.
 QString zrodloSum(const TvynConditions &warunki)
 {
     QDate dzien;

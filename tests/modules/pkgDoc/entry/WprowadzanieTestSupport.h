@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering and editing documents on the test program's database: the calls of the document
-// procedures read from the program's trace (the real procedures answering), and the windows of other modules (line lists, kinds
-// list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
-// given and answer as the test says.
+// procedures read from the program's trace (the real procedures answering), and the windows of
+// other modules (line lists, kinds list, packing list, dialogs, the header form) replaced by
+// stand-ins that record what they were given and answer as the test says.
 
 #include "LogBezPraw.h"
 #include "ZatwierdzonySql.h"

@@ -468,8 +468,9 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
 }
 
 // The header form left and the pro-forma's deletion refused by the database (a fiscal print of it
-// begun elsewhere meanwhile and not confirmed, -712): the pro-forma stays in draft with its link to the order, unapproved, and the operation (the
-// print's too, printing nothing) answers the refusal, shown once.
+// begun elsewhere meanwhile and not confirmed, -712): the pro-forma stays in draft with its link to
+// the order, unapproved, and the operation (the print's too, printing nothing) answers the
+// refusal, shown once.
 TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
 {
     static const char *const kDrukRozpoczety =
