@@ -104,7 +104,9 @@ PKGAPPBASE_EXPORT int UsunWiele(TvynTable *tabela, const QString &klucze);
 
 // Runs the procedure of the SPI_ number with the parameters ("PI_" keys) and returns PO_WYNIK;
 // -1 when there is no PO_WYNIK. "_@AUTOCLOSE" (seconds) and "_@NO_MESSAGES" (non-zero: no message)
-// are taken out of the parameters; a negative result is otherwise shown through AppIF->SPBlad.
+// are taken out of the parameters; a refusal is otherwise told here, once: the database's own (a
+// lock, a key: its Polish sentence; a lost connection: the connection box), -110 (a row another
+// workstation holds) in the lock text, any other negative result through AppIF->SPBlad.
 // With the back-end's AutoTransactions a positive result is committed, any other rolled back.
 PKGAPPBASE_EXPORT int SPExecute(int procedura, TAppMapa *parametry, TAppMapa *wyniki = nullptr,
                                 TvynDbTech *dbt = nullptr);

@@ -16,14 +16,10 @@ inline int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech 
     return SPExecute(numer, &we, wy, dbt);
 }
 
-// SPExecute, a refusal of the database itself (a lock conflict, a key taken: no PO_WYNIK of the
-// procedure's) told in the back-end's words as well, which SPExecute leaves untold; none with
-// "_@NO_MESSAGES".
-PKGAPPBASE_EXPORT int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki = nullptr,
-                                          TvynDbTech *dbt = nullptr);
 // The refusal of the database itself in the procedure's last call (on dbt, else on its own
-// connection), in the back-end's words; nothing when that call failed with a code of its own or ran.
-PKGAPPBASE_EXPORT void ZglosOdmoweBazy(int procedura, TvynDbTech *dbt = nullptr);
+// connection), in the back-end's words, once; false when that call failed with a code of its own,
+// lost the connection (told already) or ran.
+PKGAPPBASE_EXPORT bool ZglosOdmoweBazy(int procedura, TvynDbTech *dbt = nullptr);
 
 }   // namespace AppLog
 

@@ -11,6 +11,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
@@ -84,6 +85,26 @@ bool kolumnyZnane(const TvynTable *tabela, std::initializer_list<QString> kolumn
 }   // namespace
 
 namespace AppLog {
+
+namespace {
+
+// A procedure's own answer for a row another workstation holds.
+constexpr int kRekordZablokowany = -110;
+
+// A refused call told once: the database's own refusal (a lock, a key) in its words, a held row in
+// the lock text, any other code of the procedure's (0: none) by its message.
+void zglosOdmowe(int procedura, int kod, TvynDbTech *dbt, int sekundy)
+{
+    if (ZglosOdmoweBazy(procedura, dbt) || !AppIF || kod == 0)
+        return;
+    if (kod == kRekordZablokowany)
+        AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,
+                   sekundy);
+    else
+        AppIF->SPBlad(kod, QString(), vynKmn::kmnInformacja, sekundy);
+}
+
+}   // namespace
 
 QString GenId(const QString &generator)
 {
@@ -200,30 +221,18 @@ int SPExecute(int procedura, TAppMapa *parametry, TAppMapa *wyniki, TvynDbTech *
     SqlD(QStringLiteral("Results:"), wyniki);
 
     const QString tekst = vynValue(wyniki, kPoWynik);
-    if (tekst.isEmpty())
-        return -1;
-    const int wynik = vyn::rtl::StrToIntDef(tekst, -1);
-    if (wynik < 0 && bezKomunikatow == 0 && AppIF)
-        AppIF->SPBlad(wynik, QString(), vynKmn::kmnInformacja, autoZamkniecie);
+    const int wynik = tekst.isEmpty() ? -1 : vyn::rtl::StrToIntDef(tekst, -1);
+    if (wynik < 0 && bezKomunikatow == 0)
+        zglosOdmowe(procedura, tekst.isEmpty() ? 0 : wynik, dbt, autoZamkniecie);
     return wynik;
 }
 
-int SPExecuteOdmowaBazy(int procedura, TAppMapa *parametry, TAppMapa *wyniki, TvynDbTech *dbt)
-{
-    const bool bezKomunikatow =
-        parametry && vyn::rtl::StrToIntDef(vynValue(parametry, kNoMessages, QStringLiteral("0")), 0) != 0;
-    const int wynik = SPExecute(procedura, parametry, wyniki, dbt);
-    if (wynik < 1 && !bezKomunikatow)
-        ZglosOdmoweBazy(procedura, dbt);
-    return wynik;
-}
-
-void ZglosOdmoweBazy(int procedura, TvynDbTech *dbt)
+bool ZglosOdmoweBazy(int procedura, TvynDbTech *dbt)
 {
     // An unregistered procedure never ran: the connection's last failure would be another call's.
     TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(procedura) : nullptr;
-    if (TvynDbTech *t = !sp ? nullptr : dbt ? dbt : sp->getDbT())
-        t->ReportLastProcFailure();
+    TvynDbTech *t = !sp ? nullptr : dbt ? dbt : sp->getDbT();
+    return t && t->ReportLastProcFailure();
 }
 
 namespace {

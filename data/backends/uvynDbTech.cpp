@@ -70,8 +70,10 @@ int TvynDbTech::ExecProc(const QString &, TvynRecord *, TvynRecord *)
 {
     return -1;
 }
-void TvynDbTech::ReportLastProcFailure() const
-{}
+bool TvynDbTech::ReportLastProcFailure() const
+{
+    return false;
+}
 int TvynDbTech::Values(TvynRecord &)
 {
     return -1;

@@ -52,8 +52,9 @@ public:
     virtual int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output);
     // ExecProc shows none of its failures (a caller tells its procedure's answers itself); this tells
     // the last one as the other operations tell theirs, for a caller that has no words of its own for
-    // it. Nothing after a success or a lost connection (told already), nor by a back-end without one.
-    virtual void ReportLastProcFailure() const;
+    // it, once. Nothing after a success or a lost connection (told already), nor by a back-end without
+    // one. Whether it told a failure.
+    virtual bool ReportLastProcFailure() const;
     virtual int Values(TvynRecord &record);
     virtual int ValuesNext(TvynRecord &record);
     virtual int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll);

@@ -2,6 +2,7 @@
 #include "uvynDbTechIBC.h"
 
 #include <QDebug>
+#include <utility>
 
 #include "uvynDbEngine.h"
 #include "vynStringList.h"
@@ -214,6 +215,7 @@ int TvynDbTechIBC::Disconnect()
 int TvynDbTechIBC::StartTrans()
 {
     FbTransaction &tr = d->transaction;
+    d->procFailure.reset();   // a procedure's call begins here: an earlier call's failure is not its
     if (FbError error; !d->reattach(error)) {
         report(QStringLiteral("SET TRANSACTION"), error);
         return -1;
@@ -417,10 +419,18 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
     return 1;
 }
 
-void TvynDbTechIBC::ReportLastProcFailure() const
+bool TvynDbTechIBC::ReportLastProcFailure() const
 {
-    if (d->procFailure)
-        report(d->procFailure->statement, *d->procFailure);
+    // Told once: a later caller that asks again (the call's own and its caller's) tells nothing.
+    const std::optional<FbError> failure = std::exchange(d->procFailure, std::nullopt);
+    if (failure)
+        report(failure->statement, *failure);
+    return failure.has_value();
+}
+
+const vyn::fb::FbError *TvynDbTechIBC::LastProcFailure() const
+{
+    return d->procFailure ? &*d->procFailure : nullptr;
 }
 
 int TvynDbTechIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll)

@@ -67,7 +67,9 @@ public:
     // Binds each input by name and by the parameter's declared type ("_@NULL" is NULL, a
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
-    void ReportLastProcFailure() const override;
+    bool ReportLastProcFailure() const override;
+    // The last ExecProc's failure (not a lost connection, told at once) until it is reported; null.
+    const vyn::fb::FbError *LastProcFailure() const;
     // A query whose transaction is a snapshot gets a new one at each opening.
     int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
 

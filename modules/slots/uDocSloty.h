@@ -14,6 +14,7 @@ inline constexpr int kWyborKontrahenta = 2;
 inline constexpr int kWydanieZRezerwacji = 3;
 inline constexpr int kDrukujDokument = 5;
 inline constexpr int kParagon2Faktury = 7;
+inline constexpr int kBrudnopis = 10;
 inline constexpr int kDrukujProFormeZZamowienia = 9;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
 inline constexpr int kPobierzNumerKlj = 16;

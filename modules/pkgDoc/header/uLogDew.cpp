@@ -231,27 +231,7 @@ QString LogDew::ListaBledow(int kod, const QString &tekst)
 
 int LogDew::Procedura(int numer, TAppMapa we, TAppMapa *wy, TvynDbTech *dbt)
 {
-    static const QString kBezKomunikatow = QStringLiteral("_@NO_MESSAGES");
-    static const QString kAutoZamkniecie = QStringLiteral("_@AUTOCLOSE");
-    const bool cicho = vyn::rtl::StrToIntDef(vynValue(&we, kBezKomunikatow, QStringLiteral("0")), 0) != 0;
-    const int sekundy = vyn::rtl::StrToIntDef(vynValue(&we, kAutoZamkniecie, QStringLiteral("0")), 0);
-    we[kBezKomunikatow] = AppLog::kJeden;
-    TAppMapa wlasne;
-    TAppMapa *wyniki = wy ? wy : &wlasne;
-    const int wynik = AppLog::SPExecute(numer, &we, wyniki, dbt);
-    if (wynik >= 0 || cicho || !AppIF)
-        return wynik;
-    // A call the database itself refused (a key taken, say) carries no code of the procedure's: the
-    // back-end's words; nothing when the procedure ran and answered.
-    AppLog::ZglosOdmoweBazy(numer, dbt);
-    if (vynValue(wyniki, QStringLiteral("PO_WYNIK")).isEmpty())
-        return wynik;
-    if (wynik == iREKORD_ZABLOKOWANY)
-        AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,
-                   sekundy);
-    else
-        AppIF->SPBlad(wynik, QString(), vynKmn::kmnInformacja, sekundy);
-    return wynik;
+    return AppLog::Procedura(numer, std::move(we), wy, dbt);
 }
 
 void LogDew::ZmienDbTech(TvynDbTech *dbt)

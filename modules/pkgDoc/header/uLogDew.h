@@ -37,7 +37,7 @@ public:
     static constexpr int iDOKUMENT_PKA = 19;
     static constexpr int iOPAKOWANIA_PLANUJ = 20;
     // Drafts (lifecycle/).
-    static constexpr int iBRUDNOPIS = 10;
+    static constexpr int iBRUDNOPIS = sloty::dew::kBrudnopis;
     static constexpr int iDOKUMENT_KASJERA = 11;
     // Corrections (corrections/), purchase invoices and receipts made from each other (purchase/).
     static constexpr int iKOREKTA = 6;
@@ -69,10 +69,7 @@ public:
     QString NewPKValue() override;
     // -110 (a row another transaction holds) reads as the lock conflict the program shows elsewhere.
     QString ListaBledow(int kod, const QString &tekst) override;
-    // A document procedure run as AppLog::Procedura runs it, its refusal shown once: -110 (the
-    // document or its kind held by another workstation) with the lock-conflict text, any other code
-    // as SPExecute shows it, a refusal of the database itself (no code: a key taken, say) in the
-    // back-end's words; nothing with "_@NO_MESSAGES".
+    // A document procedure run as AppLog::Procedura runs it, its refusal told there once.
     static int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr);
     // 1 lets the save go on; -201, -203 (shown, `pole` = DOKUMENT_KOD) or 0 when a question was
     // answered "Nie". Never writes.

@@ -92,6 +92,6 @@ int LogRzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         {QStringLiteral("PI_SESJA"), AppData ? vynValue(&AppData->Wartosci(), QStringLiteral("ID")) : QString()}};
     TAppMapa wy;
     // The period stays saved when its settlement is refused; the refusal is told.
-    AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), &we, &wy);
+    AppLog::SPExecute(IDX("SPI_P_ERZ_ROZLICZ_OD_DO"), &we, &wy);
     return nowy;
 }

@@ -66,11 +66,8 @@ int LogIew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
                 TAppMapa we{{QStringLiteral("PI_FK_IEW"), QString::number(wynik)}};
                 TAppMapa wy;
                 wynik = AppLog::SPExecute(IDX("SPI_P_INTRASTAT_SPECYFIKACJA"), &we, &wy);
+                // A refusal the procedure raised (a line without its euro value) is told by the call.
                 zatwierdz = wynik > 0;
-                // A refusal the procedure raised (a line without its euro value) is told in its own
-                // words; a result code it returned was shown already (nothing is reported twice).
-                if (!zatwierdz)
-                    dbt->ReportLastProcFailure();
             }
         } catch (...) {
             wynik = -1;

@@ -231,5 +231,5 @@ int LogDzl::klonuj(int id, TAppMapa *wyjscie)
 {
     TAppMapa wejscie{{QStringLiteral("PI_DZL_ID"), QString::number(id)}};
     // A refusal of the database (a key taken) is told in the back-end's words.
-    return AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
+    return AppLog::SPExecute(IDX("SPI_P_DZL_KLONUJ"), &wejscie, wyjscie);
 }

@@ -410,13 +410,11 @@ int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
                    vynKmn::kmnInformacja);
         return 0;
     }
+    // A refused call has told why.
     if (AppLog::Procedura(AppIF->IConst(QStringLiteral("SPI_P_DEW_WARTOSC")), {{QStringLiteral("PI_DEW_ID"), nr(dew)}},
                           nullptr, dbt)
-        <= 0) {
-        // A refused call is told here; a result below 1 the call has told already.
-        dbt->ReportLastProcFailure();
+        <= 0)
         return 0;
-    }
     return dew;
 }
 

@@ -79,7 +79,7 @@ int LogZew::rezerwuj(const TAppMapa *params, int id)
         TAppMapa we = wspolne;
         we[kPiNsrId] = nsr;
         we[kPiZprpzId] = zprpz;
-        return AppLog::SPExecuteOdmowaBazy(IDX("SPI_P_DEW_REZERWUJ"), &we, &wy);
+        return AppLog::SPExecute(IDX("SPI_P_DEW_REZERWUJ"), &we, &wy);
     };
     int wynik = 1;
     const QString zprpz = vynValue(params, QStringLiteral("ZPRPZID_LIST"));

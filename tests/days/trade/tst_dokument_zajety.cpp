@@ -7,10 +7,8 @@
 #include "KartotekiDnia.h"
 #include "OknaOpis.h"
 #include "RoleHandlu.h"
+#include "StanowiskoTrzymajace.h"
 
-#include "FbAttachment.h"
-#include "FbStatement.h"
-#include "FbTransaction.h"
 #include "uxfmListaBazowa.h"
 
 #include <gtest/gtest.h>
@@ -19,34 +17,6 @@ namespace {
 
 const QString kDokumentZajety = QStringLiteral(
     "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie.");
-
-// The other workstation: its own attachment holding the document's header row until it ends; the
-// program's transactions meanwhile meet the conflict at once instead of after the lock wait.
-class StanowiskoTrzymajaceDokument
-{
-public:
-    explicit StanowiskoTrzymajaceDokument(const QString &dokument)
-    {
-        EXPECT_TRUE(m_polaczenie.attach(dzien::parametryBazy()));
-        m_tr = vyn::fb::FbTransaction(m_polaczenie);
-        vyn::fb::FbStatement st(m_polaczenie);
-        EXPECT_TRUE(st.prepare(m_tr, QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK"))
-                    && st.bindAll({dokument}) && st.execute(m_tr) && st.fetch())
-            << qPrintable(st.lastError().toString());
-        vyn::fb::setDefaultLockTimeout(0);
-    }
-    ~StanowiskoTrzymajaceDokument()
-    {
-        vyn::fb::setDefaultLockTimeout(m_bylo);
-        m_tr.rollback();
-        m_polaczenie.detach();
-    }
-
-private:
-    const int m_bylo = vyn::fb::defaultLockTimeout();
-    vyn::fb::FbAttachment m_polaczenie;
-    vyn::fb::FbTransaction m_tr;
-};
 
 class DokumentZajety : public dzien::Wykonania
 {};
@@ -82,7 +52,8 @@ TEST_P(DokumentZajety, EdycjaZajetegoDokumentuKonczySieJednymKomunikatem)
     dzien::komunikaty().clear();
     dzien::Okna okna;
     {
-        const StanowiskoTrzymajaceDokument drugie(pz);
+        const dzien::StanowiskoTrzymajace drugie(
+            QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK"), {pz});
         okna.przebieg(QStringLiteral("zajety_edycja"),
                       [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbEdytuj"))); });
     }
