@@ -5,7 +5,7 @@
 
 #include "FbTransaction.h"
 #include "uAppBrakFunkcji.h"
-#include "uAppCzekaj.h"
+#include "uAppWTle.h"
 #include "uAppInterface.h"
 #include "uAppLogPomoc.h"
 #include "uvynDbTechIBC.h"
@@ -68,14 +68,17 @@ int wTransakcji(TLog &logika, const std::function<int()> &praca, int czekanie)
     return wynik > 0 && koniec < 1 ? -1 : wynik;
 }
 
-// The event loop runs for the time given, without user input, so that the window keeps painting.
-void przerwa(int ms)
+// The event loop runs for the time given, so that the window keeps painting; user input only while
+// the modal wait window shows (its "Anuluj" alone takes it).
+void przerwa(int ms, bool zOknem)
 {
     QTimer budzik;
     budzik.setSingleShot(true);
     budzik.start(ms);
+    const QEventLoop::ProcessEventsFlags rodzaje =
+        QEventLoop::WaitForMoreEvents | (zOknem ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     while (budzik.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(rodzaje);
 }
 
 }   // namespace
@@ -93,14 +96,16 @@ int WTransakcjiCzekajacNaBlokady(TLog &logika, const std::function<int()> &praca
     const QDeadlineTimer limit(std::chrono::seconds(vyn::fb::defaultLockTimeout()));
     QElapsedTimer czas;
     czas.start();
-    std::optional<TAppCzekaj> czekaj;
+    std::optional<TAppCzekajZAnulowaniem> czekaj;
     for (;;) {
         const int wynik = wTransakcji(logika, praca, 0);
         if (!zablokowana(wynik) || limit.hasExpired())
             return wynik;
         if (!czekaj && czas.elapsed() >= kOknoCzekaniaPo)
             czekaj.emplace(QString::fromUtf8(kCzekanieNaBlokade));
-        przerwa(kPrzerwaProb);
+        przerwa(kPrzerwaProb, czekaj.has_value());
+        if (czekaj && czekaj->anulowano())
+            return wynik;   // the person gave up: the last attempt's refusal, nothing written
     }
 }
 

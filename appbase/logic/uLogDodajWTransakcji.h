@@ -47,8 +47,8 @@ PKGAPPBASE_EXPORT int WTransakcji(TLog &logika, const std::function<int()> &prac
 
 // WTransakcji for work that another workstation may hold rows of: while `zablokowana` says of its
 // result that a row was held, the work runs again in a new transaction, up to the lock timeout
-// (vyn::fb::defaultLockTimeout); meanwhile the event loop runs without user input and the wait
-// window shows after half a second. The last attempt's result.
+// (vyn::fb::defaultLockTimeout) or until the person presses "Anuluj" of the wait window, which
+// shows after half a second (modal: no other input meanwhile). The last attempt's result.
 PKGAPPBASE_EXPORT int WTransakcjiCzekajacNaBlokady(TLog &logika, const std::function<int()> &praca,
                                                    const std::function<bool(int)> &zablokowana);
 

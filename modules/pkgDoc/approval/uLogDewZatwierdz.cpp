@@ -223,6 +223,7 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
 {
     const bool handlowy = z.grupa == 0 || z.grupa == 1;
     int odmowa = 0;   // the procedures' refusal, told once after the last attempt
+    std::optional<vyn::fb::FbError> bladBazy;   // the database's own refusal, told so
     const auto jednostka = [&] {
         odmowa = 0;
         if (const int blokada = zablokujNaglowek(id); blokada <= 0) {
@@ -232,20 +233,20 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         if (handlowy) {
             TAppMapa naglowek = NaglowekZatwierdzenia(z.wartosci);
             QString pole;
-            Zapisz(true, QString::number(id), pole, &naglowek, false, false);
+            if (Zapisz(true, QString::number(id), pole, &naglowek, false, false) < 0)
+                return -1;   // told by the save
         }
         params.clear();
         params[kPiDewId] = QString::number(id);
         params[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
         if (brakProcedury(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2"))
             return -1;
-        TAppMapa we = params, wy;
+        TAppMapa we = params;
         we[QStringLiteral("_@NO_MESSAGES")] = AppLog::kJeden;
-        const int wynik = LogDew::Procedura(IDX("SPI_P_DEW_1TO2"), std::move(we), &wy, Tabela()->getDbT());
-        // A call that gave no answer has failed where the back-end tells it.
-        if (wynik < 0 && !vynValue(&wy, QStringLiteral("PO_WYNIK")).isEmpty())
-            odmowa = wynik;
-        return wynik;
+        const int wynik = LogDew::Procedura(IDX("SPI_P_DEW_1TO2"), std::move(we), nullptr, Tabela()->getDbT());
+        if (wynik < 0)
+            odmowa = odmowaBazy(wynik, bladBazy);
+        return wynik < 0 ? odmowa : wynik;
     };
     if (handlowy) {
         const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZeroDewZatwierdz), 0);
@@ -264,8 +265,25 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         : WTransakcjiCzekajacNaBlokady(*this, jednostka, [](int w) { return w == kZajete; });
     if (odmowa == kZajete && AppIF)
         AppIF->Kom(QString::fromUtf8(kZatwierdzenieZajete), vynKmn::kmnInformacja, 0);
+    else if (bladBazy && AppDM)
+        AppDM->AppDbError(*bladBazy);
     else if (odmowa < 0 && AppIF)
         AppIF->SPBlad(odmowa, QString(), vynKmn::kmnInformacja, 0);
+    return wynik;
+}
+
+int LogDew::odmowaBazy(int wynik, std::optional<vyn::fb::FbError> &blad) const
+{
+    // A row the approval's procedure met held elsewhere (the engine's conflict, not its -110) is
+    // waited for as every held row; any other refusal of the database itself is kept to be told.
+    blad.reset();
+    auto *dbt = dynamic_cast<TvynDbTechIBC *>(Tabela()->getDbT());
+    const vyn::fb::FbError *odmowa = dbt ? dbt->LastProcFailure() : nullptr;
+    if (!odmowa)
+        return wynik;
+    if (odmowa->kind == vyn::fb::FbErrorKind::LockConflict || odmowa->kind == vyn::fb::FbErrorKind::UpdateConflict)
+        return kZajete;
+    blad = *odmowa;
     return wynik;
 }
 
@@ -278,9 +296,10 @@ int LogDew::zablokujNaglowek(int id) const
         return 1;   // a back-end of another kind: the approval's procedure locks the header itself
     vyn::fb::FbStatement st(*dbt->MainConnection());
     vyn::fb::FbTransaction &tr = dbt->getTransaction();
+    // The lock is taken, or refused, at the fetch.
     if (st.prepare(tr, QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK")) && st.bindAll({id})
-        && st.execute(tr)) {
-        st.fetch();
+        && st.execute(tr) && (st.fetch() || !st.lastError())) {
+        st.closeCursor();
         return 1;
     }
     const vyn::fb::FbError &blad = st.lastError();

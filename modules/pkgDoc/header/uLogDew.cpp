@@ -24,6 +24,8 @@
 #include "uvynTable.h"
 
 #include <array>
+#include <functional>
+#include <utility>
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -397,7 +399,20 @@ int LogDew::UstawZnacznikEdycji(int id, int wartosc)
 {
     TAppMapa wartosci{{QStringLiteral("EDYCJA"), QString::number(wartosc)}};
     QString pole;
-    return Zapisz(true, QString::number(id), pole, &wartosci, false, false);
+    // The end of an edit is no step of the user's: a refusal (the header held by another workstation,
+    // told already by the step that met it) goes to the log alone, not into a second box.
+    auto *dbt = wartosc == 0 ? dynamic_cast<TvynDbTechIBC *>(Tabela()->getDbT()) : nullptr;
+    std::function<void(const vyn::fb::FbError &)> zwykly;
+    if (dbt)
+        zwykly = std::exchange(dbt->OnError, [id](const vyn::fb::FbError &blad) {
+            if (IF && IF->Log)
+                IF->Log->Warning(QStringLiteral("[LogDew] znacznik edycji dokumentu %1 nie zdjęty: ").arg(id)
+                                 + blad.toString());
+        });
+    const int wynik = Zapisz(true, QString::number(id), pole, &wartosci, false, false);
+    if (dbt)
+        dbt->OnError = zwykly;
+    return wynik;
 }
 
 // ---- the choice of contractor ------------------------------------------------------------------------

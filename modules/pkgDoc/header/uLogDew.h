@@ -16,10 +16,12 @@
 // transaction of its own, committed at its end; inside one the caller commits or rolls back (which
 // frees the number).
 
+#include "FbError.h"
 #include "uDocSloty.h"
 #include "uLog.h"
 
 #include <QVariant>
+#include <optional>
 
 class TvynParametry;
 
@@ -296,6 +298,9 @@ private:
     int zablokujNaglowek(int id) const;
     void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
 
+    // The approval procedure's refusal `wynik` (with no messages): -110 for a row the database
+    // found held, else `wynik`, the database's own other refusal in `blad`.
+    int odmowaBazy(int wynik, std::optional<vyn::fb::FbError> &blad) const;
     // The outside-number part of the validation; 1 to go on.
     int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,
                             bool edycja);

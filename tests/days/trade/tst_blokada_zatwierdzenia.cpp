@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A sales invoice approved while another workstation holds the stock row of its goods: the window
-// goes on painting with the wait window, and the approval goes through once the other commits, or
-// says in Polish why nothing was changed once the wait is over.
+// A sales invoice approved while another workstation holds the stock row of its goods or the invoice
+// itself: the window goes on painting with the wait window and its "Anuluj", and the approval goes
+// through once the other commits, or says once in Polish why nothing was changed once the wait is
+// over or cancelled.
 #include "Dzien.h"
 
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
+#include "RoleHandlu.h"
+#include "StanowiskoTrzymajace.h"
 
-#include "FbAttachment.h"
-#include "FbStatement.h"
-#include "FbTransaction.h"
 #include "uAppInterface.h"
 #include "ufrWait.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -24,61 +26,38 @@ const QString kZajete = QStringLiteral(
     "Nie zatwierdzono dokumentu, ponieważ inny użytkownik programu TARVO pracuje teraz na tym samym asortymencie lub "
     "dokumencie. Niczego nie zmieniono, proszę spróbować ponownie później.");
 
-// The other workstation: its own attachment holding the product's stock row until it ends.
-class DrugieStanowisko
-{
-public:
-    bool zajmij(const QString &produkt)
-    {
-        if (!m_polaczenie.attach(dzien::parametryBazy()))
-            return false;
-        m_tr = vyn::fb::FbTransaction(m_polaczenie);
-        m_tr.setLockTimeout(0);
-        vyn::fb::FbStatement st(m_polaczenie);
-        const bool zajete = st.prepare(m_tr, QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = ? WITH LOCK"))
-            && st.bindAll({produkt}) && st.execute(m_tr) && st.fetch();
-        EXPECT_TRUE(zajete) << qPrintable(st.lastError().toString());
-        return zajete;
-    }
-    void zakoncz() { m_tr.commit(); }
-    ~DrugieStanowisko()
-    {
-        if (m_tr.isValid())
-            m_tr.rollback();
-        m_polaczenie.detach();
-    }
-
-private:
-    vyn::fb::FbAttachment m_polaczenie;
-    vyn::fb::FbTransaction m_tr;
+// What the other workstation holds while "Zatwierdź" is pressed, and how its hold ends.
+enum class Trzyma {
+    Stan,       // the product's stock row
+    Dokument,   // the invoice's header row
 };
-
-// A shorter lock wait than the program's for the test's sake, put back afterwards.
-class KrotkieCzekanie
-{
-public:
-    KrotkieCzekanie() { vyn::fb::setDefaultLockTimeout(2); }
-    ~KrotkieCzekanie() { vyn::fb::setDefaultLockTimeout(m_bylo); }
-
-private:
-    const int m_bylo = vyn::fb::defaultLockTimeout();
+enum class Koniec {
+    Zwalnia,   // the other workstation commits once the wait window shows
+    Trzyma,    // it holds the row past the lock wait
+    Anuluj,    // the person presses "Anuluj" of the wait window
 };
 
 struct Przypadek
 {
     const char *nazwa;
-    bool zwolnij;   // the other workstation commits once the wait window shows
+    Trzyma trzyma;
+    Koniec koniec;
+    bool role;   // the invoice made and approved by the salesperson's user
 };
 
 class BlokadaZatwierdzenia : public testing::TestWithParam<Przypadek>
 {};
 
+// Once a refusal is told nothing is tried again: the document stays a draft, its stock as it was,
+// and the only box is the one refusal; approved after the wait it says nothing more.
 TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
 {
     const Przypadek &p = GetParam();
     dzien::okno();
     const finanse::Stol stol;
     dzien::Log log;
+    dzien::Kroki kto(p.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("zatwierdzenie zajętej faktury"));
     const QString sufiks = QString::fromLatin1(p.nazwa).toUpper();
     const QString knt = finanse::kontrahent(QStringLiteral("BLK-") + sufiks, QStringLiteral("Nabywca blokady"));
     ASSERT_FALSE(knt.isEmpty());
@@ -87,9 +66,9 @@ TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
     ASSERT_TRUE(handel::cena(towar, podstawowy, 200));
     ASSERT_FALSE(handel::przyjecie(knt, {{towar, 5, 100}}, QStringLiteral("blokada_pz")).isEmpty());
 
-    const KrotkieCzekanie krotkie;
-    DrugieStanowisko drugie;
+    std::optional<dzien::StanowiskoTrzymajace> drugie;
     QStringList okno;
+    bool anulowanie = false;   // "Anuluj" offered by the wait window
     // The barrier: the wait window shown, painted while the approval waits.
     QTimer obserwator;
     obserwator.setInterval(0);
@@ -101,23 +80,34 @@ TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
             if (okno.size() == 1)
                 dzien::zdjecie(AppIF->frWait, QStringLiteral("blokada_czekanie_") + QLatin1String(p.nazwa));
         }
-        if (p.zwolnij)
-            drugie.zakoncz();
+        anulowanie = anulowanie || AppIF->frWait->btAnuluj->isVisible();
+        if (p.koniec == Koniec::Zwalnia)
+            drugie->zwolnij();
+        else if (p.koniec == Koniec::Anuluj && AppIF->frWait->btAnuluj->isVisible()
+                 && AppIF->frWait->btAnuluj->isEnabled())
+            AppIF->frWait->btAnuluj->click();
     });
+    const QString naglowek = QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_KNT = ? AND STATUS = 1");
     dzien::komunikaty().clear();
     const QString fa = handel::faktura(knt, {{towar, 1, 200}}, QStringLiteral("blokada_fa"), [&](QWidget *o) {
-        ASSERT_TRUE(drugie.zajmij(towar));
+        if (p.trzyma == Trzyma::Stan)
+            drugie.emplace(QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = ? WITH LOCK"), QVariantList{towar}, 2);
+        else
+            drugie.emplace(QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE ID = ? WITH LOCK"),
+                           QVariantList{dzien::zBazy(naglowek, {knt})}, 2);
         obserwator.start();
         EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
     });
     obserwator.stop();
+    drugie.reset();
     ASSERT_FALSE(fa.isEmpty());
     // The first window after the press is the wait for the other (the lists' reads follow).
     EXPECT_EQ(okno.value(0), kCzekanie) << qPrintable(okno.join(u'|'));
+    EXPECT_TRUE(anulowanie);
     const QString stan =
         dzien::zBazy(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = ?"), {towar});
     const QString status = dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
-    if (p.zwolnij) {
+    if (p.koniec == Koniec::Zwalnia) {
         EXPECT_EQ(status, QStringLiteral("2"));
         EXPECT_EQ(stan, QStringLiteral("4"));
         EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
@@ -130,7 +120,11 @@ TEST_P(BlokadaZatwierdzenia, ZatwierdzenieCzekaZOknemNaInneStanowisko)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stanowiska, BlokadaZatwierdzenia,
-                         testing::Values(Przypadek{"zwolniony", true}, Przypadek{"zajety", false}),
+                         testing::Values(Przypadek{"zwolniony", Trzyma::Stan, Koniec::Zwalnia, false},
+                                         Przypadek{"zajety", Trzyma::Stan, Koniec::Trzyma, false},
+                                         Przypadek{"dokument_zwolniony", Trzyma::Dokument, Koniec::Zwalnia, true},
+                                         Przypadek{"dokument_zajety", Trzyma::Dokument, Koniec::Trzyma, true},
+                                         Przypadek{"dokument_anulowany", Trzyma::Dokument, Koniec::Anuluj, true}),
                          [](const testing::TestParamInfo<Przypadek> &i) { return std::string(i.param.nazwa); });
 
 }   // namespace

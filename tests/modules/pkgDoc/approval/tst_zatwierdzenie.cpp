@@ -564,7 +564,8 @@ TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
     // Purchases and a switched-off programme ask for no card.
     pytania.clear();
     wybrana.clear();
-    odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
+    odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                                {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
     EXPECT_GT(zatwierdzTu(dokument(1, 1)), 0);
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0, PLJ_PRZELICZNIK = ") + ustawienia);
     EXPECT_GT(zatwierdzTu(dokument(1, -1)), 0);
