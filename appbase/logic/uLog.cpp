@@ -5,6 +5,7 @@
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
 #include "uLogCommon.h"
+#include "uLogDodajWTransakcji.h"
 
 #include "Convert.h"
 #include "FbAttachment.h"
@@ -344,7 +345,9 @@ int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartos
         const QString klucz = !edycja && pk == QLatin1String("0") ? NewPKValue() : pk;
         const auto odczyt = edycja ? m_odczytane.find(klucz) : m_odczytane.end();
         if (odczyt == m_odczytane.end())
-            return zapiszRekord(edycja, klucz, pole, wartosci, sprawdzaj);
+            return !edycja && ZapisCzekaNaBlokady() && m_tabela->getDbT() == DomyslnyDbT()
+                ? wstawCzekajacNaBlokady(klucz, pole, wartosci, sprawdzaj)
+                : zapiszRekord(edycja, klucz, pole, wartosci, sprawdzaj);
         // The check and the update in one transaction: the locked row cannot change in between.
         const TAppMapa odczytane = odczyt->second;
         return wJednejTransakcji([&] {
@@ -390,6 +393,20 @@ int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMap
         }
         return wynik > 0 && historia <= 0 ? -1 : wynik;
     });
+}
+
+int TLog::wstawCzekajacNaBlokady(const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj)
+{
+    m_probaZapisu = true;
+    const int wynik = WTransakcjiCzekajacNaBlokady(
+        *this, [&] { return zapiszRekord(false, klucz, pole, wartosci, sprawdzaj); },
+        [](int w) { return w == iREKORD_ZABLOKOWANY; });
+    m_probaZapisu = false;
+    if (wynik != iREKORD_ZABLOKOWANY)
+        return wynik;
+    if (AppIF)
+        AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja, 0);
+    return -1;
 }
 
 int TLog::historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane)

@@ -149,6 +149,12 @@ public:
         std::function<void(int klucz)> historia;
     };
     virtual int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie);
+    // True for an object whose new record meets rows another workstation may hold (a kind's
+    // numbering): Zapisz then makes the insert as attempts that wait for no lock, with the wait window
+    // (WTransakcjiCzekajacNaBlokady), while its Wstaw answers iREKORD_ZABLOKOWANY untold
+    // (WProbaZapisu); the refusal is told once after the last attempt, in the lock text.
+    virtual bool ZapisCzekaNaBlokady() const { return false; }
+    bool WProbaZapisu() const { return m_probaZapisu; }
     // The right the command needs on record pk ("0" or empty: a new record, described by the values):
     // the object's rights here (none for approval and return to draft); an object whose rights follow
     // the record overrides it.
@@ -283,6 +289,8 @@ private:
     int usunPaczkami(const QStringList &klucze);
     // The insert or update of Zapisz with its history row.
     int zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
+    // The insert of a new record as ZapisCzekaNaBlokady describes it.
+    int wstawCzekajacNaBlokady(const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
     int historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane);
     // Positive when no saved column of the noted record changed under the locked row; the refusal
     // (shown) otherwise.
@@ -296,5 +304,6 @@ private:
     std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
     std::array<TPrawoOperacji, iLICZBA_OPERACJI> m_prawaOperacji;
     std::map<QString, TAppMapa> m_odczytane;   // noted records by key
+    bool m_probaZapisu = false;                // inside an attempt of a lock-waiting insert
     TPrawa m_prawa;
 };

@@ -124,11 +124,12 @@ int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId)
 
     const QString sql =
         QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
-    // The wait window only when the row is held: a no-wait look first, in a transaction of its own.
-    std::optional<TAppCzekaj> czekaj;
-    if (wierszZajety(*ibc->MainConnection(), sql, klucz))
-        czekaj.emplace(kCzekamNaNumeracje);
+    // The wait window only when the row is held: a no-wait look first, in a transaction of its own;
+    // none for a transaction that waits for no lock (its caller's attempts show their own).
     vyn::fb::FbTransaction &transakcja = ibc->getTransaction();
+    std::optional<TAppCzekaj> czekaj;
+    if (transakcja.lockTimeout() != 0 && wierszZajety(*ibc->MainConnection(), sql, klucz))
+        czekaj.emplace(kCzekamNaNumeracje);
     vyn::fb::FbStatement zapytanie(*ibc->MainConnection());
     if (!zapytanie.prepare(transakcja, sql) || !zapytanie.bind(0, klucz))
         return -1;

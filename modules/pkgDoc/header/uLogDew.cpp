@@ -364,8 +364,9 @@ int LogDew::Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie)
             return wynik;
         }
         // The insert's own refusals go back as they are (a server's -1 is told by the database layer,
-        // -102 and -103 by the edit form, which names their column); the numbering's are told here.
-        if (wynik > iNUMERACJA_ZAJETA)
+        // -102 and -103 by the edit form, which names their column); the numbering's are told here, a
+        // held one by the save after its last attempt.
+        if (wynik > iNUMERACJA_ZAJETA || (wynik == iNUMERACJA_ZAJETA && WProbaZapisu()))
             return wynik;
         pokazOdmoweNumeracji(wynik);
         return -1;

@@ -82,6 +82,8 @@ public:
     // The numbered insert of a header (see the top of the file): the new key; the insert's refusal;
     // -1 after the lock-conflict text or the numbering's refusal, with nothing written.
     int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
+    // A new header waits for its kind's numbering held elsewhere with the wait window.
+    bool ZapisCzekaNaBlokady() const override { return true; }
     // A new document (entry/uLogDewWprowadzanie.cpp): the kind choice, the contractor, the header form
     // (or the numbered save with TYLKO_POZYCJE "1"), the line list, then draft or approval; the new
     // key, or 0 with nothing left behind. params gets __BRUDNOPIS "1" when it ends as a draft.
@@ -296,11 +298,11 @@ private:
     int zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id);
     // The header's row locked in the approval's transaction: 1, -110 while another holds it, -1.
     int zablokujNaglowek(int id) const;
-    void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
-
     // The approval procedure's refusal `wynik` (with no messages): -110 for a row the database
     // found held, else `wynik`, the database's own other refusal in `blad`.
     int odmowaBazy(int wynik, std::optional<vyn::fb::FbError> &blad) const;
+    void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
+
     // The outside-number part of the validation; 1 to go on.
     int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,
                             bool edycja);

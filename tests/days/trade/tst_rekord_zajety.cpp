@@ -14,7 +14,11 @@
 #include "uCfgSloty.h"
 #include "uDocSloty.h"
 #include "uLog.h"
+#include "ufrWait.h"
 
+#include <QDate>
+#include <QLabel>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -142,5 +146,70 @@ INSTANTIATE_TEST_SUITE_P(Wywolania, RekordZajety,
                                          Przypadek{"brudnopis", brudnopis},
                                          Przypadek{"prawo_uzytkownika", prawoUzytkownika}),
                          [](const testing::TestParamInfo<Przypadek> &i) { return std::string(i.param.nazwa); });
+
+// A new header of a kind whose numbering another workstation holds: the save waits with the wait
+// window (the window painting meanwhile) and is saved once the other commits, or is refused once
+// with the lock text and no header when the other holds the kind past the lock wait.
+class NumeracjaZajeta : public testing::TestWithParam<bool>
+{};
+
+TEST_P(NumeracjaZajeta, ZapisNaglowkaCzekaZOknem)
+{
+    const bool zwolnij = GetParam();
+    dzien::okno();
+    dzien::Log log;
+    const QString kod = zwolnij ? QStringLiteral("ZR-NUM-Z") : QStringLiteral("ZR-NUM-T");
+    const QString knt = kartoteki::kontrahent(kod, QStringLiteral("Dostawca numeracji"));
+    const QString rodzaj = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'PZ'"));
+    ASSERT_FALSE(knt.isEmpty());
+    ASSERT_FALSE(rodzaj.isEmpty());
+    const auto naglowki = [&] {
+        return dzien::zBazy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE FK_KNT = ?"), {knt});
+    };
+    dzien::komunikaty().clear();
+    TAppMapa w{{QStringLiteral("FK_DKM"), rodzaj},
+               {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+               {QStringLiteral("FK_KNT"), knt},
+               {QStringLiteral("FK_WLT"), QStringLiteral("1")},
+               {QStringLiteral("DATA_WYSTAWIENIA"), QDate::currentDate().toString(Qt::ISODate)}};
+    int id = 0;
+    QStringList okno;
+    int takty = 0;   // the event loop's turns while the wait window shows: the window paints
+    {
+        dzien::StanowiskoTrzymajace drugie(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE ID = ? WITH LOCK"), {rodzaj},
+                                           2);
+        QTimer obserwator;
+        obserwator.setInterval(0);
+        QObject::connect(&obserwator, &QTimer::timeout, [&] {
+            if (!AppIF->frWait->isVisible())
+                return;
+            ++takty;
+            if (!okno.contains(AppIF->frWait->stxTytul->text()))
+                okno << AppIF->frWait->stxTytul->text();
+            if (zwolnij)
+                drugie.zwolnij();
+        });
+        obserwator.start();
+        QString pole;
+        if (TLog *l = logika(IDX("MI_DEW")))
+            id = l->Zapisz(false, QStringLiteral("0"), pole, &w, false, true);
+    }
+    EXPECT_EQ(okno, QStringList{QStringLiteral(" · CZEKAM NA INNEGO UŻYTKOWNIKA... · ")});
+    if (zwolnij) {
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(naglowki(), QStringLiteral("1"));
+        EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
+    } else {
+        EXPECT_GT(takty, 1);
+        EXPECT_EQ(id, -1);
+        EXPECT_EQ(naglowki(), QStringLiteral("0"));
+        EXPECT_EQ(dzien::komunikaty().texts(), QStringList{kZajety});
+    }
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stanowiska, NumeracjaZajeta, testing::Bool(), [](const testing::TestParamInfo<bool> &i) {
+    return std::string(i.param ? "zwolniona" : "zajeta");
+});
 
 }   // namespace rekord_zajety

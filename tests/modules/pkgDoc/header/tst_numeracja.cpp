@@ -14,7 +14,8 @@
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
 
-#include <atomic>
+#include <QTimer>
+
 #include <thread>
 
 using namespace dew_test;
@@ -211,57 +212,50 @@ TEST_F(Rejestr, ZapisProgramuIProceduraBioraKolejneNumery)
 }
 
 // A second connection numbers a header of the kind and holds the kind's row uncommitted; the
-// program's save of the same kind really waits on that row (seen waiting by the monitoring
-// tables, the barrier that lets the holder commit) and then numbers after it: numbers 1 and 2,
-// two codes, nothing told.
+// program's save of the same kind waits for it with the event loop running (the holder commits from
+// that loop, so the save was still waiting then) and then numbers after it: numbers 1 and 2, two
+// codes, nothing told.
 TEST_F(Rejestr, ZapisCzekaNaRodzajTrzymanyPrzezDrugiePolaczenie)
 {
     const QString r = nowyRodzaj();
-    QString program;
-    AppDM->DbT->SelField(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), program, false);
-    ASSERT_GT(program.toLongLong(), 0);
-    const vyn::test::UnboundedLockWait czekanieBezLimitu;
-    vyn::test::TakingTurns tury;   // 1: the second connection holds the kind's row
-    std::atomic<bool> zapisSkonczony = false;
-    qint64 czekajacy = 0;
-    int wynikDrugiego = 0;
-    std::thread drugi([&] {
-        vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
-        vyn::fb::FbAttachment monitor = TestDatabase::instance().openAttachment();
-        TvynDbTechIBC dbt;
-        dbt.DbEngine = AppDM->DbE;
-        dbt.SetMainConnection(&baza);
-        dbt.ShowsFailures = false;
-        QString ja;
-        dbt.SelField(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), ja, false);
-        dbt.StartTrans();
-        QString klucz;
-        dbt.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"), klucz, false);
-        TAppMapa w = naglowek(r);
-        wynikDrugiego = LogDew::NumerujNowy(&dbt, klucz, w, [&] {
-            const QVariantList wartosci{
-                klucz.toInt(), r.toInt(), 1, 1, 1, QStringLiteral("2025-03-10"), w.at(QStringLiteral("KOD"))};
-            return dbt.ModSql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
-                                             "DATA_WYSTAWIENIA, KOD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                              wartosci)
-                    > 0
-                ? klucz.toInt()
-                : -1;
-        });
-        tury.pass();
-        if (wynikDrugiego > 0) {
-            czekajacy = vyn::test::waitForRowLockWait(monitor, ja.toLongLong(), zapisSkonczony);
-            dbt.CommitTrans();
-        } else {
-            dbt.RollbackTrans();
-        }
+    const vyn::test::UnboundedLockWait czekanieBezLimitu;   // the holder's commit ends the wait, no clock
+    vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
+    TvynDbTechIBC dbt;
+    dbt.DbEngine = AppDM->DbE;
+    dbt.SetMainConnection(&baza);
+    dbt.ShowsFailures = false;
+    dbt.StartTrans();
+    QString klucz;
+    dbt.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"), klucz, false);
+    TAppMapa w = naglowek(r);
+    const int wynikDrugiego = LogDew::NumerujNowy(&dbt, klucz, w, [&] {
+        const QVariantList wartosci{
+            klucz.toInt(), r.toInt(), 1, 1, 1, QStringLiteral("2025-03-10"), w.at(QStringLiteral("KOD"))};
+        return dbt.ModSql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                         "DATA_WYSTAWIENIA, KOD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          wartosci)
+                > 0
+            ? klucz.toInt()
+            : -1;
     });
-    tury.waitFor(1);
-    const int id = wynikDrugiego > 0 ? zapisz(naglowek(r)) : -1;
-    zapisSkonczony = true;
-    drugi.join();
     ASSERT_GT(wynikDrugiego, 0);
-    EXPECT_EQ(czekajacy, program.toLongLong()) << "the program's save did not wait on the held kind";
+    bool zapisany = false;
+    bool zwolnionyWTrakcie = false;
+    QTimer zwolnienie;
+    zwolnienie.setInterval(0);
+    QObject::connect(&zwolnienie, &QTimer::timeout, [&] {
+        if (zapisany || zwolnionyWTrakcie)
+            return;
+        zwolnionyWTrakcie = true;
+        dbt.CommitTrans();
+    });
+    zwolnienie.start();
+    const int id = zapisz(naglowek(r));
+    zapisany = true;
+    zwolnienie.stop();
+    if (!zwolnionyWTrakcie)
+        dbt.RollbackTrans();
+    EXPECT_TRUE(zwolnionyWTrakcie) << "the program's save did not wait on the held kind";
     ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(kodINumer(wynikDrugiego), QStringLiteral("1|T%1/0001/2025").arg(r));
     EXPECT_EQ(kodINumer(id), QStringLiteral("2|T%1/0002/2025").arg(r));
