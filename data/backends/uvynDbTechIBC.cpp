@@ -49,6 +49,7 @@ struct TvynDbTechIBC::Private
     std::optional<FbStatement> record;
     bool keepsStatements = false;
     std::optional<FbError> procFailure;   // of the last ExecProc, unless it succeeded or lost the connection
+    bool writes = false;   // the transaction may hold changes (a write ran, or a caller took it to write)
     std::map<QString, std::optional<FbStatement>> kept;   // of ModSql, by text, while keepsStatements
 
     // Where ModSql prepares the statement: the kept one of the text, or the caller's own.
@@ -142,7 +143,14 @@ FbAttachment *TvynDbTechIBC::MainConnection() const
 
 FbTransaction &TvynDbTechIBC::getTransaction()
 {
+    d->writes = true;   // whatever the caller runs in it
     return d->transaction;
+}
+
+QString TvynDbTechIBC::commitStatement() const
+{
+    // A commit whose answer is lost leaves changes unknown only when there were any to save.
+    return d->writes ? QStringLiteral("COMMIT") : QStringLiteral("COMMIT (tylko odczyt)");
 }
 
 QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorText) const
@@ -221,9 +229,11 @@ int TvynDbTechIBC::StartTrans()
         return -1;
     }
     if (tr.isActive() && !tr.commit()) {
-        report(QStringLiteral("COMMIT"), tr.lastError());
+        report(commitStatement(), tr.lastError());
+        d->writes = false;
         return -1;
     }
+    d->writes = false;
     if (!tr.isValid() || !tr.start()) {
         report(QStringLiteral("SET TRANSACTION"), tr.lastError());
         return -1;
@@ -235,9 +245,11 @@ int TvynDbTechIBC::CommitTrans()
 {
     d->select.reset();
     d->record.reset();
+    const QString commit = commitStatement();
+    d->writes = false;
     if (d->transaction.commit())
         return 1;
-    report(QStringLiteral("COMMIT"), d->transaction.lastError());
+    report(commit, d->transaction.lastError());
     return -1;
 }
 
@@ -245,6 +257,7 @@ int TvynDbTechIBC::RollbackTrans()
 {
     d->select.reset();
     d->record.reset();
+    d->writes = false;
     if (d->transaction.rollback())
         return 1;
     report(QStringLiteral("ROLLBACK"), d->transaction.lastError());
@@ -342,6 +355,7 @@ int TvynDbTechIBC::SelRecordSet(const QString &sql, TvynRecordSet *records, bool
 
 int TvynDbTechIBC::ModSql(const QString &sql)
 {
+    d->writes = true;
     std::optional<FbStatement> own;
     FbError error;
     if (!d->run(d->modifying(sql, own), sql, false, error)) {
@@ -353,6 +367,7 @@ int TvynDbTechIBC::ModSql(const QString &sql)
 
 int TvynDbTechIBC::ModSql(const QString &sql, const QVariantList &values)
 {
+    d->writes = true;
     std::optional<FbStatement> own;
     FbError error;
     if (!d->run(d->modifying(sql, own), sql, false, error, &values)) {
@@ -392,6 +407,7 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
             outputs << entry.first;
     FbError error;
     d->procFailure.reset();
+    d->writes = true;   // a procedure may write
     if (!d->reattach(error)
         || !call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
         || !call.execute(d->transaction)) {

@@ -92,6 +92,8 @@ public:
 
 private:
     void report(const QString &sql, const vyn::fb::FbError &error) const;
+    // The statement a failed commit is told as: "COMMIT" when the transaction may hold changes.
+    QString commitStatement() const;
     // Fetches every row, calling onRow with each row's number; the count, or -1 when a fetch failed
     // (reported as a failure of sql).
     int fetchRows(vyn::fb::FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const;

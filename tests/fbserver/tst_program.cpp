@@ -47,6 +47,21 @@ protected:
         ASSERT_EQ(polacz(kWspolna), AppLog::plcPolaczono);
     }
 
+    // The stopped server started again: the outage was told once, as an operation not made, and the
+    // next read goes through with nothing told.
+    void poPowrocieSerwera()
+    {
+        ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
+        ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_TRUE(komunikaty.texts().first().startsWith(
+            QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
+            << komunikaty.texts().first().toStdString();
+        komunikaty.clear();
+        QString wartosc;
+        EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), 1);
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    }
+
     MessageRecorder komunikaty;
 };
 
@@ -326,6 +341,21 @@ TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
               kNaProgram);
 }
 
+// The commit of a transaction that only read meets the stopped server: the lost connection is told
+// once, as an operation not made, not as changes whose saving is unknown; the program goes on after
+// the restart.
+TEST_F(Program, ALostConnectionAtTheCommitOfAReadSaysNoChangesWereBeingSaved)
+{
+    naWspolnej();
+    QString wartosc;
+    ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
+    ASSERT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), 1);
+    komunikaty.clear();
+    ASSERT_TRUE(server().stop());
+    EXPECT_EQ(AppDM->DbT->CommitTrans(), -1);
+    poPowrocieSerwera();
+}
+
 TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterItsRestart)
 {
     naWspolnej();
@@ -378,12 +408,5 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     ASSERT_TRUE(server().stop());
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
     EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
-    ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
-    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_TRUE(komunikaty.texts().first().startsWith(
-        QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
-        << komunikaty.texts().first().toStdString();
-    komunikaty.clear();
-    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), 1);
-    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    poPowrocieSerwera();
 }
