@@ -607,7 +607,7 @@ TAppMapa TfmZptLst::WejscieGenerowania() const
     const int zlecenie = Zlecenia ? Zlecenia->GetId() : 0;
     const QString tydz = tydzien();
     return {
-        {QStringLiteral("PI_LGW_ID"), login()},
+        {QStringLiteral("PI_LGW_ID"), login().isEmpty() ? AppLog::kNull : login()},   // none: the procedure refuses
         {QStringLiteral("PI_ZPT_ZO"), flaga(zamawianie || zaznaczony(clbZpt_Status, ZptZamowienia))},
         {QStringLiteral("PI_DEW_ID_ZAMOWIENIE"), klucz(Zamowienia ? Zamowienia->GetId() : 0)},
         {QStringLiteral("PI_ZPT_ZPRPZ_NIEZAPLANOWANA"),
