@@ -222,7 +222,7 @@ TAppMapa LogDew::NaglowekZatwierdzenia(const TAppMapa &wartosci)
 int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
 {
     const bool handlowy = z.grupa == 0 || z.grupa == 1;
-    int odmowa = 0;   // the procedures' refusal, told once after the last attempt
+    int odmowa = 0;                             // the procedures' refusal, told once after the last attempt
     std::optional<vyn::fb::FbError> bladBazy;   // the database's own refusal, told so
     const auto jednostka = [&] {
         odmowa = 0;
