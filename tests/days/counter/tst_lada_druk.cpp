@@ -263,8 +263,9 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
                                      QStringLiteral("UPR_SPR_EDK"), QStringLiteral("UPR_SPR_UDK"),
                                      QStringLiteral("UPR_SPR_DKM_BRD"), QStringLiteral("UPR_SPR_CFS")}};
     ASSERT_TRUE(dzien::zaloguj(kasjer));
-    FiscalPrinterSimulator drukarka;
-    drukarkaStanowiska(drukarka);
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
+    drukarkaStanowiska(*drukarka);
     // Workstation A and its cashier, registered as another computer's first start leaves them.
     const QString stanowisko = sql(QStringLiteral("SELECT NEXT VALUE FOR G_KMP_ID FROM RDB$DATABASE"));
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA, DRUKARKA_FISKALNA) "
@@ -286,7 +287,7 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
         komunikaty.answer(vyn::rtl::MessageAnswer::No);   // were the restart question asked
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{naA});
-        EXPECT_TRUE(drukarka.receipts().empty()) << "printed the sale A prints";
+        EXPECT_TRUE(drukarka->receipts().empty()) << "printed the sale A prints";
         komunikaty.clear();
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miUsunZnacznikFiskalizacji")));
@@ -301,7 +302,7 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
         a.zakoncz();
     }
     EXPECT_EQ(fiskalizacja(id), QStringLiteral("1")) << "A's receipt ended its print";
-    EXPECT_TRUE(drukarka.receipts().empty());
+    EXPECT_TRUE(drukarka->receipts().empty());
 
     // A killed while it prints the second: named while its login lives, asked once it is gone.
     const int drugi = paragon(QStringLiteral("DRUK-A-2"));
@@ -326,8 +327,8 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
     EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
-    ASSERT_EQ(drukarka.receipts().size(), 1u);
-    EXPECT_TRUE(drukarka.receipts()[0].closed);
+    ASSERT_EQ(drukarka->receipts().size(), 1u);
+    EXPECT_TRUE(drukarka->receipts()[0].closed);
     EXPECT_EQ(fiskalizacja(drugi), QStringLiteral("1"));
     ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
 }
@@ -336,13 +337,14 @@ TEST(LadaDruk, AnotherWorkstationCannotDeleteTheReceiptWhileItPrints)
 {
     dzien::okno();
     ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
-    FiscalPrinterSimulator drukarka;
-    drukarkaStanowiska(drukarka);
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
+    drukarkaStanowiska(*drukarka);
     const int id = paragon(QStringLiteral("DRUK-USUN"));
     // The other workstation's delete at the moment the printer takes the receipt's first line.
     QString usuniecie, znacznikWTrakcie;
     std::atomic<bool> raz{false};
-    drukarka.setOnCommand([&](char polecenie, int linia) {
+    drukarka->setOnCommand([&](char polecenie, int linia) {
         if (polecenie != 'L' || linia != 1 || raz.exchange(true))
             return;
         znacznikWTrakcie = fiskalizacja(id);
@@ -352,7 +354,7 @@ TEST(LadaDruk, AnotherWorkstationCannotDeleteTheReceiptWhileItPrints)
     ASSERT_NE(lista, nullptr);
     MessageRecorder komunikaty;
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
-    drukarka.setOnCommand({});
+    drukarka->setOnCommand({});
     dzien::zdjecie(&dzien::okno(), QStringLiteral("lada_druk_usuniecie"));
 
     // The print's mark was committed before the lines, so the delete was refused and nothing went.
@@ -361,7 +363,7 @@ TEST(LadaDruk, AnotherWorkstationCannotDeleteTheReceiptWhileItPrints)
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ?"), {id}),
               QStringLiteral("2"));
     // The receipt printed and its document fiscalised, its history row for a key that exists.
-    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    const std::vector<FiscalReceipt> paragony = drukarka->receipts();
     ASSERT_EQ(paragony.size(), 1u);
     EXPECT_TRUE(paragony[0].closed);
     EXPECT_EQ(paragony[0].total, QStringLiteral("13.50"));
@@ -374,8 +376,9 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
 {
     dzien::okno();
     ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
-    FiscalPrinterSimulator drukarka;
-    drukarkaStanowiska(drukarka);
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
+    drukarkaStanowiska(*drukarka);
     const int wydrukowany = paragon(QStringLiteral("DRUK-TAK"));
     const int niewydrukowany = paragon(QStringLiteral("DRUK-NIE"));
     // Each print killed during its lines: the mark its print committed first is what a dead program
@@ -386,7 +389,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
 
     // The program started again: a new login.
     ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
-    drukarkaStanowiska(drukarka);
+    drukarkaStanowiska(*drukarka);
 
     // "Usuń" is refused with its reason, the receipt stays.
     TxfmListaBazowa *lista = dokumenty(wydrukowany);
@@ -407,7 +410,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
         lista->Refresh(wydrukowany);
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
-        EXPECT_TRUE(drukarka.receipts().empty()) << "printed a second time";
+        EXPECT_TRUE(drukarka->receipts().empty()) << "printed a second time";
         EXPECT_EQ(fiskalizacja(wydrukowany), QStringLiteral("1"));
         EXPECT_EQ(historia(wydrukowany),
                   QStringList{QStringLiteral("8 | Paragon wydrukowany: potwierdzone przez "
@@ -423,7 +426,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
         komunikaty.answer(vyn::rtl::MessageAnswer::No);
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
-        const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+        const std::vector<FiscalReceipt> paragony = drukarka->receipts();
         ASSERT_EQ(paragony.size(), 1u);
         EXPECT_TRUE(paragony[0].closed);
         EXPECT_EQ(fiskalizacja(niewydrukowany), QStringLiteral("1"));
