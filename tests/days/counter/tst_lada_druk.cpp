@@ -195,7 +195,7 @@ TEST(StanowiskoA, DISABLED_DrukujeParagon)
     EXPECT_TRUE(drukarka.receipts()[0].closed);
 }
 
-// Workstation A's program started on the document, its print under way once started() answers.
+// Workstation A's program started on the document, its print under way once drukuje() answers.
 class StanowiskoA
 {
 public:
@@ -319,10 +319,13 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
         EXPECT_EQ(komunikaty.texts(), QStringList{naA}) << "a login signed of life lately may still print";
     }
     // Ten minutes on: the killed program's last sign of life is as old as a dead login's.
-    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("UPDATE LOGOWANIA SET ZALOGOWANO = DATEADD(-11 MINUTE TO "
-                                              "CURRENT_TIMESTAMP), AKTYWNY = DATEADD(-11 MINUTE TO CURRENT_TIMESTAMP) "
-                                              "WHERE ID = ?"),
-                               {login}));
+    const auto martwy = [](const QString &logowanie) {
+        return dzien::wykonaj(QStringLiteral("UPDATE LOGOWANIA SET ZALOGOWANO = DATEADD(-11 MINUTE TO "
+                                             "CURRENT_TIMESTAMP), AKTYWNY = DATEADD(-11 MINUTE TO CURRENT_TIMESTAMP) "
+                                             "WHERE ID = ?"),
+                              {logowanie});
+    };
+    ASSERT_TRUE(martwy(login));
     MessageRecorder komunikaty;
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
@@ -330,6 +333,27 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
     ASSERT_EQ(drukarka->receipts().size(), 1u);
     EXPECT_TRUE(drukarka->receipts()[0].closed);
     EXPECT_EQ(fiskalizacja(drugi), QStringLiteral("1"));
+
+    // "Usuń znacznik fiskalizacji" on a dead print's mark asks the same: not printed, the mark goes.
+    const int trzeci = paragon(QStringLiteral("DRUK-A-3"));
+    {
+        StanowiskoA a3(trzeci, uzytkownik, stanowisko);
+        const QString login3 = a3.drukuje();
+        ASSERT_FALSE(login3.isEmpty());
+        a3.zabij();
+        ASSERT_TRUE(martwy(login3));
+    }
+    lista->Refresh(trzeci);
+    ASSERT_EQ(lista->BiezaceId(), trzeci);
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    ASSERT_TRUE(dzien::wybierz(lista, QStringLiteral("miUsunZnacznikFiskalizacji")));
+    EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
+    EXPECT_EQ(fiskalizacja(trzeci), QStringLiteral("0"));
+    EXPECT_EQ(historia(trzeci),
+              QStringList{QStringLiteral("9 | Paragonu nie wydrukowano: potwierdzone przez "
+                                         "użytkownika na podstawie drukarki fiskalnej.")});
+    EXPECT_EQ(drukarka->receipts().size(), 1u) << "removing the mark prints nothing";
     ASSERT_TRUE(dzien::zaloguj(dzien::administrator()));
 }
 
