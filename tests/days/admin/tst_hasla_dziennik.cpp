@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every form that holds a secret column fails to save while another workstation holds its row: the
 // contractor's shop password (CRM › Kontrahenci), the contact person's Lumen password (CRM › Osoby
-// kontaktowe), the user's mail password (Kartoteki › KONFIGURACJA › Użytkownicy) and the firm's
-// mail, shop database and HOL passwords (Kartoteki › KONFIGURACJA › Ustawienia globalne). The
+// kontaktowe), a user's mail and login passwords (Kartoteki › KONFIGURACJA › Użytkownicy) and the
+// firm's mail, shop database and HOL passwords (Kartoteki › KONFIGURACJA › Ustawienia globalne). The
 // person reads why; no line the program logs carries the password typed, its digest or its
 // enciphered form. Saved, each form's history rows name what changed and hold none of them either.
 #include "Dzien.h"
@@ -55,6 +55,17 @@ QString osoba()
                                               "VALUE FOR G_OKN_ID, ?, 'Hasłowa', 'Anna')"),
                                {kontrahent()}));
     return dzien::zBazy(QStringLiteral("SELECT MIN(ID) FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Hasłowa'"));
+}
+
+// A user of the walk's own whose login password the walk sets (the administrator keeps his).
+QString uzytkownikZHaslem()
+{
+    const QString jest = dzien::zBazy(QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = 'DH-HASLO'"));
+    if (!jest.isEmpty())
+        return jest;
+    EXPECT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (NEXT VALUE FOR "
+                                              "G_UZT_ID, 'DH-HASLO', 'Hasło logowania')")));
+    return dzien::zBazy(QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = 'DH-HASLO'"));
 }
 
 // The form edits its row as it opens; the password typed, "Zatwierdź": saved, or refused and given up.
@@ -123,6 +134,14 @@ std::vector<Forma> formy()
          "ckHasloSmtp",
          {},
          {QStringLiteral("edSmtp_Password")},
+         true},
+        {"TfrUztEdc",
+         {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")},
+         QStringLiteral("UZYTKOWNICY"),
+         uzytkownikZHaslem,
+         "ckHaslo",
+         {},
+         {QStringLiteral("edHaslo"), QStringLiteral("edHaslo2")},
          true},
         {"TfrKnfEdc",
          {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Ustawienia globalne")},
