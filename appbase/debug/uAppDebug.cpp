@@ -2,6 +2,7 @@
 #include "uAppDebug.h"
 
 #include "DataSet.h"
+#include "FbLogText.h"
 #include "IniFile.h"
 #include "Regional.h"
 #include "ufrAppDbg.h"
@@ -29,7 +30,8 @@ const QString kNie = QStringLiteral("No");
 const QString kSeparator = QStringLiteral(" | ");
 
 // A name holding one of the secret words, as a whole identifier.
-const QString kNazwaTajna = QStringLiteral("\\b[A-Za-z0-9_]*(?:HASLO|HASŁO|PASS|PWD|SECRET|SEKRET)[A-Za-z0-9_]*\\b");
+const QString kNazwaTajna =
+    QStringLiteral("\\b[A-Za-z0-9_]*(?:") + vyn::fb::secretWords() + QStringLiteral(")[A-Za-z0-9_]*\\b");
 
 const QRegularExpression &wzorzecKlucza()
 {

@@ -5,6 +5,7 @@
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
 
+#include "FbLogText.h"
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -24,18 +25,9 @@ constexpr int kSzerokoscKodu = 35;
 constexpr int kSzerokoscOpisu = 1000;
 constexpr int kSzerokoscZmian = 1000;
 
-// Columns whose values are secrets (passwords, their digests): the history names them, never their
-// values, whichever table saves them.
-constexpr const char *kKolumnyTajne[] = {"HASLO", "OKN_HASLO", "SMTP_PASSWORD"};
+// A secret column (vyn::fb::isSecretName, the log's rule) is named by the history, never its value,
+// whichever table saves it.
 const QString kUkryta = QStringLiteral("***");
-
-bool kolumnaTajna(const QString &kolumna)
-{
-    for (const char *k : kKolumnyTajne)
-        if (kolumna.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 // The identifier number under which the table record is registered; 0 when none.
 int numerTabeli(const TvynTable *tabela)
@@ -69,7 +61,7 @@ QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) con
         const QString wartosc = zapis == AppLog::kNull ? QString() : zapis;
         const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
         if (zmiana)
-            tekst += m_tabela->getDescription(kolumna) + u'=' + (kolumnaTajna(kolumna) ? kUkryta : wartosc)
+            tekst += m_tabela->getDescription(kolumna) + u'=' + (vyn::fb::isSecretName(kolumna) ? kUkryta : wartosc)
                 + QStringLiteral("; ");
     }
     return tekst;

@@ -95,12 +95,30 @@ QString FbError::toString() const
     return result;
 }
 
+namespace {
+
+const QRegularExpression &secretPattern()
+{
+    static const QRegularExpression sekret(secretWords(), QRegularExpression::CaseInsensitiveOption);
+    return sekret;
+}
+
+}   // namespace
+
+QString secretWords()
+{
+    return QStringLiteral("HASLO|HASŁO|PASS|PWD|SECRET|SEKRET");
+}
+
+bool isSecretName(const QString &name)
+{
+    return name.contains(secretPattern());
+}
+
 QString textForLog(const QString &text)
 {
-    static const QRegularExpression sekret(QStringLiteral("HASLO|PASSWORD|PASSWD|SECRET|SEKRET"),
-                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
-    if (!text.contains(sekret))
+    if (!isSecretName(text))
         return text;
     QString masked = text;
     return masked.replace(literal, QStringLiteral("'***'"));

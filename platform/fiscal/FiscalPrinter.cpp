@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <algorithm>
 #include <utility>
 
 namespace vyn::fiscal {
@@ -116,6 +117,52 @@ int FiscalPrinter::endReceipt(const QString &total)
 int FiscalPrinter::cancelReceipt()
 {
     return m_driver->ops->CancelReceipt(m_driver);
+}
+
+namespace {
+
+// ttyS2 before ttyS10: runs of digits compare by their value, the rest by its characters.
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype ai = i;
+            const qsizetype bj = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            const qulonglong x = a.mid(ai, i - ai).toULongLong();
+            const qulonglong y = b.mid(bj, j - bj).toULongLong();
+            if (x != y)
+                return x < y;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+}   // namespace
+
+QStringList serialDevices(const QString &devFolder)
+{
+    const QDir dev(devFolder);
+    QStringList devices;
+    const QDir::Filters filters = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
+    for (const QString &name :
+         dev.entryList({QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, filters))
+        devices << dev.filePath(name);
+    const QDir byId(dev.filePath(QStringLiteral("serial/by-id")));
+    for (const QString &name : byId.entryList(filters))
+        devices << byId.filePath(name);
+    std::sort(devices.begin(), devices.end(), naturalLess);
+    return devices;
 }
 
 QString errorText(int code)

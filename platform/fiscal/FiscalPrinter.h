@@ -6,6 +6,7 @@
 #include "vynfiscal_export.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct FiscalPrinterDriver;
@@ -36,6 +37,10 @@ public:
 private:
     FiscalPrinterDriver *m_driver;   // owned by the library
 };
+
+// The serial devices present under the folder (the system's /dev): ttyS*, ttyUSB*, ttyACM* and the
+// stable names of serial/by-id, by path in natural order, each a port the driver opens as given.
+VYNFISCAL_EXPORT QStringList serialDevices(const QString &devFolder = QStringLiteral("/dev"));
 
 // The user's text for a driver result (an empty text for success).
 VYNFISCAL_EXPORT QString errorText(int code);

@@ -6,6 +6,7 @@
 #include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
 #include "ProcessResources.h"
+#include "QStringPrint.h"
 #include "SerialPort.h"
 
 #include <QDir>
@@ -355,4 +356,24 @@ TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
     if (!kAddressSanitizer) {
         EXPECT_LE(heapInUseKb(), heapAfterHundred + 256);
     }
+}
+
+// The ports a workstation is offered: the serial devices of the folder, by path in natural order, and
+// nothing else it holds (the terminals, the consoles, a by-id folder's own entries).
+TEST(FiscalDriver, SerialDevicesOfTheFolder)
+{
+    QTemporaryDir dev;
+    ASSERT_TRUE(dev.isValid());
+    ASSERT_TRUE(QDir(dev.path()).mkpath(QStringLiteral("serial/by-id")));
+    for (const char *nazwa : {"ttyS10", "ttyS2", "ttyUSB0", "ttyACM1", "tty0", "console", "pts",
+                              "serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}) {
+        QFile plik(QDir(dev.path()).filePath(QLatin1String(nazwa)));
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly)) << nazwa;
+    }
+    const QString d = dev.path() + u'/';
+    EXPECT_EQ(vyn::fiscal::serialDevices(dev.path()),
+              (QStringList{d + QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"),
+                           d + QStringLiteral("ttyACM1"), d + QStringLiteral("ttyS2"), d + QStringLiteral("ttyS10"),
+                           d + QStringLiteral("ttyUSB0")}));
+    EXPECT_EQ(vyn::fiscal::serialDevices(d + QStringLiteral("brak")), QStringList());
 }

@@ -203,8 +203,9 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
         EXPECT_TRUE(kody.contains(kod)) << kod;
     // Answered by the caller's own question or text, never by a message of the table: the stocktaking
     // finish shows its own sentences for -1252 and -1253 (a row would show a second message), the cash
-    // reports' logic its own for a reopening refused (-906).
-    const QSet<int> pytaniaWywolujacego = {-1681, -2041, -1252, -1253, -906};
+    // reports' logic its own for a reopening refused (-906), the fiscal print its own naming the
+    // workstation that prints the receipt (-713).
+    const QSet<int> pytaniaWywolujacego = {-1681, -2041, -1252, -1253, -906, -713};
     for (const int kod : kody) {
         if (!pytaniaWywolujacego.contains(kod)) {
             EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";

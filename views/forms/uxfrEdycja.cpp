@@ -15,6 +15,8 @@
 #include "uvynTable.h"
 #include "uvynZakladki.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -57,6 +59,28 @@ bool edytorLubPolecenie(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w)
         || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// Closes what a read-only form offers for a change under the widget (the close button aside): its
+// editors and commands, and every action of the lists inside (menu items, shortcuts), which stay
+// closed whatever a list enables later.
+void zamknijDoOdczytu(QWidget *korzen, const QWidget *zamknij)
+{
+    QList<QWidget *> widgety = korzen->findChildren<QWidget *>();
+    widgety.prepend(korzen);
+    for (QWidget *w : widgety)
+        if (w != zamknij && edytorLubPolecenie(w))
+            w->setEnabled(false);
+    for (QAction *a : korzen->findChildren<QAction *>()) {
+        if (a->property("tarvo_podglad").toBool())
+            continue;
+        a->setProperty("tarvo_podglad", true);
+        a->setEnabled(false);
+        QObject::connect(a, &QAction::enabledChanged, a, [a](bool wlaczona) {
+            if (wlaczona)
+                a->setEnabled(false);
+        });
+    }
 }
 
 // The title of a record only read: " · EDYCJA KONTRAHENTA · " reads " · PODGLĄD KONTRAHENTA · ", another
@@ -253,9 +277,10 @@ void TxfrEdycja::UstawPodglad()
     btZatwierdz->hide();
     btAnuluj->setIcon(obrazPrzycisku(1));
     btAnuluj->setText(QStringLiteral("Zamknij"));
-    for (QWidget *w : findChildren<QWidget *>())
-        if (w != btAnuluj && edytorLubPolecenie(w))
-            w->setEnabled(false);
+    zamknijDoOdczytu(this, btAnuluj);
+    // A list a tab makes when first shown comes later: each widget is closed as it is first polished,
+    // and an editor or command a list enables again is closed again.
+    qApp->installEventFilter(this);
     // The title says the record is only read; a form naming its own read mode keeps its title.
     if (!stxTytul->text().contains(tekst("PODGLĄD"))) {
         stxTytul->setText(tytulPodgladu(stxTytul->text()));
@@ -342,6 +367,13 @@ bool TxfrEdycja::eventFilter(QObject *obiekt, QEvent *e)
 {
     if (obiekt == stxTytul && e->type() == QEvent::MouseButtonDblClick)
         stxTytulDblClick();
+    if (Podglad && (e->type() == QEvent::Polish || e->type() == QEvent::EnabledChange))
+        if (auto *w = qobject_cast<QWidget *>(obiekt); w && w != this && w->window() == this) {
+            if (e->type() == QEvent::Polish)
+                zamknijDoOdczytu(w, btAnuluj);
+            else if (w->isEnabled() && w != btAnuluj && edytorLubPolecenie(w))
+                w->setEnabled(false);
+        }
     return TxfrOknoBazowe::eventFilter(obiekt, e);
 }
 

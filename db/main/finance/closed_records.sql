@@ -10,7 +10,9 @@
     DEW_FISKALIZACJA): the receipt's print sets it, the sales list's command clears it. A new document
     is never fiscalised. 2 says a receipt's print began and its end is unconfirmed: set in a transaction
     of its own before the printer's first command, it outlives the program, and while it stands the
-    document is neither deleted nor taken back to draft (-712, P_DEW_2TO1).
+    document is neither deleted nor taken back to draft (-712, P_DEW_2TO1). FK_LGW_FISKALIZACJA names
+    the print's login: while it lives on another workstation (F_DEW_WYDRUK_STANOWISKO) the mark 2 is
+    neither set to 1 nor cleared (-713), so no other workstation prints the sale again or ends its mark.
   - The VAT summary rows of an approved document that enter its register (DOKUMENTY_VAT REJESTR 1) follow
     their document: only its valuation (P_DEW_WARTOSC, mark DVT_WARTOSC) or its deletion writes them.
 */
@@ -18,6 +20,9 @@
 CREATE EXCEPTION E_RKB_ZAMKNIETY 'Nie można zmienić ani usunąć zamkniętego raportu.';
 CREATE EXCEPTION E_DEW_FISKALIZACJA 'Znacznik fiskalizacji ustawia tylko wydruk paragonu fiskalnego, a usuwa tylko polecenie usunięcia znacznika fiskalizacji.';
 CREATE EXCEPTION E_DVT_ZATWIERDZONY 'Kwot VAT zatwierdzonego dokumentu nie można zmienić.';
+
+/* The login (LOGOWANIA, a log: no key) whose print set the fiscal mark 2; written with the mark. */
+ALTER TABLE DOKUMENTY_EWIDENCJA ADD FK_LGW_FISKALIZACJA INTEGER;
 
 COMMIT;
 
@@ -72,12 +77,34 @@ AS
 BEGIN
     IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA') IS NOT DISTINCT FROM '1') THEN
         EXIT;
-    IF ((INSERTING AND NEW.FISKALIZACJA <> 0) OR (UPDATING AND NEW.FISKALIZACJA <> OLD.FISKALIZACJA)) THEN
+    IF ((INSERTING AND (NEW.FISKALIZACJA <> 0 OR NEW.FK_LGW_FISKALIZACJA IS NOT NULL))
+        OR (UPDATING AND (NEW.FISKALIZACJA <> OLD.FISKALIZACJA
+                          OR NEW.FK_LGW_FISKALIZACJA IS DISTINCT FROM OLD.FK_LGW_FISKALIZACJA))) THEN
         EXCEPTION E_DEW_FISKALIZACJA;
 END^
 
-/* Sets (1) or clears (0) the fiscal mark of document PI_DEW_ID, or marks its print begun (2): 1; 0 when
-   there is no such document; -712 for 2 on a document fiscalised or being printed already. */
+/* The code of the workstation whose live login (F_LGW_ZYWY) runs the print of document PI_DEW_ID
+   (mark 2); NULL when none does, or when the print's login is of this attachment's workstation, where
+   the program runs once and an earlier run's print is over. */
+CREATE FUNCTION F_DEW_WYDRUK_STANOWISKO (PI_DEW_ID INTEGER) RETURNS VARCHAR(35)
+AS
+    DECLARE LGW INTEGER;
+    DECLARE KMP INTEGER;
+BEGIN
+    SELECT E.FK_LGW_FISKALIZACJA, L.KMP_ID FROM DOKUMENTY_EWIDENCJA E
+    JOIN LOGOWANIA L ON L.ID = E.FK_LGW_FISKALIZACJA
+    WHERE E.ID = :PI_DEW_ID AND E.FISKALIZACJA = 2
+    INTO :LGW, :KMP;
+    IF (KMP IS NULL OR F_LGW_ZYWY(LGW) = 0
+        OR KMP IS NOT DISTINCT FROM (SELECT KMP_ID FROM LOGOWANIA
+                                     WHERE ID = CAST(RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID') AS INTEGER))) THEN
+        RETURN NULL;
+    RETURN COALESCE((SELECT KOD FROM KOMPUTERY WHERE ID = :KMP), CAST(KMP AS VARCHAR(35)));
+END^
+
+/* Sets (1) or clears (0) the fiscal mark of document PI_DEW_ID, or marks its print begun (2) by this
+   attachment's login: 1; 0 when there is no such document; -712 for 2 on a document fiscalised or being
+   printed already; -713 for 0 or 1 while another workstation's live login prints it. */
 CREATE PROCEDURE P_DEW_FISKALIZACJA (PI_DEW_ID INTEGER, PI_FISKALIZACJA INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
@@ -88,14 +115,19 @@ BEGIN
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', '1');
     IF (PI_FISKALIZACJA = 2) THEN
     BEGIN
-        UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 2 WHERE ID = :PI_DEW_ID AND FISKALIZACJA = 0;
+        UPDATE DOKUMENTY_EWIDENCJA
+        SET FISKALIZACJA = 2, FK_LGW_FISKALIZACJA = CAST(RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID') AS INTEGER)
+        WHERE ID = :PI_DEW_ID AND FISKALIZACJA = 0;
         PO_WYNIK = ROW_COUNT;
         IF (PO_WYNIK = 0 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID)) THEN
             PO_WYNIK = -712;
     END
+    ELSE IF (F_DEW_WYDRUK_STANOWISKO(:PI_DEW_ID) IS NOT NULL) THEN
+        PO_WYNIK = -713;
     ELSE
     BEGIN
-        UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = IIF(:PI_FISKALIZACJA = 1, 1, 0) WHERE ID = :PI_DEW_ID;
+        UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = IIF(:PI_FISKALIZACJA = 1, 1, 0), FK_LGW_FISKALIZACJA = NULL
+        WHERE ID = :PI_DEW_ID;
         PO_WYNIK = ROW_COUNT;
     END
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', POPRZEDNI);

@@ -26,7 +26,7 @@ CREATE TABLE KOMPUTERY (
     WYLOGOWANIE_AUTOMATYCZNE         INTEGER DEFAULT 0 NOT NULL,
     TYP_STANOWISKA                   INTEGER DEFAULT 0 NOT NULL,
     DRUKARKA_FISKALNA                INTEGER DEFAULT 0 NOT NULL,
-    PORT_NAME                        VARCHAR(10) DEFAULT 'COM1',
+    PORT_NAME                        VARCHAR(255) DEFAULT 'COM1',
     BAUD_RATE                        VARCHAR(10) DEFAULT 'R_9600',
     DRUKARKA_DOMYSLNA                VARCHAR(200),
     SPRZEDAZ                         INTEGER DEFAULT 0 NOT NULL,
@@ -116,6 +116,27 @@ BEGIN
                                      <> DATEDIFF(SECOND FROM TIMESTAMP '1970-01-01 00:00:00' TO D.MON$CREATION_DATE)
                                  AND COALESCE(:AKTYWNY, :ZALOGOWANO) < D.MON$CREATION_DATE),
                1, 0);
+END^
+
+/*
+  1 while the login of a run is alive: its row of LOGOWANIA open and signed of life lately
+  (F_LGW_AKTYWNY), unless it is this attachment's own login, or another attachment carrying its mark.
+  The login row decides for the workstations the monitoring tables do not show (a database user sees
+  only its own attachments there, however many workstations share it); the mark keeps a run alive
+  whose login has gone quiet while its attachment still works.
+*/
+CREATE FUNCTION F_LGW_ZYWY (PI_LGW_ID INTEGER) RETURNS SMALLINT
+AS
+BEGIN
+    IF (PI_LGW_ID IS NULL) THEN
+        RETURN 0;
+    IF (PI_LGW_ID IS DISTINCT FROM CAST(RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID') AS INTEGER)
+        AND EXISTS (SELECT 1 FROM LOGOWANIA L
+                    WHERE L.ID = :PI_LGW_ID AND F_LGW_AKTYWNY(L.ZALOGOWANO, L.AKTYWNY, L.WYLOGOWANO) = 1)) THEN
+        RETURN 1;
+    RETURN IIF(EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V
+                       WHERE V.MON$VARIABLE_NAME = 'LGW_ID' AND V.MON$VARIABLE_VALUE = CAST(:PI_LGW_ID AS VARCHAR(20))
+                         AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION), 1, 0);
 END^
 
 /*

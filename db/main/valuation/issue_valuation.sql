@@ -92,27 +92,6 @@ BEGIN
             FROM DOKUMENTY_POZYCJE D WHERE D.ID = :PI_DPZ_ID);
 END^
 
-/*
-  1 while the login of a run is alive: its row of LOGOWANIA open and signed of life lately
-  (F_LGW_AKTYWNY), unless it is this attachment's own login, or another attachment carrying its mark.
-  The login row decides for the workstations the monitoring tables do not show (a database user sees
-  only its own attachments there, however many workstations share it); the mark keeps a run alive
-  whose login has gone quiet while its attachment still works.
-*/
-CREATE FUNCTION F_WRZ_SESJA_ZYWA (PI_LGW_ID INTEGER) RETURNS SMALLINT
-AS
-BEGIN
-    IF (PI_LGW_ID IS NULL) THEN
-        RETURN 0;
-    IF (PI_LGW_ID IS DISTINCT FROM CAST(RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID') AS INTEGER)
-        AND EXISTS (SELECT 1 FROM LOGOWANIA L
-                    WHERE L.ID = :PI_LGW_ID AND F_LGW_AKTYWNY(L.ZALOGOWANO, L.AKTYWNY, L.WYLOGOWANO) = 1)) THEN
-        RETURN 1;
-    RETURN IIF(EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V
-                       WHERE V.MON$VARIABLE_NAME = 'LGW_ID' AND V.MON$VARIABLE_VALUE = CAST(:PI_LGW_ID AS VARCHAR(20))
-                         AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION), 1, 0);
-END^
-
 /* The kept line values (stock/ledger/line_values.sql) of the approved issue lines the work table names
    (RODZAJ 4) written again after their details were written under the mark WRZ_SZCZEGOLY, which
    keeps T_RSZ_PWR from rewriting them once a detail; the names are removed. PI_WYCENIONE 1: the
@@ -730,7 +709,7 @@ BEGIN
     IF (NEW.ZAMKNIETA = 0) THEN
     BEGIN
         NEW.W_TOKU = 1;
-        FOR SELECT ID, DATA_OD FROM WYCENA_ROZCHODU WHERE W_TOKU = 1 AND ZAMKNIETA = 0 AND F_WRZ_SESJA_ZYWA(FK_LGW) = 0
+        FOR SELECT ID, DATA_OD FROM WYCENA_ROZCHODU WHERE W_TOKU = 1 AND ZAMKNIETA = 0 AND F_LGW_ZYWY(FK_LGW) = 0
             INTO :ID, :OD DO
         BEGIN
             IF (OD > COALESCE(F_WRZ_OSTATNI_DZIEN(), DATE '1900-01-01')) THEN

@@ -3,6 +3,7 @@
 
 #include "EditItem.h"
 #include "EditorTypes.h"
+#include "FiscalPrinter.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "uAppDM.h"
@@ -48,7 +49,7 @@ constexpr vyn::views::PoleFormularza kWiazania[] = {
     {"WYLOGOWANIE_AUTOMATYCZNE", "ckWylogowanie_Automatyczne", R::Flaga, "0", 10, true},
     {"TYP_STANOWISKA", "rgTyp_Stanowiska", R::Opcje, "0", 10, true},
     {"DRUKARKA_FISKALNA", "ckDrukarka_Fiskalna", R::Flaga, "0", 10, true},
-    {"PORT_NAME", "cbPort_Name", R::ListaTekstu, "COM1", 100, true},
+    {"PORT_NAME", "cbPort_Name", R::ListaTekstu, "COM1", 255, true},
     {"BAUD_RATE", "cbBaud_Rate", R::ListaTekstu, "R_9600", 100, true},
     {"DRUKARKA_DOMYSLNA", "cbDrukarka_Domyslna", R::ListaTekstu, "", 100, true},
     {"SPRZEDAZ", "ckSprzedaz", R::Flaga, "1", 10, true},
@@ -192,7 +193,12 @@ w::LayoutGroup *TfrKmpEdc::zbudujHandlowe()
     ckDrukarka_Fiskalna = flaga("ckDrukarka_Fiskalna", "Stanowisko obsługuje drukarkę fiskalną");
     Pozycja(g, QStringLiteral("Drukarka_Fiskalna"), QStringLiteral("Drukarka fiskalna"), ckDrukarka_Fiskalna);
     lcgPolaczenie = grupa("lcgPolaczenie", QStringLiteral("Parametry połączenia"));
-    cbPort_Name = lista("cbPort_Name", true, {"COM1", "COM2", "COM3", "COM4"});
+    // The COM names the stored default uses, then the serial devices this computer has; editable, so a
+    // device unplugged now stays as stored.
+    cbPort_Name = lista(
+        "cbPort_Name", false,
+        QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")}
+            + vyn::fiscal::serialDevices());
     // The speed is stored by its code ("R_9600") and shown in bits per second.
     cbBaud_Rate = lista("cbBaud_Rate", true);
     if (auto *q = qobject_cast<QComboBox *>(cbBaud_Rate->inputWidget()))

@@ -33,6 +33,9 @@ constexpr int kBladParagonu = -209;
 constexpr int kStanNieznany = -210;
 constexpr int kWydrukTrwa = -211;
 constexpr int kBezZnacznika = -212;
+constexpr int kWydrukNaStanowisku = -213;
+// P_DEW_FISKALIZACJA's answer for a print another workstation runs.
+constexpr int kDrukujeInneStanowisko = -713;
 constexpr int kStanowisko = 4;
 // MI_DEW's slot that makes a sales document from an issue document.
 constexpr int kDokumentSprzedazy = 1;
@@ -41,18 +44,20 @@ struct Komunikat
 {
     int kod;
     const char *tekst;
+    // The caller's details follow the text: the device's text, the port, a reason, a workstation.
+    bool zeSzczegolami = false;
 };
 
 constexpr Komunikat kKomunikaty[] = {
     {kBrakPozycji, "Brak pozycji paragonu."},
-    {kBrakPolaczenia, "Nie udało się nawiązać połączenia z drukarką fiskalną."},
-    {kNieFiskalny, "Wybrany dokument nie podlega fiskalizacji."},
+    {kBrakPolaczenia, "Nie udało się nawiązać połączenia z drukarką fiskalną.", true},
+    {kNieFiskalny, "Wybrany dokument nie podlega fiskalizacji.", true},
     {kJuzFiskalny, "Wybrany dokument został już poddany fiskalizacji."},
     {kNieFiskalizowany, "Wybrany dokument nie został poddany fiskalizacji."},
     {kZaksiegowany, "Dokument został już zaksięgowany."},
     {kNiezatwierdzony, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
     {kBladInicjalizacji, "Błąd inicjalizacji drukarki fiskalnej"},
-    {kBladParagonu, "Nie udało się wydrukować paragonu fiskalnego."},
+    {kBladParagonu, "Nie udało się wydrukować paragonu fiskalnego.", true},
     {kStanNieznany,
      "Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest nieznany. Sprawdź "
      "drukarkę fiskalną przed ponownym wydrukiem."},
@@ -60,6 +65,7 @@ constexpr Komunikat kKomunikaty[] = {
     {kBezZnacznika,
      "Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. Sprawdź drukarkę "
      "fiskalną przed ponownym wydrukiem."},
+    {kWydrukNaStanowisku, "Paragon tego dokumentu jest właśnie drukowany na stanowisku", true},
 };
 
 // The fiscal mark's values (P_DEW_FISKALIZACJA): 2 while a receipt's print is begun and unconfirmed.
@@ -177,10 +183,7 @@ QString LogSew::ListaBledow(int kod, const QString &szczegoly)
         if (k.kod != kod)
             continue;
         const QString tekst = QString::fromUtf8(k.tekst);
-        // The failed receipt's message carries the device's text, the connection's the port, the
-        // refusal of a net-priced document the reason.
-        const bool zeSzczegolami = kod == kBladParagonu || kod == kBrakPolaczenia || kod == kNieFiskalny;
-        return zeSzczegolami && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
+        return k.zeSzczegolami && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
     }
     return {};
 }
@@ -265,6 +268,8 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     // A print begun and never confirmed (the program ended, or the end went unanswered): the printer
     // may hold the receipt, so the user says what its last receipt shows before anything prints.
     if (fiskalizacja == QString::number(kWDruku)) {
+        if (const int wynik = wydrukNaInnymStanowisku(id); wynik != 0)
+            return wynik;
         if (const int wynik = rozstrzygnijWydruk(id, kod); wynik != 0)
             return wynik;
     }
@@ -277,7 +282,11 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     if (const int oznaczony = znacznikFiskalizacji(id, kWDruku); oznaczony <= 0) {
         if (oznaczony == 0)
             return kBrakDokumentu;
-        return oznaczony == -1 ? -1 : Blad(kWydrukTrwa, QString(), vynKmn::kmnInformacja);
+        if (oznaczony == -1)
+            return -1;
+        // Begun meanwhile: by another workstation's print, named while it runs.
+        const int trwa = wydrukNaInnymStanowisku(id);
+        return trwa != 0 ? trwa : Blad(kWydrukTrwa, QString(), vynKmn::kmnInformacja);
     }
     // A failure after the receipt began cancels it on the device, so the next one can print; the
     // receipt was not ended, so the document is free again.
@@ -345,10 +354,25 @@ int LogSew::rozstrzygnijWydruk(int id, const QString &kod)
     const int wynik = wydrukowany
         ? ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod, opis)
         : ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod, opis);
+    if (wynik == kDrukujeInneStanowisko)
+        return wydrukNaInnymStanowisku(id);
     if (wynik <= 0)
         return wynik == 0 ? kBrakDokumentu : -1;
     // Confirmed printed: done. Confirmed not printed: the receipt prints now.
     return wydrukowany ? 1 : 0;
+}
+
+int LogSew::wydrukNaInnymStanowisku(int id)
+{
+    TvynDbTech *dbt = Tabela() ? Tabela()->getDbT() : nullptr;
+    TvynRecord stanowisko;
+    if (!dbt
+        || dbt->SelRecordBound(QStringLiteral("SELECT F_DEW_WYDRUK_STANOWISKO(?) AS KOD FROM RDB$DATABASE"), {id},
+                               &stanowisko)
+            < 0)
+        return -1;
+    const QString kod = AppLog::vynValue(&stanowisko, QStringLiteral("KOD")).trimmed();
+    return kod.isEmpty() ? 0 : Blad(kWydrukNaStanowisku, kod + u'.', vynKmn::kmnInformacja);
 }
 
 std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
@@ -451,15 +475,24 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
         return kBrakDokumentu;
     if (znacznik(dokument, "ZAKSIEGOWANY", "1") == u"1")
         return Blad(kZaksiegowany, QString(), vynKmn::kmnInformacja);
-    if (znacznik(dokument, "FISKALIZACJA", "0") == u"0")
+    const QString fiskalizacja = znacznik(dokument, "FISKALIZACJA", "0");
+    if (fiskalizacja == u"0")
         return Blad(kNieFiskalizowany, QString(), vynKmn::kmnInformacja);
+    const QString kod = AppLog::vynValue(&dokument, QStringLiteral("KOD"));
+    // A print begun is no mark to remove: named while its workstation runs it, else ended by the
+    // user's word on what the printer holds.
+    if (fiskalizacja == QString::number(kWDruku)) {
+        const int trwa = wydrukNaInnymStanowisku(id);
+        return trwa != 0 ? trwa : rozstrzygnijWydruk(id, kod);
+    }
     if (AppIF->Kom(QStringLiteral("UWAGA! Usunięcie znacznika fiskalizacji spowoduje, że paragon będzie można "
                                   "ponownie zafiskalizować lub usunąć z systemu. Czy kontynuować?"),
                    vynKmn::kmnOstrzezenie)
         == vynKmn::odpNie)
         return 0;
-    const int wynik = ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji,
-                                        AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+    const int wynik = ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod);
+    if (wynik == kDrukujeInneStanowisko)
+        return wydrukNaInnymStanowisku(id);
     return wynik == 0 ? kBrakDokumentu : wynik;
 }
 

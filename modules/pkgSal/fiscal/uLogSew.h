@@ -47,11 +47,15 @@ public:
 private:
     // The workstation's printer connected; null after the message of its failure (its code in `blad`).
     std::unique_ptr<vyn::fiscal::FiscalPrinter> polaczonaDrukarka(int &blad);
-    // P_DEW_FISKALIZACJA's answer: 1 written, 0 no such document, -712 a print begun already; -1 failed.
+    // P_DEW_FISKALIZACJA's answer: 1 written, 0 no such document, -712 a print begun already, -713 a
+    // print another workstation runs; -1 failed.
     int znacznikFiskalizacji(int id, int wartosc);
     // The mark written with its history row; as znacznikFiskalizacji answers.
     int ustawFiskalizacje(int id, int wartosc, int status, const QString &kod, const QString &opis = QString());
     // The user's word on an unconfirmed print, from the printer's last receipt, written with its
     // history row: 1 printed (now fiscalised), 0 not printed (the receipt may print), else a failure.
     int rozstrzygnijWydruk(int id, const QString &kod);
+    // 0 when no other workstation runs the document's print; else the message naming the one that
+    // does has been shown (its code), or -1 when the database could not say.
+    int wydrukNaInnymStanowisku(int id);
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a form opened to be read showed: its title, whether a save was offered, the editors and
-// buttons left enabled, and the goods' codes of its "Pozycje" tab with that list's enabled commands.
+// What a form opened to be read showed: its title, whether a save was offered, the editors,
+// buttons and list actions left enabled, the lists inside it, and the goods' codes of its "Pozycje" tab with that list's enabled commands.
 
 #include "Dzien.h"
 
 #include "LayoutGroup.h"
+#include "forms/FormaPodgladu.h"
+#include "uxfmListaBazowa.h"
 #include "uxfmListaZalezna.h"
 #include "uxfrEdycja.h"
 
@@ -24,6 +26,8 @@ struct OdczytFormy
     QString tytul;
     bool zapis = true;           // the save button offered
     QStringList wlaczone;        // editors and buttons still enabled, the close button aside
+    QStringList akcje;           // menu items and shortcuts of its lists still enabled
+    int listy = 0;               // the lists inside it
     QStringList pozycje;         // the goods' codes in the lines tab
     int poleceniaPozycji = -1;   // enabled commands of the lines list
 };
@@ -41,6 +45,8 @@ inline OdczytFormy odczytaj(QWidget *okno, const QString &towar)
              || qobject_cast<QAbstractSpinBox *>(w))
             && w != forma->btAnuluj && w->isEnabled() && w->isVisibleTo(forma))
             p.wlaczone << w->objectName();
+    p.akcje = vyn::test::wlaczoneAkcje(forma);
+    p.listy = int(forma->findChildren<TxfmListaBazowa *>().size());
     auto *element = forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciPozycje"));
     TxfmListaZalezna *lista = element ? element->findChild<TxfmListaZalezna *>() : nullptr;
     if (!lista)

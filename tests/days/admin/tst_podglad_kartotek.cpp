@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A user who sees the orders (holding only their return to draft) and the contractors of every
-// caretaker and of none, but may change neither, opens an order from Zamówienia › Od odbiorców and a contractor
-// from CRM › Kontrahenci by "Edytuj": each opens in its form to be read, its title saying so, no save
-// offered, every editor and command disabled, the order's lines in its "Pozycje" tab; closing the
-// forms writes nothing to the order, its lines, the contractor or the history.
+// caretaker and of none, but may change neither, opens an order from Zamówienia › Od odbiorców and a
+// contractor from CRM › Kontrahenci by "Edytuj": each opens in its form to be read, its title saying
+// so, no save offered, every editor, command and action of its lists (menu items, shortcuts)
+// disabled, the order's lines in its "Pozycje" tab; closing the forms writes nothing to the order,
+// its lines, the contractor or the history.
 
 #include "Dzien.h"
 #include "OdczytPodgladu.h"
@@ -129,6 +130,9 @@ TEST(Administrator, UzytkownikPodgladuCzytaZamowienieIKontrahenta)
         EXPECT_TRUE(p.tytul.startsWith(QString::fromUtf8(c.tytul))) << qPrintable(p.tytul);
         EXPECT_FALSE(p.zapis);
         EXPECT_EQ(p.wlaczone, QStringList());
+        // Nor a list inside it: no "Dodaj rekord", "Klonuj rekord", "Usuń rekord" by menu, Ins or Ctrl+Del.
+        EXPECT_EQ(p.akcje, QStringList());
+        EXPECT_GT(p.listy, 0) << "the form's own lists";
         if (c.pozycje) {
             EXPECT_EQ(p.pozycje, QStringList{towar}) << "the order's line in the Pozycje tab";
             EXPECT_EQ(p.poleceniaPozycji, 0);

@@ -226,14 +226,15 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
                              QStringLiteral("lada_kasjer_odmowa"));
     }
     kto.krok(dzien::administrator(), QStringLiteral("stanowisko, towary i kasjer"));
-    FiscalPrinterSimulator drukarka;
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
     // This workstation's printer is the simulator's terminal (the workstation's settings as its
     // form stores them, and the container the login filled).
     sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
                        "TYP_STANOWISKA = 1 WHERE ID = ?"),
-        {drukarka.path(), AppData->Val(4, QStringLiteral("ID"))});
+        {drukarka->path(), AppData->Val(4, QStringLiteral("ID"))});
     AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
-    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka->path();
     AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
     const Towary t = towary(w);
 
@@ -316,7 +317,7 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
         << "the receipt is the retail customer's";
 
     // Step 5: the simulator's receipt, the fiscal mark, its history, the stock issued.
-    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    const std::vector<FiscalReceipt> paragony = drukarka->receipts();
     ASSERT_EQ(paragony.size(), 1u) << "step 5: the receipt reaches the printer\n"
                                    << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_TRUE(paragony[0].closed);

@@ -7,6 +7,7 @@
 #include "FinanceDesk.h"
 #include "ZatwierdzonySql.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -132,6 +133,11 @@ struct Program
         EXPECT_TRUE(tr.rollback());
         tr.start();
     }
+    void commit()
+    {
+        EXPECT_TRUE(tr.commit()) << db.lastError().text.toStdString();
+        tr.start();
+    }
 };
 
 struct Zapis
@@ -255,6 +261,98 @@ TEST(ClosedRecords, TheProceduresStillWorkUnderTheProgramsRole)
     EXPECT_EQ(pole("STATUS", "RAPORTY_KB", z.r1), QStringLiteral("1"));
     EXPECT_EQ(program.answer(QStringLiteral("P_RKB_OTWORZ(%1)").arg(z.r2)), QStringLiteral("1"));
     program.rollback();
+}
+
+// A draft carrying the mark of a receipt's print begun is refused its delete by the delete's own check
+// (an approved one's delete meets the return to draft's refusal first).
+TEST(ClosedRecords, ADraftWhosePrintBeganIsNotDeleted)
+{
+    Zamkniete z;
+    Program program;
+    const QString szkic = program.value(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"));
+    ASSERT_TRUE(program.run(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, "
+                       "STATUS) SELECT %1, 'SZKIC/%1', ID, 1, 1, 1, '2031-01-03', 1 FROM DOKUMENTY WHERE KOD = 'PA'")
+            .arg(szkic)))
+        << program.db.lastError().text.toStdString();
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 2)").arg(szkic)), QStringLiteral("1"));
+    EXPECT_EQ(program.answer(QStringLiteral("P_DEW_USUN(%1)").arg(szkic), 2), QStringLiteral("-712"));
+    EXPECT_EQ(program.value(QStringLiteral("SELECT STATUS || '|' || FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = "
+                                           "%1")
+                                .arg(szkic)),
+              QStringLiteral("1|2"));
+    program.rollback();
+}
+
+// Two workstations' programs: A's login marks its print begun; while that login lives, B can neither
+// set nor clear the mark (-713) and is told A's workstation; A's own attachment and a later run on
+// A's workstation are not "elsewhere"; once A's login is gone, B clears it.
+TEST(ClosedRecords, TheMarkOfAPrintALiveLoginRunsElsewhereStays)
+{
+    Zamkniete z;
+    const auto klucz = [&z](const char *generator) {
+        return z.setup.value(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QLatin1String(generator)));
+    };
+    const QString kmpA = klucz("G_KMP_ID"), kmpB = klucz("G_KMP_ID"), uztA = klucz("G_UZT_ID"),
+                  uztB = klucz("G_UZT_ID");
+    for (const QString &zapis :
+         {QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (%1, 'KASA-%1')").arg(kmpA),
+          QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (%1, 'KASA-%1')").arg(kmpB),
+          QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (%1, 'KASJER-%1')").arg(uztA),
+          QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (%1, 'KASJER-%1')").arg(uztB)})
+        ASSERT_TRUE(z.setup.run(zapis)) << zapis.toStdString();
+    z.setup.commit();
+    std::optional<Program> a(std::in_place);
+    Program b;
+    const QString loginA = a->answer(QStringLiteral("P_LGW_LOGUJ(%1, %2)").arg(uztA, kmpA), 2);
+    a->commit();
+    ASSERT_GT(loginA.toInt(), 0);
+    ASSERT_GT(b.answer(QStringLiteral("P_LGW_LOGUJ(%1, %2)").arg(uztB, kmpB), 2).toInt(), 0);
+    b.commit();
+    ASSERT_EQ(a->answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 2)").arg(z.dew)), QStringLiteral("1"));
+    a->commit();
+    const QString stanowisko =
+        QStringLiteral("SELECT COALESCE(F_DEW_WYDRUK_STANOWISKO(%1), '-') FROM RDB$DATABASE").arg(z.dew);
+    const QString znacznik =
+        QStringLiteral("SELECT FISKALIZACJA || '|' || COALESCE(FK_LGW_FISKALIZACJA, 0) FROM DOKUMENTY_EWIDENCJA "
+                       "WHERE ID = %1")
+            .arg(z.dew);
+    EXPECT_EQ(b.value(znacznik), QStringLiteral("2|") + loginA);
+    EXPECT_EQ(a->value(stanowisko), QStringLiteral("-")) << "A's own print";
+    EXPECT_EQ(b.value(stanowisko), QStringLiteral("KASA-") + kmpA);
+    for (const char *wartosc : {"0", "1", "2"})
+        EXPECT_EQ(b.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, %2)").arg(z.dew, QLatin1String(wartosc))),
+                  wartosc == QLatin1String("2") ? QStringLiteral("-712") : QStringLiteral("-713"))
+            << wartosc;
+    EXPECT_EQ(b.answer(QStringLiteral("P_DEW_USUN(%1)").arg(z.dew), 2), QStringLiteral("-712"));
+    b.commit();
+    EXPECT_EQ(b.value(znacznik), QStringLiteral("2|") + loginA);
+
+    // A's program gone without logging out: its login row signed of life lately still speaks for it.
+    a.reset();
+    EXPECT_EQ(b.value(stanowisko), QStringLiteral("KASA-") + kmpA);
+    // A new run on A's workstation: an earlier run's print there is its own to settle.
+    {
+        Program nowyA;
+        EXPECT_GT(nowyA.answer(QStringLiteral("P_LGW_LOGUJ(%1, %2)").arg(uztA, kmpA), 2).toInt(), 0);
+        EXPECT_EQ(nowyA.value(stanowisko), QStringLiteral("-"));
+        nowyA.rollback();
+    }
+    // Ten minutes after its last sign of life A's login is gone: B ends the mark.
+    ASSERT_TRUE(
+        z.setup.run(QStringLiteral("UPDATE LOGOWANIA SET ZALOGOWANO = DATEADD(-11 MINUTE TO CURRENT_TIMESTAMP), "
+                                   "AKTYWNY = DATEADD(-11 MINUTE TO CURRENT_TIMESTAMP) WHERE ID = %1")
+                        .arg(loginA)));
+    z.setup.commit();
+    EXPECT_EQ(b.value(stanowisko), QStringLiteral("-"));
+    EXPECT_EQ(b.answer(QStringLiteral("P_DEW_FISKALIZACJA(%1, 0)").arg(z.dew)), QStringLiteral("1"));
+    EXPECT_EQ(b.value(znacznik), QStringLiteral("0|0"));
+    b.commit();
+    for (const QString &zapis : {QStringLiteral("DELETE FROM LOGOWANIA WHERE UZT_ID IN (%1, %2)").arg(uztA, uztB),
+                                 QStringLiteral("DELETE FROM KOMPUTERY WHERE ID IN (%1, %2)").arg(kmpA, kmpB),
+                                 QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID IN (%1, %2)").arg(uztA, uztB)})
+        EXPECT_TRUE(z.setup.run(zapis)) << zapis.toStdString();
+    z.setup.commit();
 }
 
 // A history row written as the program's role takes the database's key, time and the session's login

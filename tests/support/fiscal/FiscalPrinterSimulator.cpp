@@ -384,3 +384,15 @@ void FiscalPrinterSimulator::clear()
     d->open = false;
     d->commands = 0;
 }
+
+std::unique_ptr<FiscalPrinterSimulator> simulatorAbove(int number)
+{
+    std::vector<std::unique_ptr<FiscalPrinterSimulator>> held;
+    for (int i = 0; i <= number + 100; ++i) {
+        auto simulator = std::make_unique<FiscalPrinterSimulator>();
+        if (simulator->path().section(u'/', -1).toInt() > number)
+            return simulator;
+        held.push_back(std::move(simulator));
+    }
+    return nullptr;
+}

@@ -75,3 +75,8 @@ private:
     struct State;
     std::unique_ptr<State> d;
 };
+
+// A simulator on a terminal numbered above `number` (/dev/pts/11 and on, a port name longer than the
+// short ones): the simulators that took lower numbers meanwhile are dropped once it stands; null when
+// no such terminal could be had.
+std::unique_ptr<FiscalPrinterSimulator> simulatorAbove(int number);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is wrong with an edit form that should show its record only to be read ("_@PODGLAD"): not an
-// edit form, not in its read mode, a save offered, a title without "PODGLĄD", an editor or command
-// still enabled (the close button aside). Empty when the form is read-only as a user expects.
+// edit form, not in its read mode, a save offered, a title without "PODGLĄD", an editor, command or
+// action (a list's menu item, its shortcut) still enabled (the close button aside). Empty when the
+// form is read-only as a user expects.
 
 #include "uxfrEdycja.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +23,17 @@ inline bool edytorLubPolecenie(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w)
         || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// The actions of the form's lists and editors a user could still trigger (a menu item or its
+// shortcut): enabled and not hidden, by object name or text.
+inline QStringList wlaczoneAkcje(const QWidget *forma)
+{
+    QStringList akcje;
+    for (const QAction *a : forma->findChildren<QAction *>())
+        if (a->isEnabled() && a->isVisible() && !a->isSeparator())
+            akcje << (a->objectName().isEmpty() ? a->text() : a->objectName());
+    return akcje;
 }
 
 inline QStringList uwagiPodgladu(QWidget *okno)
@@ -40,6 +53,8 @@ inline QStringList uwagiPodgladu(QWidget *okno)
     for (QWidget *w : forma->findChildren<QWidget *>())
         if (w != forma->btAnuluj && edytorLubPolecenie(w) && w->isEnabled() && w->isVisibleTo(forma))
             uwagi << QStringLiteral("enabled %1").arg(w->objectName());
+    for (const QString &a : wlaczoneAkcje(forma))
+        uwagi << QStringLiteral("enabled action %1").arg(a);
     return uwagi;
 }
 

@@ -11,6 +11,7 @@
 #include "EditorTypes.h"
 #include "FolderChooser.h"
 #include "LayoutGroup.h"
+#include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
 #include "uKmpDrukarkaFiskalna.h"
 #include "ufrKmpEdc.h"
@@ -431,6 +432,34 @@ TEST_F(KmpEdc, PrzyciskKataloguKopii)
     vyn::rtl::setFolderChooserFunction(std::move(poprzedniWybor));
     EXPECT_EQ(zapytania, QStringList({QStringLiteral("|/var/kopie"), QStringLiteral("|/srv/kopie")}));
     EXPECT_EQ(kolumna("SCIEZKA_KOPII_ZAPASOWYCH"), QStringLiteral("/srv/kopie"));
+}
+
+// The port list holds the COM names and every serial device of this computer; a device path as long
+// as a USB adapter's stable name is saved whole and shown again.
+TEST_F(KmpEdc, PortDrukarkiToSciezkaUrzadzenia)
+{
+    wykonaj(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD, TYP_STANOWISKA, DRUKARKA_FISKALNA) VALUES (9111, 'SKLEP', "
+                           "1, 1)"));
+    const QString sciezka = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    for (const QString &port : {sciezka, QStringLiteral("COM2")}) {
+        SCOPED_TRACE(port.toStdString());
+        otworz(true, QStringLiteral("9111"), [&](TfrKmpEdc &f) {
+            auto *lista = qobject_cast<QComboBox *>(f.cbPort_Name->inputWidget());
+            ASSERT_NE(lista, nullptr);
+            QStringList pozycje;
+            for (int i = 0; i < lista->count(); ++i)
+                pozycje << lista->itemText(i);
+            EXPECT_EQ(pozycje,
+                      QStringList({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+                                   QStringLiteral("COM4")})
+                          + vyn::fiscal::serialDevices());
+            lista->setCurrentText(port);
+            f.btZatwierdzClick();
+        });
+        EXPECT_EQ(kolumna("PORT_NAME"), port);
+    }
+    otworz(true, QStringLiteral("9111"),
+           [&](TfrKmpEdc &f) { EXPECT_EQ(tekst(f.cbPort_Name), QStringLiteral("COM2")); });
 }
 
 TEST_F(KmpEdc, TestDrukarkiFiskalnej)

@@ -203,12 +203,14 @@ TEST_F(Paragony, MessagesOfTheCodes)
         {-212,
          "Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. Sprawdź drukarkę "
          "fiskalną przed ponownym wydrukiem."},
+        {-213, "Paragon tego dokumentu jest właśnie drukowany na stanowisku"},
         {-105, ""},
-        {-213, ""},
+        {-214, ""},
     };
     for (const auto &[kod, tekst] : teksty) {
-        // The receipt's failure, the connection and the net-priced refusal carry their details.
-        const bool szczegoly = kod == -209 || kod == -202 || kod == -203;
+        // The receipt's failure, the connection, the net-priced refusal and the print on another
+        // workstation carry their details.
+        const bool szczegoly = kod == -209 || kod == -202 || kod == -203 || kod == -213;
         EXPECT_EQ(logika->ListaBledow(kod, QStringLiteral("x")),
                   szczegoly ? QString::fromUtf8(tekst) + QStringLiteral(" x") : QString::fromUtf8(tekst));
     }
