@@ -132,8 +132,9 @@ int LogKzp::WykonajKopieZapasowa(TAppMapa *params, QWidget *, int, TAppMapa *)
     const TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
     QString powod;
     const int wynik = AppKopieZapasowe::Wykonaj(&parametry, nullptr, &powod);
-    // Another workstation's backup running makes the day's one: only the person who asked is told.
-    if (wynik == AppKopieZapasowe::kzpWTrakcie && !naZadanie)
+    // At a login, another workstation's running backup makes the day's one, and a person who gave no
+    // administrator's login declined: only one who asked for the backup is told.
+    if (!naZadanie && (wynik == AppKopieZapasowe::kzpWTrakcie || wynik == AppKopieZapasowe::kzpBezAdministratora))
         return 0;
     for (const TBladKopii &b : kBledy)
         if (b.wynik == wynik)
