@@ -31,6 +31,8 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -70,31 +72,32 @@ bool sprawdzajDate(const std::map<QString, QString> *parametry)
     return bez.isEmpty() || bez == QLatin1String("0");
 }
 
-// The workstation's backup folder; the default one is created and stored in the row, a given one is
-// created with every missing level. Empty, with `wynik` set, when the folder cannot be made. A
+// The workstation's backup folder, with kzpBrakKatalogu or kzpBrakKataloguStanowiska when it cannot
+// be made; the default one is stored in the row, a given one is created with every missing level. A
 // folder of a server's disk is the server's business: it cannot be made or checked from here.
-QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany, bool naSerwerze,
-                     int &wynik)
+struct TKatalog
 {
-    if (!zapisany.isEmpty()) {
-        if (naSerwerze || vyn::rtl::makeOwnerOnlyPath(zapisany))
-            return zapisany;
-        blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(zapisany));
-        wynik = AppKopieZapasowe::kzpBrakKataloguStanowiska;
-        return QString();
+    QString sciezka;
+    int wynik = 1;
+};
+
+TKatalog katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany,
+                      const QString &lokalizacja)
+{
+    const bool naSerwerze = !vyn::fb::FbService::serverOf(lokalizacja).isEmpty();
+    const bool dany = !zapisany.isEmpty();
+    const QString katalog = dany ? zapisany : AppKopieZapasowe::DomyslnyKatalog(lokalizacja);
+    if (katalog.isEmpty() || (!naSerwerze && !vyn::rtl::makeOwnerOnlyPath(katalog))) {
+        blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(katalog));
+        return {katalog, dany ? AppKopieZapasowe::kzpBrakKataloguStanowiska : AppKopieZapasowe::kzpBrakKatalogu};
     }
-    const QString domyslny =
-        AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH")) : QString();
-    if (domyslny.isEmpty() || (!naSerwerze && !vyn::rtl::makeOwnerOnlyPath(domyslny))) {
-        blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(domyslny));
-        wynik = AppKopieZapasowe::kzpBrakKatalogu;
-        return QString();
-    }
-    std::map<QString, QString> zmiana{{kKatalogStanowiska, domyslny}};
+    if (dany)
+        return {katalog};
+    std::map<QString, QString> zmiana{{kKatalogStanowiska, katalog}};
     QString kolumna;
     if (stanowiska->UpdatePk(&zmiana, kolumna, idStanowiska, false, false) < 0)
         blad(QStringLiteral("Nie zapisano katalogu kopii zapasowych stanowiska %1.").arg(idStanowiska));
-    return domyslny;
+    return {katalog};
 }
 
 // The attachments database of `baza` ("host:path" or a path): the "bin_" companion beside it.
@@ -113,6 +116,9 @@ struct TKopia
 };
 
 constexpr QFileDevice::Permissions kTylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// gbak's "cannot open backup file" and "free disk space exhausted", which name no system error.
+constexpr qint64 kGbakBrakPlikuKopii = 336330817;
+constexpr qint64 kGbakBrakMiejsca = 336331022;
 const QString kRozszerzenieCzesciowej = QStringLiteral(".part");
 // Longer than any backup may run: a lock this old was left by a workstation that died.
 constexpr int kBlokadaNieaktualnaMs = 7 * 3600 * 1000;
@@ -164,17 +170,31 @@ std::optional<vyn::fb::FbConnectParams> kontoKopii(const vyn::fb::FbConnectParam
     return konto;
 }
 
+// Why the engine could not write a backup file: its disk full, or (on a server, whose folder this
+// program cannot check) the folder missing or not writable for the server's user.
+int przyczynaBledu(const vyn::fb::FbError &e, bool naSerwerze)
+{
+    if (e.isDiskFull() || e.hasCode(kGbakBrakMiejsca))
+        return AppKopieZapasowe::kzpBrakMiejsca;
+    constexpr int kBrakDostepu[] = {ENOENT, ENOTDIR, EACCES, EPERM, EROFS};
+    const bool brakDostepu = !e.osErrorOnWindows
+        && std::find(std::begin(kBrakDostepu), std::end(kBrakDostepu), e.osError) != std::end(kBrakDostepu);
+    if (naSerwerze && (brakDostepu || e.hasCode(kGbakBrakPlikuKopii)))
+        return AppKopieZapasowe::kzpKatalogSerwera;
+    return AppKopieZapasowe::kzpBladKopii;
+}
+
 // The backups, in order, through one attachment of the engine's service manager: 1 when all are
-// complete, kzpBrakUslugi when the service cannot be reached, kzpBladKopii when it refuses.
+// complete, the failure's Wynik otherwise.
 int wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const std::vector<TKopia> &kopie)
 {
-    using AppKopieZapasowe::kzpBladKopii;
-    const QString miejsce = AppKopieZapasowe::MiejsceKopii(polaczenie.database, kopie.front().plik);
+    using namespace AppKopieZapasowe;
+    const QString miejsce = MiejsceKopii(polaczenie.database, kopie.front().plik);
     std::optional<vyn::fb::FbConnectParams> konto = kontoKopii(polaczenie);
     if (!konto) {
         blad(QStringLiteral("Kopia zapasowa %1 nie została wykonana: nie podano loginu administratora bazy danych.")
                  .arg(miejsce));
-        return kzpBladKopii;
+        return kzpBezAdministratora;
     }
     vyn::fb::FbService usluga;
     bool przylaczona = usluga.attach(*konto);
@@ -187,17 +207,18 @@ int wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const std::vector<T
         blad(QStringLiteral("Kopia zapasowa %1: %2 usługi kopii zapasowych serwera bazy danych: %3")
                  .arg(miejsce, odmowa ? QStringLiteral("odmowa") : QStringLiteral("brak"),
                       usluga.lastError().toString()));
-        return odmowa ? kzpBladKopii : AppKopieZapasowe::kzpBrakUslugi;
+        return odmowa ? kzpOdmowaAdministratora : kzpBrakUslugi;
     }
     if (AppIF)
         AppIF->Czekaj(true, QStringLiteral(" · KOPIA ZAPASOWA BAZY DANYCH... · "));
     int wynik = 1;
+    const bool naSerwerze = !vyn::fb::FbService::serverOf(polaczenie.database).isEmpty();
     for (const TKopia &k : kopie) {
         if (usluga.backup(k.baza, k.plik))
             continue;
         blad(QStringLiteral("Kopia zapasowa %1 nie powiodła się: %2")
-                 .arg(AppKopieZapasowe::MiejsceKopii(k.baza, k.plik), usluga.lastError().toString()));
-        wynik = kzpBladKopii;
+                 .arg(MiejsceKopii(k.baza, k.plik), usluga.lastError().toString()));
+        wynik = przyczynaBledu(usluga.lastError(), naSerwerze);
         break;
     }
     if (AppIF)
@@ -291,7 +312,17 @@ int KopieZDzisiaj()
     return kopie->RecordCount(QStringLiteral(" WHERE DATA_ = CURRENT_DATE"));
 }
 
-int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
+namespace {
+
+// The workstation's code, or its id when it has none: who is named as the one running a backup.
+QString kodStanowiska(const std::map<QString, QString> &stanowisko, const QString &id)
+{
+    const auto kod = stanowisko.find(QStringLiteral("KOD"));
+    return kod == stanowisko.end() || kod->second.trimmed().isEmpty() ? id : kod->second.trimmed();
+}
+
+// Wykonaj without its message: the folder it chose and the workstation running another backup.
+int wykonaj(const std::map<QString, QString> *parametry, QString *plik, QString &katalog, QString &kto)
 {
     if (sprawdzajDate(parametry)) {
         const int dzisiaj = KopieZDzisiaj();
@@ -312,11 +343,10 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
 
     const vyn::fb::FbConnectParams baza = AppDM->AppDb->params();
     const bool naSerwerze = !vyn::fb::FbService::serverOf(baza.database).isEmpty();
-    int bladKatalogu = kzpBrakKatalogu;
-    const QString katalog =
-        katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska], naSerwerze, bladKatalogu);
-    if (katalog.isEmpty())
-        return bladKatalogu;
+    const TKatalog wybrany = katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska], baza.database);
+    katalog = wybrany.sciezka;
+    if (wybrany.wynik != 1)
+        return wybrany.wynik;
 
     const QString nazwa = NazwaPliku(baza.database, AppWersja::WersjaProgramu(), QDateTime::currentDateTime());
     const QString sciezka = QDir(katalog).filePath(nazwa);
@@ -335,23 +365,18 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
     }
 
     // A backup counts only once it is complete: its row is written after the file.
-    std::optional<QLockFile> blokada;
+    std::optional<TBlokadaKatalogu> blokada;
     if (!naSerwerze) {
         // One backup of the database into the folder at a time (until its row is written); a lock
         // of a process that died is taken over, and what that run left is removed.
-        const QString nazwaBazy = plikBazy(baza.database);
-        blokada.emplace(QDir(katalog).filePath(nazwaBazy + QStringLiteral(".kopia.lock")));
-        blokada->setStaleLockTime(kBlokadaNieaktualnaMs);
-        if (!blokada->tryLock(0)) {
-            if (blokada->error() == QLockFile::LockFailedError) {
-                blad(QStringLiteral("Kopia zapasowa do katalogu '%1' jest już wykonywana.").arg(katalog));
-                return kzpWTrakcie;
-            }
-            blad(QStringLiteral("Nie można zablokować katalogu kopii zapasowych '%1'.").arg(katalog));
-            return kzpBladKopii;
+        blokada.emplace(katalog, baza.database);
+        if (const int zajeta = blokada->Zajmij(kodStanowiska(stanowisko, idStanowiska), kto); zajeta != 1) {
+            blad(zajeta == kzpWTrakcie
+                     ? QStringLiteral("Kopia zapasowa do katalogu '%1' jest już wykonywana (%2).").arg(katalog, kto)
+                     : QStringLiteral("Nie można zablokować katalogu kopii zapasowych '%1'.").arg(katalog));
+            return zajeta;
         }
-        QFile::setPermissions(QDir(katalog).filePath(nazwaBazy + QStringLiteral(".kopia.lock")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString nazwaBazy = plikBazy(baza.database);
         usunCzesciowe(katalog, nazwaBazy + QStringLiteral("_v"));
         usunCzesciowe(katalog, kPrzedrostekZalacznikow + nazwaBazy + QStringLiteral("_v"));
         if (const int wynik = kopiaLokalna(baza, pliki); wynik != 1)
@@ -375,6 +400,126 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
                  .arg(kolumna));
         return kzpBladZapisu;
     }
+    return wynik;
+}
+
+// The sentences of the failures: %1 the folder as MiejsceKopii names it, %2 the workstation.
+struct TOpis
+{
+    int wynik;
+    const char *tekst;
+};
+constexpr TOpis kOpisy[] = {
+    {kzpBrakStanowiska,
+     "Kopia zapasowa bazy danych nie została wykonana: nie można odczytać ustawień tego "
+     "stanowiska w bazie danych."},
+    {kzpBrakKatalogu, "Domyślny katalog kopii zapasowych nie istnieje i nie może zostać utworzony. Katalog: %1."},
+    {kzpBladZapisu,
+     "Kopia zapasowa bazy danych została zapisana w katalogu %1, ale nie udało się zapisać jej w "
+     "wykazie kopii zapasowych."},
+    {kzpBladKopii,
+     "Nie udało się wykonać kopii zapasowej bazy danych do katalogu %1: serwer bazy danych przerwał "
+     "kopię (przyczyna jest zapisana w dzienniku programu)."},
+    {kzpBladOdczytu, "Kopia zapasowa bazy danych nie została wykonana: nie można odczytać wykazu kopii zapasowych."},
+    {kzpWTrakcie,
+     "Kopia zapasowa jest właśnie wykonywana na stanowisku %2 do katalogu %1. Spróbuj ponownie po jej "
+     "zakończeniu."},
+    {kzpBrakKataloguStanowiska, "Katalog kopii zapasowych nie istnieje i nie może zostać utworzony. Katalog: %1."},
+    {kzpBrakUslugi,
+     "Nie udało się połączyć z usługą kopii zapasowych serwera bazy danych: kopia zapasowa do "
+     "katalogu %1 nie została wykonana."},
+    {kzpBrakMiejsca,
+     "Na dysku katalogu kopii zapasowych %1 zabrakło miejsca: kopia zapasowa bazy danych nie została "
+     "wykonana."},
+    {kzpKatalogTylkoDoOdczytu,
+     "Do katalogu kopii zapasowych %1 nie można zapisywać: kopia zapasowa bazy danych nie "
+     "została wykonana."},
+    {kzpKatalogSerwera,
+     "Serwer bazy danych nie może zapisać kopii zapasowej w katalogu %1. Katalog kopii zapasowych "
+     "musi istnieć na dysku serwera i być zapisywalny dla jego użytkownika firebird."},
+    {kzpOdmowaAdministratora,
+     "Serwer bazy danych nie przyjął loginu lub hasła administratora bazy danych: kopia "
+     "zapasowa do katalogu %1 nie została wykonana."},
+    {kzpBezAdministratora,
+     "Nie podano loginu administratora bazy danych: kopia zapasowa do katalogu %1 nie została "
+     "wykonana."},
+};
+
+}   // namespace
+
+QString OpisWyniku(int wynik, const QString &lokalizacja, const QString &katalog, const QString &stanowisko)
+{
+    for (const TOpis &o : kOpisy) {
+        if (o.wynik != wynik)
+            continue;
+        QString tekst = QString::fromUtf8(o.tekst);
+        if (tekst.contains(QLatin1String("%1")))
+            tekst = tekst.arg(MiejsceKopii(lokalizacja, katalog));
+        return tekst.contains(QLatin1String("%2")) ? tekst.arg(stanowisko) : tekst;
+    }
+    return QString();
+}
+
+QString DomyslnyKatalog(const QString &lokalizacja)
+{
+    if (vyn::fb::FbService::serverOf(lokalizacja).isEmpty())
+        return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH")) : QString();
+    // The server's own separator: a Windows server's path has "\\".
+    const QString sciezka = vyn::fb::FbService::pathOf(lokalizacja);
+    const qsizetype koniec = std::max(sciezka.lastIndexOf(u'\\'), sciezka.lastIndexOf(u'/'));
+    return koniec < 0 ? QString() : sciezka.left(koniec + 1) + QStringLiteral("backup");
+}
+
+struct TBlokadaKatalogu::Dane
+{
+    explicit Dane(const QString &plik) : sciezka(plik), blokada(plik), kto(plik + QStringLiteral(".stanowisko")) {}
+    QString sciezka;
+    QLockFile blokada;
+    QString kto;   // the holder's workstation code
+    bool zajeta = false;
+};
+
+TBlokadaKatalogu::TBlokadaKatalogu(const QString &katalog, const QString &lokalizacja)
+    : d(std::make_unique<Dane>(QDir(katalog).filePath(plikBazy(lokalizacja) + QStringLiteral(".kopia.lock"))))
+{
+    d->blokada.setStaleLockTime(kBlokadaNieaktualnaMs);
+}
+
+TBlokadaKatalogu::~TBlokadaKatalogu()
+{
+    if (d->zajeta)
+        QFile::remove(d->kto);
+}
+
+int TBlokadaKatalogu::Zajmij(const QString &stanowisko, QString &kto)
+{
+    if (!d->blokada.tryLock(0)) {
+        if (d->blokada.error() == QLockFile::PermissionError)
+            return kzpKatalogTylkoDoOdczytu;
+        if (d->blokada.error() != QLockFile::LockFailedError)
+            return kzpBladKopii;
+        QFile plik(d->kto);
+        kto = plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()).trimmed() : QString();
+        qint64 pid = 0;
+        QString aplikacja;
+        if (kto.isEmpty())
+            d->blokada.getLockInfo(&pid, &kto, &aplikacja);
+        return kzpWTrakcie;
+    }
+    d->zajeta = true;
+    QFile::setPermissions(d->sciezka, kTylkoWlasciciel);
+    QFile plik(d->kto);
+    if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate, kTylkoWlasciciel))
+        plik.write(stanowisko.toUtf8());
+    return 1;
+}
+
+int Wykonaj(const std::map<QString, QString> *parametry, QString *plik, QString *powod)
+{
+    QString katalog, kto;
+    const int wynik = wykonaj(parametry, plik, katalog, kto);
+    if (powod && wynik < 0)
+        *powod = OpisWyniku(wynik, AppDM && AppDM->AppDb ? AppDM->AppDb->params().database : QString(), katalog, kto);
     return wynik;
 }
 

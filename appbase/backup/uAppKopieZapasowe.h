@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 
 class QDateTime;
 
@@ -30,6 +31,39 @@ enum Wynik : int {
     kzpWTrakcie = -6,                 // another backup of the database into the folder is running
     kzpBrakKataloguStanowiska = -7,   // the workstation's given backup folder cannot be created
     kzpBrakUslugi = -8,               // the engine's backup service cannot be reached
+    kzpBrakMiejsca = -9,              // no space left on the disk of the folder
+    kzpKatalogTylkoDoOdczytu = -10,   // the folder cannot be written
+    kzpKatalogSerwera = -11,          // a server cannot write its backup into the folder of its disk
+    kzpOdmowaAdministratora = -12,    // the server refused the database administrator's login
+    kzpBezAdministratora = -13,       // no administrator's login was given
+};
+
+// The Polish sentence of a result below 1, naming the folder (as MiejsceKopii names a file) and the
+// cause; `stanowisko` is the code of the workstation whose backup runs (kzpWTrakcie).
+PKGAPPBASE_EXPORT QString OpisWyniku(int wynik, const QString &lokalizacja, const QString &katalog,
+                                     const QString &stanowisko = QString());
+
+// The backup folder a workstation without one of its own uses: for a database on a server the
+// folder "backup" beside the database file, on the server's disk; for a local one DEFAULT_BACKUP_PATH.
+PKGAPPBASE_EXPORT QString DomyslnyKatalog(const QString &lokalizacja);
+
+// The lock of one backup of a database into a folder while it runs, with the code of the workstation
+// that holds it beside it; released (both files removed) when it goes.
+class PKGAPPBASE_EXPORT TBlokadaKatalogu
+{
+public:
+    TBlokadaKatalogu(const QString &katalog, const QString &lokalizacja);
+    ~TBlokadaKatalogu();
+    TBlokadaKatalogu(const TBlokadaKatalogu &) = delete;
+    TBlokadaKatalogu &operator=(const TBlokadaKatalogu &) = delete;
+
+    // 1 when taken for workstation `stanowisko`; kzpWTrakcie with `kto` the holder's code,
+    // kzpKatalogTylkoDoOdczytu or kzpBladKopii otherwise.
+    int Zajmij(const QString &stanowisko, QString &kto);
+
+private:
+    struct Dane;
+    std::unique_ptr<Dane> d;
 };
 
 // The backup file's name: the database file's name (the location after its last "\" or "/",
@@ -49,16 +83,18 @@ PKGAPPBASE_EXPORT int KopieZDzisiaj();
 
 // Makes one backup of the connected database for the current workstation (AppData map 4 "ID"):
 // unless "NO_DATE_CHECKING" is given and not "0", nothing is done when KopieZDzisiaj() is not 0.
-// The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created with
-// every missing level when missing (owner-only; a server's folder must exist on its disk), the
-// default then stored in the workstation's row. The attachments database ("bin_" companion) is
+// The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DomyslnyKatalog, created with every
+// missing level when missing (owner-only; a server's folder must exist on its disk, writable by the
+// server's user), the default then stored in the workstation's row. The attachments database ("bin_" companion) is
 // backed up in the same run, beside the main file under "bin_" + its name. A local backup is
 // written under the name + ".part" (owner-only) and both files are renamed when the engine reports
 // both complete; a failure removes both. Partial files left in the folder by a run that died are
 // removed first. Only then is the row saved (with its history row): a backup that failed or was
 // killed does not count as the day's.
 // A server's backup ("host:path") is written under its name on the server's machine.
-// The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.
-PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr);
+// The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path and
+// `powod` the OpisWyniku of a failure.
+PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr,
+                              QString *powod = nullptr);
 
 }   // namespace AppKopieZapasowe

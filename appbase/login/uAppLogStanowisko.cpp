@@ -33,8 +33,9 @@ const QString kNiezarejestrowany =
 constexpr int kDlugoscKodu = 35;   // KOMPUTERY.KOD
 constexpr int kProbKodu = 100;
 
-// The computer as the operating system names it; a code another computer's row holds already gets
-// the first free suffix "-2", "-3" ..., so that no two workstations share one.
+// The computer as the operating system names it, with automatic backups on; a code another
+// computer's row holds already gets the first free suffix "-2", "-3" ..., so that no two
+// workstations share one.
 TAppMapa propozycja(TvynTable *komputery)
 {
     const QString host = QSysInfo::machineHostName();
@@ -45,9 +46,11 @@ TAppMapa propozycja(TvynTable *komputery)
         const QString przyrostek = u'-' + QString::number(n);
         kod = host.left(kDlugoscKodu - przyrostek.size()) + przyrostek;
     }
+    // Backups on ("Zawsze"): the backups' own rule keeps them to one a day for the database.
     return {{QStringLiteral("KOD"), kod},
             {QStringLiteral("NAZWA_KOMPUTERA"),
-             QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)}};
+             QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)},
+            {QStringLiteral("KOPIE_AUTOMATYCZNE"), QStringLiteral("0")}};
 }
 
 bool rejestracjaAutomatyczna()

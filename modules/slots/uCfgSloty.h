@@ -15,6 +15,8 @@ inline constexpr int kSprawdzDaty = 2;
 // MI_KZP, LogKzp: database backups.
 namespace kzp {
 inline constexpr int kWykonajKopieZapasowa = 0;
+// Its parameter "1" for a backup the user asks for now: his right, no day's check, no setting.
+inline constexpr const char *kNaZadanie = "NA_ZADANIE";
 }   // namespace kzp
 
 // MI_KNF, LogKnf: the company configuration.

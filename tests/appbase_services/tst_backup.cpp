@@ -288,7 +288,7 @@ TEST_F(Backups, AsTheProgramsUserTheBackupRunsAsTheAdministrator)
             EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
             EXPECT_EQ(rows(), przed + 1);
         } else {
-            EXPECT_EQ(wynik, AppKopieZapasowe::kzpBladKopii);
+            EXPECT_EQ(wynik, AppKopieZapasowe::kzpBezAdministratora);
             EXPECT_FALSE(QFile::exists(file));
             EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
             EXPECT_EQ(rows(), przed);

@@ -8,6 +8,7 @@
 #include "FbAttachment.h"
 #include "FbTransaction.h"
 #include "MessageRecorder.h"
+#include "SmallDisk.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -17,38 +18,8 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 namespace {
-
-// A tmpfs of the given size in megabytes, unmounted when it goes.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(int megabytes)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("dysk"));
-        if (!m_dir.isValid() || !QDir().mkdir(path))
-            return;
-        const QByteArray options = "size=" + QByteArray::number(megabytes) + "m,mode=0700";
-        if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options.constData()) == 0)
-            m_path = path;
-    }
-    ~SmallDisk()
-    {
-        if (!m_path.isEmpty())
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool mounted() const { return !m_path.isEmpty(); }
-    QString filePath(const QString &name) const { return m_path + u'/' + name; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_path;
-};
 
 TEST(DiskFull, TheErrorNamesTheCauseAndTheStatementGoesToTheOwner)
 {

@@ -3,17 +3,32 @@
 // the server, the first workstation making the database on it through "Nowa baza danych", a
 // further workstation with a data folder and home of its own that gets the first one's definition
 // (its four keys and the key file, as README says), its first login by the administrator that
-// registers it, its user's settings saved and read back at the next start, its folders owner-only.
+// registers it, its user's settings saved and read back at the next start, its folders owner-only;
+// its backup into the server's folder README names, restored with gbak and opened by the program.
 // Each workstation is a program of its own: this test program started with its own environment.
 #include "ServerSupport.h"
 
+#include "DialogAnswers.h"
+#include "FbService.h"
+#include "Identifiers.h"
+#include "LayoutGroup.h"
 #include "LoginTestSupport.h"
 #include "MessageRecorder.h"
+#include "uAppConst.h"
+#include "uAppKopieZapasowe.h"
+#include "uCfgSloty.h"
+#include "uCfgRejestracja.h"
+#include "uLog.h"
+#include "uvynRejestracjaModulu.h"
 #include "ufrBazaNowa.h"
+#include "ufrKmpEdc.h"
 #include "ufrLgw.h"
+#include "uvynDbTech.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDirIterator>
+#include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -109,6 +124,97 @@ TEST(ReadmeWorkstation, DISABLED_FurtherWorkstationLogsIn)
         EXPECT_EQ(ustawienia.ReadString(QStringLiteral("LISTA_TOWAROW"), QStringLiteral("kolumny"), QString()),
                   kUstawienie);
     }
+    AppLog::RozlaczBaze();
+}
+
+// A workstation's program, run by the walk below: the further workstation, registered with its
+// automatic backups on, whose form proposes the server's folder, backs up from "Wykonaj kopię teraz"
+// (arguments: the server's administrator and password). Its own folder and a wrong password are
+// refused by name; with no folder of its own the backup lands in the proposed one.
+TEST(ReadmeWorkstation, DISABLED_FurtherWorkstationBacksUp)
+{
+    const QStringList a = argumentyStanowiska();
+    ASSERT_EQ(a.size(), 2) << "started by the README walk only";
+    programStanowiska();
+    MessageRecorder komunikaty;
+    QString baza;
+    const int stanowisko = zalogujAdministratora(baza);
+    ASSERT_GT(stanowisko, 0) << komunikaty.texts().join(u'|').toStdString();
+    // As the main window keeps it once the login has found the workstation, with the configuration's
+    // plug-in (its forms and logic) loaded.
+    AppData->Stanowisko()[QStringLiteral("ID")] = QString::number(stanowisko);
+    RejestrujModul(IF, AppIF, CfgTabelaRejestracji());
+    const QString lokalizacja = AppDM->AppDb->params().database;
+    vyn::fb::FbConnectParams administrator = AppDM->AppDb->params();
+    administrator.role.clear();
+    administrator.user = a[0];
+    administrator.password = a[1];
+    const auto zBazy = [&](const QString &sql) { return fbserver::value(administrator, sql, {stanowisko}).toString(); };
+    EXPECT_EQ(zBazy(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE FROM KOMPUTERY WHERE ID = ?")), QStringLiteral("0"));
+
+    // The workstation's form: the folder is one of the server's disk, `backup` beside the database.
+    const QString proponowany = AppKopieZapasowe::DomyslnyKatalog(lokalizacja);
+    EXPECT_EQ(proponowany, QFileInfo(vyn::fb::FbService::pathOf(lokalizacja)).path() + QStringLiteral("/backup"));
+    {
+        TAppMapa wartosci, parametry;
+        TfrKmpEdc forma(IDX("MI_KMP"), false, QStringLiteral("0"), &wartosci, &parametry, nullptr);
+        forma.Inicjalizuj();
+        forma.AfterCreate();
+        forma.BeforeShow();
+        EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(&forma, QStringLiteral("lciKatalogSerwera")));
+        EXPECT_TRUE(forma.laKatalogSerwera->text().contains(QStringLiteral("użytkownika firebird")));
+        EXPECT_EQ(forma.edSciezka_Kopii_Zapasowych->text(), proponowany);
+    }
+
+    const QString wlasny = AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH"));
+    struct Proba
+    {
+        const char *co;
+        QString folder;      // the workstation's, null: none of its own
+        QStringList hasla;   // the administrator's password, as often as the backup asks it
+        QStringList komunikaty;
+        int wiersze;
+    };
+    const QString serwer = vyn::fb::FbService::serverOf(lokalizacja);
+    const std::vector<Proba> proby = {
+        {"its own folder, which the server does not have",
+         wlasny,
+         {a[1]},
+         {QStringLiteral("Serwer bazy danych nie może zapisać kopii zapasowej w katalogu '%1' na dysku serwera bazy "
+                         "danych %2. Katalog kopii zapasowych musi istnieć na dysku serwera i być zapisywalny dla "
+                         "jego użytkownika firebird.")
+              .arg(wlasny, serwer)},
+         0},
+        {"a wrong password, asked again and wrong again",
+         wlasny,
+         {QStringLiteral("zle-haslo"), QStringLiteral("zle-haslo")},
+         {QStringLiteral("Serwer bazy danych nie przyjął loginu lub hasła administratora bazy danych: kopia zapasowa "
+                         "do katalogu '%1' na dysku serwera bazy danych %2 nie została wykonana.")
+              .arg(wlasny, serwer)},
+         0},
+        {"no folder of its own: the proposed one", QString(), {a[1]}, {}, 1},
+    };
+    for (const Proba &p : proby) {
+        SCOPED_TRACE(p.co);
+        ASSERT_TRUE(fbserver::exec(administrator,
+                                   QStringLiteral("UPDATE KOMPUTERY SET SCIEZKA_KOPII_ZAPASOWYCH = ? WHERE ID = ?"),
+                                   {p.folder.isNull() ? QVariant() : QVariant(p.folder), stanowisko}));
+        DialogAnswers odpowiedzi;
+        for (const QString &haslo : p.hasla)
+            odpowiedzi.then([&a, haslo](QWidget *okno) {
+                okno->findChild<QLineEdit *>(QStringLiteral("edLogin"))->setText(a[0]);
+                okno->findChild<QLineEdit *>(QStringLiteral("edHaslo"))->setText(haslo);
+                static_cast<QDialog *>(okno)->accept();
+            });
+        komunikaty.clear();
+        TAppMapa parametry{{QLatin1String(sloty::kzp::kNaZadanie), QStringLiteral("1")}};
+        TLog::OperacjaObiektu(IDX("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &parametry, nullptr, 0, nullptr);
+        EXPECT_EQ(odpowiedzi.pending(), 0);
+        EXPECT_EQ(odpowiedzi.unanswered(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+        EXPECT_EQ(zBazy(QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE WHERE FK_KMP = ?")).toInt(), p.wiersze);
+    }
+    EXPECT_EQ(zBazy(QStringLiteral("SELECT SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE ID = ?")), proponowany);
     AppLog::RozlaczBaze();
 }
 
@@ -228,4 +334,40 @@ TEST(ReadmeServer, TheServerStepsGiveASecondWorkstationWithItsOwnSettings)
     for (const QString &sciezka : {drugi.daneProgramu(), drugi.plik(QStringLiteral("data")), ustawienia.first(),
                                    drugi.plik(QStringLiteral("bazy.ini")), drugi.plik(QStringLiteral("tarvo-ini.key"))})
         EXPECT_TRUE(tylkoWlasciciel(sciezka)) << sciezka.toStdString();
+
+    // The backup folder on the server's disk, `backup` beside the database, as README makes it; the
+    // further workstation backs up into it.
+    const QString katalogKopii = QFileInfo(plik).path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(katalogKopii));
+    const QString kopia = drugi.uruchom("FurtherWorkstationBacksUp", {serwer.user(), serwer.password()});
+    ASSERT_TRUE(kopia.isEmpty()) << kopia.toStdString();
+    const QString plikKopii =
+        fbserver::value(sysdba, QStringLiteral("SELECT SCIEZKA || '/' || PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ?"),
+                        {nrDrugiego})
+            .toString();
+    ASSERT_TRUE(plikKopii.startsWith(katalogKopii + u'/')) << plikKopii.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(plikKopii));
+
+    // Restored with gbak -c side by side on the server, the definition pointed at the new file: the
+    // workstation's next start logs in there and reads its settings back.
+    const QString odtworzona = serwer.dataPath(QFileInfo(plik).completeBaseName() + QStringLiteral("_ODTW.FDB"));
+    const QString kopiaZalacznikow =
+        QFileInfo(plikKopii).path() + QStringLiteral("/bin_") + QFileInfo(plikKopii).fileName();
+    for (const auto &[z, na] :
+         {std::pair{plikKopii, odtworzona}, std::pair{kopiaZalacznikow, vyn::fb::companionDatabasePath(odtworzona)}}) {
+        QProcess gbak;
+        gbak.start(QStringLiteral("gbak"),
+                   {QStringLiteral("-c"), z, serwer.location(na), QStringLiteral("-user"), serwer.user(),
+                    QStringLiteral("-password"), serwer.password()});
+        ASSERT_TRUE(gbak.waitForFinished(120000));
+        ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().constData();
+    }
+    {
+        vyn::rtl::IniFile bazy(drugi.plik(QStringLiteral("bazy.ini")));
+        bazy.WriteString(baza, QStringLiteral("lokalizacja"), odtworzona);
+        bazy.UpdateFile();
+    }
+    const QString zKopii = drugi.uruchom("FurtherWorkstationLogsIn", {QStringLiteral("kolejny")});
+    EXPECT_TRUE(zKopii.isEmpty()) << zKopii.toStdString();
+    EXPECT_EQ(fbserver::value(serwer.params(odtworzona), QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), 2);
 }

@@ -10,6 +10,7 @@
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
+#include "ufrWait.h"
 #include "NavBar.h"
 #include "ufrMain.h"
 
@@ -62,7 +63,8 @@ inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo, std::fun
                                          });
 }
 
-// Runs the walk once the main window shows with no modal window over it; the walk closes it.
+// Runs the walk once the main window shows with no modal window over it and the login's backup of
+// the day over (its wait window lets timers run); the walk closes it.
 class Spacer
 {
 public:
@@ -70,7 +72,8 @@ public:
     {
         m_zegar.setInterval(20);
         QObject::connect(&m_zegar, &QTimer::timeout, [this] {
-            if (!frMain || !frMain->isVisible() || QApplication::activeModalWidget())
+            if (!frMain || !frMain->isVisible() || QApplication::activeModalWidget()
+                || (AppIF && AppIF->frWait && AppIF->frWait->isVisible()))
                 return;
             m_zegar.stop();
             m_krok();

@@ -81,20 +81,15 @@ void TfmKzpLst::zbuduj()
     connect(sbWykonajKopie, &QToolButton::clicked, this, [this] { sbWykonajKopieClick(); });
 }
 
-// The operation without its once-a-day check; it says itself why a backup failed or was declined.
+// The backup asked for now, whatever the automatic backups' setting; the operation says itself why
+// it failed or was refused.
 void TfmKzpLst::sbWykonajKopieClick()
 {
     if (!AppIF || !AppData || !AppDM || !AppDM->AppDb)
         return;
-    if (LogKzp::KopieWylaczone()) {
-        AppIF->Kom(QStringLiteral("Na tym stanowisku kopie zapasowe są wyłączone (\"Kopie automatyczne\": "
-                                  "\"Nigdy\" w ustawieniach stanowiska)."),
-                   vynKmn::kmnInformacja);
-        return;
-    }
     const TAppMapa przedKopia = najnowszaKopia();
     const QString przed = AppLog::vynValue(&przedKopia, QStringLiteral("ID"));
-    TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    TAppMapa parametry{{QLatin1String(sloty::kzp::kNaZadanie), QStringLiteral("1")}};
     TAppMapa wynik;
     TLog::OperacjaObiektu(IDX("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &parametry, this, 0, &wynik);
     const TAppMapa kopia = najnowszaKopia();

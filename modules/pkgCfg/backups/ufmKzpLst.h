@@ -2,7 +2,7 @@
 #pragma once
 // TfmKzpLst: the database backups made (V_KOPIE_ZAPASOWE, MI_KZP), oldest first, read-only: when,
 // by which workstation, into which folder and file. "Wykonaj kopię teraz" runs the backup operation
-// without its once-a-day check and shows the new row.
+// as asked now (no once-a-day check, whatever the automatic backups' setting) and shows the new row.
 
 #include "uxfmLista.h"
 

@@ -5,9 +5,12 @@
 #include "EditorTypes.h"
 #include "FiscalPrinter.h"
 #include "Identifiers.h"
+#include "FbAttachment.h"
+#include "FbService.h"
 #include "LayoutGroup.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppKopieZapasowe.h"
 #include "uKmpDrukarkaFiskalna.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
@@ -15,6 +18,8 @@
 #include "uvynTable.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -30,6 +35,10 @@ const QString kOpisPola = QStringLiteral("opis...");
 const QString kHandlowe = QStringLiteral("lcgHandlowe");
 const QString kProdukcyjne = QStringLiteral("lcgProdukcyjne");
 const QString kWylogowanie = QStringLiteral("lciWylogowanie_Automatyczne");
+const QString kKatalogSerwera =
+    QStringLiteral("Baza danych jest na serwerze: katalog kopii zapasowych jest katalogiem na dysku serwera. Musi tam "
+                   "istnieć i być zapisywalny dla użytkownika firebird serwera; proponowany jest katalog backup obok "
+                   "pliku bazy danych.");
 
 using R = vyn::views::RodzajPola;
 
@@ -55,7 +64,7 @@ constexpr vyn::views::PoleFormularza kWiazania[] = {
     {"SPRZEDAZ", "ckSprzedaz", R::Flaga, "1", 10, true},
     {"FK_RBN", "cbFk_Rbn", R::Inny, "0", 10, true},
     {"SCIEZKA_KOPII_ZAPASOWYCH", "edSciezka_Kopii_Zapasowych", R::Tekst, "", 1000, true},
-    {"KOPIE_AUTOMATYCZNE", "rgKopie_Automatyczne", R::Opcje, "2", 10, true},
+    {"KOPIE_AUTOMATYCZNE", "rgKopie_Automatyczne", R::Opcje, "0", 10, true},
     {"ZGODNOSC_PRACOWNIKA", "ckZgodnosc_Pracownika", R::Flaga, "0", 10, true},
     {"ZGODNOSC_GNIAZDA", "ckZgodnosc_Gniazda", R::Flaga, "0", 10, true},
     {"CZYTNIK_PO_ZALOGOWANIU", "ckCzytnik_Po_Zalogowaniu", R::Flaga, "0", 10, true},
@@ -180,6 +189,10 @@ w::LayoutGroup *TfrKmpEdc::zbudujSzczegoly()
     btFileCfg->setFixedWidth(32);
     Pozycja(kopie, QStringLiteral("Sciezka_Kopii_Zapasowych"), QStringLiteral("Ścieżka kopii zapas."),
             vyn::views::ZPrzyciskiem(edSciezka_Kopii_Zapasowych, btFileCfg));
+    laKatalogSerwera = new QLabel(kKatalogSerwera);
+    laKatalogSerwera->setObjectName(QStringLiteral("laKatalogSerwera"));
+    laKatalogSerwera->setWordWrap(true);
+    bezPodpisu(kopie, laKatalogSerwera);
     g->addItem(kopie);
     rgKopie_Automatyczne = vyn::views::Opcje(QStringLiteral("rgKopie_Automatyczne"), {"Zawsze", "Zapytaj", "Nigdy"});
     Pozycja(g, QStringLiteral("Kopie_Automatyczne"), QStringLiteral(" Kopie automatyczne "), rgKopie_Automatyczne);
@@ -374,6 +387,21 @@ void TfrKmpEdc::BeforeShow()
     ControlsDep(6);
     for (int sekcja : {7, 8, 9, 10})
         ControlsDep(sekcja);
+    UstawKatalogKopii();
+}
+
+void TfrKmpEdc::UstawKatalogKopii()
+{
+    const QString baza = AppDM && AppDM->AppDb ? AppDM->AppDb->params().database : QString();
+    const bool naSerwerze = !vyn::fb::FbService::serverOf(baza).isEmpty();
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lciKatalogSerwera"), naSerwerze);
+    if (!naSerwerze)
+        return;
+    const QString proponowany = AppKopieZapasowe::DomyslnyKatalog(baza);
+    if (auto *pole = qobject_cast<QLineEdit *>(edSciezka_Kopii_Zapasowych->inputWidget()))
+        pole->setPlaceholderText(proponowany);
+    if (Nowy && edSciezka_Kopii_Zapasowych->text().trimmed().isEmpty())
+        edSciezka_Kopii_Zapasowych->changeValue(proponowany);
 }
 
 bool TfrKmpEdc::zakladkaWidoczna(const QString &nazwa) const

@@ -12,6 +12,7 @@
 
 #include "uxfrEdycja.h"
 
+class QLabel;
 class QPushButton;
 class TvynComboBoxId2;
 
@@ -39,6 +40,9 @@ public:
 
     // The dependency rules between the controls, sections 1 to 10.
     void ControlsDep(int sekcja);
+    // For a database on a server: the note beside the backup folder, the folder beside the database
+    // file proposed for a new workstation.
+    void UstawKatalogKopii();
 
     // ---- event handlers ----
     void rgTyp_StanowiskaClick();
@@ -58,6 +62,8 @@ public:
     vyn::widgets::LayoutGroup *lcgPolaczenie = nullptr;   // "Parametry połączenia"
     vyn::widgets::TextEdit *edKod = nullptr;
     vyn::widgets::TextEdit *edSciezka_Kopii_Zapasowych = nullptr;
+    // Beside the folder for a database on a server: the folder is one of the server's disk.
+    QLabel *laKatalogSerwera = nullptr;
     vyn::widgets::RadioGroupEdit *rgTyp_Stanowiska = nullptr;
     vyn::widgets::RadioGroupEdit *rgTryb_Zmiany_Etapu = nullptr;
     vyn::widgets::RadioGroupEdit *rgKopie_Automatyczne = nullptr;

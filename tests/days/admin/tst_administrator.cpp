@@ -186,7 +186,10 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
     ASSERT_TRUE(folder.isValid());
     const QString kopie = folder.filePath(QStringLiteral("kopie"));
 
-    // The workstation's form: backups "Zawsze" into the folder.
+    // The workstation's form: backups "Zawsze", as the first start registered it, into the folder.
+    EXPECT_EQ(sql(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE FROM KOMPUTERY WHERE ID = ?"),
+                  {AppData->Val(4, QStringLiteral("ID")).toInt()}),
+              QStringLiteral("0"));
     TxfmListaBazowa *stanowiska = dzien::otworz(
         {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
     ASSERT_NE(stanowiska, nullptr);
@@ -219,7 +222,6 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
     ASSERT_EQ(czesci.size(), 3) << qPrintable(zmiana);
     EXPECT_EQ(czesci[0], QString::number(IDX("MI_KMP")));
     EXPECT_EQ(czesci[1], AppData->Val(4, QStringLiteral("KOD")));
-    EXPECT_TRUE(czesci[2].contains(QStringLiteral("=0; "))) << qPrintable(czesci[2]);
     EXPECT_TRUE(czesci[2].contains(QStringLiteral("=") + kopie + QStringLiteral("; "))) << qPrintable(czesci[2]);
 
     // The registered backup operation, as the login and the list run it.

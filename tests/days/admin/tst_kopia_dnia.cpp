@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backup of the day at the first login: the first start registers this workstation with
-// "Kopie automatyczne" "Zawsze" and a backup folder, and its first login of the day makes the
+// "Kopie automatyczne" "Zawsze" as its form proposes, given only a backup folder, and its first login of the day makes the
 // backup without a question (its row in KOPIE_ZAPASOWE, both files in the folder); a second login
 // on the same day makes none and asks nothing, even when the workstation now says "Zapytaj".
 // Its own program: the first start is the walk.
@@ -20,6 +20,7 @@
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
+#include "Editors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +46,14 @@ TEST(KopiaDnia, PierwszeLogowanieDniaWykonujeKopieRaz)
     ASSERT_TRUE(folder.isValid());
     const QString kopie = folder.filePath(QStringLiteral("kopie_dnia"));
     bool zarejestrowane = false;
+    QVariant kopieAutomatyczne;
+    // The registration's form as it opens: automatic backups "Zawsze"; only the folder is given.
     const auto kierowca = spacer::pierwszyStart(QStringLiteral("Tajne.Haslo1"), [&](QDialog *d) {
-        if (!d->findChild<QWidget *>(QStringLiteral("rgKopie_Automatyczne")))
+        auto *wybor = d->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("rgKopie_Automatyczne"));
+        if (!wybor)
             return;
-        zarejestrowane = dzien::ustaw(
-            d, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
+        kopieAutomatyczne = wybor->value();
+        zarejestrowane = dzien::ustaw(d, {{QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
     QStringList poPierwszym, poDrugim, pliki;
     QStringList komunikatyDrugiego, dziennik;
@@ -88,6 +92,7 @@ TEST(KopiaDnia, PierwszeLogowanieDniaWykonujeKopieRaz)
     EXPECT_EQ(TarvoFreeStart(), 0);
     const QStringList &okna = kierowca->okna();
     ASSERT_TRUE(zarejestrowane) << qPrintable(okna.join(u'\n'));
+    EXPECT_EQ(kopieAutomatyczne.toInt(), 0) << qPrintable(kopieAutomatyczne.toString());
     ASSERT_EQ(poPierwszym, QStringList{QStringLiteral("1|") + kopie})
         << qPrintable(okna.join(u'\n') + u'\n' + dziennik.join(u'\n'));
     // The database and its attachments database, complete (no partial file left).

@@ -3,7 +3,8 @@
 // Administrator › Kopie zapasowe › "Wykonaj kopię teraz" makes the backup, says where its file is
 // and shows its row; gbak restores both files into new databases, which the program's own user
 // opens with the same rows, and where the administrator, logged in when the backup was taken,
-// logs in on another workstation at once.
+// logs in on another workstation at once. A workstation with its automatic backups off backs up
+// all the same when the administrator asks.
 #include "Dzien.h"
 #include "OknaOpis.h"
 
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,36 +85,83 @@ private:
     QString m_przed;
 };
 
-TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
+// Kartoteki › KONFIGURACJA › Stanowiska komputerowe: this workstation's form sets its automatic
+// backups (0 "Zawsze", 2 "Nigdy") and its backup folder.
+void ustawKopieStanowiska(int stanowisko, int kopieAutomatyczne, const QString &kopie)
 {
-    TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString kopie = folder.filePath(QStringLiteral("kopie_teraz"));
-
-    // The workstation's form: backups "Zawsze" into the folder (made by the backup itself).
     TxfmListaBazowa *stanowiska = dzien::otworz(
         {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
     ASSERT_NE(stanowiska, nullptr);
-    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
-    const UstawieniaKopii ustawienia(stanowisko);
     stanowiska->Refresh(stanowisko);
     ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
-    dzien::zdjecie(&okno, QStringLiteral("kopie_stanowiska"));
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("kopie_stanowiska"));
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
-        dzien::wypelnij(
-            f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
+        dzien::wypelnij(f,
+                        {{QStringLiteral("rgKopie_Automatyczne"), kopieAutomatyczne},
+                         {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
     okna.przebieg(QStringLiteral("kopie_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
     ASSERT_EQ(
         dzien::zBazy(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
                                     "ID = ?"),
                      {stanowisko}),
-        QStringLiteral("0|") + kopie)
+        QString::number(kopieAutomatyczne) + u'|' + kopie)
         << qPrintable(dzien::przebiegTekst(okna));
+}
+
+// The walk's workstation with its backup settings put back at the end, a folder for its backups.
+class Kopie : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dzien::okno();
+        komunikaty.emplace();
+        log.emplace();
+        ASSERT_TRUE(folder.isValid());
+        stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+        ustawienia.emplace(stanowisko);
+    }
+
+    // Administrator › Kopie zapasowe › "Wykonaj kopię teraz" into `kopie`: the name of the backup
+    // made, whose two files are there and whose place the program tells.
+    QString wykonajTeraz(TxfmListaBazowa *lista, const QString &kopie)
+    {
+        komunikaty->clear();
+        EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("Wykonaj kopię teraz")));
+        const QString plik = dzien::zBazy(QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? "
+                                                         "AND SCIEZKA = ? ORDER BY ID DESC"),
+                                          {stanowisko, kopie});
+        EXPECT_FALSE(plik.isEmpty()) << qPrintable(komunikaty->texts().join(u'\n'));
+        if (plik.isEmpty())
+            return plik;
+        QStringList pliki = QDir(kopie).entryList(QDir::Files | QDir::Hidden);
+        pliki.sort();
+        QStringList oczekiwane{plik, QStringLiteral("bin_") + plik};
+        oczekiwane.sort();
+        EXPECT_EQ(pliki, oczekiwane);
+        EXPECT_EQ(
+            komunikaty->texts(),
+            QStringList{AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database, QDir(kopie).filePath(plik))});
+        return plik;
+    }
+
+    // Made once the walk's program runs, as a test of its own makes them.
+    std::optional<MessageRecorder> komunikaty;
+    std::optional<dzien::Log> log;
+    QTemporaryDir folder;
+    int stanowisko = 0;
+    std::optional<UstawieniaKopii> ustawienia;
+};
+
+TEST_F(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
+{
+    TfrMain &okno = dzien::okno();
+    const QString kopie = folder.filePath(QStringLiteral("kopie_teraz"));
+
+    // The workstation's form: backups "Zawsze" into the folder (made by the backup itself).
+    ASSERT_NO_FATAL_FAILURE(ustawKopieStanowiska(stanowisko, 0, kopie));
 
     // The administrator's login is alive when the backup is taken, as the keep-alive keeps it.
     const QString logowanie = AppData->Val(6, QStringLiteral("LGW_ID"));
@@ -129,16 +178,9 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
     TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Administrator"), QStringLiteral("Kopie zapasowe")});
     ASSERT_NE(lista, nullptr);
     const int wierszyPrzed = int(dzien::odswiezone(lista).size());
-    komunikaty.clear();
-    ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("Wykonaj kopię teraz")));
-    const QString plik = dzien::zBazy(
-        QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? ORDER BY ID DESC"), {stanowisko});
-    ASSERT_FALSE(plik.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    const QString plik = wykonajTeraz(lista, kopie);
+    ASSERT_FALSE(plik.isEmpty());
     const QString sciezka = QDir(kopie).filePath(plik);
-    ASSERT_TRUE(QFileInfo::exists(sciezka)) << qPrintable(sciezka);
-    ASSERT_TRUE(QFileInfo::exists(QDir(kopie).filePath(QStringLiteral("bin_") + plik)));
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{AppKopieZapasowe::KomunikatKopii(AppDM->AppDb->params().database, sciezka)});
     // The list shows the new row, selected, without "Odśwież".
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
     EXPECT_EQ(int(wiersze.size()), wierszyPrzed + 1);
@@ -184,7 +226,20 @@ TEST(Kopie, KopiaZListyOdtworzonaOtwieraSieZTymiSamymiWierszami)
             .toInt(),
         0)
         << "the administrator is refused as logged in";
-    EXPECT_EQ(log.bledy(), QStringList());
+    EXPECT_EQ(log->bledy(), QStringList());
+}
+
+// A workstation whose automatic backups are off ("Nigdy") still backs up when the administrator asks
+// for it: Administrator › Kopie zapasowe › "Wykonaj kopię teraz" makes it, says where and lists it.
+TEST_F(Kopie, KopiaTerazNaStanowiskuBezKopiiAutomatycznych)
+{
+    const QString kopie = folder.filePath(QStringLiteral("kopie_nigdy"));
+    ASSERT_NO_FATAL_FAILURE(ustawKopieStanowiska(stanowisko, 2, kopie));
+
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Administrator"), QStringLiteral("Kopie zapasowe")});
+    ASSERT_NE(lista, nullptr);
+    EXPECT_FALSE(wykonajTeraz(lista, kopie).isEmpty());
+    EXPECT_EQ(log->bledy(), QStringList());
 }
 
 }   // namespace

@@ -13,8 +13,11 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "OknoGlowneTestSupport.h"
+#include "SmallDisk.h"
 #include "TestDatabase.h"
 #include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppKopieZapasowe.h"
 #include "uCfgSloty.h"
 #include "uLogKzp.h"
 #include "ufmKzpLst.h"
@@ -200,7 +203,8 @@ TEST_F(Kzp, KatalogiKopii)
         {"one that cannot be made",
          katalog.filePath(QStringLiteral("plik/kopie")),
          -302,
-         {QStringLiteral("Katalog kopii zapasowych nie istnieje i nie może zostać utworzony.")},
+         {QStringLiteral("Katalog kopii zapasowych nie istnieje i nie może zostać utworzony. Katalog: '%1'.")
+              .arg(katalog.filePath(QStringLiteral("plik/kopie")))},
          QString()},
     };
     for (const Przypadek &p : przypadki) {
@@ -271,7 +275,10 @@ TEST_F(Kzp, NieudanaKopiaZalacznikowNieZostawiaPlikowAniWiersza)
     const int wynik = kopia();
     ASSERT_TRUE(QFile::rename(odlozone, zalaczniki));
     EXPECT_EQ(wynik, -304);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się wykonać kopii zapasowej bazy danych.")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się wykonać kopii zapasowej bazy danych do katalogu '%1': serwer "
+                                         "bazy danych przerwał kopię (przyczyna jest zapisana w dzienniku programu).")
+                              .arg(katalog.filePath(QStringLiteral("kopie")))});
     komunikaty.clear();
     EXPECT_EQ(wiersze(), 0);
     EXPECT_TRUE(pliki(katalog.filePath(QStringLiteral("kopie"))).filter(QStringLiteral(".bak")).isEmpty())
@@ -279,6 +286,87 @@ TEST_F(Kzp, NieudanaKopiaZalacznikowNieZostawiaPlikowAniWiersza)
     // The next call makes the day's backup.
     EXPECT_EQ(kopia(), 0);
     EXPECT_EQ(wiersze(), 1);
+}
+
+// Every failure of a backup asked for now says why, naming the folder; none leaves a file, a lock
+// or a row behind. The full and the read-only disk are small file systems the test mounts.
+TEST_F(Kzp, KazdyBladKopiiNazywaKatalogIPrzyczyne)
+{
+    // Room for the lock and the empty partial files, not for the backup.
+    const SmallDisk pelny(1);
+    const SmallDisk tylkoDoOdczytu(1, SmallDisk::ReadOnly);
+    ASSERT_TRUE(pelny.mounted() && tylkoDoOdczytu.mounted()) << "the test needs the right to mount";
+    // Another workstation's backup into this folder, still running.
+    const QString zajety = katalog.filePath(QStringLiteral("zajety"));
+    ASSERT_TRUE(QDir().mkpath(zajety));
+    AppKopieZapasowe::TBlokadaKatalogu innaKopia(zajety, AppDM->AppDb->params().database);
+    QString kto;
+    ASSERT_EQ(innaKopia.Zajmij(QStringLiteral("HALA-2"), kto), 1);
+
+    struct Przypadek
+    {
+        const char *co;
+        QString folder;
+        int wynik;
+        QString komunikat;   // %1: the folder
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"no space left on the folder's disk", pelny.path(), -310,
+         QStringLiteral("Na dysku katalogu kopii zapasowych '%1' zabrakło miejsca: kopia zapasowa bazy danych nie "
+                        "została wykonana.")},
+        {"a folder that cannot be written", tylkoDoOdczytu.path(), -311,
+         QStringLiteral("Do katalogu kopii zapasowych '%1' nie można zapisywać: kopia zapasowa bazy danych nie została "
+                        "wykonana.")},
+        {"another workstation's backup running", zajety, -309,
+         QStringLiteral("Kopia zapasowa jest właśnie wykonywana na stanowisku HALA-2 do katalogu '%1'. Spróbuj "
+                        "ponownie po jej zakończeniu.")},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        ustaw("SCIEZKA_KOPII_ZAPASOWYCH", p.folder);
+        const QStringList przed = pliki(p.folder);
+        komunikaty.clear();
+        EXPECT_EQ(kopia({{QLatin1String(sloty::kzp::kNaZadanie), QStringLiteral("1")}}), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), QStringList{p.komunikat.arg(p.folder)});
+        EXPECT_EQ(wiersze(), 0);
+        EXPECT_EQ(pliki(p.folder), przed);
+    }
+    // At a login the running backup makes the day's one: no word, no row.
+    komunikaty.clear();
+    EXPECT_EQ(kopia(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(wiersze(), 0);
+}
+
+// A backup asked for now runs whatever the automatic backups' setting, without a question, for a
+// user with the right; without it, it is refused before anything is written.
+TEST_F(Kzp, KopiaNaZadanieMimoUstawieniaDlaUprawnionego)
+{
+    struct Przypadek
+    {
+        const char *kopieAutomatyczne;
+        const char *prawa;
+        QStringList komunikaty;
+        int nowe;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"0", "UPR_ADM_KNF", {}, 1},
+        {"1", "UPR_ADM_KNF", {}, 1},
+        {"2", "UPR_ADM_KNF", {}, 1},
+        {"2", "UPR_ADM_UZT", {TLog::BrakUprawnien}, 0},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.kopieAutomatyczne) + " " + p.prawa);
+        wykonaj(QStringLiteral("DELETE FROM KOPIE_ZAPASOWE"));
+        QDir(katalog.filePath(QStringLiteral("kopie"))).removeRecursively();
+        ustaw("KOPIE_AUTOMATYCZNE", QLatin1String(p.kopieAutomatyczne));
+        prawa(QLatin1String(p.prawa));
+        komunikaty.clear();
+        kopia({{QLatin1String(sloty::kzp::kNaZadanie), QStringLiteral("1")}});
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+        EXPECT_EQ(wiersze(), p.nowe);
+        EXPECT_EQ(pliki(katalog.filePath(QStringLiteral("kopie"))).size(), 2 * p.nowe);
+    }
 }
 
 TEST_F(Kzp, KomunikatyLogiki)
@@ -297,8 +385,11 @@ TEST_F(Kzp, KomunikatyLogiki)
         {0, ""},
     };
     for (const auto &k : kody) {
-        EXPECT_EQ(l.ListaBledow(k.kod, QStringLiteral("x")), QString::fromUtf8(k.tekst)) << k.kod;
+        EXPECT_EQ(l.ListaBledow(k.kod, QString()), QString::fromUtf8(k.tekst)) << k.kod;
     }
+    // A backup's failure shows its own sentence; other codes keep theirs.
+    EXPECT_EQ(l.ListaBledow(-304, QStringLiteral("Zdanie kopii.")), QStringLiteral("Zdanie kopii."));
+    EXPECT_EQ(l.ListaBledow(-101, QStringLiteral("Zdanie kopii.")), QString());
     const int pierwszy = l.NewPKValue().toInt();
     EXPECT_GT(pierwszy, 0);
     EXPECT_EQ(l.NewPKValue().toInt(), pierwszy + 1);

@@ -142,7 +142,10 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
         EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · REJESTRACJA STANOWISKA KOMPUTEROWEGO · "));
         EXPECT_TRUE(f.edKod->text().isEmpty());
         EXPECT_EQ(f.rgTyp_Stanowiska->value().toInt(), 0);
-        EXPECT_EQ(f.rgKopie_Automatyczne->value().toInt(), 2);
+        // Automatic backups on ("Zawsze"); a local database's folder is the default one, none proposed.
+        EXPECT_EQ(f.rgKopie_Automatyczne->value().toInt(), 0);
+        EXPECT_TRUE(f.edSciezka_Kopii_Zapasowych->text().isEmpty());
+        EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(&f, QStringLiteral("lciKatalogSerwera")));
         EXPECT_EQ(tekst(f.cbPort_Name), QStringLiteral("COM1"));
         // Shown in bits per second, stored by its code.
         EXPECT_EQ(tekst(f.cbBaud_Rate), QStringLiteral("9600"));
@@ -179,7 +182,7 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
     const QString warunek = QStringLiteral("KOD = '") + kKod + u'\'';
     EXPECT_EQ(QString::number(id), kolumna("ID", warunek));
     const std::pair<const char *, const char *> zapisane[] = {
-        {"UZT_ID", "0"},         {"TYP_STANOWISKA", "0"}, {"KOPIE_AUTOMATYCZNE", "2"},   {"PORT_NAME", "COM1"},
+        {"UZT_ID", "0"},         {"TYP_STANOWISKA", "0"}, {"KOPIE_AUTOMATYCZNE", "0"},   {"PORT_NAME", "COM1"},
         {"BAUD_RATE", "R_9600"}, {"SPRZEDAZ", "1"},       {"LOGOWANIE_PRACOWNIKA", "0"}, {"DRUKARKA_FISKALNA", "0"},
         {"FK_RBN", "0"},         {"FK_GPD", ""},          {"DRUKUJ_AUTOMATYCZNIE", "0"}, {"AUTOODSWIEZANIE", "0"},
     };
