@@ -187,8 +187,9 @@ TEST(MessageBox, AnExpectingRecorderAnswersOnlyTheBoxesNamed)
         EXPECT_EQ(messageBox(question(QStringLiteral("Czy usunąć wiersz?"))), MessageAnswer::Yes);
         EXPECT_EQ(messageBox(question(QStringLiteral("Czy zapisać?"))), MessageAnswer::No);
         messageBox(information(QStringLiteral("Zapisano.")));
-        EXPECT_EQ(recorder.texts(), (QStringList{QStringLiteral("Czy usunąć wiersz?"), QStringLiteral("Czy zapisać?"),
-                                                 QStringLiteral("Zapisano.")}));
+        EXPECT_EQ(recorder.texts(),
+                  (QStringList{QStringLiteral("Czy usunąć wiersz?"), QStringLiteral("Czy zapisać?"),
+                               QStringLiteral("Zapisano.")}));
         EXPECT_EQ(recorder.pending(), 0);
     }
     MessageAnswer answer = MessageAnswer::None;
