@@ -48,7 +48,7 @@ protected:
 
     vyn::fb::FbTransaction transakcja;
     QWidget owner;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     std::unique_ptr<QTimer> czasomierz;
     std::optional<vyn::test::WindowsAnsweredByTheTest> odpowiada;   // while the timer answers the preview
 };
