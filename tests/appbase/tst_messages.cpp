@@ -3,6 +3,7 @@
 
 #include "AppBaseTestSupport.h"
 #include "MessageRecorder.h"
+#include "dialogs/UnansweredDialogs.h"
 #include "ufrKmn.h"
 #include "ufrWait.h"
 #include "uvynParametry.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using vyn::rtl::MessageAnswer;
@@ -143,6 +145,7 @@ TEST(MessageWindow, CountdownShowsSecondsAndClosesWithTheSafeAnswer)
 
 TEST(MessageWindow, RealTimerClosesTheWindow)
 {
+    const vyn::test::WindowsAnsweredByTheTest countdown;   // the window's own countdown answers it
     TfrKmn window;
     QElapsedTimer clock;
     clock.start();
@@ -177,9 +180,24 @@ TEST(Kom, GoesThroughTheMessageFunctionWithKindButtonsCaptionAndCountdown)
     EXPECT_EQ(m[3].kind, MessageKind::Error);
 }
 
+// Nobody answering, the program's message window fails the test at once naming its text, and
+// closes with its safe answer instead of waiting for a user.
+TEST(Kom, TheMessageWindowNobodyAnswersFailsTheTestNamingItsText)
+{
+    appIF();
+    int answer = -1;
+    EXPECT_NONFATAL_FAILURE(
+        answer = AppIF->Kom(QStringLiteral("Usunąć zaznaczone?"), kmnZapytanie),
+        "A modal window nobody answered: TfrKmn \"frKmn\", title \"Tarvo test\", text \"· ZAPYTANIE · "
+        "| Usunąć zaznaczone?\"");
+    EXPECT_EQ(answer, odpNie);
+    EXPECT_FALSE(AppIF->frKmn->isVisible());
+}
+
 TEST(Kom, TheProgramsMessageWindowIsTheDefaultPresenter)
 {
     appIF();
+    const vyn::test::WindowsAnsweredByTheTest timers;   // the timers below click the windows' buttons
     QString shownText;
     QTimer::singleShot(0, AppIF->frKmn, [&] {
         shownText = AppIF->frKmn->laKomunikat->text();

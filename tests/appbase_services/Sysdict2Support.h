@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(messages.count(), 0) << messages.texts().join(QStringLiteral(" | ")).toStdString();
     }
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 };
 
 }   // namespace sysdict2

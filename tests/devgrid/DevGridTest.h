@@ -53,6 +53,6 @@ protected:
     bool loggedError(const QString &text) const;
 
     QWidget owner;
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     std::unique_ptr<TvynLogLista> log;
 };

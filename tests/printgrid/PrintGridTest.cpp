@@ -85,6 +85,7 @@ vyn::widgets::FilterItemList PrintGridTest::jeden(const vyn::widgets::FilterCond
 void PrintGridTest::przyPodgladzie(std::function<void(QWidget *okno)> wPodgladzie)
 {
     czasomierz = std::make_unique<QTimer>();
+    odpowiada.emplace();
     czasomierz->setInterval(10);
     QTimer *t = czasomierz.get();
     QObject::connect(t, &QTimer::timeout, t, [t, wPodgladzie] {

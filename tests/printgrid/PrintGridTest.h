@@ -12,12 +12,14 @@
 #include "FilterCriteria.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A table view over one query of the test database.
 struct Lista
@@ -46,6 +48,7 @@ protected:
 
     vyn::fb::FbTransaction transakcja;
     QWidget owner;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     std::unique_ptr<QTimer> czasomierz;
+    std::optional<vyn::test::WindowsAnsweredByTheTest> odpowiada;   // while the timer answers the preview
 };

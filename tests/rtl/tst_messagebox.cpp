@@ -5,8 +5,12 @@
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -121,4 +125,96 @@ TEST(UnansweredDialogs, ADialogFailsNamingItsTitleAndIsRejectedUnshown)
         EXPECT_NONFATAL_FAILURE(run(), "A dialog nobody answered: title \"Opcje wydruku\", QDialog \"frOpcje\"");
         EXPECT_EQ(g_result, QDialog::Rejected);
     }
+}
+
+// A window running its own loop past the replaceable functions (Qt's box, a dialog's exec()) fails
+// the test as soon as it waits, naming its class, title and text, and is closed.
+TEST(UnansweredDialogs, AWindowRunningItsOwnLoopFailsNamingItAndIsClosed)
+{
+    using namespace unanswered;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zamykanie"), QStringLiteral("Zamknąć program?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("mbZamknij"));
+    EXPECT_NONFATAL_FAILURE(g_result = box.exec(), "QMessageBox \"mbZamknij\", title \"Zamykanie\", text \"");
+    EXPECT_FALSE(box.isVisible());
+
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("frParametry"));
+    dialog.setWindowTitle(QStringLiteral("Parametry"));
+    const QLabel label(QStringLiteral("Podaj okres."), &dialog);
+    EXPECT_NONFATAL_FAILURE(g_result = dialog.exec(),
+                            "A modal window nobody answered: QDialog \"frParametry\", title \"Parametry\", text "
+                            "\"Podaj okres.\"");
+    EXPECT_EQ(g_result, QDialog::Rejected);
+}
+
+// While the test answers such windows itself (here a timer stands for its driver), they wait for it.
+TEST(UnansweredDialogs, AWindowTheTestAnswersItselfWaitsForIt)
+{
+    QDialog dialog;
+    int result = -1;
+    {
+        const vyn::test::WindowsAnsweredByTheTest answered;
+        QTimer::singleShot(50, &dialog, [&] { dialog.done(7); });
+        result = dialog.exec();
+    }
+    EXPECT_EQ(result, 7);
+}
+
+// An expecting recorder answers the boxes named, in order; a question not named fails at once with
+// its text and gets the answer that changes nothing; a box asking nothing passes when the test reads
+// it back, and fails at the recorder's end otherwise, as a name whose box never came does.
+namespace expecting {
+
+MessageRequest question(const QString &text)
+{
+    return {QStringLiteral("Tarvo"), text, MessageKind::Question, MessageButtons::YesNo, MessageAnswer::None, 0};
+}
+
+MessageRequest information(const QString &text)
+{
+    return {QStringLiteral("Tarvo"), text, MessageKind::Information, MessageButtons::Ok, MessageAnswer::None, 0};
+}
+
+}   // namespace expecting
+
+TEST(MessageBox, AnExpectingRecorderAnswersOnlyTheBoxesNamed)
+{
+    using namespace expecting;
+    {
+        MessageRecorder recorder{MessageRecorder::Expecting};
+        recorder.expect(QStringLiteral("usunąć"), MessageAnswer::Yes).expect(MessageKind::Question, MessageAnswer::No);
+        EXPECT_EQ(messageBox(question(QStringLiteral("Czy usunąć wiersz?"))), MessageAnswer::Yes);
+        EXPECT_EQ(messageBox(question(QStringLiteral("Czy zapisać?"))), MessageAnswer::No);
+        messageBox(information(QStringLiteral("Zapisano.")));
+        EXPECT_EQ(recorder.texts(),
+                  (QStringList{QStringLiteral("Czy usunąć wiersz?"), QStringLiteral("Czy zapisać?"),
+                               QStringLiteral("Zapisano.")}));
+        EXPECT_EQ(recorder.pending(), 0);
+    }
+    MessageAnswer answer = MessageAnswer::None;
+    MessageAnswer named = MessageAnswer::None;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageRecorder recorder{MessageRecorder::Expecting};
+            recorder.expect(QStringLiteral("zapisać"), MessageAnswer::Yes);
+            answer = messageBox(question(QStringLiteral("Czy usunąć wiersz?")));
+            named = messageBox(question(QStringLiteral("Czy zapisać?")));
+        },
+        "A question the test did not name: title \"Tarvo\", text \"Czy usunąć wiersz?\"");
+    EXPECT_EQ(answer, MessageAnswer::No);
+    EXPECT_EQ(named, MessageAnswer::Yes);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const MessageRecorder recorder{MessageRecorder::Expecting};
+            messageBox(information(QStringLiteral("Zapisano.")));
+        },
+        "A message box the test neither named nor checked: title \"Tarvo\", text \"Zapisano.\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageRecorder recorder{MessageRecorder::Expecting};
+            recorder.expect(QStringLiteral("Zapisano"));
+            recorder.verify();
+        },
+        "A named message box that was not shown: text with \"Zapisano\"");
 }

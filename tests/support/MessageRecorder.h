@@ -1,39 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Records every message shown through the replaceable message-box function and
-// answers from a script, so that tests see what the user would see.
+// Records every message shown through the replaceable message-box function and answers it, so
+// that tests see what the user would see. An expecting recorder answers only the boxes the test
+// names, in order, and fails the test with the text of any other:
+//
+//     MessageRecorder komunikaty{MessageRecorder::Expecting};
+//     komunikaty.expect(QStringLiteral("Czy usunąć"), MessageAnswer::Yes);   // a question, answered
+//     lista->DeleteRecord();
+//     EXPECT_EQ(komunikaty.texts(), QStringList{...});   // boxes that ask nothing may be read back
+//
+// A box that asks nothing (OK only) and was not named may instead be read back: texts(),
+// messages(), lastText() or count() take every box recorded so far as checked by the test. Boxes
+// neither named nor read back fail the test at clear(), verify() or the recorder's end, as do
+// named boxes never shown.
 
 #include "MessageBox.h"
 
 #include <QList>
 #include <deque>
+#include <optional>
 
 class MessageRecorder
 {
 public:
-    MessageRecorder();
+    enum Mode {
+        // Every box gets its scripted answer, else its default (Ok / Yes when it has none): only for
+        // tests whose subject is whatever is asked, said beside the recorder.
+        AnswersEverything,
+        // Only the boxes named by expect() or answer() are answered; see above.
+        Expecting,
+    };
+
+    MessageRecorder() : MessageRecorder(AnswersEverything) {}
+    explicit MessageRecorder(Mode mode);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
-    // Answers given to the next messages, in order; afterwards each gets its default answer
-    // (or Ok / Yes when it has none).
-    void answer(vyn::rtl::MessageAnswer answer) { m_script.push_back(answer); }
+    // Names the next box: its text contains `part` (any text when empty), answered `answer`.
+    MessageRecorder &expect(const QString &part, vyn::rtl::MessageAnswer answer = vyn::rtl::MessageAnswer::Ok);
+    // Names the next box by its kind.
+    MessageRecorder &expect(vyn::rtl::MessageKind kind, vyn::rtl::MessageAnswer answer = vyn::rtl::MessageAnswer::Ok);
+    // Answers given to the next boxes, in order, whatever they say; afterwards a box expecting
+    // recorders did not name fails, the others get their default answer.
+    void answer(vyn::rtl::MessageAnswer answer) { expect(QString(), answer); }
 
-    const QList<vyn::rtl::MessageRequest> &messages() const { return m_messages; }
+    const QList<vyn::rtl::MessageRequest> &messages() const;
     QStringList texts() const;
-    int count() const { return int(m_messages.size()); }
-    QString lastText() const { return m_messages.isEmpty() ? QString() : m_messages.back().text; }
-    void clear()
-    {
-        m_messages.clear();
-        m_script.clear();
-    }
+    int count() const;
+    QString lastText() const;
+    // Forgets the boxes and the names not used (an expecting recorder first verifies them).
+    void clear();
+    // Fails the test for every named box not shown and every box neither named nor read back.
+    void verify();
+    // Names still waiting for their box.
+    int pending() const { return int(m_expected.size()); }
 
 private:
-    vyn::rtl::MessageAnswer onMessage(const vyn::rtl::MessageRequest &request);
+    struct Expected
+    {
+        QString part;
+        std::optional<vyn::rtl::MessageKind> kind;
+        vyn::rtl::MessageAnswer answer;
+    };
 
+    vyn::rtl::MessageAnswer onMessage(const vyn::rtl::MessageRequest &request);
+    bool matches(const Expected &expected, const vyn::rtl::MessageRequest &request) const;
+    void readBack() const { m_read = int(m_messages.size()); }
+
+    Mode m_mode;
     QList<vyn::rtl::MessageRequest> m_messages;
-    std::deque<vyn::rtl::MessageAnswer> m_script;
+    QList<bool> m_named;   // by m_messages: the box matched a name
+    mutable int m_read = 0;
+    std::deque<Expected> m_expected;
     vyn::rtl::MessageBoxFunction m_previous;
 };

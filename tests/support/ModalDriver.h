@@ -13,6 +13,7 @@
 //     EXPECT_EQ(driver.pending(), 0);
 
 #include "DialogExec.h"
+#include "dialogs/UnansweredDialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,8 @@ private:
     void tick();
     int run(QDialog &dialog);
 
+    // Its timer answers the windows that run their own loop.
+    const vyn::test::WindowsAnsweredByTheTest m_answered;
     QTimer m_timer;
     std::deque<Step> m_steps;
     vyn::rtl::DialogExecFunction m_previous;

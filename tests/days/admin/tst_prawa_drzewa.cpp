@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct ZapisObiektu
 struct DrzewoPraw
 {
     std::map<QString, QStringList> dzieci;
+    QStringList korzenie;   // the areas, in the window's order
 
     DrzewoPraw()
     {
@@ -49,6 +51,8 @@ struct DrzewoPraw
             dzieci[pola.value(0)];
             if (!pola.value(1).isEmpty())
                 dzieci[pola.value(1)] << pola.value(0);
+            else
+                korzenie << pola.value(0);
         }
     }
     QStringList liscie() const
@@ -58,6 +62,18 @@ struct DrzewoPraw
             if (pod.isEmpty())
                 wynik << kod;
         return wynik;
+    }
+    // The first leaf of the area, in the window's order, whose node's code begins its own: held alone,
+    // it holds that node by the node rule.
+    std::pair<QString, QString> lisciZWezlem(const QString &wezel) const
+    {
+        for (const QString &dziecko : dzieci.at(wezel)) {
+            if (dzieci.at(dziecko).isEmpty() && dziecko.startsWith(wezel + u'_'))
+                return {dziecko, wezel};
+            if (const auto para = lisciZWezlem(dziecko); !para.first.isEmpty())
+                return para;
+        }
+        return {};
     }
     // The window ticks a right when it and all its branch are granted.
     bool zaznaczone(const QString &kod, const std::set<QString> &posiadane) const
@@ -112,6 +128,12 @@ std::vector<ZapisObiektu> zapisyObiektow()
     return wynik;
 }
 
+// A write guarded by a node's code, as the quality-control dictionaries' writes ask their node.
+struct ZapisWezla : TLog
+{
+    explicit ZapisWezla(const QString &wezel) : TLog(-1) { UstawPrawa(wezel); }
+};
+
 }   // namespace
 
 TEST(Administrator, KazdyDozwolonyZapisMaPrawoZaznaczoneWOknie)
@@ -128,8 +150,21 @@ TEST(Administrator, KazdyDozwolonyZapisMaPrawoZaznaczoneWOknie)
     for (const QString &lisc : drzewo.liscie())
         posiadacze.emplace_back(lisc, QStringList{lisc});
 
-    const std::vector<ZapisObiektu> wszystkie = zapisyObiektow();
+    std::vector<ZapisObiektu> wszystkie = zapisyObiektow();
     ASSERT_GT(wszystkie.size(), 300u);
+    // In every area a write its node guards, so that a leaf held alone proves the rule for writes
+    // there: only the exact code asked lets it through, not a leaf under it.
+    std::vector<std::unique_ptr<ZapisWezla>> wezly;
+    const TAppMapa nowe;
+    for (const QString &obszar : drzewo.korzenie) {
+        if (drzewo.dzieci.at(obszar).isEmpty())
+            continue;   // an area of a single right has no branch
+        const auto [lisc, wezel] = drzewo.lisciZWezlem(obszar);
+        ASSERT_FALSE(lisc.isEmpty()) << qPrintable(obszar) << " has no leaf under a node its code begins";
+        const ZapisWezla *zapis = wezly.emplace_back(std::make_unique<ZapisWezla>(wezel)).get();
+        wszystkie.push_back({QStringLiteral("zapis węzła %1 obszaru %2").arg(wezel, obszar), wezel,
+                             [zapis, nowe] { return zapis->MaPrawo(Polecenie::Dodaj, QStringLiteral("0"), &nowe); }});
+    }
     QString &uprawnienia = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     const QString administratora = uprawnienia;   // the walks after this one go on as the administrator
     QStringList niezaznaczone;

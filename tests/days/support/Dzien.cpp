@@ -63,7 +63,7 @@ public:
         }
         QCoreApplication::processEvents();
         if (m_dziala) {
-            m_komunikaty.emplace();
+            m_komunikaty.emplace(MessageRecorder::Expecting);
             frMain->resize(1280, 900);
             QTabWidget *taby = frMain->cxPageControl1;
             while (taby->count() > 0)
@@ -97,10 +97,29 @@ private:
     bool m_dziala = false;
 };
 
+// At each test's end, before its result is printed: the boxes it neither named nor read back fail it.
+class KomunikatyTestu : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit KomunikatyTestu(Program &program) : m_program(program) {}
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        if (MessageRecorder *k = m_program.komunikaty())
+            k->verify();
+    }
+
+private:
+    Program &m_program;
+};
+
 Program *program()
 {
-    // gtest owns the environment and runs its TearDown after the last test.
-    static Program *const p = static_cast<Program *>(::testing::AddGlobalTestEnvironment(new Program()));
+    // gtest owns the environment and the listener, and runs its TearDown after the last test.
+    static Program *const p = [] {
+        auto *program = static_cast<Program *>(::testing::AddGlobalTestEnvironment(new Program()));
+        ::testing::UnitTest::GetInstance()->listeners().Append(new KomunikatyTestu(*program));
+        return program;
+    }();
     return p;
 }
 

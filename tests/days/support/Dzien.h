@@ -58,8 +58,9 @@ inline const QString kHaslo = QStringLiteral("Dzien.Handlu1");
 TfrMain &okno();
 bool uruchomiony();
 
-// Every message the program showed since the start, each answered by its default (Ok, Yes) unless
-// a script was given (komunikaty().answer(...)); a walk clears it before the step it reads.
+// Every message the program showed since the start, expecting: a walk names the questions a step
+// asks (komunikaty().expect(...) or answer(...)) and reads back the other boxes (texts()); a box
+// neither named nor read back fails the test at its end, an unnamed question at once.
 MessageRecorder &komunikaty();
 
 // Triggers the main menu item or clicks the navigation link whose captions are the path (case and

@@ -28,7 +28,7 @@ inline void odmowaDodania(const QStringList &sciezka, const QStringList &tabele,
         return n;
     };
     const QStringList przed = liczby();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     Okna okna;
     TxfmListaBazowa *lista = otworz(sciezka);
     ASSERT_NE(lista, nullptr) << qPrintable(sciezka.join(QStringLiteral(" › ")));

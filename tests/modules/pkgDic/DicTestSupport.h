@@ -129,7 +129,7 @@ protected:
     }
     void TearDown() override { host.reset(); }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The values of the column in the list's rows, in the order shown.

@@ -12,6 +12,8 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uLog.h"
+#include "uvynOtwieracze.h"
+#include "uxfmListaZalezna.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -83,12 +85,49 @@ struct LogikaProduktow : TLog
     std::vector<std::pair<TAppMapa, TAppMapa>> dodane;
 };
 
+// A bare logic object of an identifier whose plug-in this program does not load, registered as the
+// plug-in registers its own (a list of that identifier asks for it).
+class LogikaZastepcza
+{
+public:
+    explicit LogikaZastepcza(int n) : m_n(n), m_stara(AppIF->Logs.Val(n)), m_logika(n)
+    {
+        AppIF->Logs.InsOvr(n, &m_logika);
+    }
+    ~LogikaZastepcza() { AppIF->Logs.InsOvr(m_n, m_stara); }
+    LogikaZastepcza(const LogikaZastepcza &) = delete;
+    LogikaZastepcza &operator=(const LogikaZastepcza &) = delete;
+
+private:
+    int m_n;
+    TLog *m_stara;
+    TLog m_logika;
+};
+
+// A plain dependent list, with its bare logic object, standing in for the frame of such a plug-in.
+class ZaleznaZastepcza
+{
+public:
+    explicit ZaleznaZastepcza(int n) : m_n(n), m_ramka(AppIF->ListFrames.Val(n)), m_logika(n)
+    {
+        AppIF->ListFrames.InsOvr(n, &UtworzRamke<TxfmListaZalezna>);
+    }
+    ~ZaleznaZastepcza() { AppIF->ListFrames.InsOvr(m_n, m_ramka); }
+    ZaleznaZastepcza(const ZaleznaZastepcza &) = delete;
+    ZaleznaZastepcza &operator=(const ZaleznaZastepcza &) = delete;
+
+private:
+    int m_n;
+    TListFrameCreator m_ramka;
+    LogikaZastepcza m_logika;
+};
+
 class Grp : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace grp_test

@@ -127,7 +127,7 @@ protected:
         ist::UstawDzisiaj([] { return QDate(2013, 1, 15); });
     }
     void TearDown() override { ist::UstawDzisiaj({}); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace ist_test

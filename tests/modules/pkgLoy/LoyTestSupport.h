@@ -140,7 +140,7 @@ protected:
         ustaw({});
     }
     void TearDown() override { wyczysc(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace loy_test

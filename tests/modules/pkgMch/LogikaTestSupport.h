@@ -214,7 +214,7 @@ protected:
         return true;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

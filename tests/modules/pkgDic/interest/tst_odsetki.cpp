@@ -116,6 +116,8 @@ TEST_F(Odsetki, OkresSprawdzanyZInnymiOkresami)
                           {QStringLiteral("DATA_DO"), p.do_.isValid() ? vyn::rtl::DateToStr(p.do_) : QString()},
                           {QStringLiteral("STAWKA"), QStringLiteral("12.5")}};
         QString pole;
+        if (p.tekst)
+            komunikaty.expect(QString::fromUtf8(p.tekst));
         const int kod = AppIF->Logs.Val(kOus)->SprawdzPoprawnosc(QStringLiteral("0"), &wartosci, pole, false, false);
         EXPECT_EQ(kod, p.wynik);
         EXPECT_EQ(pole, QLatin1String(p.fokus).isEmpty() ? QString() : QString::fromLatin1(p.fokus).mid(2).toUpper());

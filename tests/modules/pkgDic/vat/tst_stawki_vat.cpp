@@ -401,6 +401,7 @@ TEST_F(StawkiVat, GrupaJuzPrzypisanaOstrzega)
 TEST_F(StawkiVat, StawkaSystemowaNieUsuwana)
 {
     komunikaty.clear();
+    komunikaty.expect(QStringLiteral("Nie można usunąć rekordu systemowego!"));
     EXPECT_EQ(AppIF->Logs.Val(kSvt)->UsunRekord(QString::number(k23), nullptr), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM STAWKI_VAT WHERE ID = %1").arg(k23)), 1);
     const int s22 = stawka(QStringLiteral("22%"), "22");

@@ -36,18 +36,6 @@ namespace w = vyn::widgets;
 
 namespace {
 
-// The price groups' list of the price-list plug-in stands in as a plain dependent list of the
-// assortment's price groups until that plug-in gives it.
-struct GrupyCenowe
-{
-    const int n = IDX("MI_GCNAS");
-    TListFrameCreator stary = AppIF->ListFrames.Val(n);
-    GrupyCenowe() { AppIF->ListFrames.InsOvr(n, &UtworzRamke<TxfmListaZalezna>); }
-    ~GrupyCenowe() { AppIF->ListFrames.InsOvr(n, stary); }
-    GrupyCenowe(const GrupyCenowe &) = delete;
-    GrupyCenowe &operator=(const GrupyCenowe &) = delete;
-};
-
 // A committed category; its key.
 QString kategoria(const QString &symbol, int nieaktywny = 0)
 {
@@ -111,7 +99,7 @@ QString tytul(const TfrKprEdc &f)
 
 TEST_F(Grp, KategoriaZGrupamiCenowymiWJednejTransakcji)
 {
-    GrupyCenowe zastepca;
+    const ZaleznaZastepcza zastepca(IDX("MI_GCNAS"));
     // A second unit: with one only the base unit's list offers no choice and stays disabled.
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO JM (ID, KOD, SYMBOL) VALUES (901, 'KG-KPR', 'kg') MATCHING (ID)"));
     struct Przypadek
@@ -192,6 +180,7 @@ TEST_F(Grp, KategoriaNieudanyPustyZapisIPowtorzonySymbol)
         // The table refuses the empty row: its sequence is behind its rows.
         vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_KPR_ID"), QStringLiteral("KATEGORIE_PRODUKTOW"));
         TAppMapa params, wartosci;
+        komunikaty.expect(QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje."));
         wynik = logika<LogKpr>(kKpr).Dodaj(&params, &wartosci, nullptr);
     }
     EXPECT_LT(wynik, 0);
@@ -275,6 +264,7 @@ QStringList kolumna(const TxfmListaBazowa &l, const char *pole)
 
 TEST_F(Grp, ListaKategoriiINieaktywneDlaSerwisu)
 {
+    const LogikaZastepcza produkty(IDX("MI_PRD"));   // of the products' tab
     kategoria(QStringLiteral("KPR-L-AKTYWNA"));
     kategoria(QStringLiteral("KPR-L-NIEAKTYWNA"), 1);
     for (const char *vyn : {"0", "1"}) {

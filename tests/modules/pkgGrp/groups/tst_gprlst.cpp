@@ -39,18 +39,6 @@ QStringList kody(const TfmGprLst &l)
     return k;
 }
 
-// The technologies' list of the technology plug-in stands in as a plain dependent list of the
-// technology table until that plug-in gives it.
-struct Technologie
-{
-    const int n = IDX("MI_TPR");
-    TListFrameCreator stary = AppIF->ListFrames.Val(n);
-    Technologie() { AppIF->ListFrames.InsOvr(n, &UtworzRamke<TxfmListaZalezna>); }
-    ~Technologie() { AppIF->ListFrames.InsOvr(n, stary); }
-    Technologie(const Technologie &) = delete;
-    Technologie &operator=(const Technologie &) = delete;
-};
-
 TEST_F(Grp, GrupyProduktowIZNieaktywnymiNaZyczenie)
 {
     const QString aktywna = grupa(QStringLiteral("GPR-L-AKTYWNA"));
@@ -140,7 +128,7 @@ TEST_F(Grp, ZgodnoscPartiiPrzyciskiemOdswiezaListe)
 
 TEST_F(Grp, TechnologieZaznaczonejGrupy)
 {
-    const Technologie technologie;
+    const ZaleznaZastepcza technologie(IDX("MI_TPR"));
     const QString a = grupa(QStringLiteral("GPR-L-TPR-A"));
     const QString b = grupa(QStringLiteral("GPR-L-TPR-B"));
     for (const char *kod : {"TPR-A1", "TPR-A2"})

@@ -167,6 +167,7 @@ TEST_F(Dodawanie, NieudanyPustyZapisBezFormy)
     int wynik = 0;
     {
         vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_GPR_ID"), QStringLiteral("GRUPA_PRODUKTOWA"));
+        komunikaty.expect(QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje."));
         wynik = dodaj([](const QString &id) { return id.toInt(); });
     }
     EXPECT_LT(wynik, 0);
@@ -204,6 +205,7 @@ TEST_F(Dodawanie, BezPrawaNicNieOtwiera)
     TAppMapa params, wartosci;
     EXPECT_LE(logika<LogGpr>(kGpr).Dodaj(&params, &wartosci, nullptr), 0);
     EXPECT_LE(logika<LogGpr>(kGpr).Edytuj(2, &params, &wartosci, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, TLog::BrakUprawnien));
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM GRUPA_PRODUKTOWA")), przed);
 }

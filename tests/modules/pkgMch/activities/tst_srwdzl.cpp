@@ -527,8 +527,9 @@ TEST_F(Czynnosci, ZapisDoWierszaPlanuZapisujeGoNajpierw)
          },
          true, ""},
         {"the cell refused without the right",
-         [](int k) {
+         [this](int k) {
              prawa(QString());
+             komunikaty.expect(TLog::BrakUprawnien);
              TAppMapa w{{QStringLiteral("WYKONANO"), QStringLiteral("2")}};
              EXPECT_LE(sdz().ZapiszPolaCzynnosci(k, w), 0);
              prawa(kWszystkiePrawa + u';' + vyn::test::PrawaLogiki());

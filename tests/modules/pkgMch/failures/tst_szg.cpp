@@ -109,12 +109,14 @@ TEST_F(Logika_Szg, SprawdzPoprawnosc)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
         TAppMapa wartosci = p.wartosci;
+        const bool pyta = vynValue(&wartosci, QStringLiteral("FK_SZG_DZL")) == n && !p.wiele;
+        if (pyta)
+            komunikaty.expect(kPytanie, p.odpowiedz);
         QString pole;
         EXPECT_EQ(szg().SprawdzPoprawnosc(QStringLiteral("0"), &wartosci, pole, false, p.wiele), p.wynik);
         QStringList oczekiwane;
-        if (vynValue(&wartosci, QStringLiteral("FK_SZG_DZL")) == n && !p.wiele)
+        if (pyta)
             oczekiwane << kPytanie;
         if (p.komunikat)
             oczekiwane << tekst(p.komunikat);

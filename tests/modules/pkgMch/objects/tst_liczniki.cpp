@@ -501,6 +501,8 @@ TEST_F(Liczniki, CzasPracyLiniiIKorektaOdczytow)
         SCOPED_TRACE(ilosc);
         TAppMapa w{{QStringLiteral("ILOSC"), QLatin1String(ilosc)}};
         pole.clear();
+        if (wynik < 0)
+            komunikaty.expect(QStringLiteral("Niepoprawna wartość licznika."));
         EXPECT_EQ(log.SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), wynik);
         EXPECT_EQ(pole, wynik < 0 ? QStringLiteral("ILOSC") : QString());
     }

@@ -103,6 +103,7 @@ TEST_F(Transakcje, DokumentWypozyczeniaZPozycjamiWJednejTransakcji)
             }
             TAppMapa linia{{QStringLiteral("FK_DMP_DMS"), QString::number(id)},
                            {QStringLiteral("FK_DMP_MSZ"), QString::number(a)}};
+            komunikaty.expect(QStringLiteral("Urządzenie jest już na dokumencie."));
             EXPECT_EQ(logika(kDmp).Dodaj(nullptr, &linia, nullptr), -301);   // sees the lines of the transaction
             if (!zatwierdz)
                 return 0;

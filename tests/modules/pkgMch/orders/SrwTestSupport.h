@@ -4,6 +4,7 @@
 // order is raised from (objects with a line, failure reports, notifications, activity definitions),
 // and scripted stand-ins for the order's forms and dialogs that record how they were opened.
 
+#include "AppIFZastepca.h"
 #include "LogikaTestSupport.h"
 #include "uLogSrw.h"
 #include "uvynTable.h"
@@ -213,6 +214,12 @@ protected:
     {
         return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ") + warunek);
     }
+
+    // The spare parts' logic, not registered in this program, which the order's parts tab asks for:
+    // a bare one unless a test registered its own.
+    TLog czesci{IDX("MI_SCZ")};
+    const Zastepca<decltype(AppIF->Logs), TLog *> zastepcaCzesci{
+        AppIF->Logs, IDX("MI_SCZ"), AppIF->Logs.Val(IDX("MI_SCZ")) ? AppIF->Logs.Val(IDX("MI_SCZ")) : &czesci};
 };
 
 // "Drukuj" of the work to do (PI_SPCPRC, replaced by a recording stand-in for the call): record 0,

@@ -202,6 +202,7 @@ TEST_F(Wyroby, PlanowanieZlecenia)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1").arg(z)), 3);
     for (const int status : {2, 3}) {
         wykonaj(QStringLiteral("UPDATE ZLECENIA SET STATUS = %1 WHERE ID = %2").arg(status).arg(z));
+        komunikaty.expect(QStringLiteral("Niepoprawny status zlecenia"));
         EXPECT_EQ(planuj(z).toInt(), -301) << status;
     }
     EXPECT_EQ(planuj(0).toInt(), 0);

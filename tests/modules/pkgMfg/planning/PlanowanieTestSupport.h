@@ -25,7 +25,7 @@ protected:
         host.resize(1100, 600);
     }
     void TearDown() override { EXPECT_EQ(nieoczekiwane.count(), 0) << nieoczekiwane.texts().join(u'\n').toStdString(); }
-    MessageRecorder nieoczekiwane;   // any message a case does not record itself
+    MessageRecorder nieoczekiwane{MessageRecorder::Expecting};   // any message a case does not record itself
     QWidget host;
     // The product logic (another plug-in's) stands in: the demand list's edit button edits products.
     LogikaZapis produkty{IDX("MI_PRD"), std::initializer_list<int>{}};

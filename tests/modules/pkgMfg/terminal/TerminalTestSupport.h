@@ -372,7 +372,7 @@ protected:
         czytnik(karta);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     std::unique_ptr<QWidget> okno;
     TfmTrmPrd *terminal = nullptr;
     PracownicyZastepca m_pracownicy;

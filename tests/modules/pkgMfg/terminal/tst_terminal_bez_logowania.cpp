@@ -121,6 +121,8 @@ TEST_F(Terminal, CzytnikBezLogowania)
     EXPECT_FALSE(terminal->edKod->isEnabled());
     EXPECT_FALSE(przycisk("btCzytnik")->isEnabled());
     dotknijWiersz(a.id);
+    komunikaty.expect(
+        QStringLiteral("Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji"));
     klawisz(Qt::Key_F1);
     EXPECT_EQ(stanEtapu(a), 0);
     EXPECT_EQ(okien, 0);

@@ -94,7 +94,7 @@ protected:
     // The frame, connected, with the products tab shown.
     static std::unique_ptr<TfmEtarvo> ramka() { return etarvo_test::otworzRamke(); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace waga_test

@@ -6,6 +6,7 @@
 #include "PrtTestSupport.h"
 
 #include "GridTableView.h"
+#include "AppIFZastepca.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
@@ -94,7 +95,12 @@ protected:
 
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
+    // The products' logic of the catalogue plug-in, not loaded here, which the stock lists ask for:
+    // a bare one unless a suite registered its recording one.
+    TLog produkty{IDX("MI_PRD")};
+    const Zastepca<decltype(AppIF->Logs), TLog *> zastepcaProduktow{
+        AppIF->Logs, IDX("MI_PRD"), AppIF->Logs.Val(IDX("MI_PRD")) ? AppIF->Logs.Val(IDX("MI_PRD")) : &produkty};
 };
 
 }   // namespace whs_test
