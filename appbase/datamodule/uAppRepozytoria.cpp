@@ -106,6 +106,7 @@ TAppEdytor obrazkiWSrodku(TAppEdytor e)
     return e;
 }
 
+// Long on purpose: the repository's editors, one entry each, read as a table.
 std::vector<TAppEdytor> noweEdytory()
 {
     std::vector<TAppEdytor> e;

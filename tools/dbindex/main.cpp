@@ -3,12 +3,13 @@
 // which sit beside their tables) with its script and line, its dictionary identifier and the caption
 // the program's menu gives that identifier, the C++ files that name it in a string and the tests that
 // name it; then the glossary of the identifiers' codes with their table and the plug-ins that register
-// them. --compare fails when the committed file differs, so the index never drifts.
+// them. With --modules it writes docs/modules.md, the map of the plug-ins, instead. --compare fails when
+// the committed file differs, so neither drifts.
 //
-//   dbindex --root <source tree> --out <file>
-//   dbindex --root <source tree> --compare <file>
+//   dbindex --root <source tree> [--modules] --out <file>
+//   dbindex --root <source tree> [--modules] --compare <file>
 
-#include "FbScript.h"
+#include "Sources.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,82 +30,7 @@
 
 namespace {
 
-struct DbObject
-{
-    QString name;
-    QString kind;
-    QString script;
-    int line = 0;
-};
-
-using Places = QHash<QString, QSet<QString>>;   // a name -> the files that name it
-
-// The objects of the main database in run order, each where it is first created.
-QList<DbObject> objectsOf(const QString &folder, QString *fault)
-{
-    vyn::fb::FbError error;
-    const QStringList order = vyn::fb::scriptOrder(folder, &error);
-    if (error) {
-        *fault = error.text;
-        return {};
-    }
-    QList<DbObject> objects;
-    QSet<QString> seen;
-    for (const QString &script : order) {
-        QFile file(QDir(folder).filePath(script));
-        if (!file.open(QIODevice::ReadOnly)) {
-            *fault = QStringLiteral("cannot read ") + script;
-            return {};
-        }
-        for (const vyn::fb::FbScriptStatement &s : vyn::fb::splitScript(QString::fromUtf8(file.readAll()))) {
-            const vyn::fb::FbCreatedObject created = vyn::fb::createdObject(s.text);
-            const QString kind = created.kind.toLower();
-            const QString &name = created.name;
-            if (kind.isEmpty() || kind == u"index" || kind == u"sequence")
-                continue;
-            if (seen.contains(kind + u' ' + name))
-                continue;
-            seen.insert(kind + u' ' + name);
-            objects.append({name, kind, script, s.line});
-        }
-    }
-    return objects;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every name of the dictionary data with its identifier, and each identifier's number.
-void loadDictionary(const QString &dataDir, QHash<QString, QString> *identifiers, QHash<QString, int> *numbers)
-{
-    const QJsonArray records = QJsonDocument::fromJson(readAll(dataDir + QStringLiteral("/dictionary.json"))).array();
-    for (const QJsonValue &r : records)
-        identifiers->insert(r[u"name"].toString(), r[u"identifier"].toString());
-    const QJsonObject kinds = QJsonDocument::fromJson(readAll(dataDir + QStringLiteral("/identifiers.json"))).object();
-    for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
-        const QJsonObject names = kind.value().toObject();
-        for (auto n = names.begin(); n != names.end(); ++n)
-            numbers->insert(n.key(), n.value().toInt());
-    }
-}
-
-// The captions of the main window's menu and bar items by the MI number they open.
-QHash<int, QString> menuCaptions(const QString &root)
-{
-    static const QRegularExpression item(QStringLiteral("\\{\"\\w+\", \"([^\"]+)\", (\\d+),"));
-    QHash<int, QString> captions;
-    const QString text = QString::fromUtf8(readAll(root + QStringLiteral("/main/window/ufrMainElementy.cpp")));
-    for (auto it = item.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int number = m.captured(2).toInt();
-        if (number > 0 && !captions.contains(number))
-            captions.insert(number, m.captured(1));
-    }
-    return captions;
-}
+using namespace dbindex;
 
 // The upper-case words of a text: in its string literals only, or everywhere.
 QSet<QString> wordsOf(const QString &text, bool literalsOnly)
@@ -163,13 +89,13 @@ QString filesCell(QSet<QString> files)
 
 QString generate(const QString &root, QString *fault)
 {
-    const QList<DbObject> objects = objectsOf(root + QStringLiteral("/db/main"), fault);
+    const Tree tree = readTree(root, fault);
     if (!fault->isEmpty())
         return QString();
-    QHash<QString, QString> identifiers;
-    QHash<QString, int> numbers;
-    loadDictionary(root + QStringLiteral("/tools/dictgen/data"), &identifiers, &numbers);
-    const QHash<int, QString> captions = menuCaptions(root);
+    const QList<DbObject> &objects = tree.objects;
+    const QHash<QString, QString> &identifiers = tree.identifiers;
+    const QHash<QString, int> &numbers = tree.numbers;
+    const QHash<int, QString> &captions = tree.captions;
     const QStringList code = {QStringLiteral("appbase"), QStringLiteral("core"),    QStringLiteral("data"),
                               QStringLiteral("domain"),  QStringLiteral("frames"),  QStringLiteral("localdb"),
                               QStringLiteral("main"),    QStringLiteral("modules"), QStringLiteral("platform"),
@@ -244,10 +170,13 @@ int main(int argc, char **argv)
     parser.addOptions(
         {{QStringLiteral("root"), QStringLiteral("The source tree."), QStringLiteral("folder")},
          {QStringLiteral("out"), QStringLiteral("Write the index here."), QStringLiteral("file")},
-         {QStringLiteral("compare"), QStringLiteral("Fail when this file differs."), QStringLiteral("file")}});
+         {QStringLiteral("compare"), QStringLiteral("Fail when this file differs."), QStringLiteral("file")},
+         {QStringLiteral("modules"), QStringLiteral("Write the map of the plug-ins, not the database index.")}});
     parser.process(app);
     QString fault;
-    const QByteArray index = generate(parser.value(QStringLiteral("root")), &fault).toUtf8();
+    const bool modules = parser.isSet(QStringLiteral("modules"));
+    const QString root = parser.value(QStringLiteral("root"));
+    const QByteArray index = (modules ? modulesMap(root, &fault) : generate(root, &fault)).toUtf8();
     if (!fault.isEmpty()) {
         std::fprintf(stderr, "dbindex: %s\n", qPrintable(fault));
         return 2;
@@ -257,8 +186,9 @@ int main(int argc, char **argv)
             return 0;
         std::fprintf(stderr,
                      "dbindex: %s differs from what the generator writes; regenerate it with "
-                     "cmake --build build --target db_index_update\n",
-                     qPrintable(parser.value(QStringLiteral("compare"))));
+                     "cmake --build build --target %s\n",
+                     qPrintable(parser.value(QStringLiteral("compare"))),
+                     modules ? "modules_map_update" : "db_index_update");
         return 1;
     }
     QFile out(parser.value(QStringLiteral("out")));

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -30,6 +31,12 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QMenuBar;
+namespace rtfeditor {
+struct OpisAkcji;
+}
+namespace vyn::views {
+class RtfTextEdit;
+}
 
 class PKGXVIEWS_EXPORT TfmRtfEditor : public TvynFrame
 {
@@ -119,6 +126,16 @@ private:
     void zastapZmienne(const QHash<QString, QString> &wartosci);
     void budujPanelZmiennych();
     void budujAkcje();
+    // The parts of budujAkcje's table of actions, one per menu section.
+    std::vector<rtfeditor::OpisAkcji> akcjePliku(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeEdycji(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeTekstu(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeAkapitu(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeListy(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeWstawiania(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeTabeli(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeRozne(vyn::views::RtfTextEdit *e);
+    std::vector<rtfeditor::OpisAkcji> akcjeKierunku(vyn::views::RtfTextEdit *e);
     void budujPaski();
     void budujMenu();
     void wstawZmienna(const QString &nazwa);

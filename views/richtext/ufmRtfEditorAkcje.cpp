@@ -41,11 +41,13 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using vyn::views::RtfTextEdit;
 
-namespace {
+namespace rtfeditor {
 
 enum class Kategoria { Plik, Edycja, Tekst, Akapit, Lista, Wstaw, Tabela, Rozne, Kierunek };
 
@@ -59,6 +61,13 @@ struct OpisAkcji
     bool przelacznik;
     std::function<void()> wykonaj;
 };
+
+}   // namespace rtfeditor
+
+using rtfeditor::Kategoria;
+using rtfeditor::OpisAkcji;
+
+namespace {
 
 // A toolbar picture drawn from a few letters, so that every command has one without an icon theme.
 QIcon ikonaZLiter(const QString &litery, const QFont &bazowa)
@@ -249,9 +258,9 @@ QAction *TfmRtfEditor::action(const QString &name) const
     return it == d->akcje.end() ? nullptr : it->second;
 }
 
-void TfmRtfEditor::budujAkcje()
+// File
+std::vector<OpisAkcji> TfmRtfEditor::akcjePliku(RtfTextEdit *e)
 {
-    auto *e = static_cast<RtfTextEdit *>(RichViewEdit1);
     auto druk = [this, e](bool zDialogiem) {
         QPrinter drukarka(QPrinter::HighResolution);
         drukarka.setPageLayout(d->uklad);
@@ -262,6 +271,158 @@ void TfmRtfEditor::budujAkcje()
         }
         e->document()->print(&drukarka);
     };
+    auto zapiszJako = [this](const QString &tytul) {
+        const QString sciezka = rtfeditor::wybierzPlik(true, tytul, kFiltrPlikow);
+        if (!sciezka.isEmpty())
+            SaveFile(sciezka);
+    };
+    using K = Kategoria;
+    return {
+        {"rvActionNew1", K::Plik, "&Nowy", "Ctrl+N", "#new", false,
+         [this, e] {
+             e->clear();
+             d->plik.clear();
+         }},
+        {"rvActionOpen1", K::Plik, "&Otwórz...", "Ctrl+O", "#open", false,
+         [this] {
+             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Otwórz"), kFiltrPlikow);
+             if (!sciezka.isEmpty())
+                 OpenFile(sciezka);
+         }},
+        {"rvActionSave1", K::Plik, "&Zapisz", "Ctrl+S", "#save", false,
+         [this, zapiszJako] {
+             if (d->plik.isEmpty())
+                 zapiszJako(QStringLiteral("Zapisz jako"));
+             else
+                 SaveFile(d->plik);
+         }},
+        {"rvActionSaveAs1", K::Plik, "Zapisz &jako...", "", "", false,
+         [zapiszJako] { zapiszJako(QStringLiteral("Zapisz jako")); }},
+        {"rvActionExport1", K::Plik, "&Eksportuj...", "", "", false,
+         [zapiszJako] { zapiszJako(QStringLiteral("Eksportuj")); }},
+        {"rvActionPrintPreview1", K::Plik, "Podgląd &wydruku", "", "Pv", false,
+         [this, e] {
+             QPrinter drukarka(QPrinter::HighResolution);
+             drukarka.setPageLayout(d->uklad);
+             QPrintPreviewDialog podglad(&drukarka, this);
+             connect(&podglad, &QPrintPreviewDialog::paintRequested, e, [e](QPrinter *p) { e->document()->print(p); });
+             podglad.exec();
+         }},
+        {"rvActionPrint1", K::Plik, "&Drukuj...", "Ctrl+P", "", false, [druk] { druk(true); }},
+        {"rvActionQuickPrint1", K::Plik, "Drukuj &szybko", "", "#print", false, [this] { Print(); }},
+        {"rvActionPageSetup1", K::Plik, "Ustawienia &strony...", "", "", false,
+         [this] {
+             QPrinter drukarka;
+             drukarka.setPageLayout(d->uklad);
+             QPageSetupDialog dialog(&drukarka, this);
+             if (dialog.exec() == QDialog::Accepted)
+                 d->uklad = drukarka.pageLayout();
+         }},
+    };
+}
+
+// Edit
+std::vector<OpisAkcji> TfmRtfEditor::akcjeEdycji(RtfTextEdit *e)
+{
+    using K = Kategoria;
+    return {
+        {"rvActionCut1", K::Edycja, "Wy&tnij", "Ctrl+X", "✂", false, [e] { e->cut(); }},
+        {"rvActionCopy1", K::Edycja, "&Kopiuj", "Ctrl+C", "Ko", false, [e] { e->copy(); }},
+        {"rvActionPaste1", K::Edycja, "&Wklej", "Ctrl+V", "Wk", false, [e] { e->paste(); }},
+        {"rvActionPasteAsText1", K::Edycja, "Wklej jako &tekst", "Ctrl+Shift+V", "", false,
+         [e] { e->wstawDane(QApplication::clipboard()->mimeData(), true); }},
+        {"rvActionPasteSpecial1", K::Edycja, "Wklej &specjalnie...", "", "", false,
+         [e] {
+             const QMimeData *dane = QApplication::clipboard()->mimeData();
+             if (!dane)
+                 return;
+             struct Wariant
+             {
+                 QString opis;
+                 QString typ;
+             };
+             const Wariant warianty[] = {{QStringLiteral("Tekst sformatowany (HTML)"), QStringLiteral("text/html")},
+                                         {QStringLiteral("Tekst sformatowany (RTF)"), QStringLiteral("text/rtf")},
+                                         {QStringLiteral("Obraz"), QStringLiteral("application/x-qt-image")},
+                                         {QStringLiteral("Tekst"), QStringLiteral("text/plain")}};
+             QStringList opisy;
+             for (const Wariant &w : warianty)
+                 if (dane->hasFormat(w.typ) || (w.typ.endsWith(QLatin1String("image")) && dane->hasImage()))
+                     opisy << w.opis;
+             bool ok = false;
+             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Wklej specjalnie"),
+                                                         QStringLiteral("Wklej jako:"), opisy, 0, false, &ok);
+             if (!ok)
+                 return;
+             QMimeData jeden;
+             for (const Wariant &w : warianty)
+                 if (w.opis == wybor) {
+                     if (w.typ.endsWith(QLatin1String("image")))
+                         jeden.setImageData(dane->imageData());
+                     else
+                         jeden.setData(w.typ, dane->data(w.typ));
+                 }
+             e->wstawDane(&jeden, wybor == QLatin1String("Tekst"));
+         }},
+        {"rvActionSelectAll1", K::Edycja, "Zaznacz w&szystko", "Ctrl+A", "", false, [e] { e->selectAll(); }},
+        {"rvActionUndo1", K::Edycja, "&Cofnij", "Ctrl+Z", "#undo", false, [e] { e->undo(); }},
+        {"rvActionRedo1", K::Edycja, "&Ponów", "Ctrl+Y", "#redo", false, [e] { e->redo(); }},
+        {"rvActionFind1", K::Edycja, "&Znajdź...", "Ctrl+F", "#find", false,
+         [this, e] {
+             bool ok = false;
+             const QString tekst = QInputDialog::getText(e, QStringLiteral("Znajdź"), QStringLiteral("Szukany tekst:"),
+                                                         QLineEdit::Normal, d->szukany, &ok);
+             if (ok && !tekst.isEmpty()) {
+                 d->szukany = tekst;
+                 if (!e->find(tekst))
+                     QApplication::beep();
+             }
+         }},
+        {"rvActionFindNext1", K::Edycja, "Znajdź &następny", "F3", "", false,
+         [this, e] {
+             if (d->szukany.isEmpty())
+                 return;
+             if (!e->find(d->szukany)) {
+                 e->moveCursor(QTextCursor::Start);
+                 if (!e->find(d->szukany))
+                     QApplication::beep();
+             }
+         }},
+        {"rvActionReplace1", K::Edycja, "Za&mień...", "Ctrl+H", "Zm", false,
+         [this, e] {
+             bool ok = false;
+             const QString co = QInputDialog::getText(e, QStringLiteral("Zamień"), QStringLiteral("Szukany tekst:"),
+                                                      QLineEdit::Normal, d->szukany, &ok);
+             if (!ok || co.isEmpty())
+                 return;
+             const QString naCo = QInputDialog::getText(e, QStringLiteral("Zamień"), QStringLiteral("Zamień na:"),
+                                                        QLineEdit::Normal, QString(), &ok);
+             if (!ok)
+                 return;
+             d->szukany = co;
+             QTextCursor c(e->document());
+             c.beginEditBlock();
+             for (QTextCursor t = e->document()->find(co); !t.isNull(); t = e->document()->find(co, t))
+                 t.insertText(naCo);
+             c.endEditBlock();
+         }},
+        {"rvActionCharCase1", K::Edycja, "Zmień &wielkość liter", "Shift+F3", "", false,
+         [e] {
+             QTextCursor c = e->textCursor();
+             if (c.hasSelection()) {
+                 const int a = c.selectionStart(), b = c.selectionEnd();
+                 c.insertText(zmienWielkosc(c.selectedText()));
+                 c.setPosition(a);
+                 c.setPosition(b, QTextCursor::KeepAnchor);
+                 e->setTextCursor(c);
+             }
+         }},
+    };
+}
+
+// Text
+std::vector<OpisAkcji> TfmRtfEditor::akcjeTekstu(RtfTextEdit *e)
+{
     auto kolorZnakow = [this, e](const char *nazwa, bool tlo) {
         const QTextCharFormat f = e->currentCharFormat();
         const QColor kolor = wybierzKolor(d->akcja(nazwa), tlo ? f.background().color() : f.foreground().color(),
@@ -275,11 +436,229 @@ void TfmRtfEditor::budujAkcje()
             zmiana.setForeground(kolor);
         e->mergeCurrentCharFormat(zmiana);
     };
+    using K = Kategoria;
+    return {
+        {"rvActionFonts1", K::Tekst, "&Czcionka...", "", "", false,
+         [e] {
+             bool ok = false;
+             const QFont f = QFontDialog::getFont(&ok, e->currentFont(), e, QStringLiteral("Czcionka"));
+             if (ok) {
+                 QTextCharFormat zmiana;
+                 zmiana.setFont(f, QTextCharFormat::FontPropertiesSpecifiedOnly);
+                 e->mergeCurrentCharFormat(zmiana);
+             }
+         }},
+        {"rvActionFontEx1", K::Tekst, "Czcionka &zaawansowana...", "", "", false,
+         [this] { action(QStringLiteral("rvActionFonts1"))->trigger(); }},
+        {"rvActionFontBold1", K::Tekst, "Pogru&bienie", "Ctrl+B", "B", true,
+         [e] {
+             zmienZnaki(e, [](QTextCharFormat &f) {
+                 f.setFontWeight(f.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+             });
+         }},
+        {"rvActionFontItalic1", K::Tekst, "&Kursywa", "Ctrl+I", "I", true,
+         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontItalic(!f.fontItalic()); }); }},
+        {"rvActionFontUnderline1", K::Tekst, "&Podkreślenie", "Ctrl+U", "U", true,
+         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontUnderline(!f.fontUnderline()); }); }},
+        {"rvActionFontStrikeout1", K::Tekst, "Prze&kreślenie", "", "S", true,
+         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontStrikeOut(!f.fontStrikeOut()); }); }},
+        {"rvActionFontGrow1", K::Tekst, "Po&większ czcionkę", "", "", false,
+         [e] {
+             zmienZnaki(e, [e](QTextCharFormat &f) {
+                 f.setFontPointSize(nastepnyRozmiar(e->currentFont().pointSizeF(), true));
+             });
+         }},
+        {"rvActionFontShrink1", K::Tekst, "Po&mniejsz czcionkę", "", "", false,
+         [e] {
+             zmienZnaki(e, [e](QTextCharFormat &f) {
+                 f.setFontPointSize(nastepnyRozmiar(e->currentFont().pointSizeF(), false));
+             });
+         }},
+        {"rvActionFontGrowOnePoint1", K::Tekst, "Powiększ o 1 punkt", "", "A+", false,
+         [e] { zmienZnaki(e, [e](QTextCharFormat &f) { f.setFontPointSize(e->currentFont().pointSizeF() + 1); }); }},
+        {"rvActionFontShrinkOnePoint1", K::Tekst, "Pomniejsz o 1 punkt", "", "A-", false,
+         [e] {
+             zmienZnaki(
+                 e, [e](QTextCharFormat &f) { f.setFontPointSize(std::max(1.0, e->currentFont().pointSizeF() - 1)); });
+         }},
+        {"rvActionFontAllCaps1", K::Tekst, "&Wersaliki", "", "AA", true,
+         [e] {
+             zmienZnaki(e, [](QTextCharFormat &f) {
+                 f.setFontCapitalization(f.fontCapitalization() == QFont::AllUppercase ? QFont::MixedCase
+                                                                                       : QFont::AllUppercase);
+             });
+         }},
+        {"rvActionFontOverline1", K::Tekst, "&Nadkreślenie", "", "O", true,
+         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontOverline(!f.fontOverline()); }); }},
+        {"rvActionFontColor1", K::Tekst, "Kolor &tekstu...", "", "A", false,
+         [kolorZnakow] { kolorZnakow("rvActionFontColor1", false); }},
+        {"rvActionFontBackColor1", K::Tekst, "Kolor tła te&kstu...", "", "ab", false,
+         [kolorZnakow] { kolorZnakow("rvActionFontBackColor1", true); }},
+        {"rvActionSubscript1", K::Tekst, "Indeks &dolny", "", "x2", true,
+         [e] {
+             zmienZnaki(e, [](QTextCharFormat &f) {
+                 f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSubScript
+                                            ? QTextCharFormat::AlignNormal
+                                            : QTextCharFormat::AlignSubScript);
+             });
+         }},
+        {"rvActionSuperscript1", K::Tekst, "Indeks &górny", "", "x²", true,
+         [e] {
+             zmienZnaki(e, [](QTextCharFormat &f) {
+                 f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                            ? QTextCharFormat::AlignNormal
+                                            : QTextCharFormat::AlignSuperScript);
+             });
+         }},
+    };
+}
+
+// Paragraph
+std::vector<OpisAkcji> TfmRtfEditor::akcjeAkapitu(RtfTextEdit *e)
+{
     auto wyrownaj = [e](Qt::Alignment a) { zmienAkapit(e, [a](QTextBlockFormat &f) { f.setAlignment(a); }); };
     auto interlinia = [e](int procent) {
         zmienAkapit(e,
                     [procent](QTextBlockFormat &f) { f.setLineHeight(procent, QTextBlockFormat::ProportionalHeight); });
     };
+    using K = Kategoria;
+    return {
+        {"rvActionParagraph1", K::Akapit, "&Akapit...", "", "", false, [e] { rtfeditor::dialogAkapitu(e); }},
+        {"rvActionIndentInc1", K::Akapit, "Zwiększ &wcięcie", "", "→|", false,
+         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLeftMargin(std::min(200.0, f.leftMargin() + 20)); }); }},
+        {"rvActionIndentDec1", K::Akapit, "Zmniejsz w&cięcie", "", "|←", false,
+         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLeftMargin(std::max(0.0, f.leftMargin() - 20)); }); }},
+        {"rvActionWordWrap1", K::Akapit, "&Zawijanie wierszy", "", "", true,
+         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setNonBreakableLines(!f.nonBreakableLines()); }); }},
+        {"rvActionAlignLeft1", K::Akapit, "Wyrównaj do &lewej", "", "≡L", true,
+         [wyrownaj] { wyrownaj(Qt::AlignLeft); }},
+        {"rvActionAlignCenter", K::Akapit, "&Wyśrodkuj", "", "≡C", true, [wyrownaj] { wyrownaj(Qt::AlignHCenter); }},
+        {"rvActionAlignRight1", K::Akapit, "Wyrównaj do &prawej", "", "≡P", true,
+         [wyrownaj] { wyrownaj(Qt::AlignRight); }},
+        {"rvActionAlignJustify1", K::Akapit, "Wy&justuj", "", "≡J", true, [wyrownaj] { wyrownaj(Qt::AlignJustify); }},
+        {"rvActionParaColor1", K::Akapit, "Kolor tła &akapitu...", "", "¶", false,
+         [this, e] {
+             const QColor kolor =
+                 wybierzKolor(d->akcja("rvActionParaColor1"), e->textCursor().blockFormat().background().color(),
+                              QStringLiteral("Kolor tła akapitu"));
+             if (kolor.isValid())
+                 zmienAkapit(e, [kolor](QTextBlockFormat &f) { f.setBackground(kolor); });
+         }},
+        {"rvActionLineSpacing1001", K::Akapit, "Interlinia pojedyncza", "", "", true,
+         [interlinia] { interlinia(100); }},
+        {"rvActionLineSpacing1501", K::Akapit, "Interlinia 1,5 wiersza", "", "", true,
+         [interlinia] { interlinia(150); }},
+        {"rvActionLineSpacing2001", K::Akapit, "Interlinia podwójna", "", "", true, [interlinia] { interlinia(200); }},
+    };
+}
+
+// List
+std::vector<OpisAkcji> TfmRtfEditor::akcjeListy(RtfTextEdit *e)
+{
+    using K = Kategoria;
+    return {
+        {"rvActionParaList1", K::Lista, "&Punktory i numeracja...", "", "", false,
+         [e] {
+             const QStringList style = {
+                 QStringLiteral("Brak"),      QStringLiteral("Punktor •"),  QStringLiteral("Punktor ○"),
+                 QStringLiteral("Punktor ■"), QStringLiteral("1, 2, 3"),    QStringLiteral("a, b, c"),
+                 QStringLiteral("A, B, C"),   QStringLiteral("i, ii, iii"), QStringLiteral("I, II, III")};
+             static const QTextListFormat::Style odpowiednik[] = {
+                 QTextListFormat::ListStyleUndefined, QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
+                 QTextListFormat::ListSquare,         QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha,
+                 QTextListFormat::ListUpperAlpha,     QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+             bool ok = false;
+             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Punktory i numeracja"),
+                                                         QStringLiteral("Styl:"), style, 0, false, &ok);
+             if (!ok)
+                 return;
+             const QTextListFormat::Style styl = odpowiednik[style.indexOf(wybor)];
+             if (styl == QTextListFormat::ListStyleUndefined) {
+                 if (QTextList *lista = e->textCursor().currentList())
+                     przelaczListe(e, lista->format().style());
+             } else {
+                 QTextListFormat f;
+                 f.setStyle(styl);
+                 e->textCursor().createList(f);
+             }
+         }},
+        {"rvActionParaBullets1", K::Lista, "P&unktory", "", "•≡", true,
+         [e] { przelaczListe(e, QTextListFormat::ListDisc); }},
+        {"rvActionParaNumbering1", K::Lista, "&Numeracja", "", "1≡", true,
+         [e] { przelaczListe(e, QTextListFormat::ListDecimal); }},
+    };
+}
+
+// Insert
+std::vector<OpisAkcji> TfmRtfEditor::akcjeWstawiania(RtfTextEdit *e)
+{
+    using K = Kategoria;
+    return {
+        {"rvActionInsertFile1", K::Wstaw, "&Plik...", "", "", false,
+         [e] {
+             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Wstaw plik"), kFiltrPlikow);
+             if (sciezka.isEmpty())
+                 return;
+             TfmRtfEditor pomocniczy;
+             if (!pomocniczy.OpenFile(sciezka))
+                 return;
+             QTextCursor c = e->textCursor();
+             c.insertFragment(QTextDocumentFragment(pomocniczy.RichViewEdit1->document()));
+             vyn::richtext::copyImages(pomocniczy.RichViewEdit1->document(), e->document());
+         }},
+        {"rvActionInsertPicture1", K::Wstaw, "&Obraz...", "", "#image", false,
+         [e] {
+             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Wstaw obraz"),
+                                                            QStringLiteral("Obrazy (*.bmp *.png *.jpg *.jpeg *.gif)"));
+             const QImage obraz(sciezka);
+             if (!obraz.isNull()) {
+                 QTextCursor c = e->textCursor();
+                 vyn::richtext::insertImage(c, obraz);
+             }
+         }},
+        {"rvActionInsertHLine1", K::Wstaw, "&Linia pozioma", "", "—", false,
+         [e] { e->textCursor().insertHtml(QStringLiteral("<hr/>")); }},
+        {"rvActionInsertHyperlink1", K::Wstaw, "&Hiperłącze...", "", "@", false,
+         [e] {
+             bool ok = false;
+             const QString adres = QInputDialog::getText(e, QStringLiteral("Hiperłącze"), QStringLiteral("Adres:"),
+                                                         QLineEdit::Normal, e->currentCharFormat().anchorHref(), &ok)
+                                       .trimmed();
+             if (!ok || adres.isEmpty())
+                 return;
+             QTextCharFormat link;
+             link.setAnchor(true);
+             link.setAnchorHref(adres);
+             link.setForeground(QColor(0, 0, 255));
+             link.setFontUnderline(true);
+             QTextCursor c = e->textCursor();
+             if (c.hasSelection())
+                 c.mergeCharFormat(link);
+             else
+                 c.insertText(adres, link);
+         }},
+        {"rvActionInsertSymbol1", K::Wstaw, "&Symbol...", "", "Ω", false,
+         [e] {
+             static const QStringList symbole = {
+                 QStringLiteral("§"), QStringLiteral("©"), QStringLiteral("®"), QStringLiteral("™"),
+                 QStringLiteral("€"), QStringLiteral("°"), QStringLiteral("±"), QStringLiteral("×"),
+                 QStringLiteral("÷"), QStringLiteral("…"), QStringLiteral("–"), QStringLiteral("—"),
+                 QStringLiteral("„"), QStringLiteral("”"), QStringLiteral("«"), QStringLiteral("»"),
+                 QStringLiteral("•"), QStringLiteral("µ"), QStringLiteral("²"), QStringLiteral("³"),
+                 QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("→"), QStringLiteral("←"),
+                 QStringLiteral("✓")};
+             bool ok = false;
+             const QString znak = QInputDialog::getItem(e, QStringLiteral("Symbol"), QStringLiteral("Wstaw znak:"),
+                                                        symbole, 0, true, &ok);
+             if (ok && !znak.isEmpty())
+                 e->textCursor().insertText(znak);
+         }},
+    };
+}
+
+// Table
+std::vector<OpisAkcji> TfmRtfEditor::akcjeTabeli(RtfTextEdit *e)
+{
     auto wstawWiersze = [e](bool ponizej, bool pytaj) {
         QTextTable *t = tabelaRtfEditorAkcje(e);
         if (!t)
@@ -315,360 +694,127 @@ void TfmRtfEditor::budujAkcje()
     auto wyrownajKomorki = [e](QTextCharFormat::VerticalAlignment a) {
         dlaKomorek(e, [a](QTextTableCellFormat &f) { f.setVerticalAlignment(a); });
     };
-    auto zapiszJako = [this](const QString &tytul) {
-        const QString sciezka = rtfeditor::wybierzPlik(true, tytul, kFiltrPlikow);
-        if (!sciezka.isEmpty())
-            SaveFile(sciezka);
-    };
-
     using K = Kategoria;
-    const std::vector<OpisAkcji> opisy = {
-        // File
-        {"rvActionNew1", K::Plik, "&Nowy", "Ctrl+N", "#new", false, [this, e] { e->clear(); d->plik.clear(); }},
-        {"rvActionOpen1", K::Plik, "&Otwórz...", "Ctrl+O", "#open", false, [this] {
-             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Otwórz"), kFiltrPlikow);
-             if (!sciezka.isEmpty())
-                 OpenFile(sciezka);
-         }},
-        {"rvActionSave1", K::Plik, "&Zapisz", "Ctrl+S", "#save", false, [this, zapiszJako] {
-             if (d->plik.isEmpty())
-                 zapiszJako(QStringLiteral("Zapisz jako"));
-             else
-                 SaveFile(d->plik);
-         }},
-        {"rvActionSaveAs1", K::Plik, "Zapisz &jako...", "", "", false, [zapiszJako] { zapiszJako(QStringLiteral("Zapisz jako")); }},
-        {"rvActionExport1", K::Plik, "&Eksportuj...", "", "", false, [zapiszJako] { zapiszJako(QStringLiteral("Eksportuj")); }},
-        {"rvActionPrintPreview1", K::Plik, "Podgląd &wydruku", "", "Pv", false, [this, e] {
-             QPrinter drukarka(QPrinter::HighResolution);
-             drukarka.setPageLayout(d->uklad);
-             QPrintPreviewDialog podglad(&drukarka, this);
-             connect(&podglad, &QPrintPreviewDialog::paintRequested, e, [e](QPrinter *p) { e->document()->print(p); });
-             podglad.exec();
-         }},
-        {"rvActionPrint1", K::Plik, "&Drukuj...", "Ctrl+P", "", false, [druk] { druk(true); }},
-        {"rvActionQuickPrint1", K::Plik, "Drukuj &szybko", "", "#print", false, [this] { Print(); }},
-        {"rvActionPageSetup1", K::Plik, "Ustawienia &strony...", "", "", false, [this] {
-             QPrinter drukarka;
-             drukarka.setPageLayout(d->uklad);
-             QPageSetupDialog dialog(&drukarka, this);
-             if (dialog.exec() == QDialog::Accepted)
-                 d->uklad = drukarka.pageLayout();
-         }},
-        // Edit
-        {"rvActionCut1", K::Edycja, "Wy&tnij", "Ctrl+X", "✂", false, [e] { e->cut(); }},
-        {"rvActionCopy1", K::Edycja, "&Kopiuj", "Ctrl+C", "Ko", false, [e] { e->copy(); }},
-        {"rvActionPaste1", K::Edycja, "&Wklej", "Ctrl+V", "Wk", false, [e] { e->paste(); }},
-        {"rvActionPasteAsText1", K::Edycja, "Wklej jako &tekst", "Ctrl+Shift+V", "", false,
-         [e] { e->wstawDane(QApplication::clipboard()->mimeData(), true); }},
-        {"rvActionPasteSpecial1", K::Edycja, "Wklej &specjalnie...", "", "", false, [e] {
-             const QMimeData *dane = QApplication::clipboard()->mimeData();
-             if (!dane)
-                 return;
-             struct Wariant { QString opis; QString typ; };
-             const Wariant warianty[] = {{QStringLiteral("Tekst sformatowany (HTML)"), QStringLiteral("text/html")},
-                                         {QStringLiteral("Tekst sformatowany (RTF)"), QStringLiteral("text/rtf")},
-                                         {QStringLiteral("Obraz"), QStringLiteral("application/x-qt-image")},
-                                         {QStringLiteral("Tekst"), QStringLiteral("text/plain")}};
-             QStringList opisy;
-             for (const Wariant &w : warianty)
-                 if (dane->hasFormat(w.typ) || (w.typ.endsWith(QLatin1String("image")) && dane->hasImage()))
-                     opisy << w.opis;
+    return {
+        {"rvActionInsertTable1", K::Tabela, "Wstaw &tabelę...", "", "▦", false,
+         [e] {
              bool ok = false;
-             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Wklej specjalnie"), QStringLiteral("Wklej jako:"),
-                                                         opisy, 0, false, &ok);
+             const int wiersze = QInputDialog::getInt(e, QStringLiteral("Wstaw tabelę"),
+                                                      QStringLiteral("Liczba wierszy:"), 2, 1, 500, 1, &ok);
              if (!ok)
                  return;
-             QMimeData jeden;
-             for (const Wariant &w : warianty)
-                 if (w.opis == wybor) {
-                     if (w.typ.endsWith(QLatin1String("image")))
-                         jeden.setImageData(dane->imageData());
-                     else
-                         jeden.setData(w.typ, dane->data(w.typ));
-                 }
-             e->wstawDane(&jeden, wybor == QLatin1String("Tekst"));
-         }},
-        {"rvActionSelectAll1", K::Edycja, "Zaznacz w&szystko", "Ctrl+A", "", false, [e] { e->selectAll(); }},
-        {"rvActionUndo1", K::Edycja, "&Cofnij", "Ctrl+Z", "#undo", false, [e] { e->undo(); }},
-        {"rvActionRedo1", K::Edycja, "&Ponów", "Ctrl+Y", "#redo", false, [e] { e->redo(); }},
-        {"rvActionFind1", K::Edycja, "&Znajdź...", "Ctrl+F", "#find", false, [this, e] {
-             bool ok = false;
-             const QString tekst = QInputDialog::getText(e, QStringLiteral("Znajdź"), QStringLiteral("Szukany tekst:"),
-                                                         QLineEdit::Normal, d->szukany, &ok);
-             if (ok && !tekst.isEmpty()) {
-                 d->szukany = tekst;
-                 if (!e->find(tekst))
-                     QApplication::beep();
-             }
-         }},
-        {"rvActionFindNext1", K::Edycja, "Znajdź &następny", "F3", "", false, [this, e] {
-             if (d->szukany.isEmpty())
-                 return;
-             if (!e->find(d->szukany)) {
-                 e->moveCursor(QTextCursor::Start);
-                 if (!e->find(d->szukany))
-                     QApplication::beep();
-             }
-         }},
-        {"rvActionReplace1", K::Edycja, "Za&mień...", "Ctrl+H", "Zm", false, [this, e] {
-             bool ok = false;
-             const QString co = QInputDialog::getText(e, QStringLiteral("Zamień"), QStringLiteral("Szukany tekst:"),
-                                                      QLineEdit::Normal, d->szukany, &ok);
-             if (!ok || co.isEmpty())
-                 return;
-             const QString naCo = QInputDialog::getText(e, QStringLiteral("Zamień"), QStringLiteral("Zamień na:"),
-                                                        QLineEdit::Normal, QString(), &ok);
-             if (!ok)
-                 return;
-             d->szukany = co;
-             QTextCursor c(e->document());
-             c.beginEditBlock();
-             for (QTextCursor t = e->document()->find(co); !t.isNull(); t = e->document()->find(co, t))
-                 t.insertText(naCo);
-             c.endEditBlock();
-         }},
-        {"rvActionCharCase1", K::Edycja, "Zmień &wielkość liter", "Shift+F3", "", false, [e] {
-             QTextCursor c = e->textCursor();
-             if (c.hasSelection()) {
-                 const int a = c.selectionStart(), b = c.selectionEnd();
-                 c.insertText(zmienWielkosc(c.selectedText()));
-                 c.setPosition(a);
-                 c.setPosition(b, QTextCursor::KeepAnchor);
-                 e->setTextCursor(c);
-             }
-         }},
-        // Text
-        {"rvActionFonts1", K::Tekst, "&Czcionka...", "", "", false, [e] {
-             bool ok = false;
-             const QFont f = QFontDialog::getFont(&ok, e->currentFont(), e, QStringLiteral("Czcionka"));
-             if (ok) {
-                 QTextCharFormat zmiana;
-                 zmiana.setFont(f, QTextCharFormat::FontPropertiesSpecifiedOnly);
-                 e->mergeCurrentCharFormat(zmiana);
-             }
-         }},
-        {"rvActionFontEx1", K::Tekst, "Czcionka &zaawansowana...", "", "", false, [this] { action(QStringLiteral("rvActionFonts1"))->trigger(); }},
-        {"rvActionFontBold1", K::Tekst, "Pogru&bienie", "Ctrl+B", "B", true,
-         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontWeight(f.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold); }); }},
-        {"rvActionFontItalic1", K::Tekst, "&Kursywa", "Ctrl+I", "I", true,
-         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontItalic(!f.fontItalic()); }); }},
-        {"rvActionFontUnderline1", K::Tekst, "&Podkreślenie", "Ctrl+U", "U", true,
-         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontUnderline(!f.fontUnderline()); }); }},
-        {"rvActionFontStrikeout1", K::Tekst, "Prze&kreślenie", "", "S", true,
-         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontStrikeOut(!f.fontStrikeOut()); }); }},
-        {"rvActionFontGrow1", K::Tekst, "Po&większ czcionkę", "", "", false, [e] {
-             zmienZnaki(e, [e](QTextCharFormat &f) { f.setFontPointSize(nastepnyRozmiar(e->currentFont().pointSizeF(), true)); });
-         }},
-        {"rvActionFontShrink1", K::Tekst, "Po&mniejsz czcionkę", "", "", false, [e] {
-             zmienZnaki(e, [e](QTextCharFormat &f) { f.setFontPointSize(nastepnyRozmiar(e->currentFont().pointSizeF(), false)); });
-         }},
-        {"rvActionFontGrowOnePoint1", K::Tekst, "Powiększ o 1 punkt", "", "A+", false,
-         [e] { zmienZnaki(e, [e](QTextCharFormat &f) { f.setFontPointSize(e->currentFont().pointSizeF() + 1); }); }},
-        {"rvActionFontShrinkOnePoint1", K::Tekst, "Pomniejsz o 1 punkt", "", "A-", false,
-         [e] { zmienZnaki(e, [e](QTextCharFormat &f) { f.setFontPointSize(std::max(1.0, e->currentFont().pointSizeF() - 1)); }); }},
-        {"rvActionFontAllCaps1", K::Tekst, "&Wersaliki", "", "AA", true, [e] {
-             zmienZnaki(e, [](QTextCharFormat &f) {
-                 f.setFontCapitalization(f.fontCapitalization() == QFont::AllUppercase ? QFont::MixedCase : QFont::AllUppercase);
-             });
-         }},
-        {"rvActionFontOverline1", K::Tekst, "&Nadkreślenie", "", "O", true,
-         [e] { zmienZnaki(e, [](QTextCharFormat &f) { f.setFontOverline(!f.fontOverline()); }); }},
-        {"rvActionFontColor1", K::Tekst, "Kolor &tekstu...", "", "A", false, [kolorZnakow] { kolorZnakow("rvActionFontColor1", false); }},
-        {"rvActionFontBackColor1", K::Tekst, "Kolor tła te&kstu...", "", "ab", false, [kolorZnakow] { kolorZnakow("rvActionFontBackColor1", true); }},
-        {"rvActionSubscript1", K::Tekst, "Indeks &dolny", "", "x2", true, [e] {
-             zmienZnaki(e, [](QTextCharFormat &f) {
-                 f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSubScript ? QTextCharFormat::AlignNormal
-                                                                                                 : QTextCharFormat::AlignSubScript);
-             });
-         }},
-        {"rvActionSuperscript1", K::Tekst, "Indeks &górny", "", "x²", true, [e] {
-             zmienZnaki(e, [](QTextCharFormat &f) {
-                 f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? QTextCharFormat::AlignNormal
-                                                                                                   : QTextCharFormat::AlignSuperScript);
-             });
-         }},
-        // Paragraph
-        {"rvActionParagraph1", K::Akapit, "&Akapit...", "", "", false, [e] { rtfeditor::dialogAkapitu(e); }},
-        {"rvActionIndentInc1", K::Akapit, "Zwiększ &wcięcie", "", "→|", false,
-         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLeftMargin(std::min(200.0, f.leftMargin() + 20)); }); }},
-        {"rvActionIndentDec1", K::Akapit, "Zmniejsz w&cięcie", "", "|←", false,
-         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLeftMargin(std::max(0.0, f.leftMargin() - 20)); }); }},
-        {"rvActionWordWrap1", K::Akapit, "&Zawijanie wierszy", "", "", true,
-         [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setNonBreakableLines(!f.nonBreakableLines()); }); }},
-        {"rvActionAlignLeft1", K::Akapit, "Wyrównaj do &lewej", "", "≡L", true, [wyrownaj] { wyrownaj(Qt::AlignLeft); }},
-        {"rvActionAlignCenter", K::Akapit, "&Wyśrodkuj", "", "≡C", true, [wyrownaj] { wyrownaj(Qt::AlignHCenter); }},
-        {"rvActionAlignRight1", K::Akapit, "Wyrównaj do &prawej", "", "≡P", true, [wyrownaj] { wyrownaj(Qt::AlignRight); }},
-        {"rvActionAlignJustify1", K::Akapit, "Wy&justuj", "", "≡J", true, [wyrownaj] { wyrownaj(Qt::AlignJustify); }},
-        {"rvActionParaColor1", K::Akapit, "Kolor tła &akapitu...", "", "¶", false, [this, e] {
-             const QColor kolor = wybierzKolor(d->akcja("rvActionParaColor1"), e->textCursor().blockFormat().background().color(),
-                                               QStringLiteral("Kolor tła akapitu"));
-             if (kolor.isValid())
-                 zmienAkapit(e, [kolor](QTextBlockFormat &f) { f.setBackground(kolor); });
-         }},
-        {"rvActionLineSpacing1001", K::Akapit, "Interlinia pojedyncza", "", "", true, [interlinia] { interlinia(100); }},
-        {"rvActionLineSpacing1501", K::Akapit, "Interlinia 1,5 wiersza", "", "", true, [interlinia] { interlinia(150); }},
-        {"rvActionLineSpacing2001", K::Akapit, "Interlinia podwójna", "", "", true, [interlinia] { interlinia(200); }},
-        // List
-        {"rvActionParaList1", K::Lista, "&Punktory i numeracja...", "", "", false, [e] {
-             const QStringList style = {QStringLiteral("Brak"), QStringLiteral("Punktor •"), QStringLiteral("Punktor ○"),
-                                        QStringLiteral("Punktor ■"), QStringLiteral("1, 2, 3"), QStringLiteral("a, b, c"),
-                                        QStringLiteral("A, B, C"), QStringLiteral("i, ii, iii"), QStringLiteral("I, II, III")};
-             static const QTextListFormat::Style odpowiednik[] = {
-                 QTextListFormat::ListStyleUndefined, QTextListFormat::ListDisc, QTextListFormat::ListCircle,
-                 QTextListFormat::ListSquare, QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
-                 QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
-             bool ok = false;
-             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Punktory i numeracja"), QStringLiteral("Styl:"),
-                                                         style, 0, false, &ok);
-             if (!ok)
-                 return;
-             const QTextListFormat::Style styl = odpowiednik[style.indexOf(wybor)];
-             if (styl == QTextListFormat::ListStyleUndefined) {
-                 if (QTextList *lista = e->textCursor().currentList())
-                     przelaczListe(e, lista->format().style());
-             } else {
-                 QTextListFormat f;
-                 f.setStyle(styl);
-                 e->textCursor().createList(f);
-             }
-         }},
-        {"rvActionParaBullets1", K::Lista, "P&unktory", "", "•≡", true, [e] { przelaczListe(e, QTextListFormat::ListDisc); }},
-        {"rvActionParaNumbering1", K::Lista, "&Numeracja", "", "1≡", true, [e] { przelaczListe(e, QTextListFormat::ListDecimal); }},
-        // Insert
-        {"rvActionInsertFile1", K::Wstaw, "&Plik...", "", "", false, [e] {
-             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Wstaw plik"), kFiltrPlikow);
-             if (sciezka.isEmpty())
-                 return;
-             TfmRtfEditor pomocniczy;
-             if (!pomocniczy.OpenFile(sciezka))
-                 return;
-             QTextCursor c = e->textCursor();
-             c.insertFragment(QTextDocumentFragment(pomocniczy.RichViewEdit1->document()));
-             vyn::richtext::copyImages(pomocniczy.RichViewEdit1->document(), e->document());
-         }},
-        {"rvActionInsertPicture1", K::Wstaw, "&Obraz...", "", "#image", false, [e] {
-             const QString sciezka = rtfeditor::wybierzPlik(false, QStringLiteral("Wstaw obraz"),
-                                                            QStringLiteral("Obrazy (*.bmp *.png *.jpg *.jpeg *.gif)"));
-             const QImage obraz(sciezka);
-             if (!obraz.isNull()) {
-                 QTextCursor c = e->textCursor();
-                 vyn::richtext::insertImage(c, obraz);
-             }
-         }},
-        {"rvActionInsertHLine1", K::Wstaw, "&Linia pozioma", "", "—", false, [e] { e->textCursor().insertHtml(QStringLiteral("<hr/>")); }},
-        {"rvActionInsertHyperlink1", K::Wstaw, "&Hiperłącze...", "", "@", false, [e] {
-             bool ok = false;
-             const QString adres = QInputDialog::getText(e, QStringLiteral("Hiperłącze"), QStringLiteral("Adres:"),
-                                                         QLineEdit::Normal, e->currentCharFormat().anchorHref(), &ok).trimmed();
-             if (!ok || adres.isEmpty())
-                 return;
-             QTextCharFormat link;
-             link.setAnchor(true);
-             link.setAnchorHref(adres);
-             link.setForeground(QColor(0, 0, 255));
-             link.setFontUnderline(true);
-             QTextCursor c = e->textCursor();
-             if (c.hasSelection())
-                 c.mergeCharFormat(link);
-             else
-                 c.insertText(adres, link);
-         }},
-        {"rvActionInsertSymbol1", K::Wstaw, "&Symbol...", "", "Ω", false, [e] {
-             static const QStringList symbole = {
-                 QStringLiteral("§"), QStringLiteral("©"), QStringLiteral("®"), QStringLiteral("™"), QStringLiteral("€"),
-                 QStringLiteral("°"), QStringLiteral("±"), QStringLiteral("×"), QStringLiteral("÷"), QStringLiteral("…"),
-                 QStringLiteral("–"), QStringLiteral("—"), QStringLiteral("„"), QStringLiteral("”"), QStringLiteral("«"),
-                 QStringLiteral("»"), QStringLiteral("•"), QStringLiteral("µ"), QStringLiteral("²"), QStringLiteral("³"),
-                 QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("→"), QStringLiteral("←"), QStringLiteral("✓")};
-             bool ok = false;
-             const QString znak = QInputDialog::getItem(e, QStringLiteral("Symbol"), QStringLiteral("Wstaw znak:"), symbole, 0,
-                                                        true, &ok);
-             if (ok && !znak.isEmpty())
-                 e->textCursor().insertText(znak);
-         }},
-        // Table
-        {"rvActionInsertTable1", K::Tabela, "Wstaw &tabelę...", "", "▦", false, [e] {
-             bool ok = false;
-             const int wiersze = QInputDialog::getInt(e, QStringLiteral("Wstaw tabelę"), QStringLiteral("Liczba wierszy:"), 2, 1, 500, 1, &ok);
-             if (!ok)
-                 return;
-             const int kolumny = QInputDialog::getInt(e, QStringLiteral("Wstaw tabelę"), QStringLiteral("Liczba kolumn:"), 2, 1, 63, 1, &ok);
+             const int kolumny = QInputDialog::getInt(e, QStringLiteral("Wstaw tabelę"),
+                                                      QStringLiteral("Liczba kolumn:"), 2, 1, 63, 1, &ok);
              if (ok)
                  rtfeditor::wstawTabele(e, wiersze, kolumny);
          }},
-        {"rvActionTableInsertRowsAbove1", K::Tabela, "Wstaw wiersz &powyżej", "", "+↑", false, [wstawWiersze] { wstawWiersze(false, false); }},
-        {"rvActionTableInsertRowsBelow1", K::Tabela, "Wstaw wiersze po&niżej...", "", "+↓", false, [wstawWiersze] { wstawWiersze(true, true); }},
-        {"rvActionTableInsertColLeft1", K::Tabela, "Wstaw kolumnę z &lewej", "", "+←", false, [wstawKolumne] { wstawKolumne(false); }},
-        {"rvActionTableInsertColRight1", K::Tabela, "Wstaw kolumnę z p&rawej", "", "+→", false, [wstawKolumne] { wstawKolumne(true); }},
-        {"rvActionTableDeleteRows1", K::Tabela, "Usuń &wiersze", "", "-W", false, [e] {
+        {"rvActionTableInsertRowsAbove1", K::Tabela, "Wstaw wiersz &powyżej", "", "+↑", false,
+         [wstawWiersze] { wstawWiersze(false, false); }},
+        {"rvActionTableInsertRowsBelow1", K::Tabela, "Wstaw wiersze po&niżej...", "", "+↓", false,
+         [wstawWiersze] { wstawWiersze(true, true); }},
+        {"rvActionTableInsertColLeft1", K::Tabela, "Wstaw kolumnę z &lewej", "", "+←", false,
+         [wstawKolumne] { wstawKolumne(false); }},
+        {"rvActionTableInsertColRight1", K::Tabela, "Wstaw kolumnę z p&rawej", "", "+→", false,
+         [wstawKolumne] { wstawKolumne(true); }},
+        {"rvActionTableDeleteRows1", K::Tabela, "Usuń &wiersze", "", "-W", false,
+         [e] {
              if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const Obszar o = obszar(e);
                  t->removeRows(o.wiersz, o.wierszy);
              }
          }},
-        {"rvActionTableDeleteCols1", K::Tabela, "Usuń &kolumny", "", "-K", false, [e] {
+        {"rvActionTableDeleteCols1", K::Tabela, "Usuń &kolumny", "", "-K", false,
+         [e] {
              if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const Obszar o = obszar(e);
                  t->removeColumns(o.kolumna, o.kolumn);
              }
          }},
-        {"rvActionTableDeleteTable1", K::Tabela, "Usuń &tabelę", "", "-T", false, [e] {
+        {"rvActionTableDeleteTable1", K::Tabela, "Usuń &tabelę", "", "-T", false,
+         [e] {
              if (QTextTable *t = tabelaRtfEditorAkcje(e))
                  t->removeRows(0, t->rows());
          }},
-        {"rvActionTableMergeCells1", K::Tabela, "&Scal komórki", "", "⊞", false, [e] {
+        {"rvActionTableMergeCells1", K::Tabela, "&Scal komórki", "", "⊞", false,
+         [e] {
              if (QTextTable *t = tabelaRtfEditorAkcje(e))
                  t->mergeCells(e->textCursor());
          }},
-        {"rvActionTableSplitCells1", K::Tabela, "&Podziel komórki", "", "⊟", false, [e] {
+        {"rvActionTableSplitCells1", K::Tabela, "&Podziel komórki", "", "⊟", false,
+         [e] {
              if (QTextTable *t = tabelaRtfEditorAkcje(e)) {
                  const QTextTableCell k = t->cellAt(e->textCursor());
                  t->splitCell(k.row(), k.column(), 1, 1);
              }
          }},
-        {"rvActionTableSelectTable1", K::Tabela, "Zaznacz ta&belę", "Alt+Clear", "", false, [zaznacz] { zaznacz(false, false); }},
+        {"rvActionTableSelectTable1", K::Tabela, "Zaznacz ta&belę", "Alt+Clear", "", false,
+         [zaznacz] { zaznacz(false, false); }},
         {"rvActionTableSelectRows1", K::Tabela, "Zaznacz w&iersze", "", "", false, [zaznacz] { zaznacz(true, false); }},
         {"rvActionTableSelectCols1", K::Tabela, "Zaznacz k&olumny", "", "", false, [zaznacz] { zaznacz(false, true); }},
         {"rvActionTableSelectCell1", K::Tabela, "Zaznacz &komórkę", "", "", false, [zaznacz] { zaznacz(true, true); }},
-        {"rvActionTableCellVAlignTop1", K::Tabela, "Do &góry komórki", "", "⊤", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignTop); }},
-        {"rvActionTableCellVAlignMiddle1", K::Tabela, "Do ś&rodka komórki", "", "⊝", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignMiddle); }},
-        {"rvActionTableCellVAlignBottom1", K::Tabela, "Do &dołu komórki", "", "⊥", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignBottom); }},
-        {"rvActionTableCellVAlignDefault1", K::Tabela, "Wyrównanie &domyślne", "", "", false, [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignNormal); }},
-        {"rvActionTableProperties1", K::Tabela, "Właściwości &tabeli...", "", "", false, [e] {
+        {"rvActionTableCellVAlignTop1", K::Tabela, "Do &góry komórki", "", "⊤", false,
+         [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignTop); }},
+        {"rvActionTableCellVAlignMiddle1", K::Tabela, "Do ś&rodka komórki", "", "⊝", false,
+         [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignMiddle); }},
+        {"rvActionTableCellVAlignBottom1", K::Tabela, "Do &dołu komórki", "", "⊥", false,
+         [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignBottom); }},
+        {"rvActionTableCellVAlignDefault1", K::Tabela, "Wyrównanie &domyślne", "", "", false,
+         [wyrownajKomorki] { wyrownajKomorki(QTextCharFormat::AlignNormal); }},
+        {"rvActionTableProperties1", K::Tabela, "Właściwości &tabeli...", "", "", false,
+         [e] {
              QTextTable *t = tabelaRtfEditorAkcje(e);
              if (!t)
                  return;
              bool ok = false;
              QTextTableFormat f = t->format();
-             const double grubosc = QInputDialog::getDouble(e, QStringLiteral("Właściwości tabeli"), QStringLiteral("Grubość obramowania (px):"),
-                                                            f.border(), 0, 20, 1, &ok);
+             const double grubosc =
+                 QInputDialog::getDouble(e, QStringLiteral("Właściwości tabeli"),
+                                         QStringLiteral("Grubość obramowania (px):"), f.border(), 0, 20, 1, &ok);
              if (!ok)
                  return;
-             const double odstep = QInputDialog::getDouble(e, QStringLiteral("Właściwości tabeli"), QStringLiteral("Margines komórek (px):"),
-                                                           f.cellPadding(), 0, 50, 1, &ok);
+             const double odstep =
+                 QInputDialog::getDouble(e, QStringLiteral("Właściwości tabeli"),
+                                         QStringLiteral("Margines komórek (px):"), f.cellPadding(), 0, 50, 1, &ok);
              if (!ok)
                  return;
              f.setBorder(grubosc);
              f.setCellPadding(odstep);
              t->setFormat(f);
          }},
-        {"rvActionTableCellLeftBorder1", K::Tabela, "Krawędź &lewa", "", "▏", false, [e] { ustawKrawedzie(e, true, false, false, false, 1); }},
-        {"rvActionTableCellRightBorder1", K::Tabela, "Krawędź &prawa", "", "▕", false, [e] { ustawKrawedzie(e, false, true, false, false, 1); }},
-        {"rvActionTableCellTopBorder1", K::Tabela, "Krawędź &górna", "", "▔", false, [e] { ustawKrawedzie(e, false, false, true, false, 1); }},
-        {"rvActionTableCellBottomBorder1", K::Tabela, "Krawędź &dolna", "", "▁", false, [e] { ustawKrawedzie(e, false, false, false, true, 1); }},
-        {"rvActionTableCellAllBorders1", K::Tabela, "&Wszystkie krawędzie", "", "□", false, [e] { ustawKrawedzie(e, true, true, true, true, 1); }},
-        {"rvActionTableCellNoBorders1", K::Tabela, "&Bez krawędzi", "", "⬚", false, [e] { ustawKrawedzie(e, true, true, true, true, 0); }},
-        // Miscellaneous
-        {"rvActionColor1", K::Rozne, "Kolor &tła...", "", "", false, [this, e] {
+        {"rvActionTableCellLeftBorder1", K::Tabela, "Krawędź &lewa", "", "▏", false,
+         [e] { ustawKrawedzie(e, true, false, false, false, 1); }},
+        {"rvActionTableCellRightBorder1", K::Tabela, "Krawędź &prawa", "", "▕", false,
+         [e] { ustawKrawedzie(e, false, true, false, false, 1); }},
+        {"rvActionTableCellTopBorder1", K::Tabela, "Krawędź &górna", "", "▔", false,
+         [e] { ustawKrawedzie(e, false, false, true, false, 1); }},
+        {"rvActionTableCellBottomBorder1", K::Tabela, "Krawędź &dolna", "", "▁", false,
+         [e] { ustawKrawedzie(e, false, false, false, true, 1); }},
+        {"rvActionTableCellAllBorders1", K::Tabela, "&Wszystkie krawędzie", "", "□", false,
+         [e] { ustawKrawedzie(e, true, true, true, true, 1); }},
+        {"rvActionTableCellNoBorders1", K::Tabela, "&Bez krawędzi", "", "⬚", false,
+         [e] { ustawKrawedzie(e, true, true, true, true, 0); }},
+    };
+}
+
+// Miscellaneous
+std::vector<OpisAkcji> TfmRtfEditor::akcjeRozne(RtfTextEdit *e)
+{
+    using K = Kategoria;
+    return {
+        {"rvActionColor1", K::Rozne, "Kolor &tła...", "", "", false,
+         [this, e] {
              QTextFrameFormat f = e->document()->rootFrame()->frameFormat();
-             const QColor kolor = wybierzKolor(d->akcja("rvActionColor1"), f.background().color(), QStringLiteral("Kolor tła"));
+             const QColor kolor =
+                 wybierzKolor(d->akcja("rvActionColor1"), f.background().color(), QStringLiteral("Kolor tła"));
              if (kolor.isValid()) {
                  f.setBackground(kolor);
                  e->document()->rootFrame()->setFrameFormat(f);
              }
          }},
-        {"rvActionFillColor1", K::Rozne, "&Wypełnienie...", "", "", false, [this, e] {
-             const QColor kolor = wybierzKolor(d->akcja("rvActionFillColor1"), Qt::white, QStringLiteral("Wypełnienie"));
+        {"rvActionFillColor1", K::Rozne, "&Wypełnienie...", "", "", false,
+         [this, e] {
+             const QColor kolor =
+                 wybierzKolor(d->akcja("rvActionFillColor1"), Qt::white, QStringLiteral("Wypełnienie"));
              if (!kolor.isValid())
                  return;
              if (tabelaRtfEditorAkcje(e))
@@ -676,7 +822,8 @@ void TfmRtfEditor::budujAkcje()
              else
                  zmienAkapit(e, [kolor](QTextBlockFormat &f) { f.setBackground(kolor); });
          }},
-        {"rvActionInsertPageBreak1", K::Rozne, "Wstaw podział &strony", "Ctrl+Return", "", false, [e] {
+        {"rvActionInsertPageBreak1", K::Rozne, "Wstaw podział &strony", "Ctrl+Return", "", false,
+         [e] {
              QTextCursor c = e->textCursor();
              QTextBlockFormat f = c.blockFormat();
              f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -685,7 +832,8 @@ void TfmRtfEditor::budujAkcje()
          }},
         {"rvActionRemovePageBreak1", K::Rozne, "&Usuń podział strony", "", "", false,
          [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setPageBreakPolicy(QTextFormat::PageBreak_Auto); }); }},
-        {"rvActionItemProperties1", K::Rozne, "Właściwości &obiektu...", "Alt+Return", "", false, [e] {
+        {"rvActionItemProperties1", K::Rozne, "Właściwości &obiektu...", "Alt+Return", "", false,
+         [e] {
              QTextCursor c = e->textCursor();
              if (!c.hasSelection())
                  c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
@@ -693,8 +841,9 @@ void TfmRtfEditor::budujAkcje()
                  return;
              QTextImageFormat f = c.charFormat().toImageFormat();
              bool ok = false;
-             const int szerokosc = QInputDialog::getInt(e, QStringLiteral("Właściwości obrazu"), QStringLiteral("Szerokość (px):"),
-                                                        int(f.width()), 1, 5000, 1, &ok);
+             const int szerokosc =
+                 QInputDialog::getInt(e, QStringLiteral("Właściwości obrazu"), QStringLiteral("Szerokość (px):"),
+                                      int(f.width()), 1, 5000, 1, &ok);
              if (!ok)
                  return;
              if (f.width() > 0)
@@ -702,31 +851,36 @@ void TfmRtfEditor::budujAkcje()
              f.setWidth(szerokosc);
              c.setCharFormat(f);
          }},
-        {"rvActionShowSpecialCharacters1", K::Rozne, "Znaki &niedrukowane", "", "¶", true, [e] {
+        {"rvActionShowSpecialCharacters1", K::Rozne, "Znaki &niedrukowane", "", "¶", true,
+         [e] {
              QTextOption opcje = e->document()->defaultTextOption();
-             opcje.setFlags(opcje.flags() ^ (QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+             opcje.setFlags(opcje.flags()
+                            ^ (QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
              e->document()->setDefaultTextOption(opcje);
          }},
-        {"rvActionVAlign1", K::Rozne, "Wyrównanie &pionowe obiektu...", "", "", false, [e] {
+        {"rvActionVAlign1", K::Rozne, "Wyrównanie &pionowe obiektu...", "", "", false,
+         [e] {
              QTextCursor c = e->textCursor();
              if (!c.hasSelection())
                  c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
              if (!c.charFormat().isImageFormat())
                  return;
-             const QStringList wybory = {QStringLiteral("Linia bazowa"), QStringLiteral("Góra"), QStringLiteral("Środek"),
-                                         QStringLiteral("Dół")};
+             const QStringList wybory = {QStringLiteral("Linia bazowa"), QStringLiteral("Góra"),
+                                         QStringLiteral("Środek"), QStringLiteral("Dół")};
              static const QTextCharFormat::VerticalAlignment odpowiednik[] = {
-                 QTextCharFormat::AlignBaseline, QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
+                 QTextCharFormat::AlignBaseline, QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle,
+                 QTextCharFormat::AlignBottom};
              bool ok = false;
-             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Wyrównanie pionowe"), QStringLiteral("Położenie:"),
-                                                         wybory, 0, false, &ok);
+             const QString wybor = QInputDialog::getItem(e, QStringLiteral("Wyrównanie pionowe"),
+                                                         QStringLiteral("Położenie:"), wybory, 0, false, &ok);
              if (!ok)
                  return;
              QTextCharFormat f = c.charFormat();
              f.setVerticalAlignment(odpowiednik[wybory.indexOf(wybor)]);
              c.setCharFormat(f);
          }},
-        {"rvActionRemoveHyperlinks1", K::Rozne, "Usuń &hiperłącza", "", "", false, [e] {
+        {"rvActionRemoveHyperlinks1", K::Rozne, "Usuń &hiperłącza", "", "", false,
+         [e] {
              QTextCursor c = e->textCursor();
              if (!c.hasSelection())
                  return;
@@ -737,12 +891,31 @@ void TfmRtfEditor::budujAkcje()
              f.clearForeground();
              c.mergeCharFormat(f);
          }},
-        // Writing direction
+    };
+}
+
+// Writing direction
+std::vector<OpisAkcji> TfmRtfEditor::akcjeKierunku(RtfTextEdit *e)
+{
+    using K = Kategoria;
+    return {
         {"rvActionParaRTL1", K::Kierunek, "Akapit od &prawej do lewej", "", "", false,
          [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLayoutDirection(Qt::RightToLeft); }); }},
         {"rvActionParaLTR1", K::Kierunek, "Akapit od &lewej do prawej", "", "", false,
          [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLayoutDirection(Qt::LeftToRight); }); }},
     };
+}
+
+void TfmRtfEditor::budujAkcje()
+{
+    auto *e = static_cast<RtfTextEdit *>(RichViewEdit1);
+    std::vector<OpisAkcji> opisy;
+    for (const auto czesc : {&TfmRtfEditor::akcjePliku, &TfmRtfEditor::akcjeEdycji, &TfmRtfEditor::akcjeTekstu,
+                             &TfmRtfEditor::akcjeAkapitu, &TfmRtfEditor::akcjeListy, &TfmRtfEditor::akcjeWstawiania,
+                             &TfmRtfEditor::akcjeTabeli, &TfmRtfEditor::akcjeRozne, &TfmRtfEditor::akcjeKierunku}) {
+        std::vector<OpisAkcji> opisyCzesci = (this->*czesc)(e);
+        std::move(opisyCzesci.begin(), opisyCzesci.end(), std::back_inserter(opisy));
+    }
 
     auto *grupaWyrownania = new QActionGroup(this);
     auto *grupaInterlinii = new QActionGroup(this);

@@ -163,6 +163,7 @@
 #include "ufmMszKosztyPv.h"
 #include "ufmMszPlanPv.h"
 
+// Long on purpose: one row per identifier the plug-in registers, read as a table.
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
     // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
