@@ -108,8 +108,10 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
         .krok(QStringLiteral("TfrPbfEdc"),
               [&](QWidget *o) {
                   const Linia &l = linie[std::min(linia++, linie.size() - 1)];
-                  dzien::wypelnij(
-                      o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), l.cena}});
+                  dzien::Pola pola{{QStringLiteral("meIlosc_Jm"), l.ilosc}};
+                  if (l.cena >= 0)
+                      pola.emplace_back(QStringLiteral("meCena_Zakupu_Jm"), l.cena);
+                  dzien::wypelnij(o, pola);
               })
         .krok(QStringLiteral("TfmPbfLst"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })

@@ -24,13 +24,15 @@ QString kontrahent(const QString &kod, const QString &nazwa);
 // for sale with the VAT rate for sale and purchase; its key.
 QString towar(const QString &kod, const QString &nazwa, int stawkaVat, const dzien::Okna::Krok &kreator = {});
 
-// A line of a document: the product, its quantity and its price.
+// A line of a document: the product, its quantity and its price (below 0: the price the line
+// proposes is kept).
 struct Linia
 {
     QString towar;
     double ilosc = 0;
     double cena = 0;
 };
+inline constexpr double kCenaProponowana = -1;
 
 // A receipt (PZ) from Magazyn › Dostawy "Dodaj": the supplier chosen with the header's own button,
 // each product chosen in the stock list and its line's quantity and purchase price typed, saved and
