@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDew.h"
+#include "uDewWprowadzanie.h"
 #include "uLogPrawaDokumentow.h"
 
 #include "Convert.h"
@@ -243,9 +244,30 @@ void LogDew::ZmienDbTech(TvynDbTech *dbt)
 
 // ---- validation ------------------------------------------------------------------------------------
 
+namespace {
+
+// An approved stock document is not deleted with its stock moves at once: it goes back to draft
+// first, as its own step.
+int zatwierdzonyMagazynowy(const QString &pk)
+{
+    const TAppMapa naglowek = dew_wprowadzanie::Naglowek(vyn::rtl::StrToIntDef(pk, 0));
+    if (vynIntValue(&naglowek, QStringLiteral("STATUS"), 0) != 2
+        || vynIntValue(&naglowek, QStringLiteral("DKM_GRUPA"), -1) != 0)
+        return 1;
+    if (AppIF)
+        AppIF->Kom(QStringLiteral("Nie można usunąć zatwierdzonego dokumentu magazynowego. Aby go usunąć, przywróć go "
+                                  "najpierw do brudnopisu."),
+                   vynKmn::kmnInformacja);
+    return 0;
+}
+
+}   // namespace
+
 int LogDew::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie)
 {
-    if (usuwanie || !wartosci)
+    if (usuwanie)
+        return zatwierdzonyMagazynowy(pk);
+    if (!wartosci)
         return 1;
     const TAppMapa rodzaj = rekordDew(IDX("MI_DKM"), vynIntValue(wartosci, kFkDkmDew, 0));
     const int obcy = sprawdzDokumentObcy(pk, *wartosci, rodzaj, pole, edycja);

@@ -1358,11 +1358,13 @@ QDate TfrDewEdc::dataDokumentu() const
         .toDate();
 }
 
-int TfrDewEdc::zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik)
+int TfrDewEdc::zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik, bool cicho)
 {
     TAppMapa params{{QStringLiteral("PI_TKR_ID"), QString::number(typ)},
                     {QStringLiteral("PI_DATA"), data.isValid() ? vyn::rtl::DateToStr(data) : QString()},
                     {QStringLiteral("PI_WLT_ID"), waluta}};
+    if (cicho)
+        params[QStringLiteral("_@NO_MESSAGES")] = AppLog::kJeden;
     return TLog::OperacjaObiektu(IDX("MI_KWL"), sloty::kwl::kPobierzKurs, &params, this, 0, wynik);
 }
 
@@ -1397,7 +1399,9 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
     const QDate data = dataDokumentu();
     const QDate dzienKursu = data.isValid() ? data.addDays(-1) : data;
     TMapa wynik;
-    PobierzKurs(&dzienKursu, &wynik);
+    // A day without a rate is told by the form's own alert below, not by a message box.
+    const TvynComboBoxId2 *typ = Lista(QStringLiteral("cbFk_Tkr"));
+    zapytajOKurs(typ ? typ->GetId() : 0, dzienKursu, walutaKursu(), &wynik, true);
     // An answer without a rate or a date leaves the fields as they are and counts as different.
     double kurs = 0;
     QDate dzien;

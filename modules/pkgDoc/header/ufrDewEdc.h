@@ -132,7 +132,7 @@ private:
     void wyczyscAdres();
     void sprawdzKurs();
     bool kursUstalony();
-    int zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik);
+    int zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik, bool cicho = false);
     void zbudujRozrachunki(vyn::widgets::LayoutGroup *zakladka);
     void krokRozrachunki();
     void kolorTekstu(const char *nazwa, bool ostrzezenie);

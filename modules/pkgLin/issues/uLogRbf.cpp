@@ -209,7 +209,11 @@ int LogRbf::sprawdzCene(const TAppMapa *wartosci, QString &pole)
     const TAppMapa naglowek = rekord(widok("MI_DEW"), wartosc(wartosci, "FK_DEW"));
     if (wartosc(&naglowek, "FK_CNN_", "1") == QLatin1String("0"))
         return 1;
-    if (calkowita(wartosc(&naglowek, "DKM_CENY_SPRZEDAZY", "0"), 0) > 0)
+    // A kind of quantities only (an internal issue, a transfer) sells nothing: no sale price asked.
+    const int ceny = calkowita(wartosc(&naglowek, "DKM_CENY_SPRZEDAZY", "0"), 0);
+    if (ceny < 0)
+        return 1;
+    if (ceny > 0)
         return vyn::views::Odmowa(*this, QStringLiteral("CENA_WALUTA"), iCENA, pole);
     pole = QStringLiteral("CENA_WALUTA");
     const QString pytanie = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować?");

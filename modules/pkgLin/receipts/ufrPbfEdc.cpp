@@ -331,7 +331,14 @@ double TfrPbfEdc::cenaOstatniegoZakupu() const
     vyn::data::StringList ceny;
     pozycje->SelectListWhereOrder(&ceny, QStringLiteral("FIRST 1 CENA_WALUTA"), pozycje->MakeWhere(&warunki, QString()),
                                   QStringLiteral("DEW_DATA_EWIDENCJI DESC, ID DESC"), true, false, false);
-    return ceny.isEmpty() ? 0.0 : liczba(ceny.text(0));
+    if (!ceny.isEmpty())
+        return liczba(ceny.text(0));
+    // Never received yet: the card's base purchase price (base currency, base unit) in the line's
+    // currency and unit.
+    const double l = nieZero(liczba(meJm_Przelicznik_Licznik));
+    const double m = nieZero(liczba(meJm_Przelicznik_Mianownik));
+    const double k = nieZero(liczba(meKwl_Kurs));
+    return roundHalfAway(liczba(produkt("BAZOWA_CENA_ZAKUPU")) * (l / m) / k, 4);
 }
 
 void TfrPbfEdc::ControlsDep(int sekcja)

@@ -67,13 +67,14 @@ TfrWrzDlg::TfrWrzDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
     lcMainGroupHeaderControls->addItem(lciDataDo);
     lcMainGroupControls->addItem(lciAkceptujCenyZerowe);
     lcMainGroupControls->addItem(lcipbWycena);
+    // An empty bar before any run says nothing: it shows once a valuation starts.
+    lcipbWycena->setVisible(false);
 
     lciAkceptujCenyZerowe->setVisible(parametr("FUNKCJA", "") == QLatin1String("WYCENA_ROZCHODU"));
     if (parametr("ANULOWANIE_WYCENY", "0") == QLatin1String("1")) {
         (*Params)[kTytulWrzDlg] = QStringLiteral(" · ANULOWANIE WYCENY MAGAZYNÓW · ");
         lciDataOd->setCaption(QStringLiteral("Anulowanie wyceny od dnia"));
         lciDataDo->setVisible(false);
-        lcipbWycena->setVisible(false);
     } else if (parametr("EKSPORT", "0") == QLatin1String("1")) {
         (*Params)[kTytulWrzDlg] = QStringLiteral(" · EKSPORT DOKUMENTÓW MAGAZYNOWYCH · ");
         lciDataOd->setCaption(QStringLiteral("Eksport dokumentów od dnia"));
@@ -136,10 +137,41 @@ int TfrWrzDlg::SprawdzPoprawnosc()
 
 void TfrWrzDlg::OnProgress(const QString &tekst, int max, int pozycja)
 {
+    lcipbWycena->setVisible(true);
     lcipbWycena->setCaption(tekst);
     pbWycena->setRange(0, std::max(max, 1));
     pbWycena->setValue(pozycja);
     QCoreApplication::processEvents();
+}
+
+void TfrWrzDlg::BezPrzebiegu()
+{
+    lcipbWycena->setCaption(QStringLiteral("Stan"));
+    lcipbWycena->setVisible(false);
+}
+
+QDate TfrWrzDlg::KoniecZamkniecia(const QDate &start, const QDate &koniec)
+{
+    const QDate wczoraj = dzis().addDays(-1);
+    if (start > wczoraj) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Nie można wycenić okresu od dnia %1: wycena zamyka wyceniony okres, a zamknąć "
+                                      "można tylko dni, które już minęły.")
+                           .arg(vyn::rtl::DateToStr(start)),
+                       vynKmn::kmnInformacja);
+        return {};
+    }
+    const QDate zamkniety = std::min(koniec, wczoraj);
+    QString pytanie = QStringLiteral("Wycena zamknie okres od dnia %1 do dnia %2: dokumentów magazynowych z datą z "
+                                     "tego okresu nie będzie można już zatwierdzić ani przywrócić do bufora.")
+                          .arg(vyn::rtl::DateToStr(start), vyn::rtl::DateToStr(zamkniety));
+    if (zamkniety < koniec)
+        pytanie +=
+            QStringLiteral(" Dni od %1 jeszcze nie minęły i pozostaną otwarte.").arg(vyn::rtl::DateToStr(dzis()));
+    pytanie += QStringLiteral(" Czy kontynuować?");
+    if (AppIF && AppIF->Kom(pytanie, vynKmn::kmnZapytanie) != vynKmn::odpTak)
+        return {};
+    return zamkniety;
 }
 
 QDate TfrWrzDlg::NajmlodszyDokument()
@@ -168,17 +200,22 @@ int TfrWrzDlg::Wycen()
 {
     const QString przygotowanie = QStringLiteral("Rozpoczęcie wyceny. Proszę czekać ...");
     int r = 1;
-    OnProgress(QStringLiteral("Przygotowywanie wyceny"), 0, 0);
     const QString poczatek = AppLog::vynValue(Wartosci, QStringLiteral("DATA_OD"));
     const QDate start = vyn::rtl::StrToDateDef(poczatek, QDate());
-    const QDate koniec = dataEdytora(dtData_Do);
     const QDate najmlodszy = NajmlodszyDokument();
-    if (!start.isValid() || !koniec.isValid() || !najmlodszy.isValid()) {
-        OnProgress(QStringLiteral("Stan"), 0, 0);
+    if (!start.isValid() || !dataEdytora(dtData_Do).isValid() || !najmlodszy.isValid()) {
+        BezPrzebiegu();
         if (AppIF && !najmlodszy.isValid())
             AppIF->Kom(QStringLiteral("Brak zatwierdzonych dokumentów magazynowych do wyceny."), vynKmn::kmnInformacja);
         return 0;
     }
+    // The period closes only up to the last day that is over; the days after are valued unposted.
+    const QDate koniec = KoniecZamkniecia(start, dataEdytora(dtData_Do));
+    if (!koniec.isValid()) {
+        BezPrzebiegu();
+        return -1;
+    }
+    OnProgress(QStringLiteral("Przygotowywanie wyceny"), 0, 0);
     const int dni = int(start.daysTo(najmlodszy));
     const int ksiegowane = int(start.daysTo(koniec));
     OnProgress(przygotowanie, 0, 0);
@@ -189,7 +226,7 @@ int TfrWrzDlg::Wycen()
                                      "weryfikacji danych. Czy kontynuować?"),
                       vynKmn::kmnOstrzezenie)
             != vynKmn::odpTak) {
-        OnProgress(QStringLiteral("Stan"), 0, 0);
+        BezPrzebiegu();
         return 0;
     }
     btZatwierdz->setEnabled(false);

@@ -33,6 +33,11 @@ public:
     int Wycen();
     // The progress caption, the bar's range 0..max and position; pending window messages processed.
     void OnProgress(const QString &tekst, int max, int pozycja);
+    // The last day the run closes: the end, or yesterday when the end is not over yet, once the user
+    // agreed to the close; invalid (told) when nothing of the period is over or the user declined.
+    QDate KoniecZamkniecia(const QDate &start, const QDate &koniec);
+    // The progress caption back to "Stan", the bar hidden: no run is going.
+    void BezPrzebiegu();
     // The latest DATA_EWIDENCJI of an approved document of groups 0 and 1; invalid when none.
     QDate NajmlodszyDokument();
 

@@ -74,7 +74,8 @@ QString towar(const QString &kod, const QString &nazwa, int stawkaVat, const dzi
     return dzien::zBazy(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), {kod});
 }
 
-QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa, bool *dostawcaWidoczny)
+QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa, bool *dostawcaWidoczny,
+                  const dzien::Okna::Krok &naglowek)
 {
     TxfmListaBazowa *dostawy = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
     if (!dostawy)
@@ -88,6 +89,8 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
                   QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
                   if (dostawcaWidoczny)
                       *dostawcaWidoczny = pole && pole->isVisibleTo(o);
+                  if (naglowek)
+                      naglowek(o);
                   // The contractor's own choose button: the contractors list, the supplier chosen.
                   dzien::przyciskPola(o, "edFk_Knt");
                   dzien::zdjecie(o, nazwa + QStringLiteral("_naglowek"));
@@ -105,13 +108,18 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
         .krok(QStringLiteral("TfrPbfEdc"),
               [&](QWidget *o) {
                   const Linia &l = linie[std::min(linia++, linie.size() - 1)];
-                  dzien::wypelnij(
-                      o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), l.cena}});
+                  dzien::Pola pola{{QStringLiteral("meIlosc_Jm"), l.ilosc}};
+                  if (l.cena >= 0)
+                      pola.emplace_back(QStringLiteral("meCena_Zakupu_Jm"), l.cena);
+                  dzien::wypelnij(o, pola);
               })
         .krok(QStringLiteral("TfmPbfLst"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"), [&](QWidget *o) {
+            if (naglowek)
+                naglowek(o);
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
     okna.przebieg(nazwa, [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
     sprawdzPrzebieg(okna, linia, linie.size());
     return dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "

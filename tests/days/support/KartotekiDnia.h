@@ -24,20 +24,23 @@ QString kontrahent(const QString &kod, const QString &nazwa);
 // for sale with the VAT rate for sale and purchase; its key.
 QString towar(const QString &kod, const QString &nazwa, int stawkaVat, const dzien::Okna::Krok &kreator = {});
 
-// A line of a document: the product, its quantity and its price.
+// A line of a document: the product, its quantity and its price (below 0: the price the line
+// proposes is kept).
 struct Linia
 {
     QString towar;
     double ilosc = 0;
     double cena = 0;
 };
+inline constexpr double kCenaProponowana = -1;
 
 // A receipt (PZ) from Magazyn › Dostawy "Dodaj": the supplier chosen with the header's own button,
 // each product chosen in the stock list and its line's quantity and purchase price typed, saved and
 // approved. Its key; whether the header offered the supplier in *dostawcaWidoczny. The windows are
-// photographed under the name given.
+// photographed under the name given; the step given fills the header and the approval window besides
+// (their dates) first.
 QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
-                  bool *dostawcaWidoczny = nullptr);
+                  bool *dostawcaWidoczny = nullptr, const dzien::Okna::Krok &naglowek = {});
 
 // Every window of the run answered and closed, each of the document's lines written.
 void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane);

@@ -2,7 +2,7 @@
 // The numbering under contention: a transaction that numbers a document of a kind whose row another
 // transaction holds waits for it up to its lock timeout, then numbers after the holder; one the holder
 // keeps past that time is answered -110 and writes nothing. The holder commits from the test, the
-// waiter runs on a thread of its own; nothing is timed.
+// waiter runs on a thread of its own; nothing is timed. A deleted document's code is never given again.
 
 #include "TestDatabase.h"
 
@@ -128,6 +128,47 @@ TEST(HeaderMaker, AKindHeldPastTheLockTimeoutIsAnsweredMinus110AndNothingIsWritt
         EXPECT_EQ(jedna(drugie, naglowki), przed) << p.sql.toStdString();
     }
     EXPECT_TRUE(trzyma.commit());
+}
+
+// The latest of a kind deleted, and then every one of it: the next keeps counting above the deleted.
+TEST(HeaderMaker, ADeletedDocumentsNumberIsNeverGivenAgain)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
+    const QString pw = rodzaj(db);
+    ASSERT_FALSE(pw.isEmpty());
+    const auto utworz = [&] {
+        vyn::fb::FbTransaction tr(db);
+        const QString wynik = db.selectValue(tr, kUtworz.arg(pw)).toString();
+        EXPECT_TRUE(wynik.startsWith(QLatin1String("1:"))) << db.lastError().text.toStdString();
+        EXPECT_TRUE(tr.commit());
+        return wynik.section(u':', 1);
+    };
+    const auto usun = [&](const QString &dew) {
+        vyn::fb::FbTransaction tr(db);
+        EXPECT_EQ(db.selectValue(tr, QStringLiteral("EXECUTE PROCEDURE P_DEW_USUN(%1)").arg(dew)).toString(),
+                  QStringLiteral("1"))
+            << db.lastError().text.toStdString();
+        EXPECT_TRUE(tr.commit());
+    };
+    const auto kod = [&](const QString &dew) {
+        return jedna(db, QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+    };
+    const QString pierwszy = utworz();
+    const QString ostatni = utworz();
+    const int numerOstatniego = numer(db, ostatni).toInt();
+    const QString kodOstatniego = kod(ostatni);
+    usun(ostatni);
+    const QString nastepny = utworz();
+    EXPECT_EQ(numer(db, nastepny).toInt(), numerOstatniego + 1);
+    EXPECT_NE(kod(nastepny), kodOstatniego);
+
+    // Every document of the kind's period gone: still no number given twice.
+    const int najwyzszy = numer(db, nastepny).toInt();
+    for (const QString &dew : {pierwszy, nastepny})
+        usun(dew);
+    const QString kolejny = utworz();
+    EXPECT_GT(numer(db, kolejny).toInt(), najwyzszy);
+    usun(kolejny);
 }
 
 }   // namespace

@@ -196,3 +196,39 @@ TEST(Stocktaking, RunningWhileTheWarehouseNamesTheCount)
     EXPECT_EQ(s.value(status.arg(inw)), QStringLiteral("1/INW-M"));
     EXPECT_FALSE(s.view(QStringLiteral("V_INWENTARYZACJE")).FieldExists(QStringLiteral("ILOSC_POCZATKOWA")));
 }
+
+// Closed, a count's sheet keeps what its close counted against: a shortage, a surplus and an entry
+// without difference show their book quantity and difference as booked, though the stock has moved
+// since (the counted quantities are the stock after the close, and later moves change it again).
+TEST(Stocktaking, AClosedCountShowsWhatItsCloseCountedAgainst)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString mgz = warehouse(s, QStringLiteral("INW-Z"));
+    const struct
+    {
+        const char *stock;
+        const char *counted;
+        const char *shown;
+    } entries[] = {
+        {"5", "0", "5.0000/0.0000/-5.0000"}, {"1", "3", "1.0000/3.0000/2.0000"}, {"2", "2", "2.0000/2.0000/0.0000"}};
+    QStringList products;
+    for (const auto &e : entries) {
+        products << l.kept();
+        l.posted("PZ", products.back(), e.stock, "2025-03-01", mgz);
+    }
+    const QString inw = stocktake(s, mgz);
+    QStringList ids;
+    for (qsizetype i = 0; i < products.size(); ++i)
+        ids << countEntry(s, inw, products[i], entries[i].counted);
+    const QString row = QStringLiteral("SELECT ILOSC_BAZA || '/' || ILOSC_RZECZYWISTA || '/' || ILOSC_ROZNICA FROM "
+                                       "V_INWENTARYZACJE_WPISY WHERE ID = %1");
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(s.value(row.arg(ids[i])), QLatin1String(entries[i].shown)) << "running, entry " << i;
+    ASSERT_EQ(sysdict::run(s, "P_DEW_DPZ_INWENTARYZACJA", {{"PI_INW_ID", inw}}), inw)
+        << s.messages().lastText().toStdString();
+    l.posted("PZ", products[0], "4", "2025-03-02", mgz);
+    l.posted("WZ", products[1], "1", "2025-03-02", mgz);
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(s.value(row.arg(ids[i])), QLatin1String(entries[i].shown)) << "closed, entry " << i;
+}

@@ -210,9 +210,9 @@ TEST_F(SpacerDostawa, OdDostawyDoZatwierdzonegoPrzyjecia)
     EXPECT_EQ(stan(), 100.0);
 }
 
-// The list's own "Edytuj" and "Usuń" on the approved receipt: an approved warehouse document is not
-// edited (its status is named, no window opens, nothing changes); it is deleted after the question,
-// its stock going with it.
+// The list's own "Edytuj" and "Usuń" on the approved receipt: an approved warehouse document is
+// neither edited (its status is named, no window opens, nothing changes) nor deleted (it must go back
+// to draft first, which the refusal says), its stock staying.
 TEST_F(SpacerDostawa, EdytujIUsunZatwierdzonePrzyjecieZListy)
 {
     pokazane();
@@ -237,21 +237,16 @@ TEST_F(SpacerDostawa, EdytujIUsunZatwierdzonePrzyjecieZListy)
               1)
         << "the edit mark is not left on";
 
-    // A "No" to the question keeps the document.
+    // "Usuń" is refused before the delete's question: the document and its stock stay.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
-    przebieg(QStringLiteral("usuwanie"), [&] { lista->sbUsun->click(); });
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
-    EXPECT_EQ(dokument(id), QStringLiteral("PZ 2 1"));
-
-    komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     przebieg(QStringLiteral("usuwanie"), [&] { lista->sbUsun->click(); });
     EXPECT_EQ(okna, QStringList());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
-    EXPECT_EQ(dokument(id), QString());
-    EXPECT_EQ(stan(), 0.0);
-    EXPECT_NE(lista->BiezaceId(), id) << "the list no longer shows it";
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można usunąć zatwierdzonego dokumentu magazynowego. "
+                                         "Aby go usunąć, przywróć go najpierw do brudnopisu.")});
+    EXPECT_EQ(dokument(id), QStringLiteral("PZ 2 1"));
+    EXPECT_EQ(stan(), 100.0);
+    EXPECT_EQ(lista->BiezaceId(), id) << "the list still shows it";
     EXPECT_EQ(bledyLogu(), QStringList());
 }
 

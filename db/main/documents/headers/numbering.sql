@@ -30,8 +30,9 @@
   kind's row, which the program's numbering takes too, so two workstations never take one number.
 
   DOKUMENTY_KODY_WYCOFANE  the codes headers gave up when they were numbered again (approved under
-                        a date of another numbering period): a code stands for one document, so
-                        the numbering never gives them again.
+                        a date of another numbering period) or deleted: a code stands for one
+                        document, so the numbering never gives them again.
+  P_DEW_KOD_WYCOFAJ     (PI_KOD, PI_DEW_ID) gives a header's code up; the table's one writer.
 */
 
 CREATE EXCEPTION E_DKM_NUMERACJA_TABELA 'Tej tabeli nie numeruje żaden rodzaj dokumentu.';
@@ -44,6 +45,13 @@ CREATE TABLE DOKUMENTY_KODY_WYCOFANE (
 
 
 SET TERM ^ ;
+
+CREATE PROCEDURE P_DEW_KOD_WYCOFAJ (PI_KOD VARCHAR(35), PI_DEW_ID INTEGER)
+AS
+BEGIN
+    IF (COALESCE(PI_KOD, '') <> '') THEN
+        UPDATE OR INSERT INTO DOKUMENTY_KODY_WYCOFANE (KOD, FK_DEW) VALUES (:PI_KOD, :PI_DEW_ID) MATCHING (KOD);
+END^
 
 /* The numbering rule of a kind for a date, which the documents and the financial operations share:
    the period (PO_OD..PO_DO, NULL for no period), whether series and warehouses count apart, and the

@@ -53,7 +53,8 @@
                         for one whose batch a stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
                         kind 15) goes too, a draft de-kitting receipt takes its issue (link
                         kind 20) back to draft and deletes it, and an issue's correction the trade
-                        correction made with it (link kind 8). PO_PRD_ID 0.
+                        correction made with it (link kind 8); a saved header's code is given
+                        up (P_DEW_KOD_WYCOFAJ), so no other document takes it. PO_PRD_ID 0.
 
   The stock moves: P_DEW_1TO2_KROKI posts the document (P_STN_ZAKSIEGUJ, stock/ledger/ledger.sql) right before
   its status reaches 2, P_DEW_2TO1_KROKI (which P_DEW_USUN goes through) unposts it (P_STN_WYCOFAJ)
@@ -430,6 +431,7 @@ CREATE PROCEDURE P_DEW_USUN_KROKI (PI_DEW_ID INTEGER, PI_STATUS INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE STATUS INTEGER;
+    DECLARE KOD VARCHAR(35);
     DECLARE R INTEGER;
     DECLARE X INTEGER;
     DECLARE LINK INTEGER;
@@ -486,6 +488,12 @@ BEGIN
     DELETE FROM ROZCHODY_BUFOR WHERE FK_DEW = :PI_DEW_ID;
     EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(:PI_DEW_ID, NULL, 1);
     DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID;
+    /* A saved header's number was shown and may be printed: its code is not given to another. */
+    IF (STATUS >= 1) THEN
+    BEGIN
+        SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID AND NUMER > 0 INTO :KOD;
+        EXECUTE PROCEDURE P_DEW_KOD_WYCOFAJ(:KOD, :PI_DEW_ID);
+    END
     DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID;
     PO_WYNIK = 1;
 END^

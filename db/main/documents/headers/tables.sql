@@ -594,16 +594,17 @@ COMMIT;
   has the group and direction of the kinds that name it in FK_DKM_DKM. The advance invoice FZA and
   the invoice of a receipt FAP are made only by their operations (TYLKO_AUTOMAT 1), so no choice of a
   kind offers them. A receipt is paid at the counter: the payment of its kind (FINANSE) is booked at
-  its approval in the open cash report of the register the approval takes it into.
+  its approval in the open cash report of the register the approval takes it into. The internal
+  issue RW and the transfer MM- sell nothing: their lines carry quantities only (CENY_SPRZEDAZY -1).
 */
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR,
         KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, KOREKTA_ILOSCI_PLUS, ROZRACHUNKI, DOKUMENT_WALUTOWY,
         DOKUMENT_REZERWUJACY, REZERWACJA_CZESCIOWA, MAGAZYN, TYLKO_AUTOMAT, FINANSE, KOREKTA, VAT, CENY_SPRZEDAZY, SYSTEMOWY, AUTONUMEROWANIE)
 SELECT 1, CAST('PZ' AS VARCHAR(35)), CAST('PZ' AS VARCHAR(35)), CAST('Przyjęcie zewnętrzne' AS VARCHAR(100)),  0, 0,  1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  2, 'WZ'  , 'WZ'  , 'Wydanie zewnętrzne'                       ,  0, 1, -1, 2, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT  3, 'MM-' , 'MM-' , 'Przesunięcie międzymagazynowe - wydanie'  ,  0, 1, -1, 6, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT  3, 'MM-' , 'MM-' , 'Przesunięcie międzymagazynowe - wydanie'  ,  0, 1, -1, 6, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, -1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  4, 'MM+' , 'MM+' , 'Przesunięcie międzymagazynowe - przyjęcie',  0, 0,  1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT  5, 'RW'  , 'RW'  , 'Rozchód wewnętrzny'                       ,  0, 1, -1, 6, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT  5, 'RW'  , 'RW'  , 'Rozchód wewnętrzny'                       ,  0, 1, -1, 6, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  6, 'PW'  , 'PW'  , 'Przychód wewnętrzny'                      ,  0, 0,  1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  7, 'FA'  , 'FA'  , 'Faktura VAT'                              ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  8, 'FZ'  , 'FZ'  , 'Faktura zakupu'                           ,  1, 0,  1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE

@@ -104,7 +104,7 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
          6,
          {"KFA", "KFE", "KFZ", "KPA", "KWDT", "KWNT"},
          nullptr},
-        {"prices list", {{"GRUPA", "0"}, {"CENY_SPRZEDAZY", "0,-1"}}, 2, {"MM+", "MM-"}, nullptr},
+        {"prices list", {{"GRUPA", "0"}, {"CENY_SPRZEDAZY", "0,-1"}}, 3, {"MM+", "MM-", "RW"}, nullptr},
         // A parameter given but wholly unreadable shows no kind; a bad part among good ones is left out.
         {"group injection", {{"GRUPA", "1) OR (1=1"}}, 0, {}, "GRUPA"},
         {"a bad group among good ones", {{"GRUPA", "2, 7) OR (1=1, 7"}}, 5, {"KP", "KW", "NOT", "PON", "RKB"}, "GRUPA"},

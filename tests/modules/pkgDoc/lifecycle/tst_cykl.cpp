@@ -217,6 +217,41 @@ TEST_F(Cykl, ADraftIsDeletedAsAListDeletesIt)
               0);
 }
 
+// "Usuń" on an approved stock document, as a list deletes: refused before the delete's question, the
+// document and its stock as they were; a draft of the same kind and an approved trade document are
+// deleted after the question.
+TEST_F(Cykl, AnApprovedStockDocumentIsNotDeletedFromTheList)
+{
+    const QString odmowa = QStringLiteral("Nie można usunąć zatwierdzonego dokumentu magazynowego. Aby go usunąć, "
+                                          "przywróć go najpierw do brudnopisu.");
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć wskazany rekord?");
+    prawa(QStringLiteral("UPR_MGZ_WDN,UPR_MGZ_DST,UPR_SPR_UDK,UPR_SPR_DKM_BRD"));
+    const struct
+    {
+        const char *co;
+        int id;
+        QStringList komunikaty;
+        int zostaje;
+    } przypadki[] = {
+        {"an approved issue", zatwierdzony(0, -1), {odmowa}, 1},
+        {"an approved receipt", zatwierdzony(0, 1), {odmowa}, 1},
+        {"a stock draft", dokument(0, -1, 1), {pytanie}, 0},
+        {"an approved sale document", zatwierdzony(1, -1), {pytanie}, 0},
+    };
+    for (const auto &p : przypadki) {
+        const QString status = pole(p.id, "STATUS");
+        komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
+        TAppMapa params;
+        dew()->UsunRekord(QString::number(p.id), &params);
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty) << p.co;
+        EXPECT_EQ(istnieje(p.id), p.zostaje) << p.co;
+        if (p.zostaje) {
+            EXPECT_EQ(pole(p.id, "STATUS"), status) << p.co;
+        }
+    }
+}
+
 // Deleting an approved WZ asks only the sale-document question of its return to draft; "Tak" takes
 // the sale document with it, without a history row of the return.
 TEST_F(Cykl, AnApprovedWzIsDeletedWithItsSaleDocument)

@@ -44,6 +44,7 @@ TEST_F(LinieWydania, WalidacjaTabela)
     const QString zCennikiem = wydanie(1);
     const QString bezCennika = wydanie(1, "0");
     const QString cenySprzedazy = wydanie(1, "1", 1);
+    const QString tylkoIlosci = wydanie(0, "1", -1);
     struct TPrzypadek
     {
         const char *opis;
@@ -95,6 +96,7 @@ TEST_F(LinieWydania, WalidacjaTabela)
         {"cena 0 bez cennika", bezCennika, {{"CENA_WALUTA", "0"}}, false, MessageAnswer::No, 1, "", ""},
         {"cena 0 pytanie nie", zCennikiem, {{"CENA_WALUTA", "0"}}, false, MessageAnswer::No, 0, "CENA_WALUTA", ""},
         {"cena 0 pytanie tak", zCennikiem, {{"CENA_WALUTA", "0,00"}}, false, MessageAnswer::Yes, 1, "CENA_WALUTA", ""},
+        {"cena 0 tylko ilości", tylkoIlosci, {{"CENA_WALUTA", "0"}}, false, MessageAnswer::No, 1, "", ""},
         {"cena 0 ceny sprzedaży",
          cenySprzedazy,
          {{"CENA_WALUTA", "0"}},
@@ -113,7 +115,8 @@ TEST_F(LinieWydania, WalidacjaTabela)
         QString pole;
         EXPECT_EQ(sprawdz("0", w, pole, p.usuwanie), p.wynik);
         EXPECT_EQ(pole, QLatin1String(p.pole));
-        const bool pyta = w.count("CENA_WALUTA") && p.dew != bezCennika && p.wynik != LogRbf::iCENA && !p.usuwanie;
+        const bool pyta = w.count("CENA_WALUTA") && p.dew != bezCennika && p.dew != tylkoIlosci
+            && p.wynik != LogRbf::iCENA && !p.usuwanie;
         if (pyta)
             EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
         else if (*p.komunikat)

@@ -267,7 +267,8 @@ TEST_F(EdycjaLinii, LiniaPowiazanaZFakturaBlokujeIlosc)
 namespace {
 
 // The proposed price of a new line: the last purchase price from approved warehouse receipts of the
-// product, contractor, currency and unit; the latest entry date wins, then the highest key.
+// product, contractor, currency and unit; the latest entry date wins, then the highest key; without
+// one, the product card's base purchase price.
 TEST_F(EdycjaLinii, CenaOstatniegoZakupu)
 {
     const QString prd = produkt();
@@ -294,6 +295,12 @@ TEST_F(EdycjaLinii, CenaOstatniegoZakupu)
     przyjecie("2026-02-20", "99", 1);   // not approved
     TfrPbfEdc &f = otworz(dokument(0), prd);
     EXPECT_NEAR(liczbaZ(f.meCena_Zakupu_Jm), 11.0, 1e-9);
+
+    // A product never received: its card's base purchase price.
+    const QString nowy = produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET BAZOWA_CENA_ZAKUPU = 6.5 WHERE ID = %1").arg(nowy));
+    TfrPbfEdc &pierwszy = otworz(dokument(0), nowy);
+    EXPECT_NEAR(liczbaZ(pierwszy.meCena_Zakupu_Jm), 6.5, 1e-9);
 }
 
 }   // namespace

@@ -59,6 +59,18 @@ QString dzienListy(int miesiac, int d)
     return vyn::rtl::DateToStr(QDate(2099, miesiac, d));
 }
 
+// The question a run asks before it closes its period (as shown dates); with the first day not over.
+QString zamkniecie(const QDate &od, const QDate &doDnia, const QDate &otwarte = {})
+{
+    return QStringLiteral("Wycena zamknie okres od dnia %1 do dnia %2: dokumentów magazynowych z datą z tego okresu "
+                          "nie będzie można już zatwierdzić ani przywrócić do bufora.%3 Czy kontynuować?")
+        .arg(
+            vyn::rtl::DateToStr(od), vyn::rtl::DateToStr(doDnia),
+            otwarte.isValid()
+                ? QStringLiteral(" Dni od %1 jeszcze nie minęły i pozostaną otwarte.").arg(vyn::rtl::DateToStr(otwarte))
+                : QString());
+}
+
 // The dialog's title and dates as it shows them.
 QStringList pokazane(QWidget *o)
 {
@@ -210,12 +222,13 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
 
     // "Wyceń": the day after February proposed, the end of March by default.
     QStringList okno;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     kierowca.then([&](QWidget *o) { okno = pokazane(o); }).press(QStringLiteral("btZatwierdz"));
     wyceny->sbWycen->click();
     EXPECT_EQ(kierowca.pending(), 0);
     kierowca.clear();
     EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), marzec(1), marzec(31)}));
-    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(komunikaty.texts(), QStringList{zamkniecie(QDate(2099, 3, 1), QDate(2099, 3, 31))});
     EXPECT_EQ(szczegoly(wzA1), QStringLiteral("10.00@5.00 2.00@6.00"));
     EXPECT_EQ(szczegoly(wzA2), QStringLiteral("3.00@6.00"));
     EXPECT_EQ(cena(wzA1) + u' ' + cena(wzB) + u' ' + cena(wzA2), QStringLiteral("5.17 2.50 6.00"));
@@ -307,8 +320,10 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
     EXPECT_EQ(wyceny->tvMain->value(eksportowany, QStringLiteral("tvMainEKSPORT")).toInt(), 1);
     whs_test::zrzut(wyceny.get(), "miesiac_wrzlst.png");
 
-    // April valued after the analysis, its zero price accepted: the third run, of one issue.
+    // April valued after the analysis, its zero price accepted: the third run, of one issue, closed
+    // up to yesterday.
     komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     kierowca
         .then([&](QWidget *o) {
@@ -320,6 +335,7 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
     wyceny->sbWycen->click();
     kierowca.clear();
     EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), kwiecien(1), kwiecien(30)}));
+    EXPECT_EQ(komunikaty.texts().value(0), zamkniecie(QDate(2099, 4, 1), QDate(2099, 4, 9), QDate(2099, 4, 10)));
     EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("UWAGA! Wybrano opcję zamknięcia okresu")));
     const int kwietniowa = wiersz(*wyceny, "DATA_OD", dzienListy(4, 1));
     ASSERT_GE(kwietniowa, 0);
@@ -519,11 +535,12 @@ TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
 
     auto wyceny = otworz<TfmWrzLst>(IDX("MI_WRZ"), IDX("MI_WRZ"), {});
     ASSERT_TRUE(wyceny);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     kierowca.press(QStringLiteral("btZatwierdz"));
     wyceny->sbWycen->click();
     EXPECT_EQ(kierowca.pending(), 0);
     kierowca.clear();
-    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(komunikaty.texts(), QStringList{zamkniecie(QDate(2100, 3, 1), QDate(2100, 3, 31))});
     const int r = wiersz(*wyceny, "DATA_OD", naLiscie(1));
     ASSERT_GE(r, 0);
     EXPECT_EQ(wyceny->tvMain->value(r, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), int(wydan));

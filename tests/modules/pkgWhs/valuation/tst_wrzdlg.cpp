@@ -36,6 +36,17 @@ TfrWrzDlg *okno(QWidget *w)
     return d;
 }
 
+// The question the run asks before it closes the period; with the days not yet over named.
+QString pytanie(const QDate &od, const QDate &doDnia, const QDate &otwarteOd = {})
+{
+    return QStringLiteral("Wycena zamknie okres od dnia %1 do dnia %2: dokumentów magazynowych z datą z tego okresu "
+                          "nie będzie można już zatwierdzić ani przywrócić do bufora.%3 Czy kontynuować?")
+        .arg(data(od), data(doDnia),
+             otwarteOd.isValid()
+                 ? QStringLiteral(" Dni od %1 jeszcze nie minęły i pozostaną otwarte.").arg(data(otwarteOd))
+                 : QString());
+}
+
 QDate doDnia(const TfrWrzDlg *d)
 {
     return d->dtData_Do->value().toDate();
@@ -96,7 +107,7 @@ TEST_F(DialogWyceny, CzteryWygladyIchTytulyIPodpisy)
          false,
          true,
          QStringLiteral("Data końcowa okresu wyceny "),
-         true,
+         false,
          true},
         {"wrz_symulacja.png",
          {{QStringLiteral("SYMULACJA"), QStringLiteral("1")}},
@@ -105,7 +116,7 @@ TEST_F(DialogWyceny, CzteryWygladyIchTytulyIPodpisy)
          false,
          true,
          QStringLiteral("Data końcowa okresu wyceny "),
-         true,
+         false,
          false},
         {"wrz_anulowanie.png",
          {{QStringLiteral("ANULOWANIE_WYCENY"), QStringLiteral("1")}},
@@ -123,7 +134,7 @@ TEST_F(DialogWyceny, CzteryWygladyIchTytulyIPodpisy)
          false,
          true,
          QStringLiteral("Eksport dokumentów do dnia"),
-         true,
+         false,
          false},
     };
     for (const Wyglad &w : wyglady) {
@@ -216,6 +227,7 @@ TEST_F(DialogWyceny, WycenaKsiegujeKazdyDzienDoNajmlodszegoDokumentu)
     const int wz1 = ruch("WZ", prd, "2", QStringLiteral("2043-03-02"));
     const int wz2 = ruch("WZ", prd, "1", QStringLiteral("2043-03-05"));
     naDzien(QDate(2043, 4, 10));
+    komunikaty.answer(MessageAnswer::Yes);
     kierowca.press(QStringLiteral("btZatwierdz")).then([](QWidget *o) { whs_test::zrzut(o, "wrz_w_toku.png"); });
     EXPECT_EQ(otworz({{QStringLiteral("DATA_OD"), data(QDate(2043, 3, 1))}},
                      {{QStringLiteral("FUNKCJA"), QStringLiteral("WYCENA_ROZCHODU")}}),
@@ -228,6 +240,7 @@ TEST_F(DialogWyceny, WycenaKsiegujeKazdyDzienDoNajmlodszegoDokumentu)
     EXPECT_EQ(tekst(QStringLiteral("SELECT DATA_DO || ' ' || ZAMKNIETA || ' ' || LICZBA_WYCENIONYCH_POZYCJI FROM "
                                    "WYCENA_ROZCHODU")),
               QStringLiteral("2043-03-31 1 2"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(QDate(2043, 3, 1), QDate(2043, 3, 31))});
 }
 
 TEST_F(DialogWyceny, NieudanyDzienCofaPrzebiegIZostawiaOkno)
@@ -239,6 +252,7 @@ TEST_F(DialogWyceny, NieudanyDzienCofaPrzebiegIZostawiaOkno)
     const int niepokryte = ruch("WZ", pozniej, "1", QStringLiteral("2044-03-03"));
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID = %1").arg(pozniej));
     naDzien(QDate(2044, 3, 20));
+    komunikaty.answer(MessageAnswer::Yes);
     kierowca.press(QStringLiteral("btZatwierdz"))
         .then([](QWidget *o) {
             TfrWrzDlg *d = okno(o);
@@ -271,6 +285,7 @@ TEST_F(DialogWyceny, CenyZeroweZamykajaTylkoPoPotwierdzeniu)
     const auto zaznacz = [](QWidget *o) { okno(o)->ckAkceptujCenyZerowe->setValue(true); };
 
     // Unticked: the close is refused, the run rolled back and told as failed.
+    komunikaty.answer(MessageAnswer::Yes);
     kierowca.press(QStringLiteral("btZatwierdz"))
         .then([](QWidget *o) {
             EXPECT_EQ(okno(o)->lcipbWycena->caption(), QStringLiteral("Wycena przebiegła nieprawidłowo."));
@@ -280,6 +295,7 @@ TEST_F(DialogWyceny, CenyZeroweZamykajaTylkoPoPotwierdzeniu)
     EXPECT_EQ(runy(), 0);
 
     // Ticked, "Nie": nothing written, the window stays.
+    komunikaty.answer(MessageAnswer::Yes);
     komunikaty.answer(MessageAnswer::No);
     kierowca.then(zaznacz)
         .press(QStringLiteral("btZatwierdz"))
@@ -294,6 +310,7 @@ TEST_F(DialogWyceny, CenyZeroweZamykajaTylkoPoPotwierdzeniu)
 
     // Ticked, "Tak": closed, the history says so.
     komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
     komunikaty.answer(MessageAnswer::Yes);
     kierowca.then(zaznacz).press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(otworz(start, wycena), 1);
@@ -311,14 +328,74 @@ TEST_F(DialogWyceny, WycenaBezDniDoWycenyZamykaOdRazu)
     // in the program: the youngest document of every later run.)
     ruch("PZ", produkt(1), "1", QStringLiteral("2097-12-31"), "1");
     naDzien(QDate(2098, 1, 20));
+    komunikaty.answer(MessageAnswer::Yes);
     kierowca.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(otworz({{QStringLiteral("DATA_OD"), data(QDate(2098, 1, 5))}},
                      {{QStringLiteral("FUNKCJA"), QStringLiteral("WYCENA_ROZCHODU")}}),
               1);
     EXPECT_EQ(tekst(QStringLiteral("SELECT DATA_OD || ' ' || DATA_DO || ' ' || ZAMKNIETA || ' ' || "
                                    "LICZBA_WYCENIONYCH_POZYCJI FROM WYCENA_ROZCHODU")),
-              QStringLiteral("2098-01-05 2098-01-31 1 0"));
-    EXPECT_EQ(komunikaty.count(), 0);
+              QStringLiteral("2098-01-05 2098-01-19 1 0"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(QDate(2098, 1, 5), QDate(2098, 1, 19), QDate(2098, 1, 20))});
+}
+
+TEST_F(DialogWyceny, ZamykaTylkoDniKtoreMinelyIPytaOZamkniecie)
+{
+    const int prd = produkt(1);
+    ruch("PZ", prd, "5", QStringLiteral("2046-03-01"), "10");
+    const int wz1 = ruch("WZ", prd, "2", QStringLiteral("2046-03-02"));
+    const int wz2 = ruch("WZ", prd, "1", QStringLiteral("2046-03-07"));
+    naDzien(QDate(2046, 3, 5));
+    const TAppMapa wycena{{QStringLiteral("FUNKCJA"), QStringLiteral("WYCENA_ROZCHODU")}};
+    const auto zostaje = [](QWidget *o) {
+        TfrWrzDlg *d = okno(o);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->btZatwierdz->isEnabled());
+        EXPECT_FALSE(d->lcipbWycena->isVisibleTo(d)) << "no run started";
+    };
+    const auto odmowa = [](const QDate &od) {
+        return QStringLiteral("Nie można wycenić okresu od dnia %1: wycena zamyka wyceniony okres, a zamknąć można "
+                              "tylko dni, które już minęły.")
+            .arg(data(od));
+    };
+    struct Przypadek
+    {
+        const char *co;
+        QDate od;
+        MessageAnswer odpowiedz;
+        QStringList komunikaty;
+    } const odmowy[] = {
+        {"a start today: nothing is over yet", QDate(2046, 3, 5), MessageAnswer::Yes, {odmowa(QDate(2046, 3, 5))}},
+        {"a start in the future", QDate(2046, 3, 6), MessageAnswer::Yes, {odmowa(QDate(2046, 3, 6))}},
+        {"the close declined",
+         QDate(2046, 3, 1),
+         MessageAnswer::No,
+         {pytanie(QDate(2046, 3, 1), QDate(2046, 3, 4), QDate(2046, 3, 5))}},
+    };
+    for (const Przypadek &p : odmowy) {
+        komunikaty.clear();
+        komunikaty.answer(p.odpowiedz);
+        kierowca.press(QStringLiteral("btZatwierdz")).then(zostaje).press(QStringLiteral("btAnuluj"));
+        EXPECT_EQ(otworz({{QStringLiteral("DATA_OD"), data(p.od)}}, wycena), 0) << p.co;
+        EXPECT_EQ(kierowca.pending(), 0) << p.co;
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty) << p.co;
+        EXPECT_EQ(runy(), 0) << p.co;
+    }
+
+    // Agreed: the period closes up to yesterday, the later issue is priced but not posted, and a
+    // document of today is still approved.
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(otworz({{QStringLiteral("DATA_OD"), data(QDate(2046, 3, 1))}}, wycena), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(QDate(2046, 3, 1), QDate(2046, 3, 4), QDate(2046, 3, 5))});
+    EXPECT_EQ(tekst(QStringLiteral("SELECT DATA_OD || ' ' || DATA_DO || ' ' || ZAMKNIETA FROM WYCENA_ROZCHODU")),
+              QStringLiteral("2046-03-01 2046-03-04 1"));
+    EXPECT_EQ(cena(wz1) + QLatin1Char(' ') + cena(wz2), QStringLiteral("10.00 10.00"));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(ZAKSIEGOWANY) FROM DOKUMENTY_EWIDENCJA WHERE ID = %1")
+                        .arg(dokumentPozycji(wz2))),
+              QStringLiteral("0"));
+    ruch("PZ", prd, "1", QStringLiteral("2046-03-05"), "10");
 }
 
 }   // namespace

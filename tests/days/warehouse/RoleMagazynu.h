@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The warehouse day's role: exactly the rights its walks' steps ask (the leaves of the rights tree),
+// so that a right the program asks wrongly, or one the clerk lacks, shows as the rights message.
+
+#include "RolaDnia.h"
+
+namespace magazyn {
+
+// The warehouse clerk: suppliers and goods, receipts and issues, stocktaking and issue valuation.
+inline const dzien::Rola &magazynier()
+{
+    static const dzien::Rola rola{QStringLiteral("magazynier"),
+                                  QStringLiteral("D-MAGAZYNIER"),
+                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_CRM_KNT_UZT"),
+                                   QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_DST"),
+                                   QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_MGZ_STN_INW"),
+                                   QStringLiteral("UPR_MGZ_WCN")}};
+    return rola;
+}
+
+}   // namespace magazyn
