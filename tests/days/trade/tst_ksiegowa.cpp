@@ -233,7 +233,7 @@ QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, in
 }
 
 // A cash report added, its notes edited in its form, closed from the list, then
-// reopened in its form: the report's "Historia rekordu" shows the addition with the report's code,
+// reopened in its form (asked first): the report's "Historia rekordu" shows the addition with the report's code,
 // the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
 TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 {
@@ -261,7 +261,9 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("1"));
     komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     edycja(QStringLiteral("ksiegowa_hst_otwarcie"), {{QStringLiteral("ckStatus"), false}});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy otworzyć ponownie zamknięty raport %1?").arg(kod)});
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("0"));
 
@@ -288,9 +290,9 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     EXPECT_TRUE(historia[0].contains(QStringLiteral("; Status=0; "))) << qPrintable(historia[0]);
     EXPECT_EQ(historia[1], QStringLiteral("Edycja | %1 | Uwagi=Kasa dzienna;  | ").arg(kod));
     EXPECT_EQ(historia[2], QStringLiteral("Edycja | %1 | Status=1;  | Zamknięcie raportu").arg(kod));
-    // The reopening's save itself: the database reopened the report before the save read it.
-    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 |  | ").arg(kod));
-    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    // The reopening, its own step, then the form's save of the open report.
+    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 |  | ").arg(kod));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
