@@ -279,6 +279,10 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
         const QList<dzien::Wiersz> pokazane = dzien::wiersze(h);
         for (int i = 0; i < pokazane.size(); ++i)
             historia << wierszHistorii(*h, pokazane[i], i);
+        // The accountant reads what changed, not only that something did.
+        ASSERT_GT(pokazane.size(), 1);
+        EXPECT_EQ(pokazane[1].value(QStringLiteral("Wprowadzone zmiany")).trimmed(),
+                  QStringLiteral("Uwagi=Kasa dzienna;"));
         dzien::zdjecie(o, QStringLiteral("ksiegowa_hst_lista"));
         qobject_cast<QDialog *>(o)->reject();
     });
