@@ -308,6 +308,14 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
         finanse::pytanieOSaldzie(komunikaty, kasa.raport, QStringLiteral("-400"));
         EXPECT_EQ(otwarty, o.odpowiedz == vyn::rtl::MessageAnswer::No);
         EXPECT_EQ(stanKasy(), QString::fromUtf8(o.stan));
+        // The list's rows, footer and balance follow the edit as "Odśwież" shows them.
+        const auto obraz = [&]() -> QString {
+            return finanse::obraz(lista, {QStringLiteral("KWOTA"), QStringLiteral("WARTOSC_PLN")}) + u'\n'
+                + lista->findChild<QLabel *>(QStringLiteral("laSaldo"))->text();
+        };
+        const QString przed = obraz();
+        dzien::odswiezone(lista);
+        EXPECT_EQ(przed, obraz()) << "the operations list kept its old figures";
     }
     EXPECT_EQ(log.bledy(), QStringList());
 }
