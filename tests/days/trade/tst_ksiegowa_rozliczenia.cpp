@@ -216,9 +216,14 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     lista->Refresh(kp.toInt());
     ASSERT_EQ(QString::number(lista->BiezaceId()), kp);
     bool otwarty = false;
+    QStringList strona;
     kroki.krok(QStringLiteral("TfrFnnEdc"), [&](QWidget *o) {
         dzien::wypelnij(o, {{QStringLiteral("meKwota"), 500.0}});
         otwarty = o->isVisible();
+        // The settlements page shows the lowered amount at once, before any save.
+        for (const char *pole : {"meDoRozliczenia", "meRozliczono", "mePozostalo"})
+            strona << QString::number(
+                o->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole))->value().toDouble(), 'f', 2);
         dzien::nacisnij(o, QStringLiteral("btAnuluj"));
     });
     komunikaty.clear();
@@ -226,6 +231,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     kroki.przebieg(QStringLiteral("rozliczenia_nie"), [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_TRUE(otwarty) << "the form closed on \"Nie\"";
+    EXPECT_EQ(strona, (QStringList{QStringLiteral("500.00"), QStringLiteral("1234.56"), QStringLiteral("-734.56")}));
     ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
     EXPECT_EQ(pytanie.text,
