@@ -59,9 +59,11 @@ TvynDbTech *backEndHistorii(const TvynTable *tabela)
 }
 
 // What names a record in its history, first found first: a column of its table, else of the view its
-// list reads (the record's own code or number, else the document's, the payment's, the product's...).
-constexpr const char *kNazwyRekordu[] = {"KOD",     "NUMER",   "NUMER_TABELI",    "FNN_KOD", "DEW_KOD", "RZR_DEW_KOD",
-                                         "PRD_KOD", "MSZ_KOD", "IMIE_I_NAZWISKO", "PRC_KOD", "KNT_KOD", "NAZWA"};
+// list reads (the record's own code or number, else the document's, the payment's, the product's...,
+// a rate's first day).
+constexpr const char *kNazwyRekordu[] = {"KOD",         "NUMER",   "NUMER_TABELI", "FNN_KOD",         "DEW_KOD",
+                                         "RZR_DEW_KOD", "PRD_KOD", "MSZ_KOD",      "IMIE_I_NAZWISKO", "PRC_KOD",
+                                         "KNT_KOD",     "NAZWA",   "DATA_OD"};
 // Records whose list reads them through the view of another identifier.
 constexpr struct
 {

@@ -64,7 +64,7 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM HISTORIA"));
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura dnia"));
     // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
     const QString knt =
@@ -219,12 +219,7 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_raport_zamkniety"));
     // Every history row of the day names its record as the lists show it: no provisional "~" code,
     // no "0", none empty.
-    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT MI || ' ' || ID_REKORDU || ' ' || STATUS_ZMIANY || ' [' || "
-                                                 "COALESCE(KOD_REKORDU, '') || ']' FROM V_HISTORIA WHERE ID > ? AND "
-                                                 "(COALESCE(KOD_REKORDU, '') IN ('', '0') OR KOD_REKORDU STARTING "
-                                                 "WITH '~') ORDER BY ID"),
-                                  {historiaPrzed}),
-              QStringList());
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList());
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -32,6 +32,7 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa zamknięta"));
     const finanse::Rejestr kasa =
         finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("DR-ZAMK"))},
@@ -121,6 +122,7 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
                                        "= ? AND MI = ? AND OPIS > '' AND KOD_REKORDU = ? ORDER BY ID)"),
                         {kasa.raport, IDX("MI_RKB"), kod}),
         QStringLiteral("Zamknięcie raportu / Otwarcie raportu / Zamknięcie raportu"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -134,6 +136,7 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString numer = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
     const QString nazwaBanku = QStringLiteral("Bank Spółdzielczy w Kórniku");
     kto.krok(handel::ksiegowy(), QStringLiteral("konto do faktur"));
@@ -164,6 +167,7 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
     for (const QString &tekst :
          QStringList{QStringLiteral("Bank: ") + nazwaBanku, QStringLiteral("Nr konta: ") + numer})
         EXPECT_TRUE(pdf.contains(tekst)) << qPrintable(tekst) << '\n' << qPrintable(pdf);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -177,6 +181,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     const QDate wczoraj = finanse::dzis().addDays(-1);
     // The day's quotation as the table gave it (the other run's goes).
@@ -223,6 +228,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     for (const QString &kwota : {wartosc, lista[0], lista[1]})
         EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
     EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -238,6 +244,7 @@ TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
     // The statutory rates as this walk enters them (the other walks' go).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QDate dzis = finanse::dzis(), termin = dzis.addDays(-60), zmiana = dzis.addDays(-20);
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-DLUZNIK")), QStringLiteral("Dłużnik dwóch stóp"));
@@ -292,6 +299,7 @@ TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
     EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT KWOTA_ODSETKI FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = ?"),
                              {wezwanie}),
               QStringLiteral("35.92"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -85,6 +85,7 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca w euro"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KR-EURO")), QStringLiteral("Odbiorca w euro GmbH"));
     ASSERT_FALSE(knt.isEmpty());
@@ -170,6 +171,7 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
         finanse::wiersz(QStringLiteral("SELECT CAST(DO_ZAPLATY AS NUMERIC(18,2)) FROM V_ROZRACHUNKI WHERE ID = ?"),
                         {naleznosc}),
         QStringLiteral("250.00"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -182,6 +184,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-ODBIORCA")), QStringLiteral("Odbiorca z nadpłatą s.c."));
@@ -254,6 +257,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     EXPECT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(zapisane(), QStringLiteral("500.00 | 500.00"));
     EXPECT_EQ(pozostaje(rzr), QStringLiteral("734.56 | 0"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -266,6 +270,7 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa i wypłata"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KR-KASA3")), QStringLiteral("Kasa wypłat"),
                                                 w.role ? QStringLiteral("KPR") : QStringLiteral("KP"), 100.0);
@@ -323,6 +328,7 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
         dzien::odswiezone(lista);
         EXPECT_EQ(przed, obraz()) << "the operations list kept its old figures";
     }
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -336,6 +342,7 @@ TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-NABYWCA")), QStringLiteral("Nabywca w kilku ratach sp. j."));
@@ -428,6 +435,7 @@ TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
     EXPECT_DOUBLE_EQ(finanse::wartosc(sprzedaz, fa, QStringLiteral("RZR_DO_ZAPLATY_PLN")).toDouble(), 0.0);
     jakPoOdswiezeniu("the settling from the receivables");
     dzien::zdjecie(&dzien::okno(), QStringLiteral("rozliczenia_zakladki"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
