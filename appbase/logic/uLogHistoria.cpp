@@ -11,6 +11,7 @@
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
+#include "uvynView.h"
 
 using AppLog::vynValue;
 
@@ -49,6 +50,65 @@ TvynDbTech *backEndHistorii(const TvynTable *tabela)
     return dbt && AppDM && dbt->MainConnection() == AppDM->AppDb.get() ? dbt : nullptr;
 }
 
+// What names a record in its history, first found first: a column of its table, else of the view its
+// list reads (the record's own code or number, else the document's, the payment's, the product's...,
+// a rate's first day).
+constexpr const char *kNazwyRekordu[] = {"KOD",         "NUMER",   "NUMER_TABELI", "FNN_KOD",         "DEW_KOD",
+                                         "RZR_DEW_KOD", "PRD_KOD", "MSZ_KOD",      "IMIE_I_NAZWISKO", "PRC_KOD",
+                                         "KNT_KOD",     "NAZWA",   "DATA_OD"};
+// Records whose list reads them through the view of another identifier.
+constexpr struct
+{
+    const char *tabela, *widok;
+} kWidokiRekordu[] = {{"MI_RZR2FNN", "MI_RZR2FNN2"}};
+
+TvynView *widokRekordu(int mi)
+{
+    for (const auto &w : kWidokiRekordu)
+        if (AppIF->IConst(QLatin1String(w.tabela)) == mi)
+            return AppIF->Views.Val(AppIF->IConst(QLatin1String(w.widok)));
+    return mi > 0 ? AppIF->Views.Val(mi) : nullptr;
+}
+
+// Whether the text names a record: not empty, no "0", no provisional code ("~" and its key).
+bool nazwaRekordu(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    return !t.isEmpty() && t != u"0" && !t.startsWith(u'~');
+}
+
+// The stored name of saved record id, read in the transaction of its save; the given one when nothing
+// names it.
+QString zapisanaNazwa(TvynTable *tabela, int id, const QString &podana)
+{
+    TvynView *widok = AppIF ? widokRekordu(numerTabeli(tabela)) : nullptr;
+    const QString klucz = QString::number(id);
+    for (const char *kolumna : kNazwyRekordu)
+        for (TvynView *zrodlo : {static_cast<TvynView *>(tabela), widok}) {
+            QString nazwa;
+            if (zrodlo && zrodlo->FieldExists(QLatin1String(kolumna))
+                && zrodlo->SelectFieldPk(nazwa, QLatin1String(kolumna), klucz, tabela->getDbT()) > 0
+                && nazwaRekordu(nazwa))
+                return nazwa.trimmed();
+        }
+    return podana;
+}
+
+// The record as its user knows it. A saved record's is read back as stored: the database numbers a new
+// record on its save, over the values' empty or provisional ("~" and its key) code. A deleted record's
+// is its values' own.
+QString kodRekordu(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu)
+{
+    QString kod = vynValue(wartosci, kKodHistoria);
+    if (status != 2 && idRekordu > 0 && tabela)
+        kod = zapisanaNazwa(tabela, idRekordu, kod);
+    for (const char *kolumna : kNazwyRekordu)
+        if (!nazwaRekordu(kod))
+            kod = vynValue(wartosci, QLatin1String(kolumna)).trimmed();
+    // Nothing that names it yet: the history's view names the row by the record's next.
+    return nazwaRekordu(kod) ? kod : QString();
+}
+
 }   // namespace
 
 QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const
@@ -75,11 +135,7 @@ int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela,
     if (!historia)
         return -1;
 
-    // The code the database gave a new record (its numbering) is not among the saved values: read
-    // back like an edited record's. A deleted record's is its values' own.
-    QString kod = vynValue(wartosci, kKodHistoria);
-    if (status != 2 && kod.isEmpty() && idRekordu > 0 && tabela && tabela->FieldExists(kKodHistoria))
-        tabela->SelectFieldPk(kod, kKodHistoria, QString::number(idRekordu));
+    const QString kod = kodRekordu(wartosci, status, tabela, idRekordu);
     int mi = AppLog::vynIntValue(wartosci, QStringLiteral("_@MI"), 0);
     if (mi == 0)
         mi = numerTabeli(tabela);

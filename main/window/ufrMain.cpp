@@ -239,7 +239,10 @@ TfrMain::~TfrMain()
     if (m_pomoc && IF)
         IF->Funkcje.Del(QStringLiteral("Sst_Pomoc"));
     AppLog::RozlaczBaze();
-    OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
+    // Only a window that read them leaves them: one left before the login ended (three failed
+    // logins) never took the saved state and would save its own.
+    if (m_opcjeWczytane)
+        OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
     if (frMain == this)
         frMain = nullptr;
 }

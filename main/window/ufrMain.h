@@ -96,6 +96,7 @@ public:
     void ZapiszUkladNawigacji(const QString &plik);
     // "WCZYTAJ" / "ZAPISZ": the one-group option in section "config" of AppIni, and whether the
     // window is maximized (maximized on the first start when EkranOkna says it shows on a screen).
+    // The window saves them when it goes only when it read them.
     void OpcjePaskaNawigacji(const QString &tryb);
     // True where the window shows on a real screen (not the offscreen or minimal platform, whose
     // windows keep the size they are given); replaceable.
@@ -263,6 +264,7 @@ private:
     int m_grupaUlubionych = -1;
     QPair<int, int> m_zapamietanyLink{-1, -1};
     bool m_pokazany = false;
+    bool m_opcjeWczytane = false;   // OpcjePaskaNawigacji("WCZYTAJ") ran: the window saves them when it goes
     bool m_zamkniety = false;
     bool m_zakonczony = false;
     bool m_zamkniecieZgodzone = false;   // the user agreed to close over an open edit form

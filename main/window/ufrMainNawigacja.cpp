@@ -114,6 +114,7 @@ void TfrMain::OpcjePaskaNawigacji(const QString &tryb)
     // saved) it opens maximized where it has a screen, so that a list shows whole.
     const QString maksymalne = QStringLiteral("maksymalizowane");
     if (tryb == u"WCZYTAJ") {
+        m_opcjeWczytane = true;
         cbNavBar->setChecked(ini->ReadInteger(kConfig, QStringLiteral("cbNavBar"), 1) != 0);
         const bool zapisane = ini->ValueExists(kConfig, maksymalne);
         if (zapisane ? ini->ReadBool(kConfig, maksymalne, false) : (EkranOkna && EkranOkna()))

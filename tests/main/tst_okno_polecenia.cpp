@@ -648,6 +648,25 @@ TEST_F(Otwieranie, JednaGrupaRozwinieta)
     okno->setWindowState(Qt::WindowNoState);
 }
 
+// The window keeps the state saved by the window before it unless it read it: one that goes before
+// its options were read (the login ended by three failed attempts) leaves a maximized window's
+// state as it was; one that read them saves the state it is left in.
+TEST_F(Otwieranie, StanOknaZapisujeTylkoOknoKtoreGoWczytalo)
+{
+    const QString sekcja = QStringLiteral("config"), klucz = QStringLiteral("maksymalizowane");
+    AppDM->AppIni->WriteBool(sekcja, klucz, true);
+    okno.reset();
+    EXPECT_TRUE(AppDM->AppIni->ReadBool(sekcja, klucz, false));
+    okno = std::make_unique<TfrMain>();
+    okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+    EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    okno->setWindowState(Qt::WindowNoState);
+    okno.reset();
+    EXPECT_FALSE(AppDM->AppIni->ReadBool(sekcja, klucz, true));
+    AppDM->AppIni->DeleteKey(sekcja, klucz);
+    okno = std::make_unique<TfrMain>();
+}
+
 TEST_F(Otwieranie, Motywy)
 {
     QTemporaryDir folder;

@@ -542,20 +542,25 @@ bool TxfmLista::odswiezWMiejscu(int id, const TAppMapa *conditions)
             < 1
         || zapytanie.recordCount() == 0)
         return false;
-    for (int j = 0; j < tvMain->columnCount(); ++j) {
-        const QString pole = tvMain->column(j).field;
-        const int kolumna = pole.isEmpty() ? -1 : mdMain->fieldIndex(pole);
-        if (kolumna < 0)
+    // Every field of the row, shown or not (a command reads the row's hidden fields); the footer's
+    // sums over them follow.
+    bool zmiana = false;
+    for (int kolumna = 0; kolumna < mdMain->columnCount(); ++kolumna) {
+        const int zrodlo = zapytanie.fieldIndex(mdMain->fieldName(kolumna));
+        if (zrodlo < 0)
             continue;
-        const int zrodlo = zapytanie.fieldIndex(pole);
-        QVariant nowa = zrodlo >= 0 ? zapytanie.value(0, zrodlo) : QVariant();
+        QVariant nowa = zapytanie.value(0, zrodlo);
         if (nowa.typeId() == QMetaType::QByteArray)
             nowa = QString::fromUtf8(nowa.toByteArray());
         QVariant stara = mdMain->value(wiersz, kolumna);
         if (stara.typeId() == QMetaType::QByteArray)
             stara = QString::fromUtf8(stara.toByteArray());
-        if (stara != nowa)
+        if (stara != nowa) {
             mdMain->setRowValue(wiersz, kolumna, nowa);
+            zmiana = true;
+        }
     }
+    if (zmiana)
+        tvMain->recalculateSummaries();
     return true;
 }

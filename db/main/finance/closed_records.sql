@@ -3,9 +3,9 @@
   What does not change once it is closed, whoever writes it (the ledger's rule: a transaction's context
   mark that only the procedures named here set):
   - A closed cash or bank report (RAPORTY_KB STATUS 1) is neither changed nor deleted; only P_RKB_OTWORZ
-    reopens it (mark RKB_OTWARCIE), refused with -906 while the register's next report is closed. A
-    report saved while closed is reopened first and closed again by the save, in one transaction. The
-    balance moves of the triggers (mark RKB_SALDO) pass. Its operations: cash_operations.sql.
+    reopens it (mark RKB_OTWARCIE), refused with -906 while the register's next report is closed: its
+    closing date, status or remark saved while it is closed is refused. The balance moves of the
+    triggers (mark RKB_SALDO) pass. Its operations: cash_operations.sql.
   - The fiscal mark (DOKUMENTY_EWIDENCJA.FISKALIZACJA) is written only by P_DEW_FISKALIZACJA (mark
     DEW_FISKALIZACJA): the receipt's print sets it, the sales list's command clears it. A new document
     is never fiscalised. 2 says a receipt's print began and its end is unconfirmed: set in a transaction

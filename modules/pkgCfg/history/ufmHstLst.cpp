@@ -94,7 +94,7 @@ void TfmHstLst::zbuduj()
                   {"STATUS_ZMIANY", 150, true, true, kStatusZmiany},
                   {"UZT_KOD", 100},
                   {"UZT_NAZWA", 150},
-                  {"ZMIANY", 200, false},
+                  {"ZMIANY", 200},
                   {"OPIS", 200, false},
                   {"KSJ_KOD", 80, false},
                   {"KSJ_NAZWA", 100, false},
@@ -171,17 +171,6 @@ void TfmHstLst::AfterCreate()
         paFilters->hide();
     }
     TxfmLista::AfterCreate();
-}
-
-void TfmHstLst::BeforeShow()
-{
-    TxfmLista::BeforeShow();
-    if ((AppData ? AppData->Uzytkownik()[QStringLiteral("VYN")] : QString()).toInt() != 0)
-        return;
-    TvynParametry p;
-    p.Obiekty.InsOvr(QStringLiteral("GRID"), tvMain);
-    p.InsOvr(QStringLiteral("FIELD_NAMES"), QStringLiteral(":ZMIANY:"));
-    IF->Exe(QStringLiteral("HIDE_COLUMNS"), &p);
 }
 
 void TfmHstLst::DodajWarunki()

@@ -4,7 +4,7 @@
 // (_ID below 1) it shows one calendar year chosen in "Rok" (the history's years, the newest
 // chosen; disabled when there is none), optionally of one register (_MI); opened for one record
 // (_MI and _ID, the lists' "Historia rekordu") every row of that record, without the year panel.
-// "Wprowadzone zmiany" is withheld from users who are not maker accounts (VYN 0).
+// "Wprowadzone zmiany" is shown to every user who may open it: the history says what changed.
 
 #include "uxfmLista.h"
 
@@ -19,7 +19,6 @@ public:
     ~TfmHstLst() override;
 
     void AfterCreate() override;
-    void BeforeShow() override;
     void DodajWarunki() override;
 
     QComboBox *cbRok = nullptr;

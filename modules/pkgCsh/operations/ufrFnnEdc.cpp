@@ -508,6 +508,7 @@ void TfrFnnEdc::UstawSerieDlaRaportu()
 void TfrFnnEdc::meKwotaChange()
 {
     meWplata->setValue(meKwota->value().toDouble());
+    KwotyRozliczenia();   // the settlements page follows the amount as it is typed
 }
 
 void TfrFnnEdc::meWplataChange()

@@ -65,21 +65,6 @@ TvynDbWhereConditions rkbWarunek(vynSqlGlobal::vynWhereOperators op, const QStri
     return TvynDbWhereConditions(op, wartosc, QString(), false, false);
 }
 
-// Whether the values change a column the database keeps fixed on a closed report.
-bool rkbZmienia(const TAppMapa &zapisany, const TAppMapa &wartosci)
-{
-    static const char *const kTeksty[] = {"FK_RBN", "NUMER", "SERIA", "KOD", "NUMER_OBCY", "STATUS", "UWAGI"};
-    static const char *const kDaty[] = {"DATA_WYSTAWIENIA", "DATA_ZAMKNIECIA"};
-    const auto podana = [&](const char *k) { return wartosci.find(QLatin1String(k)) != wartosci.end(); };
-    for (const char *k : kTeksty)
-        if (podana(k) && rkbPole(wartosci, k) != rkbPole(zapisany, k))
-            return true;
-    for (const char *k : kDaty)
-        if (podana(k) && rkbDzien(wartosci, k) != rkbDzien(zapisany, k))
-            return true;
-    return false;
-}
-
 }   // namespace
 
 LogRkb::LogRkb() : TLog(IDX("MI_RKB"))
@@ -128,8 +113,7 @@ int LogRkb::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &fo
         return SprawdzUsuniecie(pk);
     TAppMapa puste;
     const TAppMapa &w = wartosci ? *wartosci : puste;
-    const int sekwencja = SprawdzSekwencje(pk, w, fokus, edycja);
-    return sekwencja > 0 && edycja ? OtworzDoZmiany(pk, w) : sekwencja;
+    return SprawdzSekwencje(pk, w, fokus, edycja);
 }
 
 int LogRkb::SprawdzSekwencje(const QString &pk, const TAppMapa &w, QString &fokus, bool edycja)
@@ -220,7 +204,9 @@ int LogRkb::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     const QString pk = QString::number(id);
     const QString przed = rkbPole(rkbRaport(pk), "STATUS");
-    const int wynik = TLog::Edytuj(id, params, wartosci, owner);
+    int wynik = TLog::Edytuj(id, params, wartosci, owner);
+    if (przed == u"1" && wynik >= 0 && rkbPole(rkbRaport(pk), "STATUS") == u"0")
+        wynik = id;   // reopened in the form, even when the form was left then
     if (wynik <= 0 || przed != u"0")
         return wynik;
     const TAppMapa zapisany = rkbRaport(pk);
@@ -270,20 +256,43 @@ int LogRkb::OtwartyRaport(TAppMapa *, QWidget *, int, TAppMapa *)
 int LogRkb::ZapiszRaport(const QString &pk, const std::function<int()> &zapis)
 {
     const QString przed = rkbPole(rkbRaport(pk), "STATUS");
-    // The closing or reopening its own history row beside the edit's: the edit's change list cannot
-    // tell a reopening, which the database made before the save read the report.
-    const auto zapisIStatus = [&] {
-        const int wynik = zapis();
-        if (wynik > 0) {
-            const QString po = rkbPole(rkbRaport(pk), "STATUS");
-            if (po != przed && (po == u"0" || po == u"1"))
-                HistoriaStatusu(pk.toInt(), po == u"1");
-        }
-        return wynik;
-    };
-    if (przed != u"1")
-        return zapisIStatus();
-    return vyn::views::WTransakcji(*this, zapisIStatus);
+    const int wynik = zapis();
+    // The closing its own history row beside the edit's, as the list's closing writes it.
+    if (wynik > 0 && przed == u"0" && rkbPole(rkbRaport(pk), "STATUS") == u"1")
+        HistoriaStatusu(pk.toInt(), true);
+    return wynik;
+}
+
+int LogRkb::OtworzRaport(int id)
+{
+    const QString pk = QString::number(id);
+    if (const int prawo = Prawo(Polecenie::Edytuj, pk); prawo <= 0)
+        return prawo;
+    const TAppMapa raport = rkbRaport(pk);
+    if (rkbPole(raport, "STATUS") != u"1")
+        return 0;
+    if (AppIF->Kom(QStringLiteral("Czy otworzyć ponownie zamknięty raport %1?").arg(rkbPole(raport, "KOD")),
+                   vynKmn::kmnZapytanie)
+        != vynKmn::odpTak)
+        return 0;
+    int odmowa = 0;
+    const int wynik = vyn::views::WTransakcji(*this, [&](TvynDbTech *dbt, bool &zatwierdz) {
+        TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
+        if (AppLog::ProceduraNazwana(QStringLiteral("P_RKB_OTWORZ"), {{QStringLiteral("PI_RKB_ID"), pk}}, &wy, dbt) < 0)
+            return -1;
+        odmowa = vyn::rtl::StrToIntDef(wy[QStringLiteral("PO_WYNIK")], -1);
+        if (odmowa <= 0)
+            return odmowa;
+        HistoriaStatusu(id, false);
+        zatwierdz = true;
+        return 1;
+    });
+    if (odmowa == iNASTEPNY_ZAMKNIETY)
+        return Blad(odmowa, QString(), vynKmn::kmnInformacja);
+    // The form that asked for it read the report closed: its own step, no other user's change.
+    if (wynik > 0)
+        ZapamietajPole(pk, QStringLiteral("STATUS"), QStringLiteral("0"));
+    return wynik;
 }
 
 void LogRkb::HistoriaStatusu(int id, bool zamkniety)
@@ -297,31 +306,6 @@ void LogRkb::HistoriaStatusu(int id, bool zamkniety)
          tabela->getDescription(QStringLiteral("STATUS")) + u'=' + QString::number(zamkniety ? 1 : 0)
              + QStringLiteral("; ")}};
     DodajHistorie(&wiersz, 1, tabela, id);
-}
-
-int LogRkb::OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci)
-{
-    const TAppMapa zapisany = rkbRaport(pk);
-    if (rkbPole(zapisany, "STATUS") != u"1" || !rkbZmienia(zapisany, wartosci))
-        return 1;
-    // Only inside ZapiszRaport's transaction: reopened apart, a failing save would leave it open. Outside
-    // it the database refuses the change with its own sentence.
-    TvynDbTech *dbt = Tabela() ? Tabela()->getDbT() : nullptr;
-    if (dbt == static_cast<TvynDbTech *>(AppDM->DbT))
-        return 1;
-    TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
-    if (AppLog::ProceduraNazwana(QStringLiteral("P_RKB_OTWORZ"), {{QStringLiteral("PI_RKB_ID"), csh::Klucz(pk)}}, &wy,
-                                 dbt)
-        < 0)
-        return -1;
-    const int wynik = vyn::rtl::StrToIntDef(wy[QStringLiteral("PO_WYNIK")], -1);
-    if (wynik == iNASTEPNY_ZAMKNIETY)
-        return Blad(wynik, QString(), vynKmn::kmnInformacja);
-    if (wynik < 0)
-        return -1;
-    // The reopening is this save's own: the form read the report closed.
-    ZapamietajPole(pk, QStringLiteral("STATUS"), QStringLiteral("0"));
-    return 1;
 }
 
 int LogRkb::ZamknijRaport(TAppMapa *, QWidget *, int id, TAppMapa *)

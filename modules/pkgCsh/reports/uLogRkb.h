@@ -3,8 +3,9 @@
 // LogRkb: the logic of cash and bank reports (RAPORTY_KB, MI_RKB), keys from G_RKB_ID. The reports of
 // a register, in the order of their keys, keep a valid sequence: periods do not overlap, a report is
 // closed only after the one before it, a closed report is not reopened while the next one is
-// closed, at most two are open. Closing the last report in its form offers the next one. The slots
-// are named in uCshSloty.h. Rights: UPR_FNN_EWD.
+// closed, at most two are open. A closed report changes only after its reopening (OtworzRaport), a
+// step of its own. Closing the last report in its form offers the next one. The slots are named in
+// uCshSloty.h. Rights: UPR_FNN_EWD.
 
 #include "uLog.h"
 
@@ -33,17 +34,20 @@ public:
     // the kind "RKB" set in the values.
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     // After the user closed the register's last report in its form, offers a new one: the key of the
-    // report added then, else the form's result.
+    // report added then, else the form's result (the key when the form reopened the report).
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 
     // The open reports of the register; negative when the count fails.
     int IleRapOtwartych(const QString &rejestr) const;
     // The latest opening date of the register's reports; invalid when it has none.
     static QDate OstatnieOtwarcie(const QString &rejestr);
-    // The save of report pk (its edit form's): for a closed report in one transaction, so that the
-    // database's reopening, which the validation asks for a change of it, and the save stand or fall
-    // together. The save's result.
+    // The save of report pk (its edit form's), with the history row of its closing when the save
+    // closed it. The save's result.
     int ZapiszRaport(const QString &pk, const std::function<int()> &zapis);
+    // Reopens closed report id under the edit right, after asking, by the database's procedure
+    // (P_RKB_OTWORZ) with its history row, committed at once: 1 when reopened, 0 when not asked for
+    // (open, or the answer "Nie"), else the refusal shown.
+    int OtworzRaport(int id);
     // The history row of the report's closing or reopening: a change of its status, described.
     void HistoriaStatusu(int id, bool zamkniety);
 
@@ -56,7 +60,4 @@ private:
     // The key of the register's report before (the highest key below) or after (the lowest above)
     // the key; "" when there is none.
     QString Sasiedni(const QString &rejestr, const QString &pk, bool nastepny) const;
-    // A closed report is changed only after the database reopened it (P_RKB_OTWORZ), within the
-    // transaction of ZapiszRaport: 1 when nothing needs it or it was reopened, else the refusal shown.
-    int OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci);
 };

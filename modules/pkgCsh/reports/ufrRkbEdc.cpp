@@ -16,6 +16,7 @@
 #include "uvynFormularz.h"
 #include "uvynTable.h"
 
+#include <QPushButton>
 #include <QToolButton>
 
 namespace w = vyn::widgets;
@@ -81,6 +82,7 @@ TfrRkbEdc::TfrRkbEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgMainControls->addItem(obroty);
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciUwagi"), false);
     connect(dtData_Zamkniecia, &w::EditorWidget::editingFinished, this, [this] { dtData_WystawieniaExit(); });
+    connect(ckStatus, &w::EditorWidget::valueChanged, this, [this] { ckStatusZmiana(); });
 }
 
 TfrRkbEdc::~TfrRkbEdc() = default;
@@ -140,15 +142,46 @@ void TfrRkbEdc::BeforeShow()
     } else if (vyn::views::Zaznaczony(ckStatus)) {
         const QDate ostatnie = LogRkb::OstatnieOtwarcie(QString::number(m_rejestr->GetId()));
         const QDate zamkniecie = dtData_Zamkniecia->value().toDate();
-        if (ostatnie.isValid() && zamkniecie.isValid() && ostatnie > zamkniecie)
-            for (QWidget *k : std::initializer_list<QWidget *>{dtData_Wystawienia, ckStatus, dtData_Zamkniecia})
-                k->setEnabled(false);
+        UstawZamkniety(true, ostatnie.isValid() && zamkniecie.isValid() && ostatnie > zamkniecie);
     }
     if (m_rejestr->GetValue(QStringLiteral("RODZAJ")).trimmed() == u"0") {
         edNumer_Obcy->setValue(QString());
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciNumer_Obcy"), false);
     }
     TfrDokumentyEdc::BeforeShow();
+}
+
+void TfrRkbEdc::UstawZamkniety(bool zamkniety, bool statusZablokowany)
+{
+    m_zamkniety = zamkniety;
+    btZatwierdz->setVisible(!zamkniety);
+    if (!zamkniety) {
+        for (const QPointer<QWidget> &k : m_zablokowane)
+            if (k)
+                k->setEnabled(true);
+        m_zablokowane.clear();
+        return;
+    }
+    std::vector<QWidget *> pola{sbAutonumerowanie};
+    for (w::EditorWidget *e : findChildren<w::EditorWidget *>())
+        if (e != ckStatus || statusZablokowany)
+            pola.push_back(e);
+    for (QWidget *k : pola)
+        if (k && k->isEnabled()) {
+            k->setEnabled(false);
+            m_zablokowane.emplace_back(k);
+        }
+}
+
+void TfrRkbEdc::ckStatusZmiana()
+{
+    auto *raporty = dynamic_cast<LogRkb *>(LogicObject);
+    if (!m_zamkniety || !raporty || vyn::views::Zaznaczony(ckStatus))
+        return;
+    if (raporty->OtworzRaport(PkValue.toInt()) > 0)
+        UstawZamkniety(false, false);
+    else
+        ckStatus->setValue(true);
 }
 
 void TfrRkbEdc::InitData()

@@ -2,13 +2,16 @@
 #pragma once
 // TfrRkbEdc: the edit form of a cash or bank report (MI_RKB) over the document header. The register
 // comes from the caller; a new report gets the register's series and the proposed period and
-// opening balance. A closed report followed by a later one keeps its dates and status; a cash
-// register's report has no foreign number. The turnovers and closing balance are shown, never
+// opening balance. A closed report is only read: its fields locked and no save, its "Zamknięty"
+// unticked asks to reopen it (LogRkb::OtworzRaport), which unlocks them; followed by a later report it
+// keeps its status too. A cash register's report has no foreign number. The turnovers and closing balance are shown, never
 // saved: the database derives them from the operations.
 
 #include "ufrDokumentyEdc.h"
 
 #include <QDate>
+#include <QPointer>
+#include <vector>
 
 class TvynEditId2;
 
@@ -28,7 +31,7 @@ public:
     void WczytajWartosci(TMapa *wartosci) override;
     void BeforeShow() override;
     void UstawKontrolki() override;
-    // A closed report's save in one unit with its reopening (LogRkb::ZapiszRaport).
+    // The save with the history row of a closing (LogRkb::ZapiszRaport).
     int Zatwierdz() override;
 
     // The proposal for a new report: dates and opening balance; the form's defaults when it fails.
@@ -47,5 +50,12 @@ public:
     vyn::widgets::CheckBoxEdit *ckStatus = nullptr;
 
 private:
+    // Locks the editors enabled now (but the status when it may reopen) and hides the save; with
+    // false unlocks what it locked.
+    void UstawZamkniety(bool zamkniety, bool statusZablokowany);
+    void ckStatusZmiana();
+
     TvynEditId2 *m_rejestr = nullptr;
+    bool m_zamkniety = false;
+    std::vector<QPointer<QWidget>> m_zablokowane;
 };

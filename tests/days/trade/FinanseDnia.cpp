@@ -245,4 +245,18 @@ TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)
     return l;
 }
 
+QStringList historiaBezNazwy(const QString &po)
+{
+    return dzien::wierszeZBazy(QStringLiteral("SELECT MI || ' ' || ID_REKORDU || ' ' || STATUS_ZMIANY || ' [' || "
+                                              "COALESCE(KOD_REKORDU, '') || ']' FROM V_HISTORIA WHERE ID > ? AND "
+                                              "(COALESCE(KOD_REKORDU, '') IN ('', '0') OR KOD_REKORDU STARTING WITH "
+                                              "'~') ORDER BY ID"),
+                               {po});
+}
+
+QString ostatniaHistoria()
+{
+    return wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM HISTORIA"));
+}
+
 }   // namespace finanse

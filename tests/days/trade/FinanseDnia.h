@@ -106,4 +106,10 @@ dzien::Okna::Krok kursZapisany(QString &zapisany, const QString &przed);
 // The first row of a query as the second attachment reads it, its columns joined by " | ".
 QString wiersz(const QString &sql, const QVariantList &parametry = {});
 
+// The walk's history rows that name no record (empty, "0" or a provisional "~" code) as the history
+// list shows them, each "MI ID_REKORDU STATUS_ZMIANY [code]", of the rows after key `po`; and the
+// history's last key, to give as `po`.
+QStringList historiaBezNazwy(const QString &po);
+QString ostatniaHistoria();
+
 }   // namespace finanse

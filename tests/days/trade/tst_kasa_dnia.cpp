@@ -64,6 +64,7 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura dnia"));
     // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
     const QString knt =
@@ -216,6 +217,9 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
         stopka << raporty->tvMain->footerText(i);
     EXPECT_EQ(stopka, (QStringList{QStringLiteral("1 pozycja"), QStringLiteral("540,00"), QStringLiteral("30,00")}));
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_raport_zamkniety"));
+    // Every history row of the day names its record as the lists show it: no provisional "~" code,
+    // no "0", none empty.
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList());
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

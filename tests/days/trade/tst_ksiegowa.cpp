@@ -45,6 +45,7 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("nabywca z terminem"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KS-NABYWCA")), QStringLiteral("Nabywca z terminem sp. j."));
@@ -89,6 +90,7 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT NAZWA || ' | ' || TERMIN_ZAPLATY FROM SPOSOB_ZAPLATY WHERE "
                                              "KOD = 'PRZELEW'")),
               QStringLiteral("Przelew | 14"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -99,6 +101,7 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-KASA")), QStringLiteral("Kasa podręczna"),
                                                 w.role ? QStringLiteral("KSR") : QStringLiteral("KS"), 100.0);
@@ -136,6 +139,7 @@ TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
     EXPECT_EQ(operacji(), QStringLiteral("1"));
     EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("-400.00"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -158,6 +162,7 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QDate sroda(2026, 12, 9), wtorek(2026, 12, 8);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
@@ -211,6 +216,7 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
                                              "AND DATA = ?"),
                               {euro, wtorek}),
               QStringLiteral("4.3125"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -233,7 +239,7 @@ QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, in
 }
 
 // A cash report added, its notes edited in its form, closed from the list, then
-// reopened in its form: the report's "Historia rekordu" shows the addition with the report's code,
+// reopened in its form (asked first): the report's "Historia rekordu" shows the addition with the report's code,
 // the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
 TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 {
@@ -242,6 +248,7 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-HST")), QStringLiteral("Kasa z historią"),
                                                 w.role ? QStringLiteral("KHR") : QStringLiteral("KH"));
@@ -261,7 +268,9 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("1"));
     komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     edycja(QStringLiteral("ksiegowa_hst_otwarcie"), {{QStringLiteral("ckStatus"), false}});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy otworzyć ponownie zamknięty raport %1?").arg(kod)});
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("0"));
 
@@ -277,6 +286,10 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
         const QList<dzien::Wiersz> pokazane = dzien::wiersze(h);
         for (int i = 0; i < pokazane.size(); ++i)
             historia << wierszHistorii(*h, pokazane[i], i);
+        // The accountant reads what changed, not only that something did.
+        ASSERT_GT(pokazane.size(), 1);
+        EXPECT_EQ(pokazane[1].value(QStringLiteral("Wprowadzone zmiany")).trimmed(),
+                  QStringLiteral("Uwagi=Kasa dzienna;"));
         dzien::zdjecie(o, QStringLiteral("ksiegowa_hst_lista"));
         qobject_cast<QDialog *>(o)->reject();
     });
@@ -288,9 +301,10 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
     EXPECT_TRUE(historia[0].contains(QStringLiteral("; Status=0; "))) << qPrintable(historia[0]);
     EXPECT_EQ(historia[1], QStringLiteral("Edycja | %1 | Uwagi=Kasa dzienna;  | ").arg(kod));
     EXPECT_EQ(historia[2], QStringLiteral("Edycja | %1 | Status=1;  | Zamknięcie raportu").arg(kod));
-    // The reopening's save itself: the database reopened the report before the save read it.
-    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 |  | ").arg(kod));
-    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    // The reopening, its own step, then the form's save of the open report.
+    EXPECT_EQ(historia[3], QStringLiteral("Edycja | %1 | Status=0;  | Otwarcie raportu").arg(kod));
+    EXPECT_EQ(historia[4], QStringLiteral("Edycja | %1 |  | ").arg(kod));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -304,6 +318,7 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
     dzien::Okna kroki;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
@@ -386,6 +401,7 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     EXPECT_TRUE(tekst.contains(numer)) << qPrintable(tekst);
     const QString nasz = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz});
     EXPECT_FALSE(tekst.contains(nasz)) << "our own number where the supplier's stands\n" << qPrintable(tekst);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accountant's smaller steps without workarounds: a cash report, numbered on from the year's
-// last, closed from its list and then given a remark in its form saves without a word of another
-// user's change and stays closed; the firm's account marked "Domyślny na wydruku faktur" stands on
+// last, closed from its list, only read in its form until it is reopened there, which asks first and
+// is recorded; the firm's account marked "Domyślny na wydruku faktur" stands on
 // the printed invoice; the sales VAT register prints an intra-EU supply in euro with its figures in
 // złoty, as the postings list has it; a payment reminder over a change of the statutory rate prints
 // each rate with its days. Run as the administrator, and with each step its role's.
@@ -10,10 +10,14 @@
 #include "KsiegowaDnia.h"
 #include "RoleHandlu.h"
 
+#include "EditorTypes.h"
+#include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
+#include <QAbstractButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,13 +25,14 @@ namespace {
 class KsiegowaDrobne : public dzien::Wykonania
 {};
 
-TEST_P(KsiegowaDrobne, ZamknietyRaportPoprawionyWFormularzu)
+TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa zamknięta"));
     const finanse::Rejestr kasa =
         finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("DR-ZAMK"))},
@@ -51,15 +56,73 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportPoprawionyWFormularzu)
     ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
               QStringLiteral("1"));
 
-    // The remark of the closed report typed in its form: saved, the report still closed.
-    kto.krok(handel::ksiegowy(), QStringLiteral("uwaga do zamkniętego raportu"));
+    const QString kod = finanse::wiersz(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
+    const QString pytanie = QStringLiteral("Czy otworzyć ponownie zamknięty raport %1?").arg(kod);
+    const QString zamkniety = finanse::wiersz(
+        QStringLiteral("SELECT STATUS || ' | ' || DATA_ZAMKNIECIA FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport});
+
+    // The closed report's form only reads: no field but "Zamknięty" takes a change, no "Zatwierdź";
+    // unticking it asks, and "Nie" keeps it closed and ticked.
+    kto.krok(handel::ksiegowy(), QStringLiteral("zamknięty raport w formularzu"));
+    const auto edytowalne = [](QWidget *o) {
+        QStringList pola;
+        for (auto *e : o->findChildren<vyn::widgets::EditorWidget *>())
+            if (e->isVisibleTo(o) && e->isEnabled())
+                pola << e->objectName();
+        if (auto *zapis = o->findChild<QAbstractButton *>(QStringLiteral("btZatwierdz"));
+            zapis && zapis->isVisibleTo(o))
+            pola << zapis->objectName();
+        pola.sort();
+        return pola;
+    };
+    const auto formularz = [&](const QString &nazwa, const std::function<void(QWidget *)> &krok) {
+        lista = ksiegowa::raporty(kasa, kasa.raport);
+        ASSERT_NE(lista, nullptr);
+        dzien::Okna kroki;
+        kroki.krok(QStringLiteral("TfrRkbEdc"), krok);
+        kroki.przebieg(nazwa, [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
+        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    };
     komunikaty.clear();
-    ksiegowa::edytujRaport(kasa, kasa.raport, QStringLiteral("drobne_raport_zamkniety"),
-                           {{QStringLiteral("meUwagi"), QStringLiteral("Utarg przeliczony")}});
-    EXPECT_EQ(komunikaty.texts(), QStringList());
+    formularz(QStringLiteral("drobne_raport_zamkniety"), [&](QWidget *o) {
+        EXPECT_EQ(edytowalne(o), QStringList{QStringLiteral("ckStatus")});
+        komunikaty.answer(vyn::rtl::MessageAnswer::No);
+        dzien::ustaw(o, {{QStringLiteral("ckStatus"), false}});
+        EXPECT_TRUE(o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("ckStatus"))->value().toBool());
+        EXPECT_EQ(edytowalne(o), QStringList{QStringLiteral("ckStatus")});
+        dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+    });
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS || ' | ' || DATA_ZAMKNIECIA FROM RAPORTY_KB WHERE ID = ?"),
+                              {kasa.raport}),
+              zamkniety);
+
+    // "Tak" reopens it at once with its history row; its closing date then changed, and the report
+    // closed again by its status and saved.
+    kto.krok(handel::ksiegowy(), QStringLiteral("raport otwarty ponownie"));
+    komunikaty.clear();
+    const QDate jutro = finanse::dzis().addDays(1);
+    formularz(QStringLiteral("drobne_raport_otwarty"), [&](QWidget *o) {
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        dzien::ustaw(o, {{QStringLiteral("ckStatus"), false}});
+        EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
+                  QStringLiteral("0"));
+        EXPECT_TRUE(edytowalne(o).contains(QStringLiteral("dtData_Zamkniecia")))
+            << qPrintable(edytowalne(o).join(u' '));
+        EXPECT_TRUE(edytowalne(o).contains(QStringLiteral("btZatwierdz")));
+        dzien::wypelnij(o, {{QStringLiteral("dtData_Zamkniecia"), jutro}, {QStringLiteral("ckStatus"), true}});
+        EXPECT_FALSE(o->isVisible()) << "the report was not saved";
+    });
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT STATUS || ' | ' || DATA_ZAMKNIECIA FROM RAPORTY_KB WHERE ID = ?"),
+                              {kasa.raport}),
+              QStringLiteral("1 | ") + jutro.toString(Qt::ISODate));
     EXPECT_EQ(
-        finanse::wiersz(QStringLiteral("SELECT STATUS || ' | ' || UWAGI FROM RAPORTY_KB WHERE ID = ?"), {kasa.raport}),
-        QStringLiteral("1 | Utarg przeliczony"));
+        finanse::wiersz(QStringLiteral("SELECT LIST(OPIS, ' / ') FROM (SELECT OPIS FROM HISTORIA WHERE ID_REKORDU "
+                                       "= ? AND MI = ? AND OPIS > '' AND KOD_REKORDU = ? ORDER BY ID)"),
+                        {kasa.raport, IDX("MI_RKB"), kod}),
+        QStringLiteral("Zamknięcie raportu / Otwarcie raportu / Zamknięcie raportu"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -73,6 +136,7 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString numer = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
     const QString nazwaBanku = QStringLiteral("Bank Spółdzielczy w Kórniku");
     kto.krok(handel::ksiegowy(), QStringLiteral("konto do faktur"));
@@ -103,6 +167,7 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
     for (const QString &tekst :
          QStringList{QStringLiteral("Bank: ") + nazwaBanku, QStringLiteral("Nr konta: ") + numer})
         EXPECT_TRUE(pdf.contains(tekst)) << qPrintable(tekst) << '\n' << qPrintable(pdf);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -116,6 +181,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     const QDate wczoraj = finanse::dzis().addDays(-1);
     // The day's quotation as the table gave it (the other run's goes).
@@ -162,6 +228,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     for (const QString &kwota : {wartosc, lista[0], lista[1]})
         EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
     EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -177,6 +244,7 @@ TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
     // The statutory rates as this walk enters them (the other walks' go).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QDate dzis = finanse::dzis(), termin = dzis.addDays(-60), zmiana = dzis.addDays(-20);
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-DLUZNIK")), QStringLiteral("Dłużnik dwóch stóp"));
@@ -231,6 +299,7 @@ TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
     EXPECT_EQ(finanse::kwota(QStringLiteral("SELECT KWOTA_ODSETKI FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = ?"),
                              {wezwanie}),
               QStringLiteral("35.92"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -85,6 +85,7 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca w euro"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KR-EURO")), QStringLiteral("Odbiorca w euro GmbH"));
     ASSERT_FALSE(knt.isEmpty());
@@ -170,6 +171,7 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
         finanse::wiersz(QStringLiteral("SELECT CAST(DO_ZAPLATY AS NUMERIC(18,2)) FROM V_ROZRACHUNKI WHERE ID = ?"),
                         {naleznosc}),
         QStringLiteral("250.00"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -182,6 +184,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-ODBIORCA")), QStringLiteral("Odbiorca z nadpłatą s.c."));
@@ -216,9 +219,14 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     lista->Refresh(kp.toInt());
     ASSERT_EQ(QString::number(lista->BiezaceId()), kp);
     bool otwarty = false;
+    QStringList strona;
     kroki.krok(QStringLiteral("TfrFnnEdc"), [&](QWidget *o) {
         dzien::wypelnij(o, {{QStringLiteral("meKwota"), 500.0}});
         otwarty = o->isVisible();
+        // The settlements page shows the lowered amount at once, before any save.
+        for (const char *pole : {"meDoRozliczenia", "meRozliczono", "mePozostalo"})
+            strona << QString::number(
+                o->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole))->value().toDouble(), 'f', 2);
         dzien::nacisnij(o, QStringLiteral("btAnuluj"));
     });
     komunikaty.clear();
@@ -226,6 +234,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     kroki.przebieg(QStringLiteral("rozliczenia_nie"), [&] { dzien::nacisnij(lista, QStringLiteral("sbEdytuj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_TRUE(otwarty) << "the form closed on \"Nie\"";
+    EXPECT_EQ(strona, (QStringList{QStringLiteral("500.00"), QStringLiteral("1234.56"), QStringLiteral("-734.56")}));
     ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
     EXPECT_EQ(pytanie.text,
@@ -248,6 +257,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     EXPECT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(zapisane(), QStringLiteral("500.00 | 500.00"));
     EXPECT_EQ(pozostaje(rzr), QStringLiteral("734.56 | 0"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -260,6 +270,7 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa i wypłata"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KR-KASA3")), QStringLiteral("Kasa wypłat"),
                                                 w.role ? QStringLiteral("KPR") : QStringLiteral("KP"), 100.0);
@@ -308,7 +319,16 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
         finanse::pytanieOSaldzie(komunikaty, kasa.raport, QStringLiteral("-400"));
         EXPECT_EQ(otwarty, o.odpowiedz == vyn::rtl::MessageAnswer::No);
         EXPECT_EQ(stanKasy(), QString::fromUtf8(o.stan));
+        // The list's rows, footer and balance follow the edit as "Odśwież" shows them.
+        const auto obraz = [&]() -> QString {
+            return finanse::obraz(lista, {QStringLiteral("KWOTA"), QStringLiteral("WARTOSC_PLN")}) + u'\n'
+                + lista->findChild<QLabel *>(QStringLiteral("laSaldo"))->text();
+        };
+        const QString przed = obraz();
+        dzien::odswiezone(lista);
+        EXPECT_EQ(przed, obraz()) << "the operations list kept its old figures";
     }
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
@@ -322,6 +342,7 @@ TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-NABYWCA")), QStringLiteral("Nabywca w kilku ratach sp. j."));
@@ -414,6 +435,7 @@ TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
     EXPECT_DOUBLE_EQ(finanse::wartosc(sprzedaz, fa, QStringLiteral("RZR_DO_ZAPLATY_PLN")).toDouble(), 0.0);
     jakPoOdswiezeniu("the settling from the receivables");
     dzien::zdjecie(&dzien::okno(), QStringLiteral("rozliczenia_zakladki"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

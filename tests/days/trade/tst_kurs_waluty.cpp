@@ -31,6 +31,7 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
     const QString dostawca =
         finanse::kontrahent(w.kod(QStringLiteral("KW-DOSTAWCA")), QStringLiteral("Lieferant GmbH"));
@@ -118,6 +119,7 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     EXPECT_EQ(zDnia, kPiatek) << "step 2: the rate's day shown";
     EXPECT_EQ(zapisany, QStringLiteral("4.2612 | 2026-12-11 | 240/A/NBP/2026 | %1").arg(euro))
         << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -52,6 +52,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     dzien::Log log;
     dzien::komunikaty().clear();
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     dzien::Okna okna;
 
     // 1. The firm's stamp: Kartoteki › Konfiguracja › Pieczątka firmy, with its NIP.
@@ -411,6 +412,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_EQ(dzien::komunikaty().texts(),
               QStringList{QStringLiteral("Dokument był już drukowany, czy chcesz drukować?")});
     EXPECT_EQ(wydruk.wydrukow(), 4);
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -32,6 +32,7 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
     // The statutory rates as a new firm has them: none (the other run's rate goes).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QDate termin = dzis().addDays(-31);
     const QString knt =
@@ -134,6 +135,7 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
         QStringLiteral("NOT | 31 | 1000.00 | 10.19"));
     EXPECT_EQ(kwota(QStringLiteral("SELECT RD_KWOTA_ODSETKI FROM DOKUMENTY_FINANSE WHERE ID = ?"), {nota}),
               QStringLiteral("10.19"));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

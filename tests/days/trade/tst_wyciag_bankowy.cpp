@@ -48,6 +48,7 @@ TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("WB-ODBIORCA")), QStringLiteral("Odbiorca przelewem sp. z o.o."));
@@ -200,6 +201,7 @@ TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
         finanse::wiersz(QStringLiteral("SELECT DATA_WPLATY FROM ROZRACHUNKI_2_FINANSE WHERE ID = ?"), {rozliczenie}),
         dzien(dzis().addDays(-1)))
         << "step 5: " << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

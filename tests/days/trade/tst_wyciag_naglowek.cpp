@@ -51,6 +51,7 @@ TEST_P(WyciagNaglowek, WyciagZOkresemIKontrahentZRachunku)
     MessageRecorder komunikaty;
     dzien::Log log;
     dzien::Kroki kto(w.role);
+    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("WN-ODBIORCA")), QStringLiteral("Odbiorca z rachunkiem sp. z o.o."));
@@ -187,6 +188,7 @@ TEST_P(WyciagNaglowek, WyciagZOkresemIKontrahentZRachunku)
                               {rzr}),
               QStringLiteral("0.00 | 1"))
         << "step 4: the receivable is not settled";
+    EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -149,7 +149,7 @@ TEST_F(Hst, PustaHistoriaWylaczaRok)
     EXPECT_TRUE(klucze().isEmpty());
 }
 
-TEST_F(Hst, ZmianyTylkoDlaKontaSerwisowego)
+TEST_F(Hst, ZmianyWidoczneKazdemu)
 {
     for (const char *vyn : {"0", "1"}) {
         SCOPED_TRACE(vyn);
@@ -157,8 +157,7 @@ TEST_F(Hst, ZmianyTylkoDlaKontaSerwisowego)
         TfmHstLst &l = otworz({});
         const int kolumna = l.ZnajdzKolumne(QStringLiteral("ZMIANY"));
         ASSERT_GE(kolumna, 0);
-        EXPECT_FALSE(l.tvMain->isColumnVisible(kolumna));
-        EXPECT_EQ(l.tvMain->column(kolumna).customizable, *vyn == '1');
+        EXPECT_TRUE(l.tvMain->isColumnVisible(kolumna));
         EXPECT_EQ(l.tvMain->column(kolumna).caption, QStringLiteral("Wprowadzone zmiany"));
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reports' logic over a register with R1 (1-7 January, closed) and R2 (8-14 January, open): the
 // sequence checks in their order with their focus, adding refused with two open reports, the offer
-// of the next report after the last one is closed, closing from the list, removing, and the check
-// for registers without an open report.
+// of the next report after the last one is closed, closing from the list, removing, a closed report
+// kept by the database and reopened as a step of its own, and the check for registers without an
+// open report.
 
 #include "CshTestSupport.h"
 #include "uCshSloty.h"
@@ -287,56 +288,86 @@ TEST_F(CshRaporty, RejestrBezOtwartegoRaportu)
 }
 
 
-// A closed report changes only together with the database's reopening, in one transaction with the
-// save: a remark and the reopening pass while the next report is open, nothing passes while it is
-// closed, a save refused after the reopening leaves the report closed, and a save beside that
-// transaction is refused by the database.
-TEST_F(CshRaporty, ZamknietyZmieniaSieTylkoZOtwarciemWBazie)
+// A closed report's save changes nothing, whatever it changes: the database refuses it with its own
+// sentence, through the form's save and beside it.
+TEST_F(CshRaporty, ZamknietyNieZmieniaSieZapisem)
 {
-    const auto uwagi = [](const QString &id) {
-        return tekst(QStringLiteral("SELECT COALESCE(UWAGI, '') FROM RAPORTY_KB WHERE ID = ") + id);
+    const auto raport = [](const QString &id) {
+        return tekst(QStringLiteral("SELECT STATUS || ' | ' || DATA_ZAMKNIECIA || ' | ' || COALESCE(UWAGI, '') FROM "
+                                    "RAPORTY_KB WHERE ID = ")
+                     + id);
     };
-    const QString kodR2 = tekst(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ") + r2);
+    const struct
+    {
+        const char *nazwa, *do_, *stan, *uwagi;
+        bool formularzem;
+    } przypadki[] = {
+        {"its closing date", "2029-01-06", "1", "", true},
+        {"its closing date beside the form's save", "2029-01-06", "1", "", false},
+        {"a remark", "2029-01-07", "1", "nowa", true},
+        {"reopened by its status", "2029-01-07", "0", "", true},
+    };
+    const QString przed = raport(r1);
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa w = wartosci("2029-01-01", p.do_, p.stan);
+        w[QStringLiteral("UWAGI")] = QLatin1String(p.uwagi);
+        QString pole;
+        const auto zapis = [&] { return rkb().Zapisz(true, r1, pole, &w, true, true); };
+        EXPECT_LE(p.formularzem ? rkb().ZapiszRaport(r1, zapis) : zapis(), 0);
+        EXPECT_EQ(raport(r1), przed);
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można zmienić ani usunąć zamkniętego raportu.")});
+    }
+}
+
+// The reopening, a step of its own: asked first ("Nie" changes nothing), refused while the next report
+// is closed and without the edit right, else committed at once with its history row.
+TEST_F(CshRaporty, OtwarcieZamknietegoPytaIZapisujeHistorie)
+{
+    const QString kod = tekst(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ") + r1);
+    const QString pytanie = QStringLiteral("Czy otworzyć ponownie zamknięty raport %1?").arg(kod);
+    const auto otwarcia = [&] {
+        return tekst(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND OPIS = 'Otwarcie raportu' "
+                                    "AND KOD_REKORDU = '%2'")
+                         .arg(r1, kod));
+    };
     const struct
     {
         const char *nazwa;
-        const char *stan;
-        const char *uwagi;
-        bool r2Zamkniety;
-        bool obokTransakcji;
-        bool kodR2;
-        bool zapisany;
+        bool prawo, r2Zamkniety;
+        vyn::rtl::MessageAnswer odpowiedz;
+        int wynik;
         const char *statusPo;
-        const char *komunikat;
+        QStringList komunikaty;
     } przypadki[] = {
-        {"a remark while R2 is open", "1", "nowa", false, false, false, true, "1", nullptr},
-        {"reopened in its form", "0", "nowa", false, false, false, true, "0", nullptr},
-        {"a remark while R2 is closed", "1", "inna", true, false, false, false, "1",
-         "Nie można otworzyć raportu gdyż kolejny raport jest zamknięty!"},
-        {"a save refused after the reopening", "1", "inna", false, false, true, false, "1", nullptr},
-        {"a save beside the transaction", "1", "inna", false, true, false, false, "1",
-         "Nie można zmienić ani usunąć zamkniętego raportu."},
+        {"answered Nie", true, false, vyn::rtl::MessageAnswer::No, 0, "1", {pytanie}},
+        {"the next report closed",
+         true,
+         true,
+         vyn::rtl::MessageAnswer::Yes,
+         LogRkb::iNASTEPNY_ZAMKNIETY,
+         "1",
+         {pytanie, QStringLiteral("Nie można otworzyć raportu gdyż kolejny raport jest zamknięty!")}},
+        {"without the right", false, false, vyn::rtl::MessageAnswer::Yes, -1, "1", {TLog::BrakUprawnien}},
+        {"reopened", true, false, vyn::rtl::MessageAnswer::Yes, 1, "0", {pytanie}},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        zamknij(r1);
         wykonaj(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = %1 WHERE ID = %2").arg(p.r2Zamkniety ? 1 : 0).arg(r2));
-        const QString uwagiPrzed = uwagi(r1);
+        prawa(p.prawo ? vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD")
+                      : vyn::test::PrawaLogikiBez({QStringLiteral("UPR_FNN_EWD")}));
         komunikaty.clear();
-        TAppMapa w = wartosci("2029-01-01", "2029-01-07", p.stan);
-        w[QStringLiteral("UWAGI")] = QLatin1String(p.uwagi);
-        if (p.kodR2)
-            w[QStringLiteral("KOD")] = kodR2;
-        QString pole;
-        const auto zapis = [&] { return rkb().Zapisz(true, r1, pole, &w, true, true); };
-        const int wynik = p.obokTransakcji ? zapis() : rkb().ZapiszRaport(r1, zapis);
-        EXPECT_EQ(wynik > 0, p.zapisany) << wynik;
+        komunikaty.answer(p.odpowiedz);
+        EXPECT_EQ(rkb().OtworzRaport(r1.toInt()), p.wynik);
         EXPECT_EQ(status(r1), QLatin1String(p.statusPo));
-        EXPECT_EQ(uwagi(r1), p.zapisany ? QString::fromLatin1(p.uwagi) : uwagiPrzed);
-        if (p.komunikat) {
-            EXPECT_EQ(komunikaty.texts(), QStringList{QString::fromUtf8(p.komunikat)});
-        }
+        EXPECT_EQ(otwarcia(), p.wynik > 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
     }
+    // An open report asks nothing.
+    komunikaty.clear();
+    EXPECT_EQ(rkb().OtworzRaport(r1.toInt()), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
 }
 
 }   // namespace

@@ -211,7 +211,7 @@ QString rejestrOkresu(const QString &kod, int okres, int rodzaj)
 struct WidokRaportu
 {
     QString od, do_, saldoBo, saldoBz, seria, rejestr, tytul;
-    bool numerObcy = false, saldaAktywne = false, datyAktywne = false;
+    bool numerObcy = false, saldaAktywne = false, datyAktywne = false, statusAktywny = false;
 };
 
 WidokRaportu widokRaportu(TfrRkbEdc *f)
@@ -226,7 +226,8 @@ WidokRaportu widokRaportu(TfrRkbEdc *f)
     v.tytul = f->stxTytul->text();
     v.numerObcy = w::LayoutGroup::isItemVisible(f, QStringLiteral("lciNumer_Obcy"));
     v.saldaAktywne = f->meSaldo_Bo->isEnabled() && f->meSaldo_Bz->isEnabled();
-    v.datyAktywne = f->dtData_Wystawienia->isEnabled() && f->dtData_Zamkniecia->isEnabled() && f->ckStatus->isEnabled();
+    v.datyAktywne = f->dtData_Wystawienia->isEnabled() && f->dtData_Zamkniecia->isEnabled();
+    v.statusAktywny = f->ckStatus->isEnabled();
     return v;
 }
 
@@ -357,13 +358,13 @@ TEST_F(CshRaportyOkna, FormularzRaportuBlokady)
     zamknij(pierwszy);
     const QString drugi = raport(rbn, QStringLiteral("FRB-2"), "2029-06-08", "2029-06-14");
     zamknij(drugi);
-    // A closed report followed by a later one keeps its dates and status; the last one can be
-    // reopened; the balances of a saved report are locked either way.
+    // A closed report keeps its dates; followed by a later one its status too, the last one offers its
+    // reopening by its status; the balances of a saved report are locked either way.
     const struct
     {
         const char *nazwa;
         QString id;
-        bool datyAktywne;
+        bool statusAktywny;
     } przypadki[] = {
         {"a closed report with a later one", pierwszy, false},
         {"the last closed report", drugi, true},
@@ -373,7 +374,8 @@ TEST_F(CshRaportyOkna, FormularzRaportuBlokady)
         const WidokRaportu v = otworzRaport(true, p.id, {}, nullptr);
         EXPECT_EQ(v.rejestr, QStringLiteral("FRB-REJESTR"));
         EXPECT_FALSE(v.saldaAktywne);
-        EXPECT_EQ(v.datyAktywne, p.datyAktywne);
+        EXPECT_FALSE(v.datyAktywne);
+        EXPECT_EQ(v.statusAktywny, p.statusAktywny);
     }
 }
 
