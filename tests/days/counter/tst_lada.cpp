@@ -13,6 +13,7 @@
 #include "OdmowaDnia.h"
 #include "OknaOpis.h"
 #include "RolaDnia.h"
+#include "KasjerLady.h"
 
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
@@ -35,19 +36,9 @@ namespace {
 using dzien::nieznane;
 using dzien::Okna;
 using dzien::przebiegTekst;
+using lada::kasjer;
+using lada::kasjerLady;
 
-
-// The cashier: the point of sale's receipts and invoices, and the deliveries its desk takes in. The
-// sales documents' edit right beside the issue right: a document's lines ask their document's edit
-// right, the receipt's as well.
-const dzien::Rola &kasjerLady()
-{
-    static const dzien::Rola rola{QStringLiteral("kasjer"),
-                                  QStringLiteral("D-KASJER"),
-                                  {QStringLiteral("UPR_MGZ_DST"), QStringLiteral("UPR_SPR_LDK"),
-                                   QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK")}};
-    return rola;
-}
 
 // A statement of the preparation, through the second attachment; its first value.
 QString sql(const QString &polecenie, const QVariantList &parametry = {})
@@ -106,55 +97,6 @@ QString kasjerPulpitu(QWidget *desk)
     auto *e = desk->findChild<QWidget *>(QStringLiteral("edKasjer"));
     auto *linia = e ? e->findChild<QLineEdit *>() : nullptr;
     return linia ? linia->text() : QString();
-}
-
-// The cashier of the user of that login, added by the administrator on the user's form's "Kasjerzy"
-// tab, the form ticking "Kasjer/Sprzedawca".
-void kasjer(MessageRecorder &komunikaty, const QString &login, const QString &kKasjer, const QString &kHasloKasjera)
-{
-    TxfmListaBazowa *uzytkownicy =
-        dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
-    ASSERT_NE(uzytkownicy, nullptr);
-    const int uzytkownik = sql(QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = ?"), {login}).toInt();
-    uzytkownicy->Refresh(uzytkownik);
-    ASSERT_EQ(uzytkownicy->BiezaceId(), uzytkownik) << qPrintable(login);
-    Okna okna;
-    okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
-        ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("ckKasjer"), true}}));
-        bool zakladka = false;
-        for (QTabBar *pasek : f->findChildren<QTabBar *>())
-            for (int i = 0; i < pasek->count(); ++i)
-                if (pasek->tabText(i) == u"Kasjerzy" && pasek->isTabVisible(i)) {
-                    pasek->setCurrentIndex(i);
-                    zakladka = true;
-                }
-        EXPECT_TRUE(zakladka) << "the cashiers' tab of a cashier user";
-        auto *kasjerzy = f->findChild<TxfmListaBazowa *>(QStringLiteral("fmKsjLst"));
-        ASSERT_NE(kasjerzy, nullptr);
-        kasjerzy->sbDodaj->click();
-        QCoreApplication::processEvents();
-        dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
-    });
-    okna.krok(QStringLiteral("TfrKsjEdc"), [&](QWidget *f) {
-        dzien::wypelnij(f,
-                        {{QStringLiteral("edKod"), kKasjer},
-                         {QStringLiteral("edNazwa"), QStringLiteral("Kasa pierwsza")},
-                         {QStringLiteral("edHaslo"), kHasloKasjera},
-                         {QStringLiteral("edHaslo2"), kHasloKasjera}});
-    });
-    okna.przebieg(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
-    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
-    EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {login}), QStringLiteral("1"))
-        << qPrintable(komunikaty.texts().join(u'\n'));
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASJERZY WHERE KOD = ? AND NIEAKTYWNY = 0"), {kKasjer}),
-              QStringLiteral("1"));
-    // The addition's history row names the cashiers' kind and the new cashier's code.
-    EXPECT_EQ(sql(QStringLiteral("SELECT MI FROM HISTORIA WHERE STATUS_ZMIANY = 0 AND KOD_REKORDU = ?"), {kKasjer}),
-              QString::number(IDX("MI_KSJ")));
-    // The logged-in user's own row is read again after his save: the desk sees him a cashier now.
-    if (login == dzien::zalogowany()) {
-        EXPECT_EQ(AppData->Val(1, QStringLiteral("KASJER")), QStringLiteral("1"));
-    }
 }
 
 // A product line of an issue or receipt: the product chosen in the offered list, the quantity (and
