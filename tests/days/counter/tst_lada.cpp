@@ -17,6 +17,7 @@
 
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
+#include "MessageRecorder.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -25,6 +26,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -145,6 +147,18 @@ void linieDokumentu(Okna &okna, const std::vector<Linia> &linie, std::size_t &bi
               [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
 }
 
+// This workstation's printer is the simulator's terminal (the workstation's settings as its form
+// stores them, and the container the login filled).
+void drukarkaStanowiska(const FiscalPrinterSimulator &drukarka)
+{
+    sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
+                       "TYP_STANOWISKA = 1 WHERE ID = ?"),
+        {drukarka.path(), AppData->Val(4, QStringLiteral("ID"))});
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
+}
+
 double stan(int produkt)
 {
     return sql(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {produkt}).toDouble();
@@ -169,14 +183,7 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     }
     kto.krok(dzien::administrator(), QStringLiteral("stanowisko, towary i kasjer"));
     FiscalPrinterSimulator drukarka;
-    // This workstation's printer is the simulator's terminal (the workstation's settings as its
-    // form stores them, and the container the login filled).
-    sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
-                       "TYP_STANOWISKA = 1 WHERE ID = ?"),
-        {drukarka.path(), AppData->Val(4, QStringLiteral("ID"))});
-    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
-    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
-    AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
+    drukarkaStanowiska(drukarka);
     const Towary t = towary(w);
 
     // Step 1: the cashier.
@@ -312,5 +319,124 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jako, Lada, dzien::wykonania(), dzien::nazwaWykonania);
+
+// The shop's shelf prices: the firm adds its gross price list "Cennik domyślny" at Sprzedaż ›
+// Cenniki › Dodaj, the retail customer keeping the first start's net price list; a good's shelf
+// price there is 29,99. The cashier's receipt of 2 × 29,99 is on that price list, 59,98 gross, and
+// printed on the simulator as one line of 59,98.
+TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
+{
+    const QString kKasjer = QStringLiteral("KASA-CEN"), kHasloKasjera = QStringLiteral("Lada.Cennik4");
+    dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("cennik, towar i kasjer"));
+    FiscalPrinterSimulator drukarka;
+    drukarkaStanowiska(drukarka);
+    // The retail customer as the first start has it; the basic price list the default again after.
+    dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = (SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE) "
+                                  "WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"));
+    const auto podstawowy = qScopeGuard([] {
+        dzien::wykonaj(QStringLiteral("UPDATE CENNIKI SET DOMYSLNY = 1 WHERE ID = (SELECT CNN_PODSTAWOWY FROM "
+                                      "STALE_SYSTEMOWE)"));
+    });
+
+    // Step 1: the firm's gross default price list.
+    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
+    ASSERT_NE(cenniki, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *f) {
+            dzien::wypelnij(f,
+                            {{QStringLiteral("edKod"), QStringLiteral("DETAL-POLKA")},
+                             {QStringLiteral("rgNetto"), 1},
+                             {QStringLiteral("ckDomyslny"), true}});
+        });
+        okna.przebieg(QStringLiteral("lada_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    const QString cennik = sql(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'DETAL-POLKA' AND BRUTTO = 1 AND "
+                                              "DOMYSLNY = 1"));
+    ASSERT_FALSE(cennik.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    const QString towar = dzien::towar(QStringLiteral("LADA-POLKA"), 1);
+    sql(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Dzbanek' WHERE ID = ?"), {towar});
+    sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
+                       "G_CEN_ID, ?, ?, 29.99, 29.99) MATCHING (FK_CNN, FK_PRD)"),
+        {cennik, towar});
+    ASSERT_FALSE(dzien::uzytkownik(kasjerLady()).isEmpty());
+    kasjer(komunikaty, kasjerLady().login, kKasjer, kHasloKasjera);
+    if (HasFatalFailure())
+        return;
+
+    // Step 2: the cashier at the desk takes five in.
+    ASSERT_TRUE(kto.krok(kasjerLady(), QStringLiteral("lada")));
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QWidget *desk = pulpit();
+    ASSERT_NE(desk, nullptr);
+    QPushButton *btPrg = przycisk(desk, "btPrg");
+    ASSERT_NE(btPrg, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
+            dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
+        });
+        okna.przebieg(QStringLiteral("lada_cennik_logowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btZaloguj"), Qt::LeftButton); });
+    }
+    ASSERT_EQ(kasjerPulpitu(desk), kKasjer) << qPrintable(komunikaty.texts().join(u'\n'));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 5, 18}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_cennik_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    ASSERT_EQ(stan(towar.toInt()), 5.0) << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 3: the receipt of 2 at the shelf price, printed.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon?"
+    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 2, 0}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_cennik_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz drukować paragon?")});
+    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
+                                {przed.toInt()});
+    ASSERT_FALSE(paragon.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT C.KOD || '|' || C.BRUTTO FROM DOKUMENTY_EWIDENCJA E JOIN CENNIKI C ON C.ID = "
+                                 "E.FK_CNN_ WHERE E.ID = ?"),
+                  {paragon}),
+              QStringLiteral("DETAL-POLKA|1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) FROM V_DPZ_DOKUMENT_SPRZEDAZY "
+                                 "WHERE FK_DEW = ?"),
+                  {paragon}),
+              QStringLiteral("59.98"));
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u) << qPrintable(komunikaty.texts().join(u'\n'));
+    ASSERT_EQ(paragony[0].lines.size(), 1u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QStringLiteral("Dzbanek"));
+    EXPECT_EQ(paragony[0].lines[0].fields.value(4), QStringLiteral("59.98"));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("59.98"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {paragon}),
+              QStringLiteral("1"));
+
+    // The shift ends; the next cashier's login is given up.
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
+        okna.przebieg(QStringLiteral("lada_cennik_wylogowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btWyloguj"), Qt::LeftButton); });
+    }
+    EXPECT_EQ(log.bledy(), QStringList());
+}
 
 }   // namespace

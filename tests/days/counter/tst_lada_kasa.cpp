@@ -251,6 +251,7 @@ TEST(LadaKasa, ParagonKasjeraBezSposobuZaplatyJestGotowkaWJegoRaporcie)
     dzien::wykonaj(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 0, FK_RBN = (SELECT FK_RBN FROM "
                                   "RAPORTY_KB WHERE ID = ?) WHERE ID = ?"),
                    {biuro, AppData->Val(4, QStringLiteral("ID"))});
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("0");
     const QString rejestrStanowiska = AppData->Val(4, QStringLiteral("FK_RBN"));
     AppData->Stanowisko()[QStringLiteral("FK_RBN")] =
         sql(QStringLiteral("SELECT FK_RBN FROM RAPORTY_KB WHERE ID = ?"), {biuro});
