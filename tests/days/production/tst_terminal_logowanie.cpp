@@ -125,11 +125,14 @@ TEST(TerminalLogowanie, ZamknietePoleKoduIF9MowiaDlaczego)
     ASSERT_NE(trm, nullptr) << qPrintable(komunikaty.texts().join(u'\n'));
     dzien::zdjecie(&dzien::okno(), QStringLiteral("terminal_bez_logowania"));
     const QString bezLogowania = QStringLiteral(
-        "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska nie zaznaczono „Logowanie "
-        "pracownika zawsze wymagane”.");
+        "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska (Kartoteki › KONFIGURACJA › "
+        "Ustawienia stanowiska, typ stanowiska „Produkcyjne”, zakładka „Stanowisko produkcyjne”) nie zaznaczono "
+        "„Logowanie pracownika zawsze wymagane”.");
     const QString bezRejestracji = QStringLiteral(
         "Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji: w ustawieniach "
-        "stanowiska nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania pracownika”.");
+        "stanowiska (Kartoteki › KONFIGURACJA › Ustawienia stanowiska, typ stanowiska „Produkcyjne”, zakładka "
+        "„Stanowisko produkcyjne”) nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania "
+        "pracownika”.");
     komunikaty.clear();
     czytnik(trm, QStringLiteral("P001"));
     EXPECT_EQ(komunikaty.texts(), QStringList{bezRejestracji}) << "a code read with the field closed";
@@ -145,6 +148,26 @@ TEST(TerminalLogowanie, ZamknietePoleKoduIF9MowiaDlaczego)
         EXPECT_EQ(komunikaty.texts(), QStringList{k.powod});
     }
     zamknijZakladke();
+
+    // The message's place is found as it says: the workstation's settings, the production type's tab
+    // with the switch (given up there, the walk sets it through the list's form below).
+    {
+        dzien::Okna okna;
+        bool przelacznik = false;
+        okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
+            ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("rgTyp_Stanowiska"), 2}}));
+            ASSERT_TRUE(dzien::strona(f, QStringLiteral("Stanowisko produkcyjne")));
+            auto *pole = f->findChild<QWidget *>(QStringLiteral("ckLogowanie_Pracownika"));
+            przelacznik = pole && pole->isVisibleTo(f) && pole->isEnabled();
+            dzien::nacisnij(f, QStringLiteral("btAnuluj"));
+        });
+        okna.przebieg(QStringLiteral("terminal_ustawienia"), [] {
+            dzien::otworz(
+                {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Ustawienia stanowiska")});
+        });
+        EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+        EXPECT_TRUE(przelacznik) << "„Logowanie pracownika zawsze wymagane” where the message says";
+    }
 
     // With the workers' login the identifier is the card's; a worker's code is no card.
     ustawStanowisko({true, false});
