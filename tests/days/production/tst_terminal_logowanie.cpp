@@ -7,14 +7,19 @@
 #include "Dzien.h"
 #include "DzienPola.h"
 #include "OknaOpis.h"
+#include "RoleProdukcji.h"
 
+#include "Identifiers.h"
+#include "MessageRecorder.h"
 #include "uAppData.h"
 #include "ufrMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QMenuBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -177,6 +182,54 @@ TEST(TerminalLogowanie, ZamknietePoleKoduIF9MowiaDlaczego)
     komunikaty.clear();
     czytnik(trm, QStringLiteral("P001"), "edIdentyfikator");
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieznany identyfikator.")});
+    zamknijZakladke();
+}
+
+// A production workstation whose workers must always log in starts with the stages panel asking for
+// a worker's card; "Anuluj" gives the login up: the panel stays without a worker and asks no more
+// until "Zaloguj", and the main window's menus are the user's again.
+TEST(TerminalLogowanie, AnulowaneLogowaniePracownikaNaStarcieNieWraca)
+{
+    dzien::okno();
+    const Stanowisko bylo{AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")].trimmed() == u"1",
+                          AppData->Stanowisko()[QStringLiteral("CZYTNIK_PO_ZALOGOWANIU")].trimmed() == u"1"};
+    const auto przywroc = qScopeGuard([&] { ustawStanowisko(bylo); });
+    ustawStanowisko({true, false});
+    // The shop floor's account starts the workstation.
+    dzien::Kroki kto(true);
+    ASSERT_TRUE(kto.krok(produkcja::terminal(), QStringLiteral("start stanowiska produkcyjnego")));
+    MessageRecorder &komunikaty = dzien::komunikaty();
+    komunikaty.clear();
+    // The panel as the production workstation's start opens it.
+    const TAppMapa produkcyjne{{QStringLiteral("STANOWISKO_PRODUKCYJNE"), QStringLiteral("1")}};
+    dzien::okno().OtworzRamke(IDX("MI_EPRPRD"), -1, &produkcyjne, IDX("MI_PRCETP"));
+    QWidget *strona = dzien::okno().cxPageControl1->currentWidget();
+    QWidget *panel = strona ? strona->findChild<QWidget *>(QStringLiteral("fmEprPrdLst")) : nullptr;
+    ASSERT_NE(panel, nullptr);
+    auto *logowanie = panel->findChild<QTimer *>(QStringLiteral("tmrZaloguj"));
+    ASSERT_NE(logowanie, nullptr);
+    EXPECT_TRUE(logowanie->isActive()) << "the start asks for a worker";
+    const auto tik = [logowanie] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(logowanie, "timeout", Qt::DirectConnection));
+        QApplication::processEvents();
+    };
+    {
+        dzien::Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
+        okna.przebieg(QStringLiteral("terminal_start_anuluj"), tik);
+        EXPECT_EQ(okna.okna().size(), 1) << qPrintable(dzien::przebiegTekst(okna));
+    }
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_FALSE(logowanie->isActive()) << "no login asked again";
+    {
+        // Should the timer still fire, no dialog may open: a window here has no step and fails.
+        dzien::Okna okna;
+        okna.przebieg(QStringLiteral("terminal_start_po_anuluj"), [] { QApplication::processEvents(); });
+        EXPECT_TRUE(okna.okna().isEmpty()) << qPrintable(dzien::przebiegTekst(okna));
+    }
+    auto *zaloguj = panel->findChild<QWidget *>(QStringLiteral("sbZaloguj"));
+    EXPECT_TRUE(zaloguj && zaloguj->isVisibleTo(panel)) << "„Zaloguj” asks for a worker again";
+    EXPECT_TRUE(dzien::okno().menuBar()->isEnabled());
     zamknijZakladke();
 }
 
