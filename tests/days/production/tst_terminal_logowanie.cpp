@@ -9,12 +9,14 @@
 #include "OknaOpis.h"
 #include "RoleProdukcji.h"
 
+#include "EditorTypes.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"
 #include "ufrMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QMenuBar>
@@ -182,6 +184,27 @@ TEST(TerminalLogowanie, ZamknietePoleKoduIF9MowiaDlaczego)
     komunikaty.clear();
     czytnik(trm, QStringLiteral("P001"), "edIdentyfikator");
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieznany identyfikator.")});
+
+    // A worker with his card and the terminal's right but no stage: "Wszystkie (F9)" says why his
+    // list is empty.
+    const QString karta = QStringLiteral("KARTA-TL-PUSTA");
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, IMIE, NAZWISKO, NUMER_SERYJNY) VALUES "
+                                              "(NEXT VALUE FOR G_PRC_ID, 'TL-PUSTY', 'Jan', 'Pusty', ?)"),
+                               {karta}));
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT P.ID, "
+                                              "U.ID, 1 FROM PRACOWNICY P, UPRAWNIENIA U WHERE P.KOD = 'TL-PUSTY' AND "
+                                              "U.KOD = 'UPR_TRM'")));
+    komunikaty.clear();
+    czytnik(trm, karta, "edIdentyfikator");
+    EXPECT_EQ(komunikaty.texts(), QStringList()) << "the worker logs in";
+    auto *gniazda = trm->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("cbGniazda"));
+    auto *lista = gniazda ? qobject_cast<QComboBox *>(gniazda->inputWidget()) : nullptr;
+    const bool wGniezdzie = lista && lista->currentData().toInt() != 0;
+    klawisz(trm, Qt::Key_F9);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Brak etapów do wykonania: zalogowanemu pracownikowi nie przydzielono "
+                                         "żadnego niezakończonego etapu produkcji%1.")
+                              .arg(wGniezdzie ? QStringLiteral(" w wybranym gnieździe produkcyjnym") : QString())});
     zamknijZakladke();
 }
 
