@@ -433,7 +433,11 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
     }
     m_sposob->SetView(sposoby, QStringLiteral("KOD"), gdzie, QStringLiteral("KOLEJNOSC"));
     const QString sposob = dokumentu("FK_SZP");
-    m_sposob->ChangeId(sposob.trimmed().isEmpty() ? 0 : calkowitaDewZatwierdzDlg(sposob, "FK_SZP"));
+    int wybrany = sposob.trimmed().isEmpty() ? 0 : calkowitaDewZatwierdzDlg(sposob, "FK_SZP");
+    // A document paid at once (a receipt) without a method of its own is paid in cash.
+    if (wybrany <= 0 && rodzaju("FINANSE") == AppLog::kJeden && rodzaju("ROZRACHUNKI") == kZeroDewZatwierdzDlg)
+        wybrany = AppLog::System(QStringLiteral("SZP_GOTOWKA"));
+    m_sposob->ChangeId(wybrany);
     if (!detal)
         ustawTerminDokumentu(dataZ(dokumentu("TERMIN_ZAPLATY"), "TERMIN_ZAPLATY", dataEdytora(dtData_Wystawienia)));
     ControlsDep(2);
@@ -511,6 +515,10 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
     }
     case 2: {
         cbFk_Rbn->setEnabled(true);
+        if (kasjer() && m_sposob->GetId() > 0 && m_sposob->GetId() == AppLog::System(QStringLiteral("SZP_GOTOWKA"))) {
+            rejestrKasjera();
+            break;
+        }
         const int wlasny = vyn::rtl::StrToIntDef(metody("FK_RBN"), 0);
         if (wlasny > 0 && wybierzRejestr(wlasny)) {
             cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == AppLog::kJeden);
@@ -525,7 +533,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
                 if (auto *lista = qobject_cast<QComboBox *>(cbFk_Rbn->inputWidget()))
                     lista->setCurrentIndex(-1);
         }
-        cbFk_Rbn->setEnabled(!AppData || AppData->Val(1, QStringLiteral("KASJER")) == kZeroDewZatwierdzDlg);
+        cbFk_Rbn->setEnabled(!kasjer());
         break;
     }
     case 3: {
@@ -555,6 +563,28 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
     }
     default: break;
     }
+}
+
+bool TfrDewZatwierdzDlg::kasjer() const
+{
+    return AppData && AppData->Val(1, QStringLiteral("KASJER")) != kZeroDewZatwierdzDlg;
+}
+
+// Cash a cashier takes goes into the drawer he works at: his register, else the workstation's, else
+// the cash method's, none of them his to change; with none of them in the list he chooses it.
+void TfrDewZatwierdzDlg::rejestrKasjera()
+{
+    const auto klucz = [](int mapa) {
+        return AppData ? vyn::rtl::StrToIntDef(AppData->Val(mapa, QStringLiteral("FK_RBN")), 0) : 0;
+    };
+    for (const int rejestr : {klucz(1), klucz(4), vyn::rtl::StrToIntDef(metody("FK_RBN"), 0)})
+        if (rejestr > 0 && wybierzRejestr(rejestr)) {
+            cbFk_Rbn->setEnabled(false);
+            return;
+        }
+    if (!wybierzRejestr(0))
+        if (auto *lista = qobject_cast<QComboBox *>(cbFk_Rbn->inputWidget()))
+            lista->setCurrentIndex(-1);
 }
 
 void TfrDewZatwierdzDlg::cbFk_SzpChangeId()

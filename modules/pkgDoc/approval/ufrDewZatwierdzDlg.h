@@ -93,6 +93,9 @@ private:
     QString dokumentu(const char *kolumna) const;
     QString metody(const char *kolumna) const;
     bool wybierzRejestr(int id);
+    // Whether the logged-in user is a cashier (a missing value counts as one).
+    bool kasjer() const;
+    void rejestrKasjera();
     // The date editors and their change handlers.
     std::vector<std::pair<vyn::widgets::DateEdit *, void (TfrDewZatwierdzDlg::*)()>> obslugiDat() const;
     void ustawDate(vyn::widgets::DateEdit *edytor, const QDate &data);

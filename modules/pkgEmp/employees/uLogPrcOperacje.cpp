@@ -84,8 +84,12 @@ int LogPrc::IdPrcFromNumSer(TAppMapa *params, QWidget *owner, int, TAppMapa *wyn
         TAppMapa dialog{{QStringLiteral("_@TITLE"), QStringLiteral(" · LOGOWANIE PRACOWNIKA · ")},
                         {QStringLiteral("_@BITMAP"), QStringLiteral("1")},
                         {QStringLiteral("PASSWORD"), QStringLiteral("1")}};
-        if (AppIF->Dialog(IDX("DI_NSR"), &wartosci, &dialog, owner) > 0)
-            kod = vynValue(&wartosci, numer);
+        if (AppIF->Dialog(IDX("DI_NSR"), &wartosci, &dialog, owner) <= 0) {
+            if (wynik)
+                (*wynik)[QStringLiteral("ANULOWANO")] = QStringLiteral("1");
+            return 0;
+        }
+        kod = vynValue(&wartosci, numer);
     }
     TvynTable *tabela = Tabela();
     if (kod.isEmpty() || !tabela)

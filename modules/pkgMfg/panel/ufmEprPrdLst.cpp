@@ -319,8 +319,11 @@ void TfmEprPrdLst::KonfiguracjaFiltrow(bool zalogowany, bool odswiez)
 void TfmEprPrdLst::Zaloguj()
 {
     tmrZaloguj->stop();
-    TAppMapa params;
-    const int id = TLog::OperacjaObiektu(IDX("MI_PRC"), sloty::prc::kIdPrcFromNumSer, &params, this, 0, nullptr);
+    TAppMapa params, wynik;
+    const int id = TLog::OperacjaObiektu(IDX("MI_PRC"), sloty::prc::kIdPrcFromNumSer, &params, this, 0, &wynik);
+    // A login given up leaves the panel without a worker, not asking again: "Zaloguj" asks.
+    if (id < 1 && AppLog::vynValue(&wynik, QStringLiteral("ANULOWANO")) == AppLog::kJeden)
+        return;
     if (id < 1) {
         p::komunikat(QStringLiteral("Niepoprawny identyfikator pracownika."));
     } else {

@@ -970,7 +970,25 @@ void TfmTrmPrd::FiltrClick(const QString &filtr)
     for (const auto &[f, nazwa] : przyciski)
         qobject_cast<QPushButton *>(Element(QLatin1String(nazwa)))->setChecked(*f == filtr);
     RefreshGrid();
+    powodPustejListy();
     UstawFocusNaKod();
+}
+
+// A worker's filter that shows no row says why, as the terminal's information closing itself.
+void TfmTrmPrd::powodPustejListy() const
+{
+    const TxfmListaBazowa *lista = Lista();
+    if (TrybBezLogowania || IdPracownika <= 0 || IdAdmina > 0 || !lista || !widoczny("lcgLista")
+        || lista->tvMain->rowCount() > 0 || !AppIF)
+        return;
+    const QString gniazdo = ZwrocGpdId() != 0 ? QStringLiteral(" w wybranym gnieździe produkcyjnym") : QString();
+    const QString powod = FiltrStatusu == kWstrzymane
+        ? QStringLiteral("Brak wstrzymanych etapów: żaden etap zalogowanego pracownika%1 nie jest wstrzymany.")
+        : FiltrStatusu == kRozpoczete
+        ? QStringLiteral("Brak rozpoczętych etapów: zalogowany pracownik nie rozpoczął żadnego etapu%1.")
+        : QStringLiteral("Brak etapów do wykonania: zalogowanemu pracownikowi nie przydzielono żadnego "
+                         "niezakończonego etapu produkcji%1.");
+    AppIF->Kom(powod.arg(gniazdo), vynKmn::kmnInformacja, 3);
 }
 
 void TfmTrmPrd::btGoraDolClick(int krok)

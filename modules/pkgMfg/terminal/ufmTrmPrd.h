@@ -96,6 +96,7 @@ public:
     void btStopClick();
     void btOdswiezClick();
     void FiltrClick(const QString &filtr);
+    void powodPustejListy() const;
     void btGoraDolClick(int krok);
     void btZaznaczClick();
     // The key of the frame's key table (F1-F11): acts only while the list is shown and its button's

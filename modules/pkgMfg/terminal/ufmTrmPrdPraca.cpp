@@ -25,12 +25,16 @@
 namespace {
 
 const QString kKodNieIstnieje = QStringLiteral("Podany kod nie istnieje.");
-const QString kBezLogowania = QStringLiteral(
-    "Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska nie zaznaczono „Logowanie "
-    "pracownika zawsze wymagane”.");
-const QString kBezRejestracji = QStringLiteral(
-    "Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji: w ustawieniach "
-    "stanowiska nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania pracownika”.");
+// Where the switches are: the production settings show only for a production workstation.
+const QString kUstawienia = QStringLiteral(
+    "w ustawieniach stanowiska (Kartoteki › KONFIGURACJA › Ustawienia stanowiska, typ stanowiska „Produkcyjne”, "
+    "zakładka „Stanowisko produkcyjne”)");
+const QString kBezLogowania = QStringLiteral("Ten terminal pracuje bez logowania pracowników: ") + kUstawienia
+    + QStringLiteral(" nie zaznaczono „Logowanie pracownika zawsze wymagane”.");
+const QString kBezRejestracji =
+    QStringLiteral("Ten terminal pracuje bez logowania pracowników i nie rejestruje przebiegu produkcji: ")
+    + kUstawienia
+    + QStringLiteral(" nie zaznaczono „Rejestracja przebiegu produkcji możliwa bez logowania pracownika”.");
 
 // What the registration of runs opens at a terminal that logs no one in.
 const char *const kPrzebieg[] = {"btStart", "btStop", "btCzytnik"};

@@ -93,6 +93,24 @@ TvynRecord dokumentSprzedazy(int id)
     return r;
 }
 
+// The price list the shop sells at, gross so that the shelf price stands on the line: the retail
+// customer's when it is gross, else the default price list when it is gross, else the customer's.
+QString cennikDetalu(const TvynRecord &klient)
+{
+    const QString klienta = AppLog::vynValue(&klient, QStringLiteral("FK_CNN")).trimmed();
+    TvynTable *cenniki = AppIF ? AppIF->Tables.Val(IDX("MI_CNN")) : nullptr;
+    if (!cenniki)
+        return klienta;
+    QString brutto;
+    if (!klienta.isEmpty() && cenniki->SelectFieldPk(brutto, QStringLiteral("BRUTTO"), klienta) > 0
+        && brutto.trimmed() == u"1")
+        return klienta;
+    QString domyslny;
+    cenniki->SelectFieldWhere(domyslny, QStringLiteral("ID"),
+                              QStringLiteral(" WHERE DOMYSLNY = 1 AND BRUTTO = 1 AND NIEAKTYWNY = 0 ORDER BY ID"));
+    return domyslny.trimmed().isEmpty() ? klienta : domyslny.trimmed();
+}
+
 int powiazania(int id, int rodzaj)
 {
     TvynTable *dpw = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr;
@@ -448,7 +466,7 @@ int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     if (kontrahenci && !detal.isEmpty())
         kontrahenci->SelectRecordPk(&klient, QString::number(detal.toInt()), true);
     TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("PA")))},
-                      {QStringLiteral("FK_CNN_"), AppLog::vynValue(&klient, QStringLiteral("FK_CNN"))},
+                      {QStringLiteral("FK_CNN_"), cennikDetalu(klient)},
                       {QStringLiteral("FK_MGZ"), AppLog::vynValue(params, QStringLiteral("FK_MGZ"))},
                       {QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA"), QStringLiteral("1")}};
     // The receipt is the retail customer's, not the unspecified contractor's of an empty header.

@@ -13,9 +13,11 @@
 #include "OdmowaDnia.h"
 #include "OknaOpis.h"
 #include "RolaDnia.h"
+#include "KasjerLady.h"
 
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
+#include "MessageRecorder.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -24,6 +26,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -35,19 +38,9 @@ namespace {
 using dzien::nieznane;
 using dzien::Okna;
 using dzien::przebiegTekst;
+using lada::kasjer;
+using lada::kasjerLady;
 
-
-// The cashier: the point of sale's receipts and invoices, and the deliveries its desk takes in. The
-// sales documents' edit right beside the issue right: a document's lines ask their document's edit
-// right, the receipt's as well.
-const dzien::Rola &kasjerLady()
-{
-    static const dzien::Rola rola{QStringLiteral("kasjer"),
-                                  QStringLiteral("D-KASJER"),
-                                  {QStringLiteral("UPR_MGZ_DST"), QStringLiteral("UPR_SPR_LDK"),
-                                   QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK")}};
-    return rola;
-}
 
 // A statement of the preparation, through the second attachment; its first value.
 QString sql(const QString &polecenie, const QVariantList &parametry = {})
@@ -108,55 +101,6 @@ QString kasjerPulpitu(QWidget *desk)
     return linia ? linia->text() : QString();
 }
 
-// The cashier of the user of that login, added by the administrator on the user's form's "Kasjerzy"
-// tab, the form ticking "Kasjer/Sprzedawca".
-void kasjer(MessageRecorder &komunikaty, const QString &login, const QString &kKasjer, const QString &kHasloKasjera)
-{
-    TxfmListaBazowa *uzytkownicy =
-        dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
-    ASSERT_NE(uzytkownicy, nullptr);
-    const int uzytkownik = sql(QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE KOD = ?"), {login}).toInt();
-    uzytkownicy->Refresh(uzytkownik);
-    ASSERT_EQ(uzytkownicy->BiezaceId(), uzytkownik) << qPrintable(login);
-    Okna okna;
-    okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
-        ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("ckKasjer"), true}}));
-        bool zakladka = false;
-        for (QTabBar *pasek : f->findChildren<QTabBar *>())
-            for (int i = 0; i < pasek->count(); ++i)
-                if (pasek->tabText(i) == u"Kasjerzy" && pasek->isTabVisible(i)) {
-                    pasek->setCurrentIndex(i);
-                    zakladka = true;
-                }
-        EXPECT_TRUE(zakladka) << "the cashiers' tab of a cashier user";
-        auto *kasjerzy = f->findChild<TxfmListaBazowa *>(QStringLiteral("fmKsjLst"));
-        ASSERT_NE(kasjerzy, nullptr);
-        kasjerzy->sbDodaj->click();
-        QCoreApplication::processEvents();
-        dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
-    });
-    okna.krok(QStringLiteral("TfrKsjEdc"), [&](QWidget *f) {
-        dzien::wypelnij(f,
-                        {{QStringLiteral("edKod"), kKasjer},
-                         {QStringLiteral("edNazwa"), QStringLiteral("Kasa pierwsza")},
-                         {QStringLiteral("edHaslo"), kHasloKasjera},
-                         {QStringLiteral("edHaslo2"), kHasloKasjera}});
-    });
-    okna.przebieg(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
-    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
-    EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {login}), QStringLiteral("1"))
-        << qPrintable(komunikaty.texts().join(u'\n'));
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASJERZY WHERE KOD = ? AND NIEAKTYWNY = 0"), {kKasjer}),
-              QStringLiteral("1"));
-    // The addition's history row names the cashiers' kind and the new cashier's code.
-    EXPECT_EQ(sql(QStringLiteral("SELECT MI FROM HISTORIA WHERE STATUS_ZMIANY = 0 AND KOD_REKORDU = ?"), {kKasjer}),
-              QString::number(IDX("MI_KSJ")));
-    // The logged-in user's own row is read again after his save: the desk sees him a cashier now.
-    if (login == dzien::zalogowany()) {
-        EXPECT_EQ(AppData->Val(1, QStringLiteral("KASJER")), QStringLiteral("1"));
-    }
-}
-
 // A product line of an issue or receipt: the product chosen in the offered list, the quantity (and
 // a price) in the line form.
 struct Linia
@@ -203,6 +147,18 @@ void linieDokumentu(Okna &okna, const std::vector<Linia> &linie, std::size_t &bi
               [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
 }
 
+// This workstation's printer is the simulator's terminal (the workstation's settings as its form
+// stores them, and the container the login filled).
+void drukarkaStanowiska(const FiscalPrinterSimulator &drukarka)
+{
+    sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
+                       "TYP_STANOWISKA = 1 WHERE ID = ?"),
+        {drukarka.path(), AppData->Val(4, QStringLiteral("ID"))});
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
+}
+
 double stan(int produkt)
 {
     return sql(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {produkt}).toDouble();
@@ -228,14 +184,7 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     kto.krok(dzien::administrator(), QStringLiteral("stanowisko, towary i kasjer"));
     const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
     ASSERT_TRUE(drukarka);
-    // This workstation's printer is the simulator's terminal (the workstation's settings as its
-    // form stores them, and the container the login filled).
-    sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
-                       "TYP_STANOWISKA = 1 WHERE ID = ?"),
-        {drukarka->path(), AppData->Val(4, QStringLiteral("ID"))});
-    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
-    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka->path();
-    AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
+    drukarkaStanowiska(*drukarka);
     const Towary t = towary(w);
 
     // Step 1: the cashier.
@@ -371,5 +320,125 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jako, Lada, dzien::wykonania(), dzien::nazwaWykonania);
+
+// The shop's shelf prices: the firm adds its gross price list "Cennik domyślny" at Sprzedaż ›
+// Cenniki › Dodaj, the retail customer keeping the first start's net price list; a good's shelf
+// price there is 29,99. The cashier's receipt of 2 × 29,99 is on that price list, 59,98 gross, and
+// printed on the simulator as one line of 59,98.
+TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
+{
+    const QString kKasjer = QStringLiteral("KASA-CEN"), kHasloKasjera = QStringLiteral("Lada.Cennik4");
+    dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("cennik, towar i kasjer"));
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
+    drukarkaStanowiska(*drukarka);
+    // The retail customer as the first start has it; the basic price list the default again after.
+    dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = (SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE) "
+                                  "WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"));
+    const auto podstawowy = qScopeGuard([] {
+        dzien::wykonaj(QStringLiteral("UPDATE CENNIKI SET DOMYSLNY = 1 WHERE ID = (SELECT CNN_PODSTAWOWY FROM "
+                                      "STALE_SYSTEMOWE)"));
+    });
+
+    // Step 1: the firm's gross default price list.
+    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
+    ASSERT_NE(cenniki, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *f) {
+            dzien::wypelnij(f,
+                            {{QStringLiteral("edKod"), QStringLiteral("DETAL-POLKA")},
+                             {QStringLiteral("rgNetto"), 1},
+                             {QStringLiteral("ckDomyslny"), true}});
+        });
+        okna.przebieg(QStringLiteral("lada_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    const QString cennik = sql(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'DETAL-POLKA' AND BRUTTO = 1 AND "
+                                              "DOMYSLNY = 1"));
+    ASSERT_FALSE(cennik.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    const QString towar = dzien::towar(QStringLiteral("LADA-POLKA"), 1);
+    sql(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Dzbanek' WHERE ID = ?"), {towar});
+    sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
+                       "G_CEN_ID, ?, ?, 29.99, 29.99) MATCHING (FK_CNN, FK_PRD)"),
+        {cennik, towar});
+    ASSERT_FALSE(dzien::uzytkownik(kasjerLady()).isEmpty());
+    kasjer(komunikaty, kasjerLady().login, kKasjer, kHasloKasjera);
+    if (HasFatalFailure())
+        return;
+
+    // Step 2: the cashier at the desk takes five in.
+    ASSERT_TRUE(kto.krok(kasjerLady(), QStringLiteral("lada")));
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QWidget *desk = pulpit();
+    ASSERT_NE(desk, nullptr);
+    QPushButton *btPrg = przycisk(desk, "btPrg");
+    ASSERT_NE(btPrg, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
+            dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
+        });
+        okna.przebieg(QStringLiteral("lada_cennik_logowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btZaloguj"), Qt::LeftButton); });
+    }
+    ASSERT_EQ(kasjerPulpitu(desk), kKasjer) << qPrintable(komunikaty.texts().join(u'\n'));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 5, 18}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_cennik_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    ASSERT_EQ(stan(towar.toInt()), 5.0) << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 3: the receipt of 2 at the shelf price, printed.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon?"
+    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 2, 0}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_cennik_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz drukować paragon?")});
+    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
+                                {przed.toInt()});
+    ASSERT_FALSE(paragon.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT C.KOD || '|' || C.BRUTTO FROM DOKUMENTY_EWIDENCJA E JOIN CENNIKI C ON C.ID = "
+                                 "E.FK_CNN_ WHERE E.ID = ?"),
+                  {paragon}),
+              QStringLiteral("DETAL-POLKA|1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) FROM V_DPZ_DOKUMENT_SPRZEDAZY "
+                                 "WHERE FK_DEW = ?"),
+                  {paragon}),
+              QStringLiteral("59.98"));
+    const std::vector<FiscalReceipt> paragony = drukarka->receipts();
+    ASSERT_EQ(paragony.size(), 1u) << qPrintable(komunikaty.texts().join(u'\n'));
+    ASSERT_EQ(paragony[0].lines.size(), 1u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QStringLiteral("Dzbanek"));
+    EXPECT_EQ(paragony[0].lines[0].fields.value(4), QStringLiteral("59.98"));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("59.98"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {paragon}),
+              QStringLiteral("1"));
+
+    // The shift ends; the next cashier's login is given up.
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
+        okna.przebieg(QStringLiteral("lada_cennik_wylogowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btWyloguj"), Qt::LeftButton); });
+    }
+    EXPECT_EQ(log.bledy(), QStringList());
+}
 
 }   // namespace

@@ -126,6 +126,8 @@ protected:
         m_uzytkownik = AppData->Uzytkownik();
         m_stanowisko = AppData->Stanowisko();
         AppData->Systemowe()[QStringLiteral("KNT_FIRMA")] = kFirma;
+        AppData->Systemowe()[QStringLiteral("SZP_GOTOWKA")] =
+            wartosc(QStringLiteral("SELECT SZP_GOTOWKA FROM STALE_SYSTEMOWE WHERE ID = 1")).toString();
         AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = QStringLiteral("0");
         AppData->Uzytkownik()[QStringLiteral("KASJER")] = QStringLiteral("0");
         AppData->Stanowisko()[QStringLiteral("FK_RBN")] = QStringLiteral("0");
@@ -460,6 +462,7 @@ TEST_F(DialogZatwierdzenia, MethodAndRegisterProposals)
     EXPECT_EQ(dzien(d->dtTermin_Zaplaty), kDzis);
 
     // Without a register of the method: the workstation's, else for 0 days the user's, else none.
+    // A cashier's cash goes into his register, else the workstation's, else the cash method's.
     struct Przypadek
     {
         const char *opis;
@@ -469,17 +472,27 @@ TEST_F(DialogZatwierdzenia, MethodAndRegisterProposals)
         const char *kasjer;
         const char *rejestr;
         bool zmiana;
+        const char *rejestrGotowki = "NULL";
     };
     const Przypadek przypadki[] = {
         {"stanowisko", "PRZELEW7", "13", "11", "0", "KASA2", true},
         {"stanowisko spoza listy, 7 dni", "PRZELEW7", "15", "11", "0", "NIE REJESTRUJ WPŁATY", true},
         {"użytkownik, gotówka", "GOTÓWKA", "0", "11", "0", "KASA", true},
         {"użytkownik bez rejestru", "GOTÓWKA", "0", "", "0", "NIE REJESTRUJ WPŁATY", true},
+        {"stanowisko przed użytkownikiem", "GOTÓWKA", "13", "11", "0", "KASA2", true},
         {"kasjer", "GOTÓWKA", "0", "11", "1", "KASA", false},
         {"kasjer, rejestr sposobu ze zmianą", "KARTA", "0", "11", "1", "KASA2", true},
+        {"kasjer: jego rejestr przed stanowiskiem", "GOTÓWKA", "13", "11", "1", "KASA", false},
+        {"kasjer: jego rejestr przed rejestrem gotówki", "GOTÓWKA", "0", "11", "1", "KASA", false, "13"},
+        {"kasjer bez rejestru: stanowisko", "GOTÓWKA", "13", "", "1", "KASA2", false, "11"},
+        {"kasjer bez rejestru i stanowiska: rejestr gotówki", "GOTÓWKA", "0", "", "1", "KASA2", false, "13"},
+        {"kasjer, rejestr spoza listy: stanowisko", "GOTÓWKA", "13", "15", "1", "KASA2", false},
+        {"kasjer bez żadnego rejestru wybiera sam", "GOTÓWKA", "0", "", "1", "NIE REJESTRUJ WPŁATY", true},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
+        wykonaj(
+            QStringLiteral("UPDATE SPOSOB_ZAPLATY SET FK_RBN = %1 WHERE ID = 1").arg(QLatin1String(p.rejestrGotowki)));
         AppData->Stanowisko()[QStringLiteral("FK_RBN")] = QLatin1String(p.stanowiska);
         AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = QLatin1String(p.uzytkownika);
         AppData->Uzytkownik()[QStringLiteral("KASJER")] = QLatin1String(p.kasjer);
@@ -488,6 +501,39 @@ TEST_F(DialogZatwierdzenia, MethodAndRegisterProposals)
         EXPECT_EQ(wybrana(e->cbFk_Rbn), QString::fromUtf8(p.rejestr));
         EXPECT_EQ(e->cbFk_Rbn->isEnabled(), p.zmiana);
     }
+    wykonaj(QStringLiteral("UPDATE SPOSOB_ZAPLATY SET FK_RBN = NULL WHERE ID = 1"));
+}
+
+// A document paid at once (a receipt: payments, no settlement) without a method is paid in cash,
+// whatever method the list puts first: the whole amount into the cashier's register. A document
+// settled later opens on the list's first method, as before.
+TEST_F(DialogZatwierdzenia, AReceiptWithoutAMethodIsPaidInCash)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        QStringList rodzaj;
+        const char *sposob;
+        double wplata;
+        const char *rejestr;
+    };
+    const Przypadek przypadki[] = {
+        {"paragon", {"GRUPA = 1", "KIERUNEK = -1", "FINANSE = 1", "ROZRACHUNKI = 0"}, "GOTÓWKA", 80, "KASA"},
+        {"faktura", {"GRUPA = 1", "KIERUNEK = -1", "FINANSE = 0", "ROZRACHUNKI = 1"}, "PRZELEW14", 0, "BANK"},
+    };
+    AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = QStringLiteral("11");
+    AppData->Uzytkownik()[QStringLiteral("KASJER")] = QStringLiteral("1");
+    wykonaj(QStringLiteral("UPDATE SPOSOB_ZAPLATY SET KOLEJNOSC = 9 WHERE ID = 1"));
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int id = dokument(p.rodzaj);
+        ustaw(id, QStringLiteral("RD_WARTOSC = 80, FK_SZP = 0"));
+        auto d = otworz(id);
+        EXPECT_EQ(wybrana(d->cbFk_Szp), QString::fromUtf8(p.sposob));
+        EXPECT_DOUBLE_EQ(kwota(d->meZaliczka), p.wplata);
+        EXPECT_EQ(wybrana(d->cbFk_Rbn), QString::fromUtf8(p.rejestr));
+    }
+    wykonaj(QStringLiteral("UPDATE SPOSOB_ZAPLATY SET KOLEJNOSC = 1 WHERE ID = 1"));
 }
 
 // A document with a method opens with what its method proposes, the set-up's changes running the

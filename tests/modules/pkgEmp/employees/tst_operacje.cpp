@@ -32,15 +32,16 @@ TEST_F(Emp, PracownikPoKodzieKarty)
         TAppMapa params;
         int dialog;   // the code dialog's result, its code KRT-AKT
         int wynik;
-        bool otwarty;      // the dialog was opened
-        bool nieaktywny;   // NIEAKTYWNY in the result map, with the message
+        bool otwarty;             // the dialog was opened
+        bool nieaktywny;          // NIEAKTYWNY in the result map, with the message
+        bool anulowano = false;   // ANULOWANO in the result map: the dialog given up
     };
     const Przypadek przypadki[] = {
         {"kod podany", {{"NUMER_SERYJNY", "KRT-AKT"}}, 1, aktywny.toInt(), false, false},
         {"pusty bez okna", {{"NIE_POKAZUJ_DLG", "1"}}, 1, 0, false, false},
         {"pusty bez wczytania", {{"WCZYTAJ_KOD", "0"}}, 1, 0, false, false},
         {"kod z okna", {}, 1, aktywny.toInt(), true, false},
-        {"okno anulowane", {}, 0, 0, true, false},
+        {"okno anulowane", {}, 0, 0, true, false, true},
         {"nieaktywny", {{"NUMER_SERYJNY", "KRT-NIE"}}, 1, 0, false, true},
         {"nieznany kod", {{"NUMER_SERYJNY", "KRT-BRAK"}}, 1, 0, false, false},
         {"kod jak warunek", {{"NUMER_SERYJNY", "x' OR '1'='1"}}, 1, 0, false, false},
@@ -61,6 +62,7 @@ TEST_F(Emp, PracownikPoKodzieKarty)
             EXPECT_EQ(nsr.params[0].at(QStringLiteral("PASSWORD")), u"1");
         }
         EXPECT_EQ(wynik.count(QStringLiteral("NIEAKTYWNY")), p.nieaktywny ? 1u : 0u);
+        EXPECT_EQ(AppLog::vynValue(&wynik, QStringLiteral("ANULOWANO")), p.anulowano ? QStringLiteral("1") : QString());
         // Only the inactive employee is told; a code shaped as a condition gives no SQL error.
         EXPECT_EQ(kom.texts(),
                   p.nieaktywny ? QStringList{QStringLiteral("Pracownik jest nieaktywny.")} : QStringList{});

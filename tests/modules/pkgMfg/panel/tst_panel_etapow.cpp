@@ -28,9 +28,15 @@ class KartaPracownika : public TLog
 {
 public:
     KartaPracownika() : TLog(IDX("MI_PRC")) { UstawOperacje(1, &KartaPracownika::IdPrcFromNumSer); }
-    int IdPrcFromNumSer(TAppMapa *, QWidget *, int, TAppMapa *)
+    int IdPrcFromNumSer(TAppMapa *, QWidget *, int, TAppMapa *wynik)
     {
         ++wywolania;
+        // No card: the login dialog given up.
+        if (karta.isNull()) {
+            if (wynik)
+                (*wynik)[QStringLiteral("ANULOWANO")] = QStringLiteral("1");
+            return 0;
+        }
         return liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM PRACOWNICY WHERE NUMER_SERYJNY = '%1' AND "
                                      "NIEAKTYWNY = 0")
                           .arg(karta));
@@ -305,6 +311,22 @@ TEST_F(PanelEtapow, ZleKodyICzytnik)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Niepoprawny identyfikator pracownika."));
     EXPECT_TRUE(panel->tmrZaloguj->isActive());
     EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
+
+    // The login given up: no message, no login asked again until "Zaloguj".
+    komunikaty.clear();
+    karty.karta = QString();
+    const int wywolania = karty.wywolania;
+    tick();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_FALSE(panel->tmrZaloguj->isActive());
+    EXPECT_EQ(panel->laPracownik->text(), QStringLiteral(" Pracownik niezalogowany"));
+    EXPECT_TRUE(panel->sbZaloguj->isVisible());
+    karty.karta = QStringLiteral("K-%1").arg(st->kmp);
+    panel->sbZaloguj->click();
+    EXPECT_EQ(karty.wywolania, wywolania + 2);
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    panel->sbZaloguj->click();
+    ASSERT_EQ(panel->Zalogowany(), 0);
 
     // Nobody logged in: the reader opens nothing.
     panel->Czytnik();

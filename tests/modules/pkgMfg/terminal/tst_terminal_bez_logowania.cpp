@@ -89,7 +89,9 @@ TEST_F(Terminal, BezLogowania)
     czytnik(QStringLiteral("KARTA-BL"));
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Ten terminal pracuje bez logowania pracowników: w ustawieniach stanowiska "
-                                         "nie zaznaczono „Logowanie pracownika zawsze wymagane”.")});
+                                         "(Kartoteki › KONFIGURACJA › Ustawienia stanowiska, typ stanowiska "
+                                         "„Produkcyjne”, zakładka „Stanowisko produkcyjne”) nie zaznaczono "
+                                         "„Logowanie pracownika zawsze wymagane”.")});
     EXPECT_EQ(terminal->IdPracownika, 0);
     EXPECT_TRUE(terminal->edKod->text().isEmpty());
 }

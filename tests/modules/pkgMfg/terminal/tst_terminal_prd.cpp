@@ -475,4 +475,49 @@ TEST_F(Terminal, Klawisze)
     wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a));
 }
 
+// A worker's filter without a row says why; a row shown, or a supervisor's list, says nothing.
+TEST_F(Terminal, PustaListaMowiDlaczego)
+{
+    const Stanowisko st;
+    const int a =
+        pracownik(QStringLiteral("TRM-PL-A"), QStringLiteral("KARTA-PL-A"), QStringLiteral("UPR_TRM"), st.gpr);
+    otworz();
+    zaloguj(QStringLiteral("KARTA-PL-A"));
+    const QString wGniezdzie = QStringLiteral(" w wybranym gnieździe produkcyjnym");
+    const struct
+    {
+        Qt::Key klawisz;
+        QString powod;
+    } puste[] = {
+        {Qt::Key_F9,
+         QStringLiteral("Brak etapów do wykonania: zalogowanemu pracownikowi nie przydzielono żadnego "
+                        "niezakończonego etapu produkcji")
+             + wGniezdzie + u'.'},
+        {Qt::Key_F10,
+         QStringLiteral("Brak wstrzymanych etapów: żaden etap zalogowanego pracownika") + wGniezdzie
+             + QStringLiteral(" nie jest wstrzymany.")},
+        {Qt::Key_F11,
+         QStringLiteral("Brak rozpoczętych etapów: zalogowany pracownik nie rozpoczął żadnego etapu") + wGniezdzie
+             + u'.'},
+    };
+    for (const auto &p : puste) {
+        SCOPED_TRACE(QKeySequence(p.klawisz).toString().toStdString());
+        komunikaty.clear();
+        klawisz(p.klawisz);
+        EXPECT_TRUE(wiersze().isEmpty());
+        EXPECT_EQ(komunikaty.texts(), QStringList{p.powod});
+    }
+    // His stage assigned: "Wszystkie" shows it and says nothing; no started one is told still.
+    const Produkt p(QStringLiteral("PL1"), st.gpd);
+    const int r = p.przydziel(a);
+    komunikaty.clear();
+    klawisz(Qt::Key_F9);
+    EXPECT_EQ(wiersze(), QStringList{QString::number(r)});
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    klawisz(Qt::Key_F11);
+    EXPECT_EQ(komunikaty.texts(), QStringList{puste[2].powod});
+    klawisz(Qt::Key_F7);
+    wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a));
+}
+
 }   // namespace terminal_test

@@ -762,6 +762,48 @@ TEST_F(Paragony, QuickReceiptFromThePointOfSale)
               QStringLiteral("Czy chcesz drukować paragon?"));
 }
 
+// The quick receipt's price list is the shop's gross one: the retail customer's when gross, else the
+// default price list when gross (and active), else the customer's, net as it is.
+TEST_F(Paragony, QuickReceiptTakesTheShopsGrossPriceList)
+{
+    AppData->Systemowe()[QStringLiteral("KNT_DETAL")] = QStringLiteral("3");
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("0");
+    const QString klienta = wartoscZBazy(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = 3")).toString();
+    const QString domyslny = wartoscZBazy(QStringLiteral("SELECT ID FROM CENNIKI WHERE DOMYSLNY = 1")).toString();
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (901, 'SKLEP-BRUTTO', 1)"));
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (902, 'KLIENT-BRUTTO', 1)"));
+    struct Przypadek
+    {
+        const char *co;
+        const char *cennikKlienta;
+        const char *domyslny;
+        const char *nieaktywny;   // of the shop's gross price list
+        const char *oczekiwany;
+    };
+    const QByteArray k = klienta.toLatin1();
+    const Przypadek przypadki[] = {
+        {"net customer, net default", k.constData(), "1", "0", k.constData()},
+        {"net customer, gross default", k.constData(), "901", "0", "901"},
+        {"net customer, gross default inactive", k.constData(), "901", "1", k.constData()},
+        {"gross customer over the gross default", "902", "901", "0", "902"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = %1 WHERE ID = 3").arg(QLatin1String(p.cennikKlienta)));
+        wykonaj(QStringLiteral("UPDATE CENNIKI SET NIEAKTYWNY = %1 WHERE ID = 901").arg(QLatin1String(p.nieaktywny)));
+        wykonaj(QStringLiteral("UPDATE CENNIKI SET DOMYSLNY = 1 WHERE ID = %1").arg(QLatin1String(p.domyslny)));
+        DokumentyZBrudnopisem dokumenty;
+        dokumenty.odpowiedzDodaj = [] { return 0; };
+        operacja(sloty::sew::kSzybkiParagon, {{QStringLiteral("FK_MGZ"), QStringLiteral("1")}});
+        ASSERT_EQ(dokumenty.dodania.size(), 1u);
+        EXPECT_EQ(AppLog::vynValue(&dokumenty.dodania[0].wartosci, QStringLiteral("FK_CNN_")),
+                  QLatin1String(p.oczekiwany));
+    }
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = %1 WHERE ID = 3").arg(klienta));
+    wykonaj(QStringLiteral("UPDATE CENNIKI SET DOMYSLNY = 1 WHERE ID = %1").arg(domyslny));
+    wykonaj(QStringLiteral("DELETE FROM CENNIKI WHERE ID IN (901, 902)"));
+}
+
 // The document reckons a gross line as the printer does (the line's value to the grosz, then its
 // discount or surcharge to the grosz), so its total is the printer's and no receipt is refused.
 TEST_F(Paragony, TheDocumentsTotalIsThePrintersTotal)
