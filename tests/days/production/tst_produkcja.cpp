@@ -53,16 +53,6 @@ namespace {
 // The walk's run: as the administrator or as the roles' users, its rows' codes its own.
 const dzien::Wykonanie *wykonanie = &dzien::kJakoAdministrator;
 
-// What the planner's document forms say on opening, the administrator's saying nothing: no rate of
-// the document's currency found.
-const QString kBrakKursu =
-    QStringLiteral("Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej. [262]");
-
-void brakKursuPlanisty(int formy)
-{
-    for (int i = 0; wykonanie->role && i < formy; ++i)
-        dzien::komunikaty().expect(kBrakKursu);
-}
 
 QString kod(const char *kod)
 {
@@ -640,7 +630,6 @@ void terminal(const QString &zpr, const QString &prc)
 // from Magazyn › Dostawy.
 void plytyNaStanie(const Wyroby &w, const QString &dostawca)
 {
-    brakKursuPlanisty(1);
     const QString pz = kartoteki::przyjecie(dostawca, {{w.plyta, 10, 20}}, QStringLiteral("produkcja_plyty"));
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {pz}), QStringLiteral("2"));
     EXPECT_EQ(jeden(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {w.plyta}).toDouble(),
@@ -674,7 +663,6 @@ void przyjecie(const Wyroby &w, const QString &zpr)
         dzien::zdjecie(&okno, QStringLiteral("produkcja_harmonogram"));
         ASSERT_EQ(harmonogram->BiezaceId(), pozycja.toInt()) << "the rack in the schedule";
         dzien::komunikaty().clear();
-        brakKursuPlanisty(2);   // the and the receipt's
         okna.przebieg(QStringLiteral("produkcja_dokumenty"),
                       [&] { EXPECT_TRUE(dzien::wybierz(harmonogram, QStringLiteral("miDokument"))); });
         EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
