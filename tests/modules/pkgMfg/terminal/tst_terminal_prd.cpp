@@ -211,6 +211,7 @@ TEST_F(Terminal, ZmianaPracownika)
     EXPECT_TRUE(terminal->edKod->text().isEmpty());
     dotknij("btRozpoczete");
     EXPECT_EQ(wiersze(), QStringList{QString::number(r2)});
+    komunikaty.expect(QStringLiteral("Brak wstrzymanych etapów"));   // the empty list says why
     dotknij("btWstrzymane");
     EXPECT_TRUE(wiersze().isEmpty());
     dotknij("btWszystkie");
@@ -456,6 +457,8 @@ TEST_F(Terminal, Klawisze)
                   {Qt::Key_F9, "btWszystkie", "WSZYSTKIE", 1}};
     for (const auto &f : filtry) {
         SCOPED_TRACE(f.przycisk);
+        if (f.wierszy == 0)
+            komunikaty.expect(QStringLiteral("Brak wstrzymanych etapów"));   // the empty list says why
         klawisz(f.klawisz);
         EXPECT_EQ(terminal->FiltrStatusu, QLatin1String(f.filtr));
         EXPECT_TRUE(przycisk(f.przycisk)->isChecked());
