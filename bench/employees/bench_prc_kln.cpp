@@ -21,6 +21,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (pracownicy, kalendarz_pracy_szczegoly, urlopy) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel(
+    {QStringLiteral("PRACOWNICY"), QStringLiteral("KALENDARZ_PRACY_SZCZEGOLY"), QStringLiteral("URLOPY")});
+
 void BM_PrcKlnKwartal(benchmark::State &state)
 {
     // Wide enough for the quarter's 90 days at the calendar's 30 pixels a day.
