@@ -57,11 +57,14 @@ void BM_BookAndReadBalance(benchmark::State &state)
 }
 BENCHMARK(BM_BookAndReadBalance)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// The booking's floor: the report's row written by the simplest statement (its turnover set to
-// itself) and read back in the same transaction, rolled back as the booking is.
+// The booking's floor: what it writes by the simplest statements, the operation's number taken from
+// its generator (written to the disk at once, as the booking's is) and the report's row written (its
+// opening balance set to itself), read back in the same transaction and rolled back as the booking is.
 void BM_ReportRowWrittenFloor(benchmark::State &state)
 {
-    writeAndReadBalance(state, QStringLiteral("UPDATE RAPORTY_KB SET OBROTY_PLUS = OBROTY_PLUS WHERE ID = 101999"));
+    writeAndReadBalance(state,
+                        QStringLiteral("EXECUTE BLOCK AS DECLARE I BIGINT; BEGIN I = NEXT VALUE FOR G_FNN_ID; "
+                                       "UPDATE RAPORTY_KB SET SALDO_BO = SALDO_BO WHERE ID = 101999; END"));
 }
 BENCHMARK(BM_ReportRowWrittenFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
