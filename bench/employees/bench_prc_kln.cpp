@@ -6,6 +6,8 @@
 // rows, none per row).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 #include "Identifiers.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
@@ -21,9 +23,6 @@
 
 namespace {
 
-// The floor of its cases: their own tables (pracownicy, kalendarz_pracy_szczegoly, urlopy) read whole.
-[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel(
-    {QStringLiteral("PRACOWNICY"), QStringLiteral("KALENDARZ_PRACY_SZCZEGOLY"), QStringLiteral("URLOPY")});
 
 void BM_PrcKlnKwartal(benchmark::State &state)
 {
