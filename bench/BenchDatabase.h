@@ -13,6 +13,8 @@
 //         return runWithDatabase(argc, argv, QStringLiteral("CREATE TABLE ..."), s_db);
 //     }
 
+#include "BenchFloor.h"
+#include "BenchServer.h"
 #include "FbAttachment.h"
 #include "FbQuery.h"
 #include "FbScript.h"
@@ -190,12 +192,20 @@ struct BenchDatabase
 
 // Runs the benchmarks while `db` points at a database made by `make`, dropped afterwards; with
 // TARVO_BENCH_KEEP naming a folder, its files are copied there instead (to study plans in isql).
+// With TARVO_BENCH_SERVER set, over a copy of it on the private server (BenchServer.h).
 inline int runWithDatabase(int argc, char **argv, const std::function<bool(BenchDatabase &)> &make, BenchDatabase *&db)
 {
     benchmark::Initialize(&argc, argv);
     auto own = std::make_unique<BenchDatabase>();
     if (!make(*own))
         return 1;
+    if (benchOverServer()) {
+        own->attachment.detach();
+        const auto server = copyToServer(own->params.database);
+        if (!server || !own->attachment.attach(*server))
+            return 1;
+        own->params = *server;
+    }
     db = own.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -229,6 +239,15 @@ inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRo
 {
     return runWithDatabase(
         argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile, fillCode); }, db);
+}
+
+// Registers the case `name` (BM_TablesReadFloor unless a program has several): `tables` read whole
+// with the bare API over the database `db` points at when it runs, the floor of the queries over them.
+inline bool registerTablesFloor(BenchDatabase *const &db, const QStringList &tables,
+                                const char *name = "BM_TablesReadFloor")
+{
+    return registerTablesFloor(
+        name, [&db] { return db->params; }, tables);
 }
 
 // Opening a grid over the query: its first block of rows, with the given columns of the first row

@@ -6,6 +6,8 @@
 // their program's start.
 
 #include "AppDmTestSupport.h"
+#include "BenchFloor.h"
+#include "BenchServer.h"
 #include "StatementyTestSupport.h"
 #include "GridSort.h"
 #include "GridTableView.h"
@@ -26,13 +28,28 @@
 #include <utility>
 #include <vector>
 
-// The program of a list benchmark: Qt offscreen, the data module over the benchmark's database,
-// user 1, then `przygotuj` (rights, settings, the plug-ins' registrations), then the benchmarks.
+// The database the program's cases and floors read: the test database, or its copy on the private
+// server with TARVO_BENCH_SERVER set (BenchServer.h).
+inline vyn::fb::FbConnectParams &ParametryBazy()
+{
+    static vyn::fb::FbConnectParams parametry = TestDatabase::instance().params();
+    return parametry;
+}
+
+// The program of a list benchmark: Qt offscreen, the data module over the benchmark's database (or
+// its copy on the private server), user 1, then `przygotuj` (rights, settings, the plug-ins'
+// registrations), then the benchmarks.
 inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void()> &przygotuj)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    appDM();
+    if (benchOverServer()) {
+        const auto serwer = copyToServer(TestDatabase::instance().path());
+        if (!serwer)
+            return 1;
+        ParametryBazy() = *serwer;
+    }
+    appDM(ParametryBazy());
     appConst();
     AppData = new TAppData();
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
@@ -44,6 +61,62 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     return 0;
 }
 
+// A list's floor: its own tables read whole through the bare Firebird API (BenchFloor.h), over
+// the program's database.
+inline void OdczytTabelListy(benchmark::State &state, const QStringList &zapytania)
+{
+    bareApiRead(state, ParametryBazy(), zapytania);
+}
+
+// Registers the case `name` (BM_TablesReadFloor unless a program has several): `tables` read whole
+// with the bare API over the program's database, the floor of the lists over them.
+inline bool RejestrujPodlogeTabel(const QStringList &tabele, const char *name = "BM_TablesReadFloor")
+{
+    return registerTablesFloor(
+        name, [] { return ParametryBazy(); }, tabele);
+}
+
+// The same tables read whole through the query layer the lists read through (FbQuery).
+inline void OdczytTabelPrzezZapytania(benchmark::State &state, const QStringList &zapytania)
+{
+    vyn::fb::FbAttachment baza;
+    if (!baza.attach(ParametryBazy())) {
+        state.SkipWithError("no attachment");
+        return;
+    }
+    queryLayerRead(state, baza, zapytania);
+}
+
+// The simplest statements over a case's tables in the engine (BenchFloor.h's engineFloor), over the
+// program's database.
+inline void PodlogaSilnika(benchmark::State &state, const QStringList &zapytania, const QStringList &sprzatanie = {})
+{
+    vyn::fb::FbAttachment baza;
+    if (!baza.attach(ParametryBazy())) {
+        state.SkipWithError("no attachment");
+        return;
+    }
+    engineFloor(state, baza, zapytania, sprzatanie);
+}
+
+// The rows read by every attachment so far of the database the program reads (StatementyTestSupport's
+// count, over the server's copy too), through an attachment of its own.
+inline qint64 WierszeCzytaneBazy()
+{
+    static vyn::fb::FbAttachment baza;
+    if (!baza.isAttached() && !baza.attach(ParametryBazy()))
+        return 0;
+    vyn::fb::FbTransaction tr(baza);
+    const qint64 wiersze =
+        baza.selectValue(tr,
+                         QStringLiteral("SELECT SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS) "
+                                        "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+                                        "A.MON$STAT_ID"))
+            .toLongLong();
+    tr.commit();
+    return wiersze;
+}
+
 // The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out (the
 // rows' probe runs outside the statements' window): the statements are reported as the median of
 // the counts, the rows of the last one.
@@ -52,13 +125,13 @@ class LicznikStatementow
 public:
     void poczatek()
     {
-        wierszePrzed = wierszeCzytane();
+        wierszePrzed = WierszeCzytaneBazy();
         przed = numerStatementu();
     }
     void koniec()
     {
         liczby.push_back(numerStatementu() - przed);
-        czytane = wierszeCzytane() - wierszePrzed;
+        czytane = WierszeCzytaneBazy() - wierszePrzed;
     }
     // The counters "statements" (the median of the counts) and "rows_read" (of the last count).
     void zapisz(benchmark::State &state) const
@@ -125,30 +198,33 @@ void OtwarcieKalendarza(benchmark::State &state, const std::function<std::unique
     state.counters["events"] = zdarzenia;
 }
 
-// From the list's creator to its first rows painted; with `licznik`, the statements that ran.
+// From the list's creator to its first rows painted, with the statements that ran (counted into
+// `licznik` when given, else reported as the case's "statements": a statement per row shows there).
 template <class Lista>
 void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
                      LicznikStatementow *licznik = nullptr)
 {
+    LicznikStatementow wlasny;
+    LicznikStatementow &liczone = licznik ? *licznik : wlasny;
     int wiersze = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto strona = StronaListy();
         TAppMapa parametry;
-        if (licznik)
-            licznik->poczatek();
+        liczone.poczatek();
         state.ResumeTiming();
         Lista *lista = otworz(*strona, parametry);
         Namaluj(*strona);
         state.PauseTiming();
-        if (licznik)
-            licznik->koniec();
+        liczone.koniec();
         wiersze = lista ? lista->tvMain->rowCount() : 0;
         strona.reset();
         state.ResumeTiming();
     }
     if (wiersze == 0)
         state.SkipWithError("no rows");
+    if (!licznik)
+        wlasny.zapisz(state);
     state.counters["rows"] = wiersze;
 }
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks against their targets (bench/targets.tsv) and prints one table: case, target,
-# median, min, max, the median CPU time beside them (a loaded machine shows it well below the wall
-# time; for a ratio to another case, the ratio of the two median CPU times), the statements counted,
-# the margin (median / target), met or missed; a row met with a median above 0.9 of its target is
-# marked "thin" and named after the table. Exits 1 when a target is missed.
+# median, floor, ratio, min, max, the median CPU time beside them (a loaded machine shows it well
+# below the wall time; for a ratio to a floor, the ratio of the two median CPU times), the
+# statements counted, the margin (median or ratio / target), met or missed. A row "x <case>" is
+# its median over the median of that floor case, measured in the same run by the same program: the
+# median and floor columns give both wall times in ms. A row met above 0.8 of its target is marked
+# "thin" and named after the table. Exits 1 when a target is missed.
+# A benchmark named "<program>@server" is its program run again with TARVO_BENCH_SERVER set: over a
+# copy of its database on the private Firebird server on loopback (bench/BenchServer.h).
 #   scripts/bench.sh [filter]   only the rows whose "benchmark/case" matches the regular expression
 # Settings from the environment:
 #   TARVO_JOBS                parallel jobs of the build (default: all processors)
@@ -33,7 +37,7 @@ install_packages
 if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_WERROR=OFF
 fi
-cmake --build "$BUILD" --parallel "${TARVO_JOBS:-$(nproc)}" --target "${programs[@]}"
+cmake --build "$BUILD" --parallel "${TARVO_JOBS:-$(nproc)}" --target $(printf '%s\n' "${programs[@]%@server}" | sort -u)
 
 # Each benchmark in a folder of its own (settings, logs, the engine's lock files), removed afterwards.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-bench.XXXXXX")
@@ -43,9 +47,12 @@ for program in "${programs[@]}"; do
             sed 's/[][().*+?^$|\\]/\\&/g' | sort -u | paste -sd'|')
     echo "== $program" >&2
     mkdir -p "$work/$program/home" "$work/$program/lock"
+    over_server=()
+    [[ $program == *@server ]] && over_server=(TARVO_BENCH_SERVER=1)
     (cd "$work/$program" &&
-        QT_QPA_PLATFORM=offscreen TARVO_HOME="$work/$program/home" FIREBIRD_LOCK="$work/$program/lock" LC_ALL=C.UTF-8 \
-        taskset -c "$CORE" "$BUILD/bin/$program" --benchmark_filter="^($cases)(/|\$)" \
+        env "${over_server[@]}" QT_QPA_PLATFORM=offscreen TARVO_HOME="$work/$program/home" \
+        FIREBIRD_LOCK="$work/$program/lock" LC_ALL=C.UTF-8 \
+        taskset -c "$CORE" "$BUILD/bin/${program%@server}" --benchmark_filter="^($cases)(/|\$)" \
             --benchmark_repetitions="$REPETITIONS" --benchmark_out="$work/$program.json" --benchmark_out_format=json \
             >&2) || echo "$program ended with status $?" >&2
 done
@@ -79,7 +86,7 @@ for program in sorted({r[0] for r in rows}):
             statements.setdefault(key, []).append(b['statements'])
 
 def figures(key, unit):
-    # median, min, max in the row's unit, or None
+    # median, min, max in the row's unit (a ratio for "x <case>"), or None
     if unit == 'statements':
         values = statements.get(key)
     elif unit.startswith('x '):
@@ -92,7 +99,8 @@ def figures(key, unit):
 def show(v):
     return f'{v:,.3g}' if v < 100 else f'{v:,.0f}'
 
-table = [('case', 'target', 'median', 'min', 'max', 'cpu', 'statements', 'margin', 'result')]
+THIN = 0.8   # the rule: a target is met with a fifth to spare
+table = [('case', 'target', 'median', 'floor', 'ratio', 'min', 'max', 'cpu', 'statements', 'margin', 'result')]
 missed = 0
 thin = []
 for program, case, target, unit, _ in rows:
@@ -107,24 +115,29 @@ for program, case, target, unit, _ in rows:
         result = 'met' if f[0] <= float(target) else 'MISSED'
         share = f[0] / float(target) if float(target) else float('inf')
         margin = f'{share:.2f}'
-        # met within a tenth of the target: a loaded day may miss it
-        if result == 'met' and share > 0.9:
+        if result == 'met' and share > THIN:
             result = 'met, thin'
             thin.append(f'{program} {case}')
     missed += not result.startswith('met')
     shown = [show(v) for v in f] if f else ['-'] * 3
+    median, floor, ratio = shown[0], '', ''
     if unit.startswith('x '):
-        # a ratio's CPU column: the median CPU times' ratio (a shared core moves the wall ratio either way)
-        base = cpu.get((program, unit[2:]))
-        on_cpu = show(statistics.median(cpu[key]) / statistics.median(base)) if key in cpu and base else ''
+        # the wall times in ms beside the ratio; its CPU column the median CPU times' ratio (a
+        # shared core moves the wall ratio either way)
+        base = (program, unit[2:])
+        median = show(statistics.median(times[key])) if key in times else '-'
+        floor = show(statistics.median(times[base])) if base in times else '-'
+        ratio = shown[0]
+        on_cpu = show(statistics.median(cpu[key]) / statistics.median(cpu[base])) if key in cpu and base in cpu else ''
     else:
         on_cpu = cpu.get(key) if unit in scale else None
         on_cpu = show(statistics.median(on_cpu) / scale[unit]) if on_cpu else ''
-    table.append((f'{program} {case}', f'{target} {unit}', *shown, on_cpu, counted, margin, result))
+    table.append((f'{program} {case}', f'{target} {unit}', median, floor, ratio, *shown[1:], on_cpu, counted, margin,
+                  result))
 widths = [max(len(r[i]) for r in table) for i in range(len(table[0]))]
 for r in table:
-    print('  '.join(c.rjust(w) if 0 < i < 8 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
-print(f'{len(rows) - missed} of {len(rows)} targets met, {len(thin)} thin (median above 0.9 of the target)')
+    print('  '.join(c.rjust(w) if 0 < i < 10 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+print(f'{len(rows) - missed} of {len(rows)} targets met, {len(thin)} thin (above {THIN} of the target)')
 for t in thin:
     print(f'  thin: {t}')
 sys.exit(1 if missed else 0)

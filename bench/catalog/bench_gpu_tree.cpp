@@ -17,6 +17,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (grupy_produktow_uzytkownika) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA")});
+
 constexpr int kGrupy = 10000;
 
 void BM_GpuTreeOpenAndShow(benchmark::State &state)

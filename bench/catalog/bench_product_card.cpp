@@ -4,6 +4,7 @@
 // lists of its tabs are made when their tabs are first shown, so the first tab's rules and reads
 // are what the user waits for).
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppSql.h"
@@ -18,6 +19,10 @@
 #include <memory>
 
 namespace {
+
+// The floor of its cases: their own tables (produkty, ceny, stany) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("PRODUKTY"), QStringLiteral("CENY"), QStringLiteral("STANY")});
 
 void BM_ProductCard(benchmark::State &state)
 {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (produkty, knt_2_prd) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("PRODUKTY"), QStringLiteral("KNT_2_PRD")});
+
 int prd()
 {
     return AppIF->IConst(QStringLiteral("MI_PRD"));

@@ -13,6 +13,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (ceny, produkty) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(s_db, {QStringLiteral("CENY"), QStringLiteral("PRODUKTY")});
 
 void BM_SalePricesListFirstBlock(benchmark::State &state)
 {

@@ -9,6 +9,8 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (kontrahenci) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(s_db, {QStringLiteral("KONTRAHENCI")});
 
 void BM_ContractorListFirstBlock(benchmark::State &state)
 {

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (kalendarz) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("KALENDARZ")});
+
 void BM_KlnSaPrzypomnienia(benchmark::State &state)
 {
     TLog *kln = AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_KLN")));

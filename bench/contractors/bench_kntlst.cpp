@@ -20,6 +20,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (kontrahenci, knt_2_kgr) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("KONTRAHENCI"), QStringLiteral("KNT_2_KGR")});
+
 // The top group whose tree holds the first 20,000 contractors (the fill's keys).
 const QString kDuzaGrupa = QStringLiteral("1001");
 

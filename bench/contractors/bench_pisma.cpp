@@ -20,6 +20,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (pisma, pisma_zmienne) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("PISMA"), QStringLiteral("PISMA_ZMIENNE")});
+
 constexpr int kPismo = 900001;
 constexpr int kPozycji = 50;
 constexpr int kZmiennychNaPozycje = 10;

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (serwis, kalendarz_pracy_szczegoly) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("SERWIS"), QStringLiteral("KALENDARZ_PRACY_SZCZEGOLY")});
+
 // The frame made by its creator, moved to the day (when given) and painted.
 std::unique_ptr<TfmKalendarz> otworz(QWidget &strona, TAppMapa params, const QDate &dzien)
 {

@@ -15,6 +15,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (serwis, kalendarz_pracy_szczegoly) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("SERWIS"), QStringLiteral("KALENDARZ_PRACY_SZCZEGOLY")});
 
 int wiersze(const QString &sql)
 {

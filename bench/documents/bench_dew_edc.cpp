@@ -24,6 +24,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (dokumenty_ewidencja, kontrahenci) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("KONTRAHENCI")});
+
 const QString kDokument = QStringLiteral("900001");
 
 void otworz()

@@ -2,6 +2,7 @@
 // One save of a new header numbered by the database, through the document logic as a form saves it,
 // into a yearly kind holding 100,000 headers of the year beside 100,000 headers of other kinds.
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "uAppData.h"
 #include "uLogDew.h"
 #include "uvynInterface.h"
@@ -10,6 +11,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The floor of its cases: their own tables (dokumenty_ewidencja) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("DOKUMENTY_EWIDENCJA")});
 
 LogDew *s_log = nullptr;
 

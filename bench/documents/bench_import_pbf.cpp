@@ -4,6 +4,7 @@
 // transaction, one prepared insert), and the database's matching of those lines over 20,000
 // products: with their move into a document's receipt lines, and alone (one line unmatched).
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "FileDialog.h"
 #include "Identifiers.h"

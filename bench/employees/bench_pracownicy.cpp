@@ -10,6 +10,9 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (pracownicy, kalendarz_pracy_szczegoly) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("PRACOWNICY"), QStringLiteral("KALENDARZ_PRACY_SZCZEGOLY")});
 
 void BM_EmployeeListFirstBlock(benchmark::State &state)
 {

@@ -6,6 +6,8 @@
 // rows, none per row).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 #include "Identifiers.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
@@ -20,6 +22,7 @@
 #include <memory>
 
 namespace {
+
 
 void BM_PrcKlnKwartal(benchmark::State &state)
 {

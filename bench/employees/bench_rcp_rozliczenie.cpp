@@ -13,6 +13,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (odczyty, etapy_czasy) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("ODCZYTY"), QStringLiteral("ETAPY_CZASY")});
 
 // The procedure's PO_WYNIK, committed.
 int call(const QString &sql)

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (raporty_kb, finanse) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("RAPORTY_KB"), QStringLiteral("FINANSE")});
+
 constexpr int kRkb = IDX("MI_RKB");
 constexpr int kRkbWyb = IDX("MI_RKBWYB");
 

@@ -13,6 +13,10 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (rozrachunki, rozrachunki_2_finanse, dokumenty_pozycje) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(
+    s_db,
+    {QStringLiteral("ROZRACHUNKI"), QStringLiteral("ROZRACHUNKI_2_FINANSE"), QStringLiteral("DOKUMENTY_POZYCJE")});
 
 // Runs the statement in a transaction rolled back after it; fails unless the check query then
 // answers at least `least`.

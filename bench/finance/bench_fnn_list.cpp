@@ -19,6 +19,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (finanse, raporty_kb) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("FINANSE"), QStringLiteral("RAPORTY_KB")});
+
 constexpr int kFnn = IDX("MI_FNN");
 
 // The list in a page of the main tabs' size as the menu opens it for a cashier without a register

@@ -18,6 +18,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (rozrachunki, rozrachunki_2_finanse) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("ROZRACHUNKI"), QStringLiteral("ROZRACHUNKI_2_FINANSE")});
+
 constexpr int kRzrKnt = IDX("MI_RZRKNT");
 constexpr int kRzr = IDX("MI_RZR");
 

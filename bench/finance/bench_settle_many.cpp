@@ -21,6 +21,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (rozrachunki, rozrachunki_2_finanse) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("ROZRACHUNKI"), QStringLiteral("ROZRACHUNKI_2_FINANSE")});
+
 constexpr int kRozrachunkow = 1000;
 constexpr int kPierwszy = 5000000;   // the first receivable of contractor 9600
 constexpr int kRaport = 9700;

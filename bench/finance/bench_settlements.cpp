@@ -9,6 +9,9 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (rozrachunki, rozrachunki_2_finanse) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("ROZRACHUNKI"), QStringLiteral("ROZRACHUNKI_2_FINANSE")});
 
 void BM_ReceivablesFirstBlock(benchmark::State &state)
 {

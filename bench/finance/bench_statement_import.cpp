@@ -5,6 +5,7 @@
 // in one transaction, with the defaults and the rate of a new operation looked up; each repetition
 // into a report of its own.
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "FileDialog.h"
 #include "Identifiers.h"
 #include "MessageBox.h"

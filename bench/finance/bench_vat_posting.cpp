@@ -11,6 +11,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (dokumenty_ewidencja, dokumenty_vat) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("DOKUMENTY_VAT")});
 
 // Fails unless the posting succeeds with at least `least` and at most `most` documents.
 void post(benchmark::State &state, const char *from, const char *to, int least, int most)

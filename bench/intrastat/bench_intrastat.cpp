@@ -16,6 +16,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (dokumenty_ewidencja, dokumenty_pozycje) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("DOKUMENTY_POZYCJE")});
 
 void BM_LinesOfFiftyThousandPositions(benchmark::State &state)
 {

@@ -6,6 +6,7 @@
 // rows, committed (each iteration's rows deleted before the next, outside the timing), from a .csv
 // file: a .xls sheet holds at most 65,536 rows.
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "ImportTestSupport.h"
 #include "uAppData.h"

@@ -15,6 +15,8 @@ constexpr int kObjects = 100000;   // as the fill script makes them
 const char *const kConditions = " WHERE FK_MSZ_PRT IS NULL AND RODZAJ <> 3 AND DATA_WYCOFANIA IS NULL";
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (maszyny) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(s_db, {QStringLiteral("MASZYNY")});
 
 // Opening the list: the first block of rows, with the columns a grid reads of its first row.
 void firstBlock(benchmark::State &state, const QString &sql)

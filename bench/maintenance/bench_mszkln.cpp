@@ -17,6 +17,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (serwis, serwis_zgloszenia) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("SERWIS"), QStringLiteral("SERWIS_ZGLOSZENIA")});
 
 const char *const kWidoki[] = {"V_MASZYNY_KALENDARZ", "V_SZG_KALENDARZ", "V_PWD_KALENDARZ"};
 

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (maszyny) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("MASZYNY")});
+
 int msz()
 {
     return AppIF->IConst(QStringLiteral("MI_MSZ"));

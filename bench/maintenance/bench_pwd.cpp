@@ -14,6 +14,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (maszyny_dzialania, serwis_dzialania) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("MASZYNY_DZIALANIA"), QStringLiteral("SERWIS_DZIALANIA")});
 
 // Runs the statement in a transaction of its own and commits; its first value, -1 on failure.
 int run(const QString &sql)
@@ -87,21 +90,26 @@ const char *const kScheduleTriggers[] = {"T_DZIALANIA_PLAN_HARMONOGRAM", "T_SERW
 // previous iteration are deleted, with the schedule's triggers off so that the delete stores nothing,
 // and their versions collected (a full read of each table) before the timing resumes: a year's first
 // generation meets no deleted year to clean up.
-void generateFirst(benchmark::State &state, int days)
+void clearPlan()
 {
     const auto triggers = [](const char *state) {
         for (const char *trigger : kScheduleTriggers)
             execute(QStringLiteral("ALTER TRIGGER %1 %2").arg(QLatin1String(trigger), QLatin1String(state)));
     };
+    triggers("INACTIVE");
+    execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW IS NULL AND WYKONANO = 0"));
+    execute(QStringLiteral("DELETE FROM DZIALANIA_PLAN"));
+    execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA_POMINIETE"));
+    triggers("ACTIVE");
+    run(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA"));
+    run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
+}
+
+void generateFirst(benchmark::State &state, int days)
+{
     for (auto _ : state) {
         state.PauseTiming();
-        triggers("INACTIVE");
-        execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW IS NULL AND WYKONANO = 0"));
-        execute(QStringLiteral("DELETE FROM DZIALANIA_PLAN"));
-        execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA_POMINIETE"));
-        triggers("ACTIVE");
-        run(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA"));
-        run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
+        clearPlan();
         state.ResumeTiming();
         if (run(dpl(0, days)) != 1) {
             state.SkipWithError("run failed");
@@ -134,6 +142,30 @@ void BM_DplRegenerateYear(benchmark::State &state)
         }
 }
 BENCHMARK(BM_DplRegenerateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The month's generation's floor: the plan rows one generation writes (made once, untimed) written
+// again by the simplest statement, each read and inserted under a key of its own with the plan's
+// indexes and checks; taken away untimed, the schedule's trigger off as a cleanup has it.
+void BM_PlanRowsWrittenFloor(benchmark::State &state)
+{
+    clearPlan();
+    if (run(dpl(0, 30)) != 1) {
+        state.SkipWithError("the month's plan was not generated");
+        return;
+    }
+    engineFloor(state, s_db->attachment,
+                {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER; DECLARE M INTEGER; DECLARE D INTEGER; "
+                                "DECLARE T DATE; DECLARE C INTEGER; BEGIN FOR SELECT ID, FK_DPL_MSZ, FK_DPL_DZL, "
+                                "DATA_PLANOWANA, CZAS_PLANOWANY FROM DZIALANIA_PLAN WHERE ID < 1000000000 "
+                                "INTO :I, :M, :D, :T, :C DO INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, "
+                                "DATA_PLANOWANA, CZAS_PLANOWANY) VALUES (:I + 1000000000, :M, :D, :T, :C); END")},
+                {QStringLiteral("ALTER TRIGGER T_DZIALANIA_PLAN_HARMONOGRAM INACTIVE"),
+                 QStringLiteral("DELETE FROM DZIALANIA_PLAN WHERE ID >= 1000000000"),
+                 QStringLiteral("ALTER TRIGGER T_DZIALANIA_PLAN_HARMONOGRAM ACTIVE"),
+                 QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN")});
+    state.counters["plan_rows"] = run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
+}
+BENCHMARK(BM_PlanRowsWrittenFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }   // namespace
 

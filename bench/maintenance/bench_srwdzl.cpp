@@ -13,6 +13,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (serwis_dzialania) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(s_db, {QStringLiteral("SERWIS_DZIALANIA")});
 
 // The first block of rows with the computed columns of its first row: the assigned employees, the
 // real time and its largest share, and the employees' cost.

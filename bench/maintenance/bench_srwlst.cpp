@@ -23,6 +23,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (serwis, serwis_dzialania, serwis_szczegoly) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel(
+    {QStringLiteral("SERWIS"), QStringLiteral("SERWIS_DZIALANIA"), QStringLiteral("SERWIS_SZCZEGOLY")});
+
 using namespace vyn::fb;
 
 int srw()

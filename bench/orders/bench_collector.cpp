@@ -4,6 +4,7 @@
 // for one order (check values, device look-ups and registrations, the inserts in one transaction, the
 // deletions from the file and the removal script).
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "Identifiers.h"
 #include "IniFile.h"

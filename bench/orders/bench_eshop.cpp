@@ -3,6 +3,7 @@
 // orders of 5 lines each imported as customer orders (contractor by e-mail, header, items, value, one
 // transaction each, the shop's mark after each commit).
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "Identifiers.h"
 #include "MyTestServer.h"

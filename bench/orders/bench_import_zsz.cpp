@@ -3,6 +3,7 @@
 // the six fields bound, checked against 20,000 products (one read each of the products, recipes and
 // units) and added to a draft customer order through P_ZSZ_DODAJ in one transaction.
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "FileDialog.h"
 #include "XlsWriter.h"

@@ -4,6 +4,7 @@
 // contractors, the order's recipient one of them. Opened (built, filled, laid out, shown state) and a
 // product change (recipes refilled, slots laid out again).
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchProgram.h"
 #include "EditorTypes.h"
 #include "Editors.h"

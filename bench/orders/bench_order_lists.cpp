@@ -15,6 +15,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (dokumenty_ewidencja, dokumenty_pozycje) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("DOKUMENTY_POZYCJE")});
+
 TfmDewZoLst *otworz(QWidget &strona, TAppMapa &parametry)
 {
     parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},

@@ -9,6 +9,9 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (dokumenty_ewidencja, zamowienia_szczegoly) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ZAMOWIENIA_SZCZEGOLY")});
 
 void BM_CustomerOrdersFirstBlock(benchmark::State &state)
 {

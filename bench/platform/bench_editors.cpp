@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::widgets;
 

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <firebird/Interface.h>
 
 #include <memory>
 
@@ -66,43 +65,13 @@ void BM_FbQueryFullFetch(benchmark::State &state)
 }
 BENCHMARK(BM_FbQueryFullFetch)->Unit(benchmark::kMillisecond);
 
-// The same rows with the bare OO API: one message buffer, nothing kept.
+// The same rows with the bare OO API: one message buffer, nothing kept (BenchFloor.h).
 void BM_BareApiFullFetch(benchmark::State &state)
 {
-    using namespace Firebird;
-    IMaster *master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    // The wrapper keeps its handles private: the bare loop has an attachment of its own.
-    IProvider *provider = master->getDispatcher();
-    IXpbBuilder *dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    const QByteArray path = s_db->params.database.toUtf8();
-    IAttachment *att = provider->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_nowait};
-    ITransaction *tra = att->startTransaction(&st, sizeof tpb, tpb);
-    for (auto _ : state) {
-        IStatement *stmt = att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
-        IMessageMetadata *meta = stmt->getOutputMetadata(&st);
-        std::vector<unsigned char> buffer(meta->getMessageLength(&st));
-        IResultSet *rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-        int rows = 0;
-        while (rs->fetchNext(&st, buffer.data()) == IStatus::RESULT_OK)
-            ++rows;
-        benchmark::DoNotOptimize(buffer.data());
-        rs->close(&st);
-        meta->release();
-        stmt->free(&st);
-        if (rows != kRows)
-            state.SkipWithError("wrong row count");
-    }
+    bareApiRead(state, s_db->params, {QLatin1String(kSelect)});
+    if (state.counters["rows"] != kRows)
+        state.SkipWithError("wrong row count");
     state.SetItemsProcessed(state.iterations() * kRows);
-    tra->commit(&st);
-    att->detach(&st);
-    provider->release();
-    st.dispose();
 }
 BENCHMARK(BM_BareApiFullFetch)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include "BenchCalibration.h"
 
 using namespace vyn::fb;
 using namespace vyn::widgets;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::report;
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::report;
 

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::richtext;
 using namespace richtext_test;

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <random>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::widgets;
 

@@ -23,6 +23,8 @@
 #include <malloc.h>
 
 #include <memory>
+#define TARVO_BENCH_PAINT
+#include "BenchCalibration.h"
 
 using namespace vyn::fb;
 using namespace vyn::widgets;

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <zip.h>
+#include "BenchCalibration.h"
 
 namespace {
 

@@ -39,6 +39,11 @@
 
 namespace {
 
+// The floor of its cases: their own tables (zlecenie_produkcyjne, zlecenie_produkcyjne_pozycje, etapy_produkcji, przydzial_pracownikow) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
+                           QStringLiteral("ETAPY_PRODUKCJI"), QStringLiteral("PRZYDZIAL_PRACOWNIKOW")});
+
 constexpr int kZpr = IDX("MI_ZPR");
 
 // The order list in a page of the main tabs' size as the menu opens it.

@@ -19,6 +19,11 @@
 
 namespace {
 
+// The floor of its cases: their own tables (produkty, skladniki_receptury, stany, dokumenty_pozycje) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("PRODUKTY"), QStringLiteral("SKLADNIKI_RECEPTURY"), QStringLiteral("STANY"),
+                           QStringLiteral("DOKUMENTY_POZYCJE")});
+
 // The run dialog answered with the whole of January, every warehouse, status and loader.
 TAppMapa mrpAnswers()
 {
@@ -99,6 +104,30 @@ void BM_MrpSaveResults(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_MrpSaveResults)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->DisplayAggregatesOnly(true);
+
+// The save's floor: the rows one save stores (the login's, stored by the case before) written again
+// in the engine by the simplest statements, in one transaction as the save: the earlier copy's rows
+// of another login deleted and a copy of each row inserted for it (made once untimed before).
+void BM_MrpRowsWrittenFloor(benchmark::State &state)
+{
+    const QString login = AppData->Wartosci()[QStringLiteral("ID")];
+    const QString copy =
+        QStringLiteral("EXECUTE BLOCK AS DECLARE P INTEGER; DECLARE D DATE; DECLARE Q NUMERIC(18,4); "
+                       "DECLARE B NUMERIC(18,4); DECLARE C NUMERIC(18,4); DECLARE S NUMERIC(18,4); "
+                       "DECLARE R NUMERIC(18,4); DECLARE N NUMERIC(18,4); BEGIN "
+                       "DELETE FROM MRP_WYNIKI WHERE FK_MWN_LGW = %1 + 1; "
+                       "FOR SELECT FK_MWN_PRD, DATA, ILOSC, PB, PD, SZ, PP, PN FROM MRP_WYNIKI WHERE FK_MWN_LGW = %1 "
+                       "INTO :P, :D, :Q, :B, :C, :S, :R, :N DO INSERT INTO MRP_WYNIKI (FK_MWN_PRD, FK_MWN_LGW, DATA, "
+                       "ILOSC, PB, PD, SZ, PP, PN) VALUES (:P, %1 + 1, :D, :Q, :B, :C, :S, :R, :N); END")
+            .arg(login);
+    if (wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM MRP_WYNIKI WHERE FK_MWN_LGW = ") + login).toInt() == 0
+        || !wykonajWBazie(copy)) {
+        state.SkipWithError("no stored results to copy (BM_MrpSaveResults runs before)");
+        return;
+    }
+    PodlogaSilnika(state, {copy});
+}
+BENCHMARK(BM_MrpRowsWrittenFloor)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 // Every kind of demand, no order, week or warehouse chosen: as the list's "Generuj" with its
 // filters all on.

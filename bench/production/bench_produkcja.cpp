@@ -23,6 +23,11 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (zlecenie_produkcyjne, zlecenie_produkcyjne_pozycje, etapy_produkcji, zuzycie_surowcow) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db,
+                        {QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
+                         QStringLiteral("ETAPY_PRODUKCJI"), QStringLiteral("ZUZYCIE_SUROWCOW")});
 
 // Opens the query on a read-only transaction; reads every row when `whole`, else the first block.
 void readRows(benchmark::State &state, const QString &sql, bool whole, int expected)

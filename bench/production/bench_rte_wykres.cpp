@@ -11,6 +11,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (technologie_operacje, operacje_powiazania) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("TECHNOLOGIE_OPERACJE"), QStringLiteral("OPERACJE_POWIAZANIA")});
+
 void BM_RteWykresPrzebudowa(benchmark::State &state)
 {
     QWidget strona;

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (produkty, ceny, stany) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("PRODUKTY"), QStringLiteral("CENY"), QStringLiteral("STANY")});
+
 void szukaj(benchmark::State &state, const QString &kod, int magazyn)
 {
     for (auto _ : state) {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (dokumenty_pozycje, dokumenty_ewidencja, produkty) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel(
+    {QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("PRODUKTY")});
+
 void BM_SalesReportByProduct200k(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // the documents the repetition before issued are deleted first (numbering a month walks the kind's
 // documents, so a growing database would measure more work each time).
 #include "AppDmTestSupport.h"
+#include "BenchCalibration.h"
 #include "BenchListy.h"
 #include "Identifiers.h"
 #include "MessageBox.h"

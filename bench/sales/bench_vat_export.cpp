@@ -14,6 +14,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (dokumenty_vat, dokumenty_ewidencja) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("DOKUMENTY_VAT"), QStringLiteral("DOKUMENTY_EWIDENCJA")});
+
 double szczytPamieciMB()
 {
     rusage u{};

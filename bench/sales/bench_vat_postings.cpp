@@ -10,6 +10,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (ksiegowanie_vat, dokumenty_ewidencja) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("KSIEGOWANIE_VAT"), QStringLiteral("DOKUMENTY_EWIDENCJA")});
+
 TfmKvtLst *otworzKsiegowania(QWidget &strona, TAppMapa &parametry)
 {
     const int n = AppIF->IConst(QStringLiteral("MI_KVT"));

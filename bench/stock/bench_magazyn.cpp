@@ -26,6 +26,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (partie, stany, produkty) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("PARTIE"), QStringLiteral("STANY"), QStringLiteral("PRODUKTY")});
+
 template <class Lista>
 Lista *otworzWidok(const char *widok, QWidget &strona, TAppMapa &parametry)
 {

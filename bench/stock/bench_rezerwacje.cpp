@@ -13,6 +13,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (partie, rezerwacje, rozchody_bufor) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(
+    s_db, {QStringLiteral("PARTIE"), QStringLiteral("REZERWACJE"), QStringLiteral("ROZCHODY_BUFOR")});
 
 void BM_AutomaticBatchesFor50Of10000(benchmark::State &state)
 {

@@ -3,7 +3,8 @@
 // opened in a tab as the navigation item opens it: from its creator to the first rows painted,
 // the sort by a column, and a change of warehouse (grid, dependent tabs, issue picker). The
 // stock-for-issue list over the same products (first rows, a sort) and the stock-value list at a
-// day over the 500,000 lines of every warehouse (first rows, the first sort of every group).
+// day over the 500,000 lines of every warehouse (first rows, the first sort of every group). Beside
+// them the floors their rows are measured against: each list's own tables read whole.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridSort.h"
@@ -87,6 +88,16 @@ void BM_SmgLstChangeWarehouse(benchmark::State &state)
     state.counters["rows"] = lista->tvMain->rowCount();
 }
 BENCHMARK(BM_SmgLstChangeWarehouse)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The stock lists' own tables read whole with the bare API: warehouse 1's stock rows and the
+// products (the floor of both stock lists, which show the same products and stock).
+void BM_SmgLstFloor(benchmark::State &state)
+{
+    OdczytTabelListy(state,
+                     {QStringLiteral("SELECT ID, FK_PRD, FK_MGZ, ILOSC, ILOSC_REZ FROM STANY WHERE FK_MGZ = 1"),
+                      QStringLiteral("SELECT ID, KOD, NAZWA, FK_JM, FK_GPU FROM PRODUKTY")});
+}
+BENCHMARK(BM_SmgLstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 TfmSmgWdLst *otworzWydanie(QWidget &strona, TAppMapa &parametry)
 {
@@ -172,6 +183,25 @@ void BM_MgzWrtLstScrollToEnd(benchmark::State &state)
     DoOstatniegoWiersza(state, &otworzWartosc);
 }
 BENCHMARK(BM_MgzWrtLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stock-value list's two tables, the products' texts and the values per day, read whole: with
+// the bare API (the floor of its first screen and sorts) and through the query layer the list reads
+// through (the floor of its whole read).
+const QStringList kTabeleWartosci = {
+    QStringLiteral("SELECT ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD FROM MGZ_WARTOSC_ASORTYMENT"),
+    QStringLiteral("SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC, DATA_OD, DATA_DO FROM POZYCJE_WARTOSCI_DNI")};
+
+void BM_MgzWrtLstFloor(benchmark::State &state)
+{
+    OdczytTabelListy(state, kTabeleWartosci);
+}
+BENCHMARK(BM_MgzWrtLstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MgzWrtLstQueryLayerFloor(benchmark::State &state)
+{
+    OdczytTabelPrzezZapytania(state, kTabeleWartosci);
+}
+BENCHMARK(BM_MgzWrtLstQueryLayerFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

@@ -2,7 +2,9 @@
 // The stock ledger over 100,000 products in 3 warehouses and 500,000 approved lines: a 50-line issue
 // approved (posted and STATUS 2) and returned to draft (unposted and STATUS 1), each in its own
 // transaction as the document procedures run them; the stock lists narrowed to one warehouse and price
-// list (3 price lists), and the stock-value list's grouped query at a day.
+// list (3 price lists), and the stock-value list's grouped query at a day. Beside them the floors
+// their rows are measured against: the same rows written or read by the simplest statements in the
+// engine, and the lists' tables read whole with the bare API.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -78,12 +80,50 @@ BENCHMARK(BM_ReturnIssueOf50LinesToDraft)
     ->Iterations(10)
     ->DisplayAggregatesOnly(true);
 
+// The approval's floor: the issue's 50 lines written as the ledger writes them with the simplest
+// statements (each line's stock row and batch lowered, its batch link inserted, the header's
+// status set), under the ledger's marks; the same taken back untimed.
+QString issueRowsWritten(int sign, int status)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); DECLARE L INTEGER; DECLARE K INTEGER; "
+                          "DECLARE Q NUMERIC(18,4); BEGIN Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%3:%2'); "
+                          "FOR SELECT ID, 900000 + FK_PRD, ILOSC FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %3 INTO :L, :K, "
+                          ":Q DO BEGIN "
+                          "UPDATE STANY SET ILOSC = ILOSC - %1 * :Q WHERE ID = :K; "
+                          "UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC - %1 * :Q WHERE ID = :K; "
+                          "IF (%1 > 0) THEN INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC, AUTOMAT) VALUES (:L, "
+                          ":K, :L, :Q, 1); "
+                          "ELSE DELETE FROM PARTIE_DPZ WHERE ID = :L; END "
+                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %2 WHERE ID = %3; END")
+        .arg(sign)
+        .arg(status)
+        .arg(kIssue);
+}
+
+void BM_IssueRowsWrittenFloor(benchmark::State &state)
+{
+    engineFloor(state, s_db->attachment, {issueRowsWritten(1, 2)}, {issueRowsWritten(-1, 1)});
+}
+BENCHMARK(BM_IssueRowsWrittenFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(10);
+
 // The stock lists as their lists open them: one warehouse and price list with the stock list's
 // standing conditions; the first block and the record count.
 const QString kStockList = QStringLiteral(
     "FROM V_STANY_MAGAZYNOWE WHERE FK_MGZ = 2001 AND FK_CNN = 2001 AND PRD_FK_CGR = 0 AND DEFINIOWALNY_SZABLON = 0");
 const QString kIssueChoice = QStringLiteral("FROM V_SMG_WYDANIE WHERE FK_MGZ = 2001 AND FK_CNN = 2001 AND ID_KNT = "
                                             "(SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1)");
+
+// The stock lists' own tables read whole: the warehouse's stock rows, the products and the price
+// list's prices.
+void BM_StockListFloor(benchmark::State &state)
+{
+    bareApiRead(state, s_db->params,
+                {QStringLiteral("SELECT ID, FK_PRD, FK_MGZ, ILOSC, ILOSC_REZ FROM STANY WHERE FK_MGZ = 2001"),
+                 QStringLiteral("SELECT ID, KOD, NAZWA, FK_JM, FK_GPU FROM PRODUKTY"),
+                 QStringLiteral("SELECT * FROM CENY WHERE FK_CNN = 2001")});
+}
+BENCHMARK(BM_StockListFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_StockListFirstBlock(benchmark::State &state)
 {
@@ -147,6 +187,24 @@ BENCHMARK(BM_StockValueAtADay)
     ->Repetitions(5)
     ->Iterations(1)
     ->DisplayAggregatesOnly(true);
+
+// The stock value at a day's floor: the same rows read in the engine by the simplest statements
+// (warehouse 1's values per day valid at the day, its change rows up to it, every product's texts),
+// nothing grouped.
+void BM_StockValueRowsReadFloor(benchmark::State &state)
+{
+    engineFloor(
+        state, s_db->attachment,
+        {QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE P INTEGER; DECLARE C NUMERIC(18,4); DECLARE Q NUMERIC(18,4); "
+            "DECLARE W NUMERIC(18,2); DECLARE K VARCHAR(35); DECLARE N VARCHAR(100); BEGIN "
+            "FOR SELECT FK_PRD, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_DNI WHERE FK_MGZ = 1 AND "
+            "DATA_DO > '2025-03-01' AND DATA_OD <= '2025-03-01' INTO :P, :C, :Q, :W DO P = P + 1; "
+            "FOR SELECT FK_PRD, CENA_ZAKUPU, ILOSC, WARTOSC FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_MGZ = 1 "
+            "AND COALESCE(DATA, DATE '9999-12-31') <= '2025-03-01' INTO :P, :C, :Q, :W DO P = P + 1; "
+            "FOR SELECT ID, KOD, NAZWA FROM MGZ_WARTOSC_ASORTYMENT INTO :P, :K, :N DO P = P + 1; END")});
+}
+BENCHMARK(BM_StockValueRowsReadFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(1);
 
 }   // namespace
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The floor of its cases: their own tables (historia) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("HISTORIA")});
+
 constexpr int kHst = IDX("MI_HST");
 
 TfmHstLst *lista(QWidget &strona, TAppMapa &parametry)

@@ -3,6 +3,7 @@
 // (the first refresh and one paint of the frame), and in grid mode a filter change with the server
 // footer (the list statements, the aggregates and the rows fetched are reported as counters).
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "uAppData.h"
 #include "uvynDevGridEntity.h"
 #include "uvynInterface.h"
@@ -22,6 +23,9 @@
 #include <memory>
 
 namespace {
+
+// The floor of its cases: their own tables (test_d) read whole.
+[[maybe_unused]] const bool kFloor = RejestrujPodlogeTabel({QStringLiteral("TEST_D")});
 
 constexpr int kLista = 592;
 

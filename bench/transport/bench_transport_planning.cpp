@@ -16,6 +16,10 @@
 
 namespace {
 
+// The floor of its cases: their own tables (dokumenty_pozycje, dokumenty_ewidencja) read whole.
+[[maybe_unused]] const bool kFloor =
+    RejestrujPodlogeTabel({QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("DOKUMENTY_EWIDENCJA")});
+
 TfmNsrZamLst *otworz(QWidget &strona, TAppMapa &parametry)
 {
     parametry = {{QStringLiteral("_@TITLE"), QStringLiteral(" · ZAMÓWIENIA · ")},

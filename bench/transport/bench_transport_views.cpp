@@ -10,6 +10,11 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (dokumenty_ewidencja, listy_przewozowe_specyfikacja, lprsp_2_dpz) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db,
+                        {QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("LISTY_PRZEWOZOWE_SPECYFIKACJA"),
+                         QStringLiteral("LPRSP_2_DPZ")});
 
 void BM_DocumentsByRouteFirstBlock(benchmark::State &state)
 {

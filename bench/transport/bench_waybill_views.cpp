@@ -9,6 +9,9 @@
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (listy_przewozowe_ewidencja, listy_przewozowe_specyfikacja) read whole.
+[[maybe_unused]] const bool kFloor = registerTablesFloor(
+    s_db, {QStringLiteral("LISTY_PRZEWOZOWE_EWIDENCJA"), QStringLiteral("LISTY_PRZEWOZOWE_SPECYFIKACJA")});
 
 void BM_WaybillsFirstScreen(benchmark::State &state)
 {

@@ -2,7 +2,8 @@
 // The issue valuation over a month of 20,000 receipt lines and 20,000 issue lines of 2,000 products
 // (bench/valuation/sql_wycena): the month valued day by day, each day posted in its own transaction as the
 // period dialog runs it, and closed; and one day of 1,000 issue lines valued. Each run starts from
-// the valuation cancelled and the rows it removed collected, outside the timing.
+// the valuation cancelled and the rows it removed collected, outside the timing. Beside them the
+// floor of the month: the same lines valued by the simplest statements in the engine.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -15,6 +16,9 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// The floor of its cases: their own tables (dokumenty_pozycje, partie_dpz) read whole.
+[[maybe_unused]] const bool kFloor =
+    registerTablesFloor(s_db, {QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("PARTIE_DPZ")});
 const QDate kMonth(2025, 3, 1);
 
 // The procedure's PO_WYNIK, committed.
@@ -120,6 +124,49 @@ BENCHMARK(BM_MonthDayByDayAndClose)
     ->Repetitions(5)
     ->Iterations(1)
     ->DisplayAggregatesOnly(true);
+
+// The month's floor: day by day, each day in its own transaction as the month runs, every issue
+// line of the day given one detail row from its receipt (the batch it was issued from), its layer
+// lowered and its price written under the valuation's marks; the details taken away and the prices
+// cleared untimed.
+QString dayValuedBySimplestStatements(int offset)
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK AS DECLARE Z VARCHAR(255); DECLARE L INTEGER; DECLARE E INTEGER; DECLARE P INTEGER; "
+               "DECLARE Q NUMERIC(18,4); DECLARE C NUMERIC(18,4); BEGIN "
+               "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', '1'); "
+               "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA', '1'); "
+               "FOR SELECT ID, FK_DEW, FK_PRD, ILOSC FROM DOKUMENTY_POZYCJE WHERE RD_DATA_EWIDENCJI = '%1' "
+               "AND RD_DKM_KIERUNEK = -1 AND RD_FK_MGZ = 1 INTO :L, :E, :P, :Q DO BEGIN "
+               "SELECT CENA_WALUTA FROM DOKUMENTY_POZYCJE WHERE ID = :L - 1000000 INTO :C; "
+               "INSERT INTO ROZCHODY_SZCZEGOLY (ID, FK_DPZ, RD_FK_DEW, RD_FK_PRD, RD_FK_MGZ, FK_DPZ_ZRODLO_PRZYCHODU, "
+               "ILOSC, RD_DATA_EWIDENCJI, RD_CENA_ZAKUPU, ALGORYTM) VALUES (:L + 1000000000, :L, :E, :P, 1, "
+               ":L - 1000000, :Q, '%1', :C, 1); "
+               "UPDATE WYCENA_WARSTWY SET POZOSTALO = POZOSTALO - :Q WHERE FK_DPZ = :L - 1000000; "
+               "UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = :C WHERE ID = :L; END END")
+        .arg(day(offset));
+}
+
+void BM_MonthValuedBySimplestStatementsFloor(benchmark::State &state)
+{
+    QStringList days;
+    for (int d = 0; d <= 30; ++d)
+        days << dayValuedBySimplestStatements(d);
+    if (!cancelFrom(0)) {
+        state.SkipWithError("the valuation could not be cancelled");
+        return;
+    }
+    engineFloor(
+        state, s_db->attachment, days,
+        {QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', '1'); "
+                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA', '1'); "
+                        "DELETE FROM ROZCHODY_SZCZEGOLY WHERE ID >= 1000000000; "
+                        "UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 0 WHERE ID >= 2000000 AND ID < 3000000; END"),
+         QStringLiteral("SELECT COUNT(*) FROM ROZCHODY_SZCZEGOLY"),
+         QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE")});
+}
+BENCHMARK(BM_MonthValuedBySimplestStatementsFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(1);
 
 }   // namespace
 

@@ -25,21 +25,26 @@ inline QString testDataHome()
     return dir.path();
 }
 
-// The program's data module, connected to the test program's database as the login connects it.
-inline TAppDM &appDM()
+// The program's data module, connected to the database of `params` as the login connects it.
+inline TAppDM &appDM(const vyn::fb::FbConnectParams &params)
 {
     if (!AppDM) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(testDataHome()));
         IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TarvoTest"));
         appIF();
         AppDM = new TAppDM();
-        const vyn::fb::FbConnectParams params = TestDatabase::instance().params();
         AppDM->DbT->Path = params.database;
         AppDM->DbT->User = params.user;
         AppDM->DbT->Password = params.password;
         AppDM->DbT->Connect();
     }
     return *AppDM;
+}
+
+// The same over the test program's database.
+inline TAppDM &appDM()
+{
+    return appDM(TestDatabase::instance().params());
 }
 
 // What is committed, read through a connection of the test's own in a transaction of its own.
