@@ -5,10 +5,11 @@
 // the name (which replaces the name proposed from the code), the group is chosen, one stage is added
 // for the built-in operation and the wizard is confirmed. The catalogue's wizard makes the boards and
 // the rack (a "Produkt" of the group); the rack gets its recipe of that technology from its card's
-// "Receptury" tab (3 boards a rack), as does a cabinet of the first start's group PRODUKT once the
-// wizard has made that group's technology; 10 boards come in on a receipt from Dostawy; a customer's order
-// for 2 racks is made from its list with its line window and approved, which gives each rack its
-// serial unit; "Planowanie" puts both on a new production order, numbered by its kind; "Zlecenia"
+// "Receptury" tab (3 boards a rack); a cabinet of the first start's group PRODUKT gets one recipe in
+// the wizard of that group's technology ("Wybierz produkt") and another from its card; 10 boards come
+// in on a receipt from Dostawy; a customer's order for 2 racks is made from its list with its line
+// window and approved, which gives each rack its serial unit; "Planowanie" puts both on a new
+// production order, numbered by its kind, kept a draft as its message says; "Zlecenia"
 // approves it; the worker's card gets his terminal rights, the worker is dropped on the order in
 // "Przydzielanie zleceń" and the workstation's form demands a worker's login; at the "Terminal" his
 // card logs him in, his two stages start and finish (a work-time row each); the schedule's "Wystaw
@@ -529,6 +530,14 @@ void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
                                    "WHERE I.FK_ZPR = ?"),
                     {zpr}),
               QStringLiteral("2|") + w.receptura);
+    // Kept a draft, as a new order is, and the planner is told so and where production is started.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        dzien::komunikaty().texts(),
+        QStringList{QStringLiteral("Zlecenie produkcyjne %1 zapisano jako brudnopis. Produkcja jego pozycji "
+                                   "rozpocznie się po zatwierdzeniu zlecenia w PRODUKCJA › Zlecenia („Zatwierdź”).")
+                        .arg(jeden(QStringLiteral("SELECT KOD FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}))});
 }
 
 // PRODUKCJA › Zlecenia: the order's "Zatwierdź" (approve and start production): its items in
