@@ -73,6 +73,7 @@ LogRcp::LogRcp() : TLog(IDX("MI_RCP"))
     UstawOperacje(sIleGrup, &LogRcp::IleGrup, TylkoOdczyt);
     UstawOperacje(sPokazListeReceptur, &LogRcp::PokazListeReceptur, TylkoOdczyt);
     UstawOperacje(sDodajReceptureZListy, &LogRcp::DodajReceptureZListy, Polecenie::Edytuj);
+    UstawOperacje(sPrzypiszProdukt, &LogRcp::PrzypiszProdukt, Polecenie::Edytuj);
 }
 
 QString LogRcp::NewPKValue()
@@ -80,8 +81,12 @@ QString LogRcp::NewPKValue()
     return AppLog::GenId(QStringLiteral("P_RCP_ID"));
 }
 
-QString LogRcp::ListaBledow(int kod, const QString &)
+QString LogRcp::ListaBledow(int kod, const QString &szczegoly)
 {
+    // A product's group is named, as its technology may sit in another group.
+    if (kod == iBRAK_TECHNOLOGII && !szczegoly.isEmpty())
+        return vyn::views::TekstBledu(kod, kBledy)
+            + QStringLiteral(" Produkt należy do grupy %1, a ta grupa nie ma technologii.").arg(szczegoly);
     return vyn::views::TekstBledu(kod, kBledy);
 }
 
@@ -175,7 +180,8 @@ int LogRcp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         TvynTable *tpr = vyn::views::Tabela(IDX("MI_TPR"));
         const int ile = tpr ? tpr->RecordCount(tpr->MakeWhere(&warunek, QString())) : 0;
         if (ile < 1)
-            return Blad(iBRAK_TECHNOLOGII, QString(), vynKmn::kmnInformacja);
+            return Blad(iBRAK_TECHNOLOGII, grupa.isEmpty() ? QString() : bom::Pole(IDX("MI_GPR"), kKod, grupa.toInt()),
+                        vynKmn::kmnInformacja);
         technologia = ile == 1 ? tpr->SelectPkValue(tpr->MakeWhere(&warunek, QString()))
                                : wybierzTechnologie(grupa, QString(), owner);
         if (technologia < 1)
@@ -359,4 +365,29 @@ int LogRcp::DodajReceptureZListy(TAppMapa *params, QWidget *owner, int, TAppMapa
         Edytuj(wybrana, &puste, &w, owner);
     }
     return wybrana;
+}
+
+int LogRcp::PrzypiszProdukt(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    const int produkt = liczba(params, kFkPrd);
+    const QList<int> receptury = vyn::views::Klucze(tekst(params, QStringLiteral("_@PK_LIST_RCP"), QString()));
+    if (produkt < 1 || receptury.isEmpty() || !Tabela())
+        return 0;
+    const QString klucz = QString::number(produkt);
+    if (const int w = Walidacja(vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_PRD")), klucz)); w < 1)
+        return w;
+    for (const int rcp : receptury) {
+        if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(rcp)); prawo <= 0)
+            return prawo;
+        TAppMapa wiersz = vyn::views::RekordKlucza(Tabela(), QString::number(rcp));
+        wiersz[kFkPrd] = klucz;
+        QString pole;
+        if (const int w = SprawdzPoprawnosc(QString::number(rcp), &wiersz, pole, true, false); w < 1)
+            return w;
+    }
+    TvynRecord zmiana{{kFkPrd, klucz}};
+    QString pole;
+    const int wynik = Tabela()->UpdateWhere(
+        &zmiana, pole, QStringLiteral(" WHERE ID IN (") + vyn::views::TekstKluczy(receptury) + u')', false);
+    return wynik < 0 ? wynik : static_cast<int>(receptury.size());
 }

@@ -20,6 +20,7 @@ public:
     static constexpr int sIleGrup = 2;
     static constexpr int sPokazListeReceptur = sloty::rcp::kPokazListeReceptur;
     static constexpr int sDodajReceptureZListy = 4;
+    static constexpr int sPrzypiszProdukt = sloty::rcp::kPrzypiszProdukt;
 
     LogRcp();
 
@@ -50,6 +51,8 @@ public:
     int IleGrup(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int PokazListeReceptur(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DodajReceptureZListy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The listed recipes bound to an existing product, each checked as its save checks it.
+    int PrzypiszProdukt(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
 private:
     // The work in a transaction of its own unless params "BRAK_TRANSAKCJI" is other than "0"; then,

@@ -313,7 +313,22 @@ bool TfmZprPz_Lst::Potwierdz()
         m_zakonczone = true;
         TLog::OperacjaObiektu(IDX("MI_ZPR"), sloty::zpr::kZprZatwierdz, nullptr, this, zlecenie(), nullptr);
     }
+    powiedzBrudnopis();
     return true;
+}
+
+void TfmZprPz_Lst::powiedzBrudnopis() const
+{
+    const int id = zlecenie();
+    if (id <= 0 || !AppIF)
+        return;
+    const TAppMapa zapisane = vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_ZPR")), QString::number(id));
+    if (AppLog::vynValue(&zapisane, QStringLiteral("STATUS")) != AppLog::kJeden)
+        return;
+    AppIF->Kom(QStringLiteral("Zlecenie produkcyjne %1 zapisano jako brudnopis. Produkcja jego pozycji rozpocznie się "
+                              "po zatwierdzeniu zlecenia w PRODUKCJA › Zlecenia („Zatwierdź”).")
+                   .arg(AppLog::vynValue(&zapisane, QStringLiteral("KOD"))),
+               vynKmn::kmnInformacja);
 }
 
 bool TfmZprPz_Lst::Anuluj()

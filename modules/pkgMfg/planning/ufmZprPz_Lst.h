@@ -72,6 +72,8 @@ private:
     int zlecenie() const;
     // Opened inside the order's transaction by the order's full edit.
     bool wTransakcji() const;
+    // A confirmed order still in "Brudnopis" says so: its production starts only at its approval.
+    void powiedzBrudnopis() const;
 
     bool m_planowanie2 = false;
     QStackedWidget *m_stos = nullptr;

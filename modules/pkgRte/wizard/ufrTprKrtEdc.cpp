@@ -7,6 +7,7 @@
 #include "TreeList.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uBomSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uLogTpr.h"
@@ -181,6 +182,8 @@ void TfrTprKrtEdc::zbudujStrony()
     rte::MiejsceListy(m_strony[Receptury], "lciDrzewoReceptur");
     btProdukt = przycisk("btProdukt", "Dodaj produkt");
     m_strony[Produkt]->addItem(btProdukt);
+    btWybierzProdukt = przycisk("btWybierzProdukt", "Wybierz produkt");
+    m_strony[Produkt]->addItem(btWybierzProdukt);
     rte::MiejsceListy(m_strony[Produkt], "lciListaReceptur");
 
     laKoniec = etykieta("laKoniec", this);
@@ -200,6 +203,7 @@ void TfrTprKrtEdc::zbudujStrony()
     connect(btDodajEtap, &QPushButton::clicked, this, &TfrTprKrtEdc::btDodajEtapClick);
     connect(btDodajRecepture, &QPushButton::clicked, this, &TfrTprKrtEdc::btDodajReceptureClick);
     connect(btProdukt, &QPushButton::clicked, this, &TfrTprKrtEdc::btProduktClick);
+    connect(btWybierzProdukt, &QPushButton::clicked, this, &TfrTprKrtEdc::btWybierzProduktClick);
 }
 
 QWidget *TfrTprKrtEdc::zbudujNawigacje()
@@ -546,6 +550,28 @@ void TfrTprKrtEdc::DodajProdukt()
     if (m_produkt <= 0)
         return;
     m_produkty << QString::number(m_produkt);
+    m_lista->Refresh(0);
+    pokazStrony();
+}
+
+void TfrTprKrtEdc::WybierzProdukt()
+{
+    if (!m_lista || !AppIF)
+        return;
+    const QString receptury = m_lista->IdZaznaczonychRekordow();
+    if (receptury.isEmpty()) {
+        informacja(QStringLiteral("Należy zaznaczyć receptury, dla których ma być wybrany produkt."));
+        return;
+    }
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), rte::kJeden}, {QStringLiteral("_@DISABLE_EDITING"), rte::kJeden}};
+    const int produkt = vyn::views::Wybierz(IDX("MI_PRD"), wybor, this);
+    if (produkt <= 0)
+        return;
+    TAppMapa p{{QStringLiteral("FK_PRD"), QString::number(produkt)}, {QStringLiteral("_@PK_LIST_RCP"), receptury}},
+        wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_RCP"), sloty::rcp::kPrzypiszProdukt, &p, this, 0, &wynik) <= 0)
+        return;
+    m_produkt = produkt;
     m_lista->Refresh(0);
     pokazStrony();
 }

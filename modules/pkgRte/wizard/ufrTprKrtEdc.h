@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrTprKrtEdc: the technology wizard (MI_TPR_KRT). Five pages shown one at a time: the header, the
-// stages with their chart, the recipes bound to the technology, a product made from chosen recipes
-// and the closing text. Every step is stored at once; "Anuluj", Escape and the close box ask before
-// the wizard removes what it made (its products, the technology's recipes, its stages' attachments,
-// the technology with its stages and links; a product group made on the way stays). "Zatwierdź"
-// gives the technology's key once it has a stage.
+// stages with their chart, the recipes bound to the technology, a product made (or an existing one
+// chosen) for chosen recipes and the closing text. Every step is stored at once; "Anuluj", Escape
+// and the close box ask before the wizard removes what it made (its products, the technology's
+// recipes, its stages' attachments, the technology with its stages and links; a product group made
+// on the way stays). "Zatwierdź" gives the technology's key once it has a stage.
 
 #include "uxfrEdycja.h"
 
@@ -58,6 +58,8 @@ public:
     int AnulujZmiany();
     void UstawOpisy();
     void DodajProdukt();
+    // An existing product chosen for the chosen recipes (the wizard does not remove it on "Anuluj").
+    void WybierzProdukt();
     void RefreshGant();
 
     void btWsteczClick();
@@ -66,6 +68,7 @@ public:
     void btDodajReceptureClick();
     void btDodajGrupeClick();
     void btProduktClick() { DodajProdukt(); }
+    void btWybierzProduktClick() { WybierzProdukt(); }
     void edTprKodExit();
 
     int AktualnaStrona() const { return m_strona; }
@@ -85,6 +88,7 @@ public:
     QPushButton *btDodajEtap = nullptr;
     QPushButton *btDodajRecepture = nullptr;
     QPushButton *btProdukt = nullptr;
+    QPushButton *btWybierzProdukt = nullptr;
     QPushButton *btWstecz = nullptr;
     QPushButton *btDalej = nullptr;
     QWidget *paOpisy = nullptr;

@@ -5,9 +5,11 @@
 // the name (which replaces the name proposed from the code), the group is chosen, one stage is added
 // for the built-in operation and the wizard is confirmed. The catalogue's wizard makes the boards and
 // the rack (a "Produkt" of the group); the rack gets its recipe of that technology from its card's
-// "Receptury" tab (3 boards a rack); 10 boards come in on a receipt from Dostawy; a customer's order
-// for 2 racks is made from its list with its line window and approved, which gives each rack its
-// serial unit; "Planowanie" puts both on a new production order, numbered by its kind; "Zlecenia"
+// "Receptury" tab (3 boards a rack); a cabinet of the first start's group PRODUKT gets one recipe in
+// the wizard of that group's technology ("Wybierz produkt") and another from its card; 10 boards come
+// in on a receipt from Dostawy; a customer's order for 2 racks is made from its list with its line
+// window and approved, which gives each rack its serial unit; "Planowanie" puts both on a new
+// production order, numbered by its kind, kept a draft as its message says; "Zlecenia"
 // approves it; the worker's card gets his terminal rights, the worker is dropped on the order in
 // "Przydzielanie zleceń" and the workstation's form demands a worker's login; at the "Terminal" his
 // card logs him in, his two stages start and finish (a work-time row each); the schedule's "Wystaw
@@ -158,37 +160,24 @@ void wyroby(Wyroby &w)
         QStringLiteral("0|1"));
 }
 
-// The rack, an existing product of the technology's group, gets its recipe from its card's tab:
-// MAGAZYN › Asortyment, "Receptury", "Dodaj" opens the recipes' picker, whose own "Dodaj" makes the
-// rack's recipe of TECH-RM (the only technology of the group) in its form, with 3 boards added in its
-// "Składniki" tab; the new recipe is chosen in the picker.
-void receptura(Wyroby &w)
+// The recipes' picker and the new recipe's windows: the picker's own "Dodaj" once (`dodana`), the
+// technology chosen when its group has several (the other run's), the recipe's code and 3 boards
+// in its "Składniki" tab, the new recipe chosen in the picker.
+void krokiReceptury(dzien::Okna &okna, const QString &kodReceptury, const QString &technologia, bool &dodana)
 {
-    dzien::komunikaty().clear();
-    TxfmListaBazowa *asortyment = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
-    [&] { ASSERT_NE(asortyment, nullptr); }();
-    if (!asortyment)
-        return;
-    asortyment->Refresh(w.regal.toInt());
-    EXPECT_EQ(asortyment->BiezaceId(), w.regal.toInt());
-    dzien::zakladka(asortyment, QStringLiteral("Receptury"));
-    TxfmListaBazowa *receptury = dzien::lista(asortyment, "TfmRcpLst");
-    [&] { ASSERT_NE(receptury, nullptr) << "the product list's Receptury tab"; }();
-    if (!receptury)
-        return;
-    dzien::Okna okna;
-    bool dodana = false;
     okna.krok(QStringLiteral("TfmRcpWszLst"),
-              [&](QWidget *o) {
+              [&dodana, kodReceptury](QWidget *o) {
                   if (!dodana) {
                       dodana = true;
                       EXPECT_TRUE(dzien::nacisnij(dzien::ramka(o), QStringLiteral("sbDodaj")));
                   }
-                  dzien::wybierz(o, QStringLiteral("KOD"), kod("RCP-RM"));
+                  dzien::wybierz(o, QStringLiteral("KOD"), kodReceptury);
               })
+        .krok(QStringLiteral("TfmTprLst"),
+              [technologia](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), technologia); })
         .krok(QStringLiteral("TfrRcpEdc"),
-              [&](QWidget *f) {
-                  dzien::ustaw(f, {{QStringLiteral("edKod"), kod("RCP-RM")}});
+              [kodReceptury](QWidget *f) {
+                  dzien::ustaw(f, {{QStringLiteral("edKod"), kodReceptury}});
                   dzien::zakladka(f, QStringLiteral("Składniki"));
                   TxfmListaBazowa *skladniki = dzien::lista(f, "TfmSrcLst");
                   EXPECT_NE(skladniki, nullptr) << "the recipe's components tab";
@@ -200,7 +189,7 @@ void receptura(Wyroby &w)
                   EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
               })
         .krok(QStringLiteral("TfrSrcEdc"),
-              [&](QWidget *f) {
+              [](QWidget *f) {
                   auto *surowiec = f->findChild<QWidget *>(QStringLiteral("edId_Prd"));
                   QToolButton *wybor = surowiec ? surowiec->findChild<QToolButton *>() : nullptr;
                   EXPECT_NE(wybor, nullptr) << "the component's product button";
@@ -210,24 +199,148 @@ void receptura(Wyroby &w)
               })
         .krok(QStringLiteral("TfmPrdLst"),
               [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), kod("PLYTA-RM")); });
+}
+
+// An existing product gets its recipe from its card's tab: MAGAZYN › Asortyment, "Receptury", "Dodaj"
+// opens the recipes' picker, whose own "Dodaj" makes the product's recipe of the only technology of
+// its group in its form, with 3 boards added in its "Składniki" tab; the new recipe is chosen in the
+// picker. The recipe's key.
+QString receptura(const QString &produkt, const QString &kodReceptury, const QString &technologia)
+{
+    dzien::komunikaty().clear();
+    TxfmListaBazowa *asortyment = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+    [&] { ASSERT_NE(asortyment, nullptr); }();
+    if (!asortyment)
+        return {};
+    asortyment->Refresh(produkt.toInt());
+    EXPECT_EQ(asortyment->BiezaceId(), produkt.toInt());
+    dzien::zakladka(asortyment, QStringLiteral("Receptury"));
+    TxfmListaBazowa *receptury = dzien::lista(asortyment, "TfmRcpLst");
+    [&] { ASSERT_NE(receptury, nullptr) << "the product list's Receptury tab"; }();
+    if (!receptury)
+        return {};
+    dzien::Okna okna;
+    bool dodana = false;
+    krokiReceptury(okna, kodReceptury, technologia, dodana);
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_asortyment_receptury"));
     okna.przebieg(QStringLiteral("produkcja_receptura"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(receptury, QStringLiteral("sbDodaj"))) << "the tab's Dodaj"; });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    w.receptura = jeden(QStringLiteral("SELECT R.ID FROM RECEPTURY R JOIN TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR "
-                                       "WHERE R.KOD = ? AND R.FK_PRD = ? AND T.KOD = ?"),
-                        {kod("RCP-RM"), w.regal, kod("TECH-RM")});
+    EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
+    const QString id =
+        jeden(QStringLiteral("SELECT R.ID FROM RECEPTURY R JOIN TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR "
+                             "WHERE R.KOD = ? AND R.FK_PRD = ? AND T.KOD = ?"),
+              {kodReceptury, produkt, technologia});
     [&] {
-        ASSERT_FALSE(w.receptura.isEmpty())
-            << "the rack's recipe of TECH-RM\n"
-            << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+        ASSERT_FALSE(id.isEmpty()) << "the product's recipe of " << qPrintable(technologia) << '\n'
+                                   << qPrintable(dzien::przebiegTekst(okna) + u'\n'
+                                                 + dzien::komunikaty().texts().join(u'\n'));
     }();
     EXPECT_EQ(
         jeden(QStringLiteral("SELECT LIST(P.KOD || '=' || CAST(S.ILOSC AS NUMERIC(18,2))) FROM "
                              "SKLADNIKI_RECEPTURY S JOIN PRODUKTY P ON P.ID = S.FK_PRD_SKLADNIK WHERE S.FK_RCP = ?"),
-              {w.receptura}),
+              {id}),
         kod("PLYTA-RM") + QStringLiteral("=3.00"));
     zamknijZakladke();
+    return id;
+}
+
+// The technologies' "Kreator technologii": the code typed, then the name (which replaces the name
+// proposed from the code), the group chosen, one stage added for the built-in operation, the wizard
+// confirmed. The name proposed from the code.
+QString kreatorTechnologii(TxfmListaBazowa *technologie, const QString &kodTpr, const QString &nazwa,
+                           const QString &grupa, const std::function<void(QWidget *)> &dalej = {})
+{
+    QString zaproponowana;
+    ModalDriver kreator;
+    kreator
+        .then([&](QWidget *k) {
+            k->resize(900, 700);
+            dzien::wpisz(k, QStringLiteral("edTprKod"), kodTpr);
+            dzien::wpisz(k, QStringLiteral("edTprNazwa"), QString());   // leaving the code proposes the name
+            zaproponowana = k->findChild<vyn::widgets::TextEdit *>(QStringLiteral("edTprNazwa"))->text();
+            dzien::wpisz(k, QStringLiteral("edTprNazwa"), nazwa);
+            ASSERT_TRUE(dzien::ustaw(k, {{QStringLiteral("cbFk_Gpr"), grupa.toInt()}}));
+            dzien::zdjecie(k, QStringLiteral("produkcja_kreator_naglowek"));
+            ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));
+            ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDodajEtap")));   // the operation, the stage
+            dzien::zdjecie(k, QStringLiteral("produkcja_kreator_etapy"));
+            if (dalej)
+                dalej(k);
+            ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btZatwierdz")));
+        })
+        .then([](QWidget *operacje) {   // the built-in operation, first in its list
+            dzien::zdjecie(operacje, QStringLiteral("produkcja_kreator_operacja"));
+            ASSERT_TRUE(dzien::nacisnij(operacje, QStringLiteral("btZatwierdz")));
+        })
+        .then([](QWidget *etap) {
+            dzien::wypelnij(etap, {{QStringLiteral("edKod"), QStringLiteral("MONTAZ")}});
+        });
+    EXPECT_TRUE(dzien::nacisnij(technologie, QStringLiteral("sbKreator")));
+    EXPECT_EQ(kreator.pending(), 0);
+    return zaproponowana;
+}
+
+// TECHNOLOGIE › Technologie: the board's list of technologies.
+TxfmListaBazowa *listaTechnologii()
+{
+    dzien::otworz({QStringLiteral("Technologie"), QStringLiteral("Technologie")});
+    QWidget *tablica = dzien::okno().cxPageControl1->currentWidget();
+    TxfmListaBazowa *technologie = nullptr;
+    if (tablica)
+        for (TxfmListaBazowa *l : tablica->findChildren<TxfmListaBazowa *>())
+            if (QLatin1String(l->metaObject()->className()) == QLatin1String("TfmTpr2Lst"))
+                technologie = l;
+    return technologie;
+}
+
+// A cabinet of the first start's own group PRODUKT (whose group its card does not change), made
+// before the group has a technology; the wizard makes the group's technology, a recipe of it in its
+// "Receptury" page and, on its "Produkt" page, "Wybierz produkt" gives that recipe to the cabinet;
+// then the cabinet gets a second recipe of the technology from its card.
+void produktGrupyProdukt()
+{
+    const QString grupa = jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = 'PRODUKT'"));
+    const QString szafka = kartoteki::towar(kod("SZAFKA-RM"), QStringLiteral("Szafka RM"), 1, [&](QWidget *f) {
+        auto *produkt = f->findChild<QRadioButton *>(QStringLiteral("rbProdukt"));
+        ASSERT_NE(produkt, nullptr);
+        QTest::mouseClick(produkt, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        dzien::ustaw(f, {{QStringLiteral("cbFk_Gpr"), grupa.toInt()}});
+    });
+    EXPECT_EQ(jeden(QStringLiteral("SELECT PRODUKT_KONCOWY || '|' || FK_GPR FROM PRODUKTY WHERE ID = ?"), {szafka}),
+              QStringLiteral("1|") + grupa);
+    TxfmListaBazowa *technologie = listaTechnologii();
+    [&] { ASSERT_NE(technologie, nullptr); }();
+    if (!technologie)
+        return;
+    dzien::komunikaty().clear();
+    kreatorTechnologii(technologie, kod("TECH-PR"), QStringLiteral("Montaz szafki RM"), grupa, [&](QWidget *k) {
+        ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));   // the recipes' page
+        dzien::Okna okna;
+        bool dodana = false;
+        krokiReceptury(okna, kod("RCP-PR"), kod("TECH-PR"), dodana);
+        okna.przebieg(QStringLiteral("produkcja_kreator_receptura"),
+                      [&] { EXPECT_TRUE(dzien::nacisnij(k, QStringLiteral("btDodajRecepture"))); });
+        EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+        ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));   // the product's page
+        dzien::Okna wybor;
+        wybor.krok(QStringLiteral("TfmPrdLst"),
+                   [&](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), kod("SZAFKA-RM")); });
+        wybor.przebieg(QStringLiteral("produkcja_kreator_produkt"), [&] {
+            EXPECT_TRUE(dzien::nacisnij(k, QStringLiteral("btWybierzProdukt"))) << "Wybierz produkt";
+        });
+        EXPECT_EQ(dzien::nieznane(wybor), 0) << qPrintable(dzien::przebiegTekst(wybor));
+        ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));   // the closing page
+    });
+    EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
+    EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(R.KOD || '|' || COALESCE(R.FK_PRD, 0)) FROM RECEPTURY R JOIN "
+                                   "TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR WHERE T.KOD = ?"),
+                    {kod("TECH-PR")}),
+              kod("RCP-PR") + u'|' + szafka)
+        << "the wizard's recipe is the cabinet's";
+    zamknijZakladke();
+    receptura(szafka, kod("RCP-PR2"), kod("TECH-PR"));
 }
 
 // The item of a list button's menu of that caption, chosen as the user opens the menu by its arrow
@@ -422,6 +535,14 @@ void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
                                    "WHERE I.FK_ZPR = ?"),
                     {zpr}),
               QStringLiteral("2|") + w.receptura);
+    // Kept a draft, as a new order is, and the planner is told so and where production is started.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        dzien::komunikaty().texts(),
+        QStringList{QStringLiteral("Zlecenie produkcyjne %1 zapisano jako brudnopis. Produkcja jego pozycji "
+                                   "rozpocznie się po zatwierdzeniu zlecenia w PRODUKCJA › Zlecenia („Zatwierdź”).")
+                        .arg(jeden(QStringLiteral("SELECT KOD FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}))});
 }
 
 // PRODUKCJA › Zlecenia: the order's "Zatwierdź" (approve and start production): its items in
@@ -725,13 +846,7 @@ TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     Wyroby w;
     w.grupa = grupa();
     ASSERT_FALSE(w.grupa.isEmpty()) << "the walk's group of products";
-    dzien::otworz({QStringLiteral("Technologie"), QStringLiteral("Technologie")});
-    QWidget *tablica = dzien::okno().cxPageControl1->currentWidget();
-    ASSERT_NE(tablica, nullptr);
-    TxfmListaBazowa *technologie = nullptr;
-    for (TxfmListaBazowa *l : tablica->findChildren<TxfmListaBazowa *>())
-        if (QLatin1String(l->metaObject()->className()) == QLatin1String("TfmTpr2Lst"))
-            technologie = l;
+    TxfmListaBazowa *technologie = listaTechnologii();
     ASSERT_NE(technologie, nullptr);
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_technologie"));
     const QStringList podpisy = podpisyPrzyciskow(technologie);
@@ -739,33 +854,8 @@ TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         EXPECT_TRUE(podpisy.contains(QString::fromUtf8(podpis)))
             << podpis << " in " << podpisy.join(u',').toStdString();
 
-    QString zaproponowana;
-    {
-        ModalDriver kreator;
-        kreator
-            .then([&](QWidget *k) {
-                k->resize(900, 700);
-                dzien::wpisz(k, QStringLiteral("edTprKod"), kod("TECH-RM"));
-                dzien::wpisz(k, QStringLiteral("edTprNazwa"), QString());   // leaving the code proposes the name
-                zaproponowana = k->findChild<vyn::widgets::TextEdit *>(QStringLiteral("edTprNazwa"))->text();
-                dzien::wpisz(k, QStringLiteral("edTprNazwa"), QStringLiteral("Montaz regalu RM"));
-                ASSERT_TRUE(dzien::ustaw(k, {{QStringLiteral("cbFk_Gpr"), w.grupa.toInt()}}));
-                dzien::zdjecie(k, QStringLiteral("produkcja_kreator_naglowek"));
-                ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDalej")));
-                ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btDodajEtap")));   // the operation, the stage
-                dzien::zdjecie(k, QStringLiteral("produkcja_kreator_etapy"));
-                ASSERT_TRUE(dzien::nacisnij(k, QStringLiteral("btZatwierdz")));
-            })
-            .then([](QWidget *operacje) {   // the built-in operation, first in its list
-                dzien::zdjecie(operacje, QStringLiteral("produkcja_kreator_operacja"));
-                ASSERT_TRUE(dzien::nacisnij(operacje, QStringLiteral("btZatwierdz")));
-            })
-            .then([](QWidget *etap) {
-                dzien::wypelnij(etap, {{QStringLiteral("edKod"), QStringLiteral("MONTAZ")}});
-            });
-        ASSERT_TRUE(dzien::nacisnij(technologie, QStringLiteral("sbKreator")));
-        EXPECT_EQ(kreator.pending(), 0);
-    }
+    const QString zaproponowana =
+        kreatorTechnologii(technologie, kod("TECH-RM"), QStringLiteral("Montaz regalu RM"), w.grupa);
     EXPECT_EQ(zaproponowana, kod("TECH-RM"));
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT T.NAZWA || '|' || G.KOD || '|' || (SELECT LIST(O.KOD) FROM "
                                           "TECHNOLOGIE_OPERACJE O WHERE O.FK_TPR = T.ID) FROM TECHNOLOGIA_PRODUKCJI "
@@ -783,7 +873,11 @@ TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     wyroby(w);
     if (HasFatalFailure())
         return;
-    receptura(w);
+    w.receptura = receptura(w.regal, kod("RCP-RM"), kod("TECH-RM"));
+    if (HasFatalFailure())
+        return;
+    kto.krok(produkcja::planista(), QStringLiteral("receptura produktu grupy PRODUKT"));
+    produktGrupyProdukt();
     if (HasFatalFailure())
         return;
     // The sales side's records, walked as its roles in the trade day: the suppliers and customers and

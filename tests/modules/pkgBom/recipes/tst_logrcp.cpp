@@ -82,7 +82,8 @@ TEST_F(Bom, DodajOdmawiaZanimCokolwiekZapisze)
         {{"wariant", -302, "Recepturę należy utworzyć dla produktu bazowego."},
          produkt(QStringLiteral("RCP-WAR"), g, 1, bazowy)},
         {{"grupa bez technologii", -303,
-          "Nie można utworzyć receptury, ponieważ nie zdefiniowano technologii produkcji."},
+          "Nie można utworzyć receptury, ponieważ nie zdefiniowano technologii produkcji. Produkt należy do grupy "
+          "RCP-G-BEZTPR, a ta grupa nie ma technologii."},
          produkt(QStringLiteral("RCP-BT"), gBez)},
         {{"technologia bez etapów", -307,
           "Niepoprawnie zdefiniowana technologia produkcyjna - brak operacji technologicznych."},
@@ -535,6 +536,53 @@ TEST_F(Bom, DodajReceptureZListyPrzypisujeLubOtwieraFormularz)
     TAppMapa zly{{kFkPrd, produkt(QStringLiteral("RCP-ZL-NK"), g, 0)}};
     EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &zly, nullptr, 0, nullptr), -301);
     EXPECT_EQ(wszystkie.wywolania.size(), pokazane);
+}
+
+}   // namespace
+
+namespace {
+
+// The wizard's existing product for the technology's recipes: bound only when the product may have
+// recipes and each recipe would save with it; then all of them in one change.
+TEST_F(Bom, PrzypiszProduktWiazeLubOdmawia)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-PP"));
+    const QString t = technologia(QStringLiteral("TPR-PP"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-PP"), g);
+    receptura(QStringLiteral("PP-ZAJETY"), t, p);
+    const QString pierwsza = receptura(QStringLiteral("PP-1"), t);
+    const QString druga = receptura(QStringLiteral("PP-2"), t);
+    const QString pusta = receptura(QStringLiteral("PP-PUSTA"), t, QString(), 0);
+    const QString zajety = receptura(QStringLiteral("PP-ZAJETY"), t);
+    struct Przypadek
+    {
+        Odmowa o;
+        QString prd, receptury;
+    };
+    const Przypadek odmowy[] = {
+        {{"nie produkt", -301, "Recepturę można utworzyć tylko dla produktów."},
+         produkt(QStringLiteral("RCP-PP-NK"), g, 0),
+         pierwsza},
+        {{"bez składników", -305, "Receptura musi posiadać przynajmniej jeden składnik."}, p, pierwsza + u',' + pusta},
+        {{"kod produktu zajęty", -306, "Pole 'Kod receptury' powinno mieć unikalną wartość."}, p, zajety},
+    };
+    for (const Przypadek &c : odmowy) {
+        MessageRecorder m;
+        TAppMapa params{{kFkPrd, c.prd}, {"_@PK_LIST_RCP", c.receptury}};
+        EXPECT_EQ(rcp().Operacja(LogRcp::sPrzypiszProdukt, &params, nullptr, 0, nullptr), c.o.kod) << c.o.nazwa;
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8(c.o.tekst)}) << c.o.nazwa;
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE FK_TPR = %1 AND FK_PRD IS NOT NULL").arg(t)), 1)
+            << c.o.nazwa;
+    }
+    MessageRecorder m;
+    TAppMapa params{{kFkPrd, p}, {"_@PK_LIST_RCP", pierwsza + u',' + druga}};
+    EXPECT_EQ(rcp().Operacja(LogRcp::sPrzypiszProdukt, &params, nullptr, 0, nullptr), 2);
+    EXPECT_EQ(m.texts(), QStringList());
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT LIST(KOD, ',') FROM (SELECT KOD FROM RECEPTURY WHERE FK_PRD = %1 ORDER BY KOD)")
+                  .arg(p)),
+        QStringLiteral("PP-1,PP-2,PP-ZAJETY"));
 }
 
 }   // namespace

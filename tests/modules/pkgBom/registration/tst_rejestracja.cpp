@@ -50,7 +50,7 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
     EXPECT_EQ(log->Identyfikator(), rcp);
     EXPECT_EQ(log->Tabela(), AppIF->Tables.Val(rcp));
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
-        EXPECT_EQ(log->MaOperacje(slot), slot <= LogRcp::sDodajReceptureZListy) << slot;
+        EXPECT_EQ(log->MaOperacje(slot), slot <= LogRcp::sPrzypiszProdukt) << slot;
     // The waiting rows store nothing.
     for (const TWierszRejestracji &w : BomTabelaRejestracji()) {
         if (!w.Czeka)

@@ -212,6 +212,14 @@ TEST_F(SpecyfikacjaZlecenia, PrognozaCzasuPracyWedlugEtapow)
         lista->BeforeDestroy();
 }
 
+// The information a confirmed order in "Brudnopis" gives.
+QString brudnopis(const QString &kod)
+{
+    return QStringLiteral("Zlecenie produkcyjne %1 zapisano jako brudnopis. Produkcja jego pozycji rozpocznie się po "
+                          "zatwierdzeniu zlecenia w PRODUKCJA › Zlecenia („Zatwierdź”).")
+        .arg(kod);
+}
+
 // Confirming an empty order asks, "Nie" keeps the window; closing without confirming deletes the
 // order planning made; opened inside the order's edit, confirm commits its transaction and any other
 // close rolls it back, the order kept.
@@ -228,6 +236,11 @@ TEST_F(SpecyfikacjaZlecenia, PotwierdzenieIAnulowanie)
         EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego?"));
         pytanie.answer(vyn::rtl::MessageAnswer::Yes);
         EXPECT_TRUE(l->Potwierdz());
+        EXPECT_EQ(pytanie.texts(),
+                  (QStringList{QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego?"),
+                               QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego?"),
+                               brudnopis(QStringLiteral("ZP-SPZ-A"))}))
+            << "confirmed, the order is a draft still and says so";
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(z)), 1);
         EXPECT_TRUE(l->Anuluj());
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(z)), 0)
@@ -246,9 +259,11 @@ TEST_F(SpecyfikacjaZlecenia, PotwierdzenieIAnulowanie)
         logika.wywolania.clear();
         auto l = ramka<TfmZprPz_Lst>(IDX("MI_ZPRPZ_"), p, host);
         ASSERT_NE(l, nullptr);
+        MessageRecorder komunikaty;
         if (potwierdz) {
             EXPECT_TRUE(l->Potwierdz());
         }
+        EXPECT_EQ(komunikaty.texts(), potwierdz ? QStringList{brudnopis(QStringLiteral("ZP-SPZ-E"))} : QStringList());
         EXPECT_TRUE(l->Anuluj());
         ASSERT_EQ(logika.wywolania.size(), 1u) << "the transaction ends once";
         EXPECT_EQ(logika.wywolania[0].second, edytowane);
