@@ -29,6 +29,11 @@ dzien::Okna::Krok wybierz(const QString &klucz)
     };
 }
 
+dzien::Okna::Krok przycisk(const QString &nazwa)
+{
+    return [nazwa](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, nazwa)) << qPrintable(nazwa); };
+}
+
 QString kontrahent(const QString &kod, const QString &nazwa)
 {
     TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});

@@ -16,6 +16,9 @@ namespace kartoteki {
 // The step that chooses the row of the key in a list window ("Wybierz").
 dzien::Okna::Krok wybierz(const QString &klucz);
 
+// The step that presses the button of the window (saving a header, approving lines and documents).
+dzien::Okna::Krok przycisk(const QString &nazwa);
+
 // A contractor saved from CRM › Kontrahenci "Dodaj" with its code and name: its key.
 QString kontrahent(const QString &kod, const QString &nazwa);
 

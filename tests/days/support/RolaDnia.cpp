@@ -109,6 +109,17 @@ const Rola &administrator()
     return rola;
 }
 
+const Rola &kierownikUtrzymania()
+{
+    static const Rola rola{QStringLiteral("kierownik utrzymania ruchu"),
+                           QStringLiteral("D-UTRZYMANIE"),
+                           {QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_ZAW_DDJ"),
+                            QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZLC_DDJ"),
+                            QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ARP"),
+                            QStringLiteral("UPR_MGZ_WDN")}};
+    return rola;
+}
+
 QString zalogowany()
 {
     return AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString();

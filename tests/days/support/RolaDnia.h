@@ -37,6 +37,10 @@ struct Rola
 // The first start's administrator, as a role that holds everything.
 const Rola &administrator();
 
+// The maintenance manager: failure reports and service orders, the parts issued to them from stock,
+// the maintenance analyses.
+const Rola &kierownikUtrzymania();
+
 // The password every role's user is given.
 inline const QString kHasloRoli = QStringLiteral("Rola.Dnia2");
 

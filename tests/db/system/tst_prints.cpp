@@ -21,7 +21,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
     } expected[] = {
         {37, "Rejestr obiektu", 6002, "aa7518b100340fe4e4ebe7aa923f022d588db292a4d32262504861cc36745b90"},
         {39, "Zgłoszenie", 6225, "bdf44fc51e64955727a5d6cb24fe5c10e8c94fe2b3c34035c0679ad66d76dd99"},
-        {40, "Zlecenie serwisowe", 15587, "c4ced3292e96eb5aa06ceef24470ac327d50a794269939b3b3a4913c3ea40a58"},
+        {40, "Zlecenie serwisowe", 15663, "0347a3a2a0c3a960a875770163e94a39e528ea79980f2a32f5dee033e6b7ac6d"},
         {47, "Czynności do wykonania", 4792, "f5eafc3ac3aef55b2bc92eae9dd66b4e0d07e1f724ad35cac07c20716fd75ce0"},
         {17, "SYSTEMOWY", 810, "005d0c7112f8612d16f112fb57bc72027e0f70f57f7039c30f85139035e33488"},
         {16, "Wydanie", 8864, "adf146b84700c8325c7dbeab36b8cfb807ac489d5a4dec8bf9471020325de7fe"},

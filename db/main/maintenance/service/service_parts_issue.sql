@@ -14,15 +14,64 @@
                 to be issued, 0 when none; -911 an unknown order.
   P_SCZ_WYDAJ_CZESCI (PI_SRW_ID, PI_TYLKO_WSZYSTKO) an approved "RW" of the parts warehouse with
                 one line per part to be issued (FK_DPZ_SRW the order, FK_DPZ_MSZ its object) at the
-                stock's weighted purchase price, and one automatic cost row per line (SERWIS_SZCZEGOLY:
-                the part's cost type, real, the line in FK_SSZ_DPZ, the line's net value);
+                stock's weighted purchase price;
                 PI_TYLKO_WSZYSTKO 1 with a part short: -1681 and nothing written (the caller asks
                 whether to issue what there is); 0 when the warehouse holds none of the parts or
                 there is no parts warehouse; an order not executed -241, unknown -911; the
                 ledger's refusal with nothing written. PO_WYNIK the document.
+
+  Every approved issue line of an order (FK_DPZ_SRW; group 0, direction -1, as V_DPZ_MSZ lists them),
+  made here or by hand on an RW or WZ, has one automatic cost row that T_DPZ_SERWIS_KOSZT keeps: the
+  part's cost type, real, the line in FK_SSZ_DPZ, KOSZT = ILOSC x CENA_ZAKUPU rounded to grosze (so a
+  valuation's new price follows; a line not priced yet at the stock's weighted purchase price), the first activity of the order that used the part; the row goes when
+  the line leaves status 2, leaves the order or is deleted. A cost row entered by hand is never touched.
 */
 
 SET TERM ^ ;
+
+CREATE TRIGGER T_DPZ_SERWIS_KOSZT FOR DOKUMENTY_POZYCJE ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 50
+AS
+    DECLARE V_DPZ INTEGER;
+    DECLARE V_KOSZT NUMERIC(18,2);
+    DECLARE V_CENA NUMERIC(18,4);
+    DECLARE V_SDZ INTEGER;
+BEGIN
+    IF (UPDATING) THEN
+        IF (NEW.FK_DPZ_SRW IS NOT DISTINCT FROM OLD.FK_DPZ_SRW AND NEW.RD_STATUS = OLD.RD_STATUS
+            AND NEW.ILOSC = OLD.ILOSC AND NEW.CENA_ZAKUPU IS NOT DISTINCT FROM OLD.CENA_ZAKUPU
+            AND NEW.FK_PRD = OLD.FK_PRD AND NEW.FK_DPZ_MSZ IS NOT DISTINCT FROM OLD.FK_DPZ_MSZ
+            AND NEW.RD_DKM_KIERUNEK = OLD.RD_DKM_KIERUNEK AND NEW.RD_DKM_GRUPA = OLD.RD_DKM_GRUPA) THEN
+            EXIT;
+    V_DPZ = IIF(DELETING, OLD.ID, NEW.ID);
+    IF (DELETING OR NEW.FK_DPZ_SRW IS NULL OR NEW.RD_STATUS <> 2 OR NEW.RD_DKM_GRUPA <> 0
+        OR NEW.RD_DKM_KIERUNEK <> -1) THEN
+    BEGIN
+        DELETE FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_DPZ = :V_DPZ AND AUTOMAT = 1;
+        EXIT;
+    END
+    IF (EXISTS (SELECT 1 FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_DPZ = :V_DPZ AND AUTOMAT <> 1)) THEN
+        EXIT;
+    /* A line the issue valuation has not priced yet goes at the stock's weighted purchase price. */
+    V_CENA = NEW.CENA_ZAKUPU;
+    IF (COALESCE(V_CENA, 0) = 0) THEN
+        SELECT SREDNIOWAZONA_CENA_ZAKUPU FROM STANY WHERE FK_PRD = NEW.FK_PRD AND FK_MGZ = NEW.RD_FK_MGZ
+        INTO :V_CENA;
+    V_KOSZT = CAST(ROUND(NEW.ILOSC * COALESCE(V_CENA, 0), 2) AS NUMERIC(18,2));
+    SELECT FIRST 1 NULLIF(C.FK_SCZ_SDZ, 0) FROM SERWIS_CZESCI C
+    WHERE C.FK_SCZ_SRW = NEW.FK_DPZ_SRW AND C.FK_SCZ_PRD = NEW.FK_PRD
+    ORDER BY IIF(C.ILOSC_WYKONANA > 0, 0, 1), C.ID
+    INTO :V_SDZ;
+    UPDATE SERWIS_SZCZEGOLY
+    SET FK_SSZ_SRW = NEW.FK_DPZ_SRW, KOSZT = :V_KOSZT, FK_SSZ_SST = 2, RZECZYWISTY = 1, FK_SSZ_SDZ = :V_SDZ,
+        FK_SSZ_PRD = NEW.FK_PRD,
+        FK_SSZ_MSZ = COALESCE(NEW.FK_DPZ_MSZ, (SELECT FK_SRW_MSZ FROM SERWIS WHERE ID = NEW.FK_DPZ_SRW))
+    WHERE FK_SSZ_DPZ = :V_DPZ AND AUTOMAT = 1;
+    IF (ROW_COUNT = 0) THEN
+        INSERT INTO SERWIS_SZCZEGOLY (ID, FK_SSZ_SRW, KOSZT, UZT_ID, FK_SSZ_SST, AUTOMAT, RZECZYWISTY, FK_SSZ_SDZ,
+               FK_SSZ_PRD, FK_SSZ_DPZ, FK_SSZ_MSZ)
+        VALUES (NEXT VALUE FOR G_SSZ_ID, NEW.FK_DPZ_SRW, :V_KOSZT, NEW.UZT_ID, 2, 1, 1, :V_SDZ, NEW.FK_PRD, :V_DPZ,
+                COALESCE(NEW.FK_DPZ_MSZ, (SELECT FK_SRW_MSZ FROM SERWIS WHERE ID = NEW.FK_DPZ_SRW)));
+END^
 
 /* Per part of an order: what is still to be issued and what of it the parts warehouse gives. */
 CREATE PROCEDURE P_SCZ_DO_WYDANIA (PI_SRW_ID INTEGER, PI_MGZ_ID INTEGER)
@@ -107,14 +156,6 @@ BEGIN
     EXECUTE PROCEDURE P_DEW_1TO2(:RW, NULL) RETURNING_VALUES :R, :X;
     IF (R <= 0) THEN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
-    /* The activity of a line's cost: the first activity that used the part. */
-    INSERT INTO SERWIS_SZCZEGOLY (ID, FK_SSZ_SRW, KOSZT, UZT_ID, FK_SSZ_SST, AUTOMAT, RZECZYWISTY, FK_SSZ_SDZ,
-           FK_SSZ_PRD, FK_SSZ_DPZ, FK_SSZ_MSZ)
-    SELECT NEXT VALUE FOR G_SSZ_ID, :PI_SRW_ID, P.RD__WN_WALUTA_SYSTEMOWA, :UZT, 2, 1, 1,
-           (SELECT FIRST 1 NULLIF(C.FK_SCZ_SDZ, 0) FROM SERWIS_CZESCI C
-            WHERE C.FK_SCZ_SRW = :PI_SRW_ID AND C.FK_SCZ_PRD = P.FK_PRD AND C.ILOSC_WYKONANA > 0 ORDER BY C.ID),
-           P.FK_PRD, P.ID, :MSZ
-    FROM DOKUMENTY_POZYCJE P WHERE P.FK_DEW = :RW;
     PO_WYNIK = RW;
 END^
 

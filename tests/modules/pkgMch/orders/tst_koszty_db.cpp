@@ -253,3 +253,64 @@ TEST_F(KosztyBazy, WydanieCzesciToZatwierdzonyRwZKosztemCzesci)
     EXPECT_EQ(wydaj(otwarte.id, "1"), -241);
     EXPECT_EQ(wydaj(-5, "1"), -911);
 }
+
+// A part issued to an order on an RW made by hand (its line naming the order): the approval gives
+// the order its actual cost worth the line at its purchase price, as the order's own issue does; the
+// cost follows the line to another order and goes when the RW returns to draft. A cost row entered
+// by hand for the line is never touched.
+TEST_F(KosztyBazy, WydanieRecznieDlaZleceniaDajeKosztCzesci)
+{
+    const auto zatwierdz = [](int rw) {
+        TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(rw)},
+                    {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}};
+        return AppLog::SPExecute(IDX("SPI_P_DEW_1TO2"), &we);
+    };
+    const auto koszty = [](int zlecenie) {
+        return wiersz(
+            QStringLiteral(
+                "SELECT KOSZT || '|' || (SELECT COALESCE(LIST(FK_SSZ_SST || ':' || AUTOMAT || ':' "
+                "|| RZECZYWISTY || ':' || COALESCE(FK_SSZ_PRD, '') || ':' || COALESCE(FK_SSZ_SDZ, '') || ':' || "
+                "COALESCE(FK_SSZ_MSZ, '')), "
+                "'') FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW = V.ID) FROM V_SERWIS V WHERE ID = %1")
+                .arg(zlecenie));
+    };
+    const Zlecenie z = noweZlecenie(QStringLiteral("KDB-RR1"));
+    const Zlecenie inne = noweZlecenie(QStringLiteral("KDB-RR2"));
+    const int czesc = czescPrzyjeta(QStringLiteral("KDB-RR1-P"), "5");
+    czescUzyta(z, czesc, "2");
+    const int rw = wartosc(QStringLiteral("EXECUTE BLOCK RETURNS (D INTEGER) AS DECLARE W INTEGER; BEGIN EXECUTE "
+                                          "PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'), %1, 0, "
+                                          "CURRENT_DATE, 0, NULL) RETURNING_VALUES :W, :D; SUSPEND; END")
+                               .arg(magazynCzesci()))
+                       .toInt();
+    ASSERT_GT(rw, 0);
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                       "CENA_ZAKUPU, FK_DPZ_SRW) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'KDB-RR1-P', 2, 2, 4, %3)")
+            .arg(rw)
+            .arg(czesc)
+            .arg(z.id));
+    EXPECT_EQ(koszty(z.id), QStringLiteral("0.0000|")) << "a draft costs nothing";
+
+    ASSERT_EQ(zatwierdz(rw), 1);
+    EXPECT_EQ(stanCzesci(czesc), QStringLiteral("3"));
+    const QString kosztZlecenia = QStringLiteral("8.0000|2:1:1:%1:%2:%3").arg(czesc).arg(z.czynnosc).arg(z.obiekt);
+    EXPECT_EQ(koszty(z.id), kosztZlecenia);
+
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_DPZ_SRW = %1 WHERE FK_DEW = %2").arg(inne.id).arg(rw));
+    EXPECT_EQ(koszty(z.id), QStringLiteral("0.0000|"));
+    EXPECT_EQ(koszty(inne.id), QStringLiteral("8.0000|2:1:1:%1::%2").arg(czesc).arg(inne.obiekt));
+
+    TAppMapa doBrudnopisu{{QStringLiteral("PI_DEW_ID"), QString::number(rw)}};
+    ASSERT_EQ(AppLog::SPExecute(IDX("SPI_P_DEW_2TO1"), &doBrudnopisu), 1);
+    EXPECT_EQ(koszty(inne.id), QStringLiteral("0.0000|"));
+
+    // A cost row entered by hand that names the line stays as it was entered.
+    const QString linia = wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(rw));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_SZCZEGOLY (ID, FK_SSZ_SRW, KOSZT, FK_SSZ_SST, AUTOMAT, RZECZYWISTY, "
+                           "FK_SSZ_DPZ) VALUES (NEXT VALUE FOR G_SSZ_ID, %1, 5, 3, 0, 1, %2)")
+                .arg(inne.id)
+                .arg(linia));
+    ASSERT_EQ(zatwierdz(rw), 1);
+    EXPECT_EQ(koszty(inne.id), QStringLiteral("5.0000|3:0:1:::"));
+}

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A failure of a press reported from "CMMS › Zgłoszenia awarii" by the maintenance manager, its
+// service order made with "Zlecenie", a spare part issued to the order from stock on an RW whose line
+// names it under "Dotyczy zlecenia": the part's cost is the order's actual cost in "CMMS › Zlecenia",
+// on the order's print and in "Analiza kosztów".
+#include "DzienPola.h"
+#include "KartotekiDnia.h"
+#include "OknaOpis.h"
+#include "RolaDnia.h"
+
+#include "PivotEngine.h"
+#include "PivotGrid.h"
+#include "ufmAnalizy.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+#include "uxfmPivot.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString jeden(const QString &sql, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(sql, parametry);
+}
+
+// The failure report of the machine from "Dodaj" of the reports' list, the machine chosen with the
+// form's own button and the reporting employee in the list the form offers: its key.
+QString zgloszenie(TxfmListaBazowa *zgloszenia, const QString &maszyna, const QString &zglaszajacy, const QString &opis)
+{
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrSzgEdc"),
+              [&](QWidget *f) {
+                  EXPECT_TRUE(dzien::przyciskPola(f, "edFk_Szg_Msz"));
+                  dzien::wypelnij(f, {{QStringLiteral("meOpis"), opis}});
+                  EXPECT_FALSE(f->isVisible()) << "the report was not saved";
+              })
+        .krok(QStringLiteral("TfmMszLst"), kartoteki::wybierz(maszyna))
+        .krok(QStringLiteral("TfmPrcLst"), kartoteki::wybierz(zglaszajacy));
+    okna.przebieg(QStringLiteral("utrzymanie_zgloszenie"),
+                  [&] { dzien::nacisnij(zgloszenia, QStringLiteral("sbDodaj")); });
+    kartoteki::sprawdzPrzebieg(okna, 1, 1);
+    return jeden(QStringLiteral("SELECT MAX(ID) FROM SERWIS_ZGLOSZENIA WHERE FK_SZG_MSZ = ?"), {maszyna});
+}
+
+// The RW of the part from "Magazyn › Wydania": its one line names the order under "Dotyczy zlecenia"
+// (the order chosen with the field's button), saved and approved. Its key.
+QString rwDlaZlecenia(const QString &prd, double ilosc, const QString &zlecenie)
+{
+    TxfmListaBazowa *wydania = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Wydania")});
+    if (!wydania)
+        return {};
+    const QString rodzaj = jeden(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'"));
+    qsizetype linie = 0;
+    dzien::Okna okna;
+    const QString zatwierdz = QStringLiteral("btZatwierdz");
+    okna.krok(QStringLiteral("TfmDkmLst"), kartoteki::wybierz(rodzaj))
+        .krok(QStringLiteral("TfrDewEdc"), kartoteki::przycisk(zatwierdz))
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [&](QWidget *o) {
+                  kartoteki::wybierz(prd)(o);
+                  // The stock picker stays open for further lines.
+                  if (o->isVisible()) {
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+                  }
+              })
+        .krok(QStringLiteral("TfmSrwLst"), kartoteki::wybierz(zlecenie))
+        .krok(QStringLiteral("TfrRbfEdc"),
+              [&](QWidget *o) {
+                  ++linie;
+                  EXPECT_TRUE(dzien::przyciskPola(o, "edFkSrw"));
+                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), ilosc}});
+                  EXPECT_FALSE(o->isVisible()) << "the line was not saved";
+              })
+        .krok(QStringLiteral("TfmRbfLst"), kartoteki::przycisk(zatwierdz))
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"), kartoteki::przycisk(zatwierdz));
+    okna.przebieg(QStringLiteral("utrzymanie_rw"), [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
+    kartoteki::sprawdzPrzebieg(okna, linie, 1);
+    return jeden(QStringLiteral("SELECT MAX(P.FK_DEW) FROM DOKUMENTY_POZYCJE P WHERE P.FK_DPZ_SRW = ?"), {zlecenie});
+}
+
+// "Analiza kosztów" from "Analizy i raporty" over every date: the total of its cost.
+QString kosztAnalizy()
+{
+    dzien::otworz({QStringLiteral("Analizy"), QStringLiteral("Analizy i raporty")});
+    auto *analizy = dzien::okno().findChild<TfmAnalizy *>();
+    EXPECT_NE(analizy, nullptr) << "no analyses";
+    if (!analizy)
+        return {};
+    const auto wpisy =
+        analizy->tlAnalizy->findItems(QStringLiteral("63"), Qt::MatchExactly | Qt::MatchRecursive, TfmAnalizy::tlclId);
+    EXPECT_EQ(wpisy.size(), 1) << "no \"Analiza kosztów\"";
+    if (wpisy.size() != 1)
+        return {};
+    analizy->tlAnalizy->setCurrentItem(wpisy.first());
+    analizy->ckOd->setChecked(false);
+    analizy->ckDo->setChecked(false);
+    analizy->sbGeneruj->click();
+    QCoreApplication::processEvents();
+    TxfmPivot *koszty = nullptr;
+    for (TxfmPivot *p : dzien::okno().findChildren<TxfmPivot *>())
+        if (QLatin1String(p->metaObject()->className()) == QLatin1String("TfmMszKosztyPv"))
+            koszty = p;
+    EXPECT_NE(koszty, nullptr) << "the cost analysis did not open";
+    if (!koszty)
+        return {};
+    const vyn::widgets::PivotEngine *e = koszty->pvMain->engine();
+    const std::vector<int> dane = e->dataFields();
+    for (std::size_t i = 0; i < dane.size(); ++i)
+        if (e->field(dane[i]).fieldName == QLatin1String("SSZ_KOSZT"))
+            return e->cellText(e->rowRoot().id, e->columnRoot().id, static_cast<int>(i));
+    ADD_FAILURE() << "the cost analysis sums no cost";
+    return {};
+}
+
+TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
+{
+    dzien::okno();
+    MessageRecorder &komunikaty = dzien::komunikaty();
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
+    const QString dostawca = kartoteki::kontrahent(QStringLiteral("UR-DOSTAWCA"), QStringLiteral("Dostawca części"));
+    const QString pasek = dzien::towar(QStringLiteral("UR-PASEK"), 1);
+    ASSERT_FALSE(kartoteki::przyjecie(dostawca, {{pasek, 10, 0.8}}, QStringLiteral("utrzymanie_pz")).isEmpty());
+    ASSERT_TRUE(
+        dzien::wykonaj(QStringLiteral("INSERT INTO MASZYNY (KOD, NAZWA) VALUES ('UR-PRASA', 'Prasa krawędziowa')")));
+    const QString prasa = jeden(QStringLiteral("SELECT ID FROM MASZYNY WHERE KOD = 'UR-PRASA'"));
+    ASSERT_TRUE(dzien::wykonaj(
+        QStringLiteral("INSERT INTO PRACOWNICY (KOD, IMIE, NAZWISKO) VALUES ('UR-MECHANIK', 'Jan', 'Mechanik')")));
+    const QString mechanik = jeden(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = 'UR-MECHANIK'"));
+
+    kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("zgłoszenie awarii"));
+    TxfmListaBazowa *zgloszenia = dzien::otworzListe({QStringLiteral("CMMS"), QStringLiteral("Zgłoszenia awarii")});
+    ASSERT_NE(zgloszenia, nullptr);
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // no failure of the dictionary named
+    const QString awaria = zgloszenie(zgloszenia, prasa, mechanik, QStringLiteral("Pęknięty pasek napędu"));
+    ASSERT_FALSE(awaria.isEmpty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie?")});
+
+    kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("zlecenie ze zgłoszenia"));
+    zgloszenia->Refresh(awaria.toInt());
+    ASSERT_EQ(QString::number(zgloszenia->BiezaceId()), awaria);
+    komunikaty.clear();
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrSrwEdc"), [](QWidget *f) {
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+        EXPECT_FALSE(f->isVisible()) << "the order was not saved";
+    });
+    okna.przebieg(QStringLiteral("utrzymanie_zlecenie"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(zgloszenia, QStringLiteral("sbZlecenie"))); });
+    kartoteki::sprawdzPrzebieg(okna, 1, 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+    const QString zlecenie = jeden(QStringLiteral("SELECT ID FROM SERWIS WHERE FK_SRW_SZG = ?"), {awaria});
+    ASSERT_FALSE(zlecenie.isEmpty());
+
+    kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("część z magazynu"));
+    komunikaty.clear();
+    const QString rw = rwDlaZlecenia(pasek, 2, zlecenie);
+    ASSERT_FALSE(rw.isEmpty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {rw}), QStringLiteral("2"));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {pasek}).toDouble(),
+              8);
+
+    // The order's actual cost in its list, as "Wydane części" values the issue.
+    kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("koszt zlecenia"));
+    TxfmListaBazowa *zlecenia = dzien::otworzListe({QStringLiteral("CMMS"), QStringLiteral("Zlecenia")});
+    ASSERT_NE(zlecenia, nullptr);
+    const QString numer = jeden(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = ?"), {zlecenie});
+    QString koszt = QStringLiteral("(no row)");
+    for (const dzien::Wiersz &w : dzien::odswiezone(zlecenia))
+        if (w.value(QStringLiteral("Numer")) == numer)
+            koszt = w.value(QStringLiteral("Koszt rzeczywisty (PLN)"), QStringLiteral("(no column)"));
+    EXPECT_EQ(koszt, QStringLiteral("1,60")) << qPrintable(
+        dzien::wierszeZBazy(QStringLiteral("SELECT ILOSC, CENA_ZAKUPU, RD_STATUS, RD_DKM_GRUPA, RD_DKM_KIERUNEK, "
+                                           "FK_DPZ_SRW FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ?"),
+                            {rw})
+            .join(u'\n'));
+
+    // Its print carries the cost among the actual costs.
+    zlecenia->Refresh(zlecenie.toInt());
+    ASSERT_EQ(QString::number(zlecenia->BiezaceId()), zlecenie);
+    komunikaty.clear();
+    dzien::Wydruk wydruk;
+    dzien::Okna wydrukZlecenia;
+    wydrukZlecenia.krok(QStringLiteral("TfrSrwPrn"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
+        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
+    });
+    wydrukZlecenia.przebieg(QStringLiteral("utrzymanie_wydruk"),
+                            [&] { EXPECT_TRUE(dzien::nacisnij(zlecenia, QStringLiteral("sbDrukuj"))); });
+    EXPECT_EQ(wydrukZlecenia.nieodpowiedziane(), 0) << qPrintable(wydrukZlecenia.okna().join(u'\n'));
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+    const QString tekst = wydruk.tekst(QStringLiteral("utrzymanie_zlecenie"));
+    const qsizetype rzeczywiste = tekst.indexOf(QStringLiteral("Koszty rzeczywiste"));
+    EXPECT_GE(rzeczywiste, 0) << qPrintable(tekst);
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Koszt rzeczywisty:\\s*1,60")))) << qPrintable(tekst);
+    EXPECT_TRUE(
+        tekst.mid(rzeczywiste).contains(QRegularExpression(QStringLiteral("CZĘŚĆ\\s+Towar UR-PASEK\\s+1,60\\n"))))
+        << qPrintable(tekst);
+
+    // "Analiza kosztów" counts it.
+    kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("analiza kosztów"));
+    komunikaty.clear();
+    EXPECT_EQ(kosztAnalizy(), QStringLiteral("1,60"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+}
+
+}   // namespace
