@@ -173,7 +173,8 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
 
 // An intra-EU supply (WDT) of 500.00 EUR at 4.5000 PLN of the day before, posted and printed in the
 // sales VAT register: the register's "Wartość" is the document's value in złoty beside its złoty
-// net and VAT, the figures the postings list shows for it, never the euro amount.
+// net and VAT, the figures the postings list shows for it, never the euro amount. Its line takes the
+// kind's 0 % though the buyer was entered with its code and name only and the table carries 23 %.
 TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
 {
     const dzien::Wykonanie &w = GetParam();
@@ -210,6 +211,11 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     const QString wWalucie =
         finanse::kwota(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
     ASSERT_NE(wartosc, wWalucie) << "the document is not in euro";
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT S.KOD || ' | ' || CAST(D.WARTOSC_VAT AS NUMERIC(18,2)) FROM "
+                                                 "DOKUMENTY_VAT D JOIN STAWKI_VAT S ON S.ID = D.FK_SVT WHERE "
+                                                 "D.FK_DEW = ? AND D.REJESTR = 1"),
+                                  {wdt}),
+              QStringList{QStringLiteral("0% | 0.00")});
 
     kto.krok(handel::ksiegowy(), QStringLiteral("rejestr sprzedaży"));
     const QString tekst = ksiegowa::drukRejestru(QStringLiteral("drobne_wdt_rejestr"), true);
@@ -225,6 +231,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     const QStringList linie = tekst.split(u'\n');
     const auto wiersz = std::find_if(linie.begin(), linie.end(), [&](const QString &l) { return l.contains(numer); });
     ASSERT_NE(wiersz, linie.end()) << qPrintable(tekst);
+    EXPECT_EQ(lista[1], QStringLiteral("0.00"));
     for (const QString &kwota : {wartosc, lista[0], lista[1]})
         EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
     EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
