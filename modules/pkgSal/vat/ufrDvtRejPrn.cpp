@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
+#include "uvynPodzapytanie.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
@@ -65,6 +66,7 @@ const TRejestr kRejestry[] = {
 };
 
 const QString kGrupa = QStringLiteral("3");
+const QString kZaksiegowane = QStringLiteral("SELECT FK_DEW FROM KSIEGOWANIE_VAT");
 
 void warunek(TvynConditions &w, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
 {
@@ -123,6 +125,9 @@ void TfrDvtRejPrn::AfterCreate()
         warunek(w, QStringLiteral("DKM_KIERUNEK"), vynSqlGlobal::woEqual, QLatin1String(rejestr->kierunek));
     }
     warunek(w, QStringLiteral("DVT_FK_SVT"), vynSqlGlobal::woGreater, QStringLiteral("0"));
+    // The register prints its entries: the documents the postings list holds, not every approved one.
+    w.insert({QStringLiteral("ID"),
+              TvynDbWhereConditions(vynSqlGlobal::woIn, kZaksiegowane, vynSubSelectCondition, false, false)});
     rdMain->ForceOrder = QStringLiteral("DATA_REJESTR, ID ");
     rdMain->MainQuery = iqMain;
     rdMain->DoRefresh(-1);

@@ -121,6 +121,29 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
     }
 }
 
+// An approved sale of March, in the register's view but never posted, stays out of the print and its
+// totals as it is out of the postings list: the period prints as an empty one.
+TEST_F(RejestrVatPrn, ADocumentNotPostedIsNotPrinted)
+{
+    static const bool dodany = [] {
+        dokument({910010, "FVS", "2025-03-14", "2025-03-14", nullptr, 9101, {{1, "1000", "230"}}});
+        wykonaj(QStringLiteral("DELETE FROM KSIEGOWANIE_VAT WHERE FK_DEW = 910010"));
+        return true;
+    }();
+    ASSERT_TRUE(dodany);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE ID = 910010")).toInt(), 1);
+    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("1")},
+                       {QStringLiteral("DATA_OD"), QStringLiteral("2025-03-01")},
+                       {QStringLiteral("DATA_DO"), QStringLiteral("2025-03-31")}};
+    TAppMapa zmienne;
+    TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
+    wydruk.AfterCreate();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
+    EXPECT_EQ(odczytaj(*wydruk.iqMain).dokumenty, QStringList());
+    ASSERT_TRUE(wydruk.iqDvt->first());
+    EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+}
+
 TEST_F(RejestrVatPrn, AnEmptyPeriodSaysSoAndStillOpens)
 {
     TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("0")},
