@@ -47,6 +47,19 @@ struct TOdczyt
     double netto = 0, vat = 0, brutto = 0, sumyDokumentow = 0;
 };
 
+// The print of the case's register and period, made but not yet run (AfterCreate).
+struct TDruk
+{
+    explicit TDruk(const TWydruk &p)
+        : parametry{{QStringLiteral("TYP"), QLatin1String(p.typ)},
+                    {QStringLiteral("DATA_OD"), QLatin1String(p.od)},
+                    {QStringLiteral("DATA_DO"), QLatin1String(p.doDnia)}},
+          wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne)
+    {}
+    TAppMapa parametry, zmienne;
+    TfrDvtRejPrn wydruk;
+};
+
 TOdczyt odczytaj(vyn::rtl::DataSet &q)
 {
     TOdczyt o;
@@ -91,11 +104,9 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
     for (const TWydruk &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        TAppMapa parametry{{QStringLiteral("TYP"), QLatin1String(p.typ)},
-                           {QStringLiteral("DATA_OD"), QLatin1String(p.od)},
-                           {QStringLiteral("DATA_DO"), QLatin1String(p.doDnia)}};
-        TAppMapa zmienne;
-        TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
+        TDruk druk(p);
+        TfrDvtRejPrn &wydruk = druk.wydruk;
+        TAppMapa &parametry = druk.parametry, &zmienne = druk.zmienne;
         EXPECT_EQ(parametry[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("3"));
         wydruk.AfterCreate();
         EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
@@ -121,9 +132,9 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
     }
 }
 
-// An approved sale of March, in the register's view but never posted, stays out of the print and its
-// totals as it is out of the postings list: the period prints as an empty one.
-TEST_F(RejestrVatPrn, ADocumentNotPostedIsNotPrinted)
+// A period without documents, and March whose one approved sale is in the register's view but was
+// never posted (out of the postings list, so out of the print and its totals): each prints as empty.
+TEST_F(RejestrVatPrn, AnEmptyPeriodSaysSoAndStillOpens)
 {
     static const bool dodany = [] {
         dokument({910010, "FVS", "2025-03-14", "2025-03-14", nullptr, 9101, {{1, "1000", "230"}}});
@@ -132,30 +143,22 @@ TEST_F(RejestrVatPrn, ADocumentNotPostedIsNotPrinted)
     }();
     ASSERT_TRUE(dodany);
     EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE ID = 910010")).toInt(), 1);
-    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("1")},
-                       {QStringLiteral("DATA_OD"), QStringLiteral("2025-03-01")},
-                       {QStringLiteral("DATA_DO"), QStringLiteral("2025-03-31")}};
-    TAppMapa zmienne;
-    TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
-    wydruk.AfterCreate();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
-    EXPECT_EQ(odczytaj(*wydruk.iqMain).dokumenty, QStringList());
-    ASSERT_TRUE(wydruk.iqDvt->first());
-    EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
-}
-
-TEST_F(RejestrVatPrn, AnEmptyPeriodSaysSoAndStillOpens)
-{
-    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("0")},
-                       {QStringLiteral("DATA_OD"), QStringLiteral("2024-06-01")},
-                       {QStringLiteral("DATA_DO"), QStringLiteral("2024-06-30")}};
-    TAppMapa zmienne;
-    TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
-    wydruk.AfterCreate();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
-    EXPECT_FALSE(wydruk.Anulowano);
-    ASSERT_TRUE(wydruk.iqDvt->first());
-    EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+    const TWydruk przypadki[] = {
+        {"no documents", "0", "2024-06-01", "2024-06-30", {}, "Rejestr zakupów VAT"},
+        {"a sale not posted", "1", "2025-03-01", "2025-03-31", {}, "Rejestr sprzedaży VAT"},
+    };
+    for (const TWydruk &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        TDruk pusty(p);
+        TfrDvtRejPrn &wydruk = pusty.wydruk;
+        wydruk.AfterCreate();
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
+        EXPECT_FALSE(wydruk.Anulowano);
+        EXPECT_EQ(odczytaj(*wydruk.iqMain).dokumenty, p.dokumenty);
+        ASSERT_TRUE(wydruk.iqDvt->first());
+        EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+    }
 }
 
 QString tekstWydruku(const QString &pdf)
