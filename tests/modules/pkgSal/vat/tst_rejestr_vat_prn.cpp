@@ -37,12 +37,13 @@ struct TWydruk
     const char *typ, *od, *doDnia;
     QStringList dokumenty;   // in print order, each once
     const char *nazwa;
+    QStringList nipy = {};   // each document's buyer's VAT number as printed
 };
 
 // The documents of the rows in their order, each once, and the sums of the rows' amounts.
 struct TOdczyt
 {
-    QStringList dokumenty;
+    QStringList dokumenty, nipy;
     int wierszy = 0;
     double netto = 0, vat = 0, brutto = 0, sumyDokumentow = 0;
 };
@@ -68,6 +69,7 @@ TOdczyt odczytaj(vyn::rtl::DataSet &q)
         const QString id = q.text(QStringLiteral("ID"));
         if (!o.dokumenty.contains(id)) {
             o.dokumenty << id;
+            o.nipy << q.text(QStringLiteral("KNT_NIP"));
             o.sumyDokumentow += q.value(QStringLiteral("DVT_SUM_WARTOSC_BRUTTO")).toDouble();
         }
         EXPECT_GT(q.value(QStringLiteral("DVT_FK_SVT")).toInt(), 0);
@@ -86,20 +88,23 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
          "2025-01-01",
          "2025-01-31",
          {"910001", "910002", "910005", "910006", "910007", "910008"},
-         "Rejestr sprzedaży VAT"},
+         "Rejestr sprzedaży VAT",
+         {"725-000-11-22", "5250001122", "725-000-11-22", "5250001122", "DE123456789", "725-000-11-22"}},
         {"purchases that came in in January",
          "0",
          "2025-01-01",
          "2025-01-31",
          {"910003", "910004"},
-         "Rejestr zakupów VAT"},
+         "Rejestr zakupów VAT",
+         {"DE123456789", ""}},
         {"a purchase issued in January, in in February",
          "0",
          "2025-02-01",
          "2025-02-28",
          {"910009"},
-         "Rejestr zakupów VAT"},
-        {"sales of one day", "1", "2025-01-05", "2025-01-05", {"910001"}, "Rejestr sprzedaży VAT"},
+         "Rejestr zakupów VAT",
+         {"DE123456789"}},
+        {"sales of one day", "1", "2025-01-05", "2025-01-05", {"910001"}, "Rejestr sprzedaży VAT", {"725-000-11-22"}},
     };
     for (const TWydruk &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -115,6 +120,7 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
                   QStringLiteral("Za okres: %1  -  %2 ").arg(QLatin1String(p.od), QLatin1String(p.doDnia)));
         const TOdczyt o = odczytaj(*wydruk.iqMain);
         EXPECT_EQ(o.dokumenty, p.dokumenty);
+        EXPECT_EQ(o.nipy, p.nipy);
         EXPECT_EQ(o.wierszy,
                   wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_VAT WHERE FK_SVT IS NOT NULL AND "
                                               "FK_DEW IN (%1)")
