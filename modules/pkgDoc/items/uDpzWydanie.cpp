@@ -11,6 +11,7 @@
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
+#include "uStawkaSprzedazy.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
 #include "uWhsSloty.h"
@@ -140,9 +141,9 @@ int formularz(const TWydanie &w, const TAppMapa &kontrahent)
 }
 
 // One piece written directly: the header's gross flag, the sale price of its price list, the
-// product's code, name and sale rate, for a foreign contractor the rate "np." (service) or "0%" (goods) with the
-// product's unit.
-int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
+// product's code, name and sale rate, for a foreign buyer or an intra-EU supply or export the rate
+// "np." (service) or "0%" (goods) with the product's unit.
+int jednaSztuka(const TWydanie &w)
 {
     const QString dokument = tekstDpzWydanie(w.dokument);
     TAppMapa wartosci{
@@ -170,7 +171,7 @@ int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
             wartosci[QStringLiteral("RABAT")] = vynValue(&cena, QStringLiteral("RABAT"), kZero);
         }
     }
-    if (vynIntValue(&kontrahent, QStringLiteral("KRAJ_STATUS"), 0) > 0) {
+    if (StawkaZerowaSprzedazy(dokument)) {
         const QString kod = pole(w.prd, "USLUGA") == kJeden ? QStringLiteral("np.") : QStringLiteral("0%");
         const TAppMapa stawka = op::WierszGdzie(IDX("MI_SVT"), {{"KOD", kod}});
         if (!stawka.empty()) {
@@ -197,7 +198,7 @@ int pozycjaPartii(TWydanie &w, const TAppMapa &kontrahent)
             return formularz(w, kontrahent);
         if (pozostalo - zarezerwowano != 1 && !w.czytnik)
             return w.log.Blad(-220, QString(), vynKmn::kmnInformacja);
-        return jednaSztuka(w, kontrahent);
+        return jednaSztuka(w);
     }
     QString pozostalo, zarezerwowano;
     if (partie) {
@@ -274,7 +275,7 @@ int dpz::JednaSztuka(LogDpz &log, QWidget *owner, int dokument, int produkt, int
     w.prd = op::Wiersz(IDX("MI_PRD"), w.produkt);
     w.nsr = nsr;
     w.dokument = dokument;
-    return jednaSztuka(w, kontrahentDokumentu(w));
+    return jednaSztuka(w);
 }
 
 int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *)

@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uStawkaSprzedazy.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
@@ -476,11 +477,7 @@ void TfrDpzEdc::UstawKontrolki()
     }
     if (Nowy) {
         ustaw(edPrd_Nazwa, produkt("NAZWA"));
-        QString kraj;
-        if (TvynView *kontrahenci = AppIF->Tables.Val(IDX("MI_KNT")))
-            kontrahenci->SelectFieldPk(kraj, QStringLiteral("KRAJ_STATUS"),
-                                       QString::number(Calkowita(dokument("FK_KNT"))));
-        if (Calkowita(kraj) < 1)
+        if (!StawkaZerowaSprzedazy(QString::number(m_dokument->GetId())))
             m_stawka->ChangeId(Calkowita(produkt("FK_SVT_SPRZEDAZ")));
         else
             m_stawka->ChangeId(produkt("USLUGA") == kZeroDpzEdc ? QStringLiteral("0%") : QStringLiteral("np."));

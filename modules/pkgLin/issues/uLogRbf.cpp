@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uLinPomoc.h"
 #include "uLogCommon.h"
+#include "uStawkaSprzedazy.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uWhsSloty.h"
@@ -373,9 +374,7 @@ int LogRbf::DodajAsortymentDoSpecyfikacji(TAppMapa *params, QWidget *owner, int,
     const QString cenaBazowa = wartosc(&w, brutto ? "CEN_CENA_WALUTA_BRUTTO" : "CEN_CENA_WALUTA", "0");
     const QString produkt = wartosc(&w, "ID");
     QString vat = wartosc(&w, "FK_SVT");
-    const TAppMapa naglowek = rekord(tabela("MI_DEW"), wartosc(wartosci, "FK_DEW"));
-    const TAppMapa kontrahent = rekord(tabela("MI_KNT"), wartosc(&naglowek, "FK_KNT"));
-    if (calkowita(wartosc(&kontrahent, "KRAJ_STATUS", "0"), 0) > 0)
+    if (StawkaZerowaSprzedazy(wartosc(wartosci, "FK_DEW")))
         vat = stawka(wartosc(&w, "TYP") == QLatin1String("2") ? QStringLiteral("np.") : QStringLiteral("0%"));
     const TJednostka jm = jednostkaWydania(produkt, wartosc(&w, "JM_SYMBOL"));
     const double mianownik = jm.mianownik == 0.0 ? 1.0 : jm.mianownik;

@@ -14,6 +14,7 @@
 #include "uLinPomoc.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uStawkaSprzedazy.h"
 #include "uOczekujaceSloty.h"
 #include "uSalSloty.h"
 #include "uvynDbControls2.h"
@@ -497,8 +498,7 @@ bool TfrRbfEdc::eventFilter(QObject *watched, QEvent *event)
 void TfrRbfEdc::FormShow()
 {
     if (Nowy) {
-        const int status = lin::statusKraju(dokument("FK_KNT"));
-        if (status > 0)
+        if (StawkaZerowaSprzedazy(QString::number(m_dokument->GetId())))
             m_stawka->ChangeId(produkt("USLUGA") == kZeroRbfEdc ? QStringLiteral("0%") : QStringLiteral("np."));
         cbFk_Svt->setEnabled(false);
     }

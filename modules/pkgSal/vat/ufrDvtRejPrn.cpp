@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
+#include "uvynPodzapytanie.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
@@ -65,6 +66,12 @@ const TRejestr kRejestry[] = {
 };
 
 const QString kGrupa = QStringLiteral("3");
+const QString kZaksiegowane = QStringLiteral("SELECT FK_DEW FROM KSIEGOWANIE_VAT");
+// A foreign buyer's VAT number as the register names it: behind its country code, unless it already
+// starts with it; a domestic one (PL or no code) as it stands.
+const QString kNipZKrajem = QStringLiteral(
+    "IIF(COALESCE(KNT_NIP_KRAJ, '') IN ('', 'PL') OR COALESCE(KNT_NIP, '') = '' OR KNT_NIP STARTING WITH "
+    "KNT_NIP_KRAJ, KNT_NIP, KNT_NIP_KRAJ || KNT_NIP) AS KNT_NIP");
 
 void warunek(TvynConditions &w, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
 {
@@ -123,6 +130,14 @@ void TfrDvtRejPrn::AfterCreate()
         warunek(w, QStringLiteral("DKM_KIERUNEK"), vynSqlGlobal::woEqual, QLatin1String(rejestr->kierunek));
     }
     warunek(w, QStringLiteral("DVT_FK_SVT"), vynSqlGlobal::woGreater, QStringLiteral("0"));
+    // The register prints its entries: the documents the postings list holds, not every approved one.
+    w.insert({QStringLiteral("ID"),
+              TvynDbWhereConditions(vynSqlGlobal::woIn, kZaksiegowane, vynSubSelectCondition, false, false)});
+    rdMain->SelectFields.clear();
+    for (const auto &[kolumna, nazwa] : kDokumenty)
+        if (QLatin1String(kolumna) != QLatin1String("KNT_NIP"))
+            rdMain->SelectFields << QLatin1String(kolumna);
+    rdMain->ForceSelectFields = kNipZKrajem;
     rdMain->ForceOrder = QStringLiteral("DATA_REJESTR, ID ");
     rdMain->MainQuery = iqMain;
     rdMain->DoRefresh(-1);

@@ -173,7 +173,9 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
 
 // An intra-EU supply (WDT) of 500.00 EUR at 4.5000 PLN of the day before, posted and printed in the
 // sales VAT register: the register's "Wartość" is the document's value in złoty beside its złoty
-// net and VAT, the figures the postings list shows for it, never the euro amount.
+// net and VAT, the figures the postings list shows for it, never the euro amount. Its line takes the
+// kind's 0 % though the buyer is domestic by status and the product carries 23 %; its approval proposes
+// the buyer's transfer, and the register names him by his VAT number behind its country code.
 TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
 {
     const dzien::Wykonanie &w = GetParam();
@@ -193,6 +195,12 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa wewnątrzwspólnotowa"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-UE")), QStringLiteral("Möbelhaus Berlin GmbH"));
     ASSERT_FALSE(knt.isEmpty());
+    // The buyer's German VAT number and his agreed transfer in 14 days; his country status left domestic.
+    const QString nip = w.nip(QStringLiteral("811907981"));
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET NIP_KRAJ = 'DE', NIP = ?, TERMIN_ZAPLATY = 14, "
+                                              "FK_SZP = (SELECT ID FROM SPOSOB_ZAPLATY WHERE KOD = 'PRZELEW') WHERE "
+                                              "ID = ?"),
+                               {nip, knt}));
     const QString towar = ksiegowa::towarNaStanie(knt, w.kod(QStringLiteral("DR-STOL")), QStringLiteral("Stół dębowy"),
                                                   2000, QStringLiteral("drobne_wdt_pz"));
     ASSERT_FALSE(towar.isEmpty());
@@ -202,14 +210,34 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     handel::Naglowek naglowek;
     naglowek.rodzaj = QStringLiteral("WDT");
     naglowek.krok = [&](QWidget *o) { dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik); };
-    const QString wdt = handel::faktura(knt, {{towar, 1, 500}}, QStringLiteral("drobne_wdt"), {}, naglowek);
+    double wplata = -1;
+    const QString wdt = handel::faktura(
+        knt, {{towar, 1, 500}}, QStringLiteral("drobne_wdt"),
+        [&](QWidget *o) {
+            wplata = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meZaliczka"))->value().toDouble();
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        },
+        naglowek);
     ASSERT_FALSE(wdt.isEmpty());
+    // Approved as proposed: the buyer's transfer in 14 days, nothing paid at once.
+    EXPECT_DOUBLE_EQ(wplata, 0.0);
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT S.KOD || ' | ' || DATEDIFF(DAY FROM E.DATA_WYSTAWIENIA TO "
+                                             "E.TERMIN_ZAPLATY) || ' | ' || CAST(E.ZALICZKA AS NUMERIC(18,2)) FROM "
+                                             "DOKUMENTY_EWIDENCJA E JOIN SPOSOB_ZAPLATY S ON S.ID = E.FK_SZP WHERE "
+                                             "E.ID = ?"),
+                              {wdt}),
+              QStringLiteral("PRZELEW | 14 | 0.00"));
     const QString numer = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
     const QString wartosc = finanse::kwota(
         QStringLiteral("SELECT RD_WARTOSC_WALUTA_SYSTEMOWA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
     const QString wWalucie =
         finanse::kwota(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wdt});
     ASSERT_NE(wartosc, wWalucie) << "the document is not in euro";
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT S.KOD || ' | ' || CAST(D.WARTOSC_VAT AS NUMERIC(18,2)) FROM "
+                                                 "DOKUMENTY_VAT D JOIN STAWKI_VAT S ON S.ID = D.FK_SVT WHERE "
+                                                 "D.FK_DEW = ? AND D.REJESTR = 1"),
+                                  {wdt}),
+              QStringList{QStringLiteral("0% | 0.00")});
 
     kto.krok(handel::ksiegowy(), QStringLiteral("rejestr sprzedaży"));
     const QString tekst = ksiegowa::drukRejestru(QStringLiteral("drobne_wdt_rejestr"), true);
@@ -225,9 +253,11 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
     const QStringList linie = tekst.split(u'\n');
     const auto wiersz = std::find_if(linie.begin(), linie.end(), [&](const QString &l) { return l.contains(numer); });
     ASSERT_NE(wiersz, linie.end()) << qPrintable(tekst);
+    EXPECT_EQ(lista[1], QStringLiteral("0.00"));
     for (const QString &kwota : {wartosc, lista[0], lista[1]})
         EXPECT_TRUE(wiersz->contains(druk(kwota))) << qPrintable(kwota) << '\n' << qPrintable(*wiersz);
     EXPECT_FALSE(wiersz->contains(druk(wWalucie))) << "the euro amount among złoty\n" << qPrintable(*wiersz);
+    EXPECT_TRUE(wiersz->contains(QStringLiteral("DE") + nip)) << qPrintable(*wiersz);
     EXPECT_EQ(finanse::historiaBezNazwy(historiaPrzed), QStringList()) << "history rows naming no record";
     EXPECT_EQ(log.bledy(), QStringList());
 }

@@ -150,6 +150,11 @@ inline void dokument(const TDokument &d)
                 .arg(s.svt)
                 .arg(QLatin1String(s.netto), QLatin1String(s.vat), QLatin1String(s.nettoWaluta),
                      QLatin1String(s.bruttoWaluta)));
+    // Posted: the register's print takes the documents its postings list holds.
+    wykonaj(QStringLiteral("INSERT INTO KSIEGOWANIE_VAT (ID, LP, FK_DEW, DATA_KSIEGOWANIA) VALUES (NEXT VALUE FOR "
+                           "G_KVT_ID, %1, %1, '%2')")
+                .arg(d.id)
+                .arg(QLatin1String(d.wystawiony)));
 }
 
 // The documents of January 2025 (and one of February that January's period leaves out).

@@ -37,14 +37,28 @@ struct TWydruk
     const char *typ, *od, *doDnia;
     QStringList dokumenty;   // in print order, each once
     const char *nazwa;
+    QStringList nipy = {};   // each document's buyer's VAT number as printed
 };
 
 // The documents of the rows in their order, each once, and the sums of the rows' amounts.
 struct TOdczyt
 {
-    QStringList dokumenty;
+    QStringList dokumenty, nipy;
     int wierszy = 0;
     double netto = 0, vat = 0, brutto = 0, sumyDokumentow = 0;
+};
+
+// The print of the case's register and period, made but not yet run (AfterCreate).
+struct TDruk
+{
+    explicit TDruk(const TWydruk &p)
+        : parametry{{QStringLiteral("TYP"), QLatin1String(p.typ)},
+                    {QStringLiteral("DATA_OD"), QLatin1String(p.od)},
+                    {QStringLiteral("DATA_DO"), QLatin1String(p.doDnia)}},
+          wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne)
+    {}
+    TAppMapa parametry, zmienne;
+    TfrDvtRejPrn wydruk;
 };
 
 TOdczyt odczytaj(vyn::rtl::DataSet &q)
@@ -55,6 +69,7 @@ TOdczyt odczytaj(vyn::rtl::DataSet &q)
         const QString id = q.text(QStringLiteral("ID"));
         if (!o.dokumenty.contains(id)) {
             o.dokumenty << id;
+            o.nipy << q.text(QStringLiteral("KNT_NIP"));
             o.sumyDokumentow += q.value(QStringLiteral("DVT_SUM_WARTOSC_BRUTTO")).toDouble();
         }
         EXPECT_GT(q.value(QStringLiteral("DVT_FK_SVT")).toInt(), 0);
@@ -73,29 +88,30 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
          "2025-01-01",
          "2025-01-31",
          {"910001", "910002", "910005", "910006", "910007", "910008"},
-         "Rejestr sprzedaży VAT"},
+         "Rejestr sprzedaży VAT",
+         {"725-000-11-22", "5250001122", "725-000-11-22", "5250001122", "DE123456789", "725-000-11-22"}},
         {"purchases that came in in January",
          "0",
          "2025-01-01",
          "2025-01-31",
          {"910003", "910004"},
-         "Rejestr zakupów VAT"},
+         "Rejestr zakupów VAT",
+         {"DE123456789", ""}},
         {"a purchase issued in January, in in February",
          "0",
          "2025-02-01",
          "2025-02-28",
          {"910009"},
-         "Rejestr zakupów VAT"},
-        {"sales of one day", "1", "2025-01-05", "2025-01-05", {"910001"}, "Rejestr sprzedaży VAT"},
+         "Rejestr zakupów VAT",
+         {"DE123456789"}},
+        {"sales of one day", "1", "2025-01-05", "2025-01-05", {"910001"}, "Rejestr sprzedaży VAT", {"725-000-11-22"}},
     };
     for (const TWydruk &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        TAppMapa parametry{{QStringLiteral("TYP"), QLatin1String(p.typ)},
-                           {QStringLiteral("DATA_OD"), QLatin1String(p.od)},
-                           {QStringLiteral("DATA_DO"), QLatin1String(p.doDnia)}};
-        TAppMapa zmienne;
-        TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
+        TDruk druk(p);
+        TfrDvtRejPrn &wydruk = druk.wydruk;
+        TAppMapa &parametry = druk.parametry, &zmienne = druk.zmienne;
         EXPECT_EQ(parametry[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("3"));
         wydruk.AfterCreate();
         EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
@@ -104,6 +120,7 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
                   QStringLiteral("Za okres: %1  -  %2 ").arg(QLatin1String(p.od), QLatin1String(p.doDnia)));
         const TOdczyt o = odczytaj(*wydruk.iqMain);
         EXPECT_EQ(o.dokumenty, p.dokumenty);
+        EXPECT_EQ(o.nipy, p.nipy);
         EXPECT_EQ(o.wierszy,
                   wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_VAT WHERE FK_SVT IS NOT NULL AND "
                                               "FK_DEW IN (%1)")
@@ -121,18 +138,33 @@ TEST_F(RejestrVatPrn, EachRegisterPrintsItsRowsWithTotalsOverThem)
     }
 }
 
+// A period without documents, and March whose one approved sale is in the register's view but was
+// never posted (out of the postings list, so out of the print and its totals): each prints as empty.
 TEST_F(RejestrVatPrn, AnEmptyPeriodSaysSoAndStillOpens)
 {
-    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("0")},
-                       {QStringLiteral("DATA_OD"), QStringLiteral("2024-06-01")},
-                       {QStringLiteral("DATA_DO"), QStringLiteral("2024-06-30")}};
-    TAppMapa zmienne;
-    TfrDvtRejPrn wydruk(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
-    wydruk.AfterCreate();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
-    EXPECT_FALSE(wydruk.Anulowano);
-    ASSERT_TRUE(wydruk.iqDvt->first());
-    EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+    static const bool dodany = [] {
+        dokument({910010, "FVS", "2025-03-14", "2025-03-14", nullptr, 9101, {{1, "1000", "230"}}});
+        wykonaj(QStringLiteral("DELETE FROM KSIEGOWANIE_VAT WHERE FK_DEW = 910010"));
+        return true;
+    }();
+    ASSERT_TRUE(dodany);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE ID = 910010")).toInt(), 1);
+    const TWydruk przypadki[] = {
+        {"no documents", "0", "2024-06-01", "2024-06-30", {}, "Rejestr zakupów VAT"},
+        {"a sale not posted", "1", "2025-03-01", "2025-03-31", {}, "Rejestr sprzedaży VAT"},
+    };
+    for (const TWydruk &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        TDruk pusty(p);
+        TfrDvtRejPrn &wydruk = pusty.wydruk;
+        wydruk.AfterCreate();
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie ma danych w podanym zakresie czasu.")});
+        EXPECT_FALSE(wydruk.Anulowano);
+        EXPECT_EQ(odczytaj(*wydruk.iqMain).dokumenty, p.dokumenty);
+        ASSERT_TRUE(wydruk.iqDvt->first());
+        EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+    }
 }
 
 QString tekstWydruku(const QString &pdf)
