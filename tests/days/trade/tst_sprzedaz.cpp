@@ -19,6 +19,7 @@
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -317,6 +319,26 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     okna.przebieg(QStringLiteral("sprzedaz_zatwierdzenie"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbZatwierdzDokument"))); });
     EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    // The list's footer follows the approved row: each sum is its rows' sum, "Do zapłaty" holding the
+    // new receivable, not the draft's nothing.
+    {
+        const vyn::widgets::GridTableView *g = sprzedaz->tvMain;
+        for (int i = 0; i < int(g->footerSummaries().size()); ++i) {
+            const vyn::widgets::SummaryItem &s = g->footerSummaries()[size_t(i)];
+            if (s.kind != vyn::widgets::SummaryKind::Sum)
+                continue;
+            SCOPED_TRACE(s.column.toStdString());
+            double suma = 0;
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->isDataRow(r))
+                    suma += g->value(r, s.field.isEmpty() ? s.column : s.field).toDouble();
+            EXPECT_NEAR(g->footerValue(i).toDouble(), suma, 0.005);
+        }
+        const auto doZaplaty = std::find_if(g->footerSummaries().begin(), g->footerSummaries().end(),
+                                            [](const auto &s) { return s.column == u"tvMainRZR_DO_ZAPLATY_PLN"; });
+        ASSERT_NE(doZaplaty, g->footerSummaries().end());
+        EXPECT_GE(g->footerValue(int(doZaplaty - g->footerSummaries().begin())).toDouble(), 563.525);
+    }
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS || '|' || KNT_NAZWA || '|' || KNT_NIP FROM DOKUMENTY_EWIDENCJA "
                                    "WHERE ID = ?"),
                     {fa}),
