@@ -20,6 +20,7 @@
 
 #include "EditorTypes.h"
 #include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -179,6 +181,26 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                   {szafa, olej}),
               (QStringList{w.kod(QStringLiteral("SZAFA-A")) + QStringLiteral(" | 1 | 1 | 1 | 1"),
                            w.kod(QStringLiteral("OLEJ-A")) + QStringLiteral(" | 1 | 1 | 2 | 2")}));
+    // The list shows the kind by its name and no "Niestanowy" mark on a stock-kept good.
+    {
+        TxfmListaBazowa *asortyment = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+        ASSERT_NE(asortyment, nullptr);
+        asortyment->Refresh(szafa.toInt());
+        ASSERT_EQ(QString::number(asortyment->BiezaceId()), szafa);
+        const vyn::widgets::GridTableView *g = asortyment->tvMain;
+        const auto *tabela = qobject_cast<const QTableView *>(g->tableWidget());
+        ASSERT_NE(tabela, nullptr);
+        const int r = g->focusedRow();
+        const auto pokazane = [&](const char *pole) {
+            const int c = g->columnIndex(QStringLiteral("tvMain") + QLatin1String(pole));
+            const auto *d = qobject_cast<const vyn::widgets::RepositoryDelegate *>(tabela->itemDelegateForColumn(c));
+            const QVariant v = tabela->model()->index(r, c).data(Qt::EditRole);
+            return d ? QStringLiteral("%1/%2").arg(d->displayText(v, QLocale())).arg(d->item()->imageIndex(v))
+                     : QStringLiteral("bez edytora: ") + v.toString();
+        };
+        EXPECT_EQ(pokazane("TYP"), QStringLiteral("Surowiec/38"));
+        EXPECT_EQ(pokazane("KONTROLUJ_STAN"), QStringLiteral("/-1"));
+    }
     EXPECT_TRUE(handel::cena(szafa, hurt, 123.45));
     EXPECT_TRUE(handel::cena(olej, hurt, 25));
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(CENA AS NUMERIC(18,2)) FROM CENY WHERE FK_CNN = ? AND "
