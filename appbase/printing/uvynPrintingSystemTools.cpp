@@ -381,6 +381,7 @@ void TvynPodgladWydruku::eksportuj(int kod)
         return;
     ExportRequest prosba;
     prosba.fileName = vyn::rtl::documentsFilePath(d->nazwaPliku, pisarz->extension());
+    prosba.title = d->nazwaPliku;
     prosba.parent = this;
     QString blad;
     if (!exportReport(d->raport, kod, prosba, &blad) && !blad.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,9 +61,10 @@ void restoreVariable(const char *name, const QByteArray &before)
         qputenv(name, before);
 }
 
-// The documents folder is one that exists: without ~/Documents the home folder, so that a file
-// dialog started there never takes "Documents" into the file name.
-TEST(Paths, DocumentsFolderIsTheHomeFolderWithoutDocuments)
+// The documents folder is the platform's and one that exists: a missing ~/Documents is made (files
+// never land in the bare home folder), so that a file dialog started there never takes "Documents"
+// into the file name.
+TEST(Paths, DocumentsFolderIsMadeWhenMissing)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -71,11 +73,12 @@ TEST(Paths, DocumentsFolderIsTheHomeFolderWithoutDocuments)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     const QString without = documentsFilePath(QStringLiteral(" · Lista magazynów · "), QStringLiteral("xlsx"), {});
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const bool made = QFileInfo(home.filePath(QStringLiteral("Documents"))).isDir();
     const QString with = documentsFolder();
     restoreVariable("HOME", homeBefore);
     restoreVariable("XDG_CONFIG_HOME", configBefore);
-    EXPECT_EQ(without, home.filePath(QStringLiteral("Lista magazynów.xlsx")));
+    EXPECT_EQ(without, home.filePath(QStringLiteral("Documents/Lista magazynów.xlsx")));
+    EXPECT_TRUE(made);
     EXPECT_EQ(with, home.filePath(QStringLiteral("Documents")));
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -235,4 +236,59 @@ TEST_F(FastReportExportTest, RunsByNameThroughTheRegistry)
     p.InsOvr(QStringLiteral("FILE_NAME"), file(QStringLiteral("przez_rejestr.pdf")));
     EXPECT_EQ(IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p), QVariant(true));
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("przez_rejestr.pdf"))));
+}
+
+// A PDF from a print's menu: the dialog proposes the document's title in the user's documents
+// folder, made when missing (never the home folder), and the file keeps the title in its
+// properties; the title is the one the print hands over, else the report's description.
+TEST_F(FastReportExportTest, APdfOfAPrintHasItsTitleAndGoesToTheUsersDocuments)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        if (configBefore.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    MessageRecorder messages;
+    const struct
+    {
+        const char *opis;
+        const char *description;
+        const char *given;   // null: no TITLE handed over
+        QString title;
+    } cases[] = {
+        {"handed over", "Opis szablonu", "Faktura VAT FV 1/2027", QStringLiteral("Faktura VAT FV 1/2027")},
+        {"the report's description", "Zamówienie ZO 7", nullptr, QStringLiteral("Zamówienie ZO 7")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.opis);
+        QDir(documents).removeRecursively();
+        report.options().description = QString::fromUtf8(c.description);
+        QString proposed = c.title;
+        proposed.replace(u'/', u'_');
+        dialogs.clear();
+        dialogAnswer = QDir(documents).filePath(proposed + QStringLiteral(".pdf"));
+        QList<QPair<QString, QVariant>> values{{QStringLiteral("FORMAT"), 5}};
+        if (c.given)
+            values.append({QStringLiteral("TITLE"), QString::fromUtf8(c.given)});
+        EXPECT_TRUE(run(values));
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(dialogs, (QList<QPair<int, QString>>{{5, dialogAnswer}}));
+        QFile pdf(dialogAnswer);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QByteArray encoded("/Title <FEFF");
+        for (const QChar ch : c.title)
+            encoded += QByteArray::number(ch.unicode(), 16).rightJustified(4, '0').toUpper();
+        encoded += '>';
+        EXPECT_TRUE(pdf.readAll().contains(encoded));
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Faktura VAT FV 1_2027.pdf"))));
 }

@@ -100,6 +100,8 @@ QVariant TvynFastReportExport::Action(TvynParametry *p)
     ExportRequest zadanie;
     zadanie.fileName = plik;
     zadanie.showDialog = dialog;
+    // The document's title names the proposed file and goes into its properties.
+    zadanie.title = p->Exs(QStringLiteral("TITLE")) ? vyn::rtl::VarToStr(p->Val()) : raport->options().description;
     QString blad;
     const bool zapisany = exportReport(gotowy, kod, zadanie, &blad);
     if (!zapisany && !blad.isEmpty())

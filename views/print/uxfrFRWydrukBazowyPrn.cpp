@@ -501,6 +501,7 @@ void TxfrFRWydrukBazowyPrn::eksportuj(int format)
 {
     TvynParametry p;
     p.InsOvr(QStringLiteral("FORMAT"), format);
+    p.InsOvr(QStringLiteral("TITLE"), stxTytul->text());
     p.Obiekty.Ins(QStringLiteral("REPORT"), frxReport1);
     IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p);
 }

@@ -166,6 +166,8 @@ void TfmPrdLst::zbuduj()
     cxgrMain->show();
     for (const KolumnaPrdLst &k : kKolumny)
         DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.dostosowywana, k.edytor);
+    // The cells show through their items: the kind's name, the mark of a product not kept in stock.
+    ZastosujEdytory(*this, {});
     tvMain->setMultiSelect(true);
     // Sorted by code at start; the code's footer and group footer count the rows.
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});

@@ -171,8 +171,12 @@ int TfmKlnTree::OnAction(const QString &action, int ewId, int recId, const QStri
     }
     if (recId <= 0)
         return 0;
+    // "Akcja" runs the first action, the cancelling: a click that removes the reminder asks first.
     if (action == u"RA_ODWOLAJ") {
-        kln::Odwolaj(recId, this);
+        if (AppIF
+            && AppIF->Kom(QStringLiteral("Czy na pewno odwołać to przypomnienie?"), vynKmn::kmnZapytanie)
+                == vynKmn::odpTak)
+            kln::Odwolaj(recId, this);
         return 0;
     }
     for (const kln::AkcjaPrzypomnienia &a : kln::AkcjePrzypomnien())

@@ -175,6 +175,7 @@ public:
         return {{QStringLiteral("Tytuł dokumentu:"), &m_options.title},
                 {QStringLiteral("Zakładki z indeksu wydruku"), &m_options.outline}};
     }
+    void setDocumentTitle(const QString &title) override { m_options.title = title; }
 
 protected:
     bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,

@@ -256,9 +256,11 @@ bool exportReport(const PreparedReport &report, int code, const ExportRequest &r
         message = QStringLiteral("Brak eksportu w formacie %1.")
                       .arg(exportName(code).isEmpty() ? QString::number(code) : exportName(code));
     else {
+        if (!request.title.isEmpty())
+            writer->setDocumentTitle(request.title);
         // A file with no folder goes to the user's documents, never where the program runs.
         QString fileName = request.fileName.isEmpty() && request.showDialog
-            ? vyn::rtl::documentsFilePath(QString(), writer->extension())
+            ? vyn::rtl::documentsFilePath(request.title, writer->extension())
             : request.fileName;
         const bool go = !request.showDialog
             || (dialogFunction() ? dialogFunction()(*writer, fileName, request.parent)

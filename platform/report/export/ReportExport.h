@@ -77,6 +77,8 @@ public:
     virtual QString extension() const = 0;
     // The writer's settings as its dialog shows them; they point into the writer.
     virtual QList<ExportOption> options() { return {}; }
+    // The document's title, for a format whose properties hold one.
+    virtual void setDocumentTitle(const QString & /*title*/) {}
 
     // Writes the report to path (empty pages are written too). False, with the reason in error,
     // when anything could not be written; then nothing of this export is left on disk.
@@ -98,6 +100,7 @@ VYNREPORT_EXPORT std::unique_ptr<ReportExporter> registerExporter(std::unique_pt
 struct ExportRequest
 {
     QString fileName;   // proposed to the dialog; the target without one
+    QString title;      // the document's title, proposed to a writer whose file keeps one
     bool showDialog = true;
     QWidget *parent = nullptr;
 };

@@ -48,10 +48,10 @@ QString baseOrProgramFile(const QString &fileName)
 
 QString documentsFolder()
 {
-    // The platform names ~/Documents whether or not it exists; a file dialog started in a missing
-    // folder would take the folder's name into the file name.
+    // The platform names ~/Documents whether or not it exists: a missing one is made, since a file
+    // dialog started in a missing folder would take its name into the file name.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+    return folder.isEmpty() || !QDir().mkpath(folder) ? QDir::homePath() : folder;
 }
 
 QString documentsFilePath(const QString &title, const QString &extension, const QString &fallback)

@@ -118,6 +118,10 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     connect(&d->rowModel, &GridRowModel::sourceRowsChanged, this, [this](int first, int last) {
         for (int r = first; r <= last; ++r)
             d->sorter.invalidateRow(r);
+        // A row read again (a document approved) changes what the footer sums; in grid mode the
+        // owner gives the footer's values.
+        if (!d->gridMode && !d->footerItems.empty() && d->updateLock == 0)
+            d->computeFooter();
     });
     connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
     connect(d->table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->fitVisibleRows(); });

@@ -19,6 +19,8 @@
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
@@ -30,8 +32,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -178,6 +182,26 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                   {szafa, olej}),
               (QStringList{w.kod(QStringLiteral("SZAFA-A")) + QStringLiteral(" | 1 | 1 | 1 | 1"),
                            w.kod(QStringLiteral("OLEJ-A")) + QStringLiteral(" | 1 | 1 | 2 | 2")}));
+    // The list shows the kind by its name and no "Niestanowy" mark on a stock-kept good.
+    {
+        TxfmListaBazowa *asortyment = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+        ASSERT_NE(asortyment, nullptr);
+        asortyment->Refresh(szafa.toInt());
+        ASSERT_EQ(QString::number(asortyment->BiezaceId()), szafa);
+        const vyn::widgets::GridTableView *g = asortyment->tvMain;
+        const auto *tabela = qobject_cast<const QTableView *>(g->tableWidget());
+        ASSERT_NE(tabela, nullptr);
+        const int r = g->focusedRow();
+        const auto pokazane = [&](const char *pole) {
+            const int c = g->columnIndex(QStringLiteral("tvMain") + QLatin1String(pole));
+            const auto *d = qobject_cast<const vyn::widgets::RepositoryDelegate *>(tabela->itemDelegateForColumn(c));
+            const QVariant v = tabela->model()->index(r, c).data(Qt::EditRole);
+            return d ? QStringLiteral("%1/%2").arg(d->displayText(v, QLocale())).arg(d->item()->imageIndex(v))
+                     : QStringLiteral("bez edytora: ") + v.toString();
+        };
+        EXPECT_EQ(pokazane("TYP"), QStringLiteral("Surowiec/38"));
+        EXPECT_EQ(pokazane("KONTROLUJ_STAN"), QStringLiteral("/-1"));
+    }
     EXPECT_TRUE(handel::cena(szafa, hurt, 123.45));
     EXPECT_TRUE(handel::cena(olej, hurt, 25));
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(CENA AS NUMERIC(18,2)) FROM CENY WHERE FK_CNN = ? AND "
@@ -318,6 +342,26 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     okna.przebieg(QStringLiteral("sprzedaz_zatwierdzenie"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbZatwierdzDokument"))); });
     EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    // The list's footer follows the approved row: each sum is its rows' sum, "Do zapłaty" holding the
+    // new receivable, not the draft's nothing.
+    {
+        const vyn::widgets::GridTableView *g = sprzedaz->tvMain;
+        for (int i = 0; i < int(g->footerSummaries().size()); ++i) {
+            const vyn::widgets::SummaryItem &s = g->footerSummaries()[size_t(i)];
+            if (s.kind != vyn::widgets::SummaryKind::Sum)
+                continue;
+            SCOPED_TRACE(s.column.toStdString());
+            double suma = 0;
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->isDataRow(r))
+                    suma += g->value(r, s.field.isEmpty() ? s.column : s.field).toDouble();
+            EXPECT_NEAR(g->footerValue(i).toDouble(), suma, 0.005);
+        }
+        const auto doZaplaty = std::find_if(g->footerSummaries().begin(), g->footerSummaries().end(),
+                                            [](const auto &s) { return s.column == u"tvMainRZR_DO_ZAPLATY_PLN"; });
+        ASSERT_NE(doZaplaty, g->footerSummaries().end());
+        EXPECT_GE(g->footerValue(int(doZaplaty - g->footerSummaries().begin())).toDouble(), 563.525);
+    }
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS || '|' || KNT_NAZWA || '|' || KNT_NIP FROM DOKUMENTY_EWIDENCJA "
                                    "WHERE ID = ?"),
                     {fa}),

@@ -295,14 +295,44 @@ TEST_F(Przypomnienia, PostponingCountsFromTheServersTimeAndCancellingClearsTheRe
     EXPECT_TRUE(przypomnienie(uspione).endsWith(QStringLiteral(" 4 0")));
     EXPECT_FALSE(rekordy(*f, TfmKlnTree::kZalegle).contains(uspione));   // reloaded after the action
     EXPECT_EQ(OdswiezeniePrzypomnien::wywolania, odswiezenia + 1);
-    // "Odwołaj": the reminder bit and date go (the events logic's procedure); the other stays.
+    // "Odwołaj", answered "Tak": the reminder bit and date go (the events logic's procedure); the other stays.
+    EXPECT_EQ(komunikaty.count(), 0);
     odswiezenia = OdswiezeniePrzypomnien::wywolania;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     uruchom(*f, wezelRekordu(*f, TfmKlnTree::kNadchodzace, odwolane), "RA_ODWOLAJ");
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno odwołać to przypomnienie?")});
     EXPECT_EQ(przypomnienie(odwolane), QStringLiteral("- 1 -1"));
     EXPECT_EQ(rekordy(*f, TfmKlnTree::kNadchodzace), QList<int>({zostaje}));
     EXPECT_EQ(wiersz(zostaje), zostajePrzed);
     EXPECT_EQ(OdswiezeniePrzypomnien::wywolania, odswiezenia + 1);
-    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// A click on "Akcja" runs a record's first action, the cancelling: it asks first, "Nie" keeps the
+// reminder where it was, "Tak" removes it.
+TEST_F(Przypomnienia, TheActionButtonAsksBeforeItCancelsTheReminder)
+{
+    zegar = terazBazy();
+    const int id = zdarzenie(ev(zegar.addSecs(600), zegar.addSecs(3600), 5, zegar.addSecs(-60)));
+    auto f = otworz();
+    ASSERT_NE(f, nullptr);
+    const QString przed = przypomnienie(id);
+    const struct
+    {
+        vyn::rtl::MessageAnswer odpowiedz;
+        bool zostaje;
+    } przypadki[] = {{vyn::rtl::MessageAnswer::No, true}, {vyn::rtl::MessageAnswer::Yes, false}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.zostaje);
+        komunikaty.clear();
+        komunikaty.answer(c.odpowiedz);
+        f->treeMain->setFocusedNode(wezelRekordu(*f, TfmKlnTree::kNadchodzace, id));
+        ASSERT_TRUE(f->sbAkcja->isEnabled());
+        EXPECT_EQ(f->sbAkcja->toolTip(), QStringLiteral("Odwołaj"));
+        f->sbAkcja->click();
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno odwołać to przypomnienie?")});
+        EXPECT_EQ(rekordy(*f, TfmKlnTree::kNadchodzace).contains(id), c.zostaje);
+        EXPECT_EQ(przypomnienie(id), c.zostaje ? przed : QStringLiteral("- 1 -1"));
+    }
 }
 
 TEST_F(Przypomnienia, CancellingAllAsksAndNoChangesNothing)
