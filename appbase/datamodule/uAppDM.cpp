@@ -22,6 +22,7 @@
 #include "uvynSystemLog.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDebug>
 #include <QFile>
 #include <utility>
@@ -168,7 +169,7 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
     const bool glowne = polaczenie == AppDb.get();
     dbt->OnReattach = [this, glowne](vyn::fb::FbAttachment &c) {
         // The server is back: the next outage is told again.
-        m_utrataZgloszona = false;
+        PolaczonoPonownie();
         const QString lgwId = glowne && AppData ? AppData->Val(6, QStringLiteral("LGW_ID")).trimmed() : QString();
         if (!lgwId.isEmpty() && lgwId != m_wylogowany)
             znakLogowania(c, lgwId);
@@ -276,6 +277,35 @@ QString TAppDM::TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera)
         + QString::number(kodSql) + u'/' + QString::number(kodSerwera) + u')';
 }
 
+void TAppDM::DolaczPolaczenie(const vyn::fb::FbAttachment &polaczenie)
+{
+    std::erase_if(m_inne, [](const auto &inne) { return inne.expired(); });
+    m_inne.push_back(polaczenie.data());
+}
+
+bool TAppDM::utrataTrwa()
+{
+    if (!AppDb->isAttached() || !AppDbBin->isAttached())
+        return true;
+    return std::ranges::any_of(m_inne, [](const auto &inne) {
+        const auto dane = inne.lock();
+        return dane && vyn::fb::FbAttachment::fromData(dane).wasLost();
+    });
+}
+
+// A server that went away took every attachment of the program to it: each is ended without asking
+// the server and attaches again at its next use, when the server is back.
+void TAppDM::zapomnijPolaczenia()
+{
+    std::vector<vyn::fb::FbAttachment> polaczenia{*AppDb, *AppDbBin};
+    for (const auto &inne : m_inne)
+        if (const auto dane = inne.lock())
+            polaczenia.push_back(vyn::fb::FbAttachment::fromData(dane));
+    for (vyn::fb::FbAttachment &polaczenie : polaczenia)
+        if (polaczenie.isAttached())
+            polaczenie.forgetLostConnection();
+}
+
 void TAppDM::AppDbError(const vyn::fb::FbError &blad)
 {
     // Only errors the server reported; the wrapper's own (no connection, bad input) are not shown here.
@@ -301,9 +331,9 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
         IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
     if (blad.isConnectionLost()) {
         // Told already while a connection is still down: this is the same outage.
-        const bool trwa = !AppDb->isAttached() || !AppDbBin->isAttached();
-        if (std::exchange(m_utrataZgloszona, true) && trwa)
+        if (std::exchange(m_utrataZgloszona, true) && utrataTrwa())
             return;
+        zapomnijPolaczenia();
         // A commit whose answer was lost may have been made on the server or not.
         AppIF->Kom(blad.statement == QLatin1String("COMMIT") ? kNieznanyWynikZatwierdzenia
                                                              : TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode),

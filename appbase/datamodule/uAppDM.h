@@ -25,6 +25,9 @@ class TvynDbTech;
 class TvynDbTechIBC;
 
 namespace vyn::fb {
+namespace detail {
+struct AttachmentData;
+}
 class FbAttachment;
 class FbTransaction;
 struct FbError;
@@ -69,6 +72,12 @@ public:
     // told once per outage: the operations that fail after it (a timer's, a refresh's) until a
     // back-end attaches again only write their log line.
     void AppDbError(const vyn::fb::FbError &blad);
+    // Another attachment of the program to its databases (the presentation engine's "MAIN"), held
+    // weakly: a lost connection that AppDbError tells ends it with AppDb and AppDbBin, so that none
+    // keeps a dead connection past the outage. PolaczonoPonownie: one of them attached again after
+    // a lost connection, so the next outage is told again.
+    void DolaczPolaczenie(const vyn::fb::FbAttachment &polaczenie);
+    void PolaczonoPonownie() { m_utrataZgloszona = false; }
     // The login's mark on AppDb (the session context variable LGW_ID, which P_LGW_LOGUJ sets):
     // Wylogowano clears it once the login lgwId has ended; a re-attach after a lost connection puts
     // back the key of the login in progress (AppData's LGW_ID, unless that login has ended).
@@ -111,10 +120,14 @@ private:
     void przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje);
     bool wlasny(const TvynDbTech *dbt) const;
     void znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgwId) const;
+    bool utrataTrwa();
+    void zapomnijPolaczenia();
 
     std::unique_ptr<vyn::net::HttpClient> m_http;
     QString DBAliasName;
     QString m_folderUzytkownika;
     QString m_wylogowany;             // the login that has ended, never put back
     bool m_utrataZgloszona = false;   // the outage in progress has had its message
+    // The attachments of DolaczPolaczenie.
+    std::vector<std::weak_ptr<vyn::fb::detail::AttachmentData>> m_inne;
 };

@@ -64,11 +64,15 @@ struct TvynDbTechIBC::Private
     }
 
     // After a lost connection the first operation of any back-end on it attaches again with the
-    // same parameters; false with the error while the server is still away.
-    bool reattach(FbError &error) const
+    // same parameters; false with the error while the server is still away. Statements of the
+    // ended attachment go (another back-end or the data module may have ended it).
+    bool reattach(FbError &error)
     {
         if (!connection || connection->isAttached() || !connection->wasLost())
             return true;
+        select.reset();
+        record.reset();
+        kept.clear();
         if (connection->attach(connection->params())) {
             if (self.OnReattach)
                 self.OnReattach(*connection);

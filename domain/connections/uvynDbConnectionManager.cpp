@@ -2,6 +2,7 @@
 #include "uvynDbConnectionManager.h"
 
 #include "DataSet.h"
+#include "FbError.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "uvynIbcDbConnection.h"
@@ -128,5 +129,16 @@ bool TvynDbConnectionManager::ChangeQueryContent(vyn::rtl::DataSource *source, c
         return false;
     query->close();
     query->setSql(sql);
-    return query->open();
+    // On a connection of this manager the query's lost connection is told as that connection's.
+    TvynDbConnectionIBC *wlasne = nullptr;
+    for (const auto &[nazwa, polaczenie] : polaczenia())
+        if (polaczenie->GridTransaction().data() == query->transaction().data())
+            wlasne = polaczenie;
+    if (wlasne && !wlasne->EnsureConnected(sql))
+        return false;
+    if (query->open())
+        return true;
+    if (wlasne && query->lastError().isConnectionLost())
+        wlasne->ReportError(query->lastError(), sql);
+    return false;
 }

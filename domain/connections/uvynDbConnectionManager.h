@@ -58,6 +58,7 @@ public:
                                                     QObject *owner, bool dontRun);
 
     // Closes the source's query (an FbQuery), gives it the text and opens it again; false when
-    // the source holds no such query or it does not open.
+    // the source holds no such query or it does not open. A query of one of these connections
+    // attaches it again when needed, and its lost connection is told as that connection's.
     static bool ChangeQueryContent(vyn::rtl::DataSource *source, const QString &sql);
 };

@@ -9,6 +9,8 @@
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "MessageBox.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
@@ -67,6 +69,46 @@ struct TvynDbConnectionIBC::Private
     FbTransaction grid{attachment, FbTransactionMode::ReadOnly};
     FbQuery query{transaction, QString()};
     FbQuery recordQuery{transaction, QString()};
+    bool writes = false;   // the writing transaction may hold changes
+
+    // Attaches when not attached; an attach after a lost connection tells the data module that the
+    // server is back.
+    bool attach()
+    {
+        if (attachment.isAttached())
+            return true;
+        const bool poUtracie = attachment.wasLost();
+        if (!attachment.attach(params))
+            return false;
+        if (poUtracie && AppDM)
+            AppDM->PolaczonoPonownie();
+        return true;
+    }
+
+    // A lost connection ends the attachment at once, so that the next operation attaches again, and
+    // is told as the program's one box of a lost connection (once per outage).
+    void tellLost(const FbError &error, const QString &sql)
+    {
+        query.close();
+        recordQuery.close();
+        if (attachment.isAttached())
+            attachment.forgetLostConnection();
+        writes = false;
+        FbError told = error;
+        told.statement = sql;
+        if (AppDM) {
+            AppDM->AppDbError(told);
+            return;
+        }
+        log(QStringLiteral("Błąd podczas wykonania: ") + sql);
+        reportCodes(error, false);
+    }
+
+    // The statement a lost commit is told as: changes of unknown fate only when there were any.
+    QString commitStatement() const
+    {
+        return writes ? QStringLiteral("COMMIT") : QStringLiteral("COMMIT (tylko odczyt)");
+    }
 
     void log(const QString &text) const
     {
@@ -117,6 +159,8 @@ TvynDbConnectionIBC::TvynDbConnectionIBC(TvynInterface *registry, const QString 
     d->params.user = user;
     d->params.password = password;
     d->params.charset = characterSet;
+    if (AppDM)
+        AppDM->DolaczPolaczenie(d->attachment);
 }
 
 void TvynDbConnectionIBC::SetRole(const QString &role)
@@ -141,8 +185,7 @@ TvynDbConnectionIBC::Pauza TvynDbConnectionIBC::setPauza(Pauza nowa)
 int TvynDbConnectionIBC::Connect()
 {
     vyn::rtl::repeatAttempts(
-        repeatCount, repeatTime, [this] { return d->attachment.isAttached() || d->attachment.attach(d->params); },
-        pauza());
+        repeatCount, repeatTime, [this] { return d->attach(); }, pauza());
     return d->attachment.isAttached() ? 1 : -2;
 }
 
@@ -174,15 +217,19 @@ void TvynDbConnectionIBC::CommitTrans()
 
 void TvynDbConnectionIBC::RollbackTrans()
 {
+    d->writes = false;
     if (!d->transaction.rollback())
         ReportError(d->transaction.lastError(), QString());
 }
 
 bool TvynDbConnectionIBC::Commit(const QString &sql)
 {
+    const QString commit = d->commitStatement();
+    d->writes = false;
     if (d->transaction.commit())
         return true;
-    ReportError(d->transaction.lastError(), sql);
+    const FbError &blad = d->transaction.lastError();
+    ReportError(blad, blad.isConnectionLost() ? commit : sql);
     d->transaction.rollback();
     return false;
 }
@@ -260,6 +307,7 @@ int TvynDbConnectionIBC::ModSql(const QString &sql)
     if (!EnsureConnected(sql))
         return -1;
     Autocommit autocommit(*this, d->transaction);
+    d->writes = true;
     FbStatement statement(d->attachment);
     if (!statement.prepare(d->transaction, sql) || !statement.execute(d->transaction)) {
         ReportError(statement.lastError(), sql);
@@ -270,8 +318,15 @@ int TvynDbConnectionIBC::ModSql(const QString &sql)
 
 int TvynDbConnectionIBC::ExecProc(const QString &name, TvynMap<QString> *input, TvynMap<QString> *output)
 {
-    if (!d->attachment.isAttached() && !d->attachment.attach(d->params))
+    // Other failures show nothing here; a lost connection is told like any operation's.
+    const QString polecenie = QStringLiteral("EXECUTE PROCEDURE ") + name;
+    const auto nieudane = [this, &polecenie](const FbError &blad) {
+        if (blad.isConnectionLost())
+            ReportError(blad, polecenie);
         return -1;
+    };
+    if (!d->attach())
+        return nieudane(d->attachment.lastError());
     vyn::fb::FbProcedureCall wywolanie(d->attachment, name);
     wywolanie.setNullText(QStringLiteral("NULL"));
     QMap<QString, QString> wejscia;
@@ -287,10 +342,11 @@ int TvynDbConnectionIBC::ExecProc(const QString &name, TvynMap<QString> *input, 
     // The parameters are read in the grid's transaction: the writing one is still as the caller
     // left it when the autocommit rule looks at it.
     if (!wywolanie.prepare(d->grid, wejscia, wyjscia))
-        return -1;
+        return nieudane(wywolanie.lastError());
     Autocommit autocommit(*this, d->transaction);
+    d->writes = true;   // a procedure may write
     if (!wywolanie.execute(d->transaction))
-        return autocommit.finish(-1);
+        return autocommit.finish(nieudane(wywolanie.lastError()));
     if (output) {
         for (auto &[klucz, wartosc] : *output)
             wartosc = wywolanie.outputText(klucz);
@@ -327,6 +383,7 @@ FbAttachment TvynDbConnectionIBC::GetCon() const
 
 FbTransaction TvynDbConnectionIBC::GetTransaction() const
 {
+    d->writes = true;   // whatever the caller runs in it
     return d->transaction;
 }
 
@@ -337,7 +394,7 @@ FbTransaction TvynDbConnectionIBC::GridTransaction() const
 
 bool TvynDbConnectionIBC::EnsureConnected(const QString &sql)
 {
-    if (d->attachment.isAttached() || d->attachment.attach(d->params))
+    if (d->attach())
         return true;
     ReportError(d->attachment.lastError(), sql);
     return false;
@@ -345,6 +402,10 @@ bool TvynDbConnectionIBC::EnsureConnected(const QString &sql)
 
 void TvynDbConnectionIBC::ReportError(const FbError &error, const QString &sql)
 {
+    if (error.isConnectionLost()) {
+        d->tellLost(error, sql);
+        return;
+    }
     if (error.gdsCode != 0) {
         d->log(QStringLiteral("Błąd podczas wykonania: ") + sql);
         d->reportCodes(error, false);
@@ -355,5 +416,11 @@ void TvynDbConnectionIBC::ReportError(const FbError &error, const QString &sql)
 
 bool TvynDbConnectionIBC::RelationExists(const QString &name)
 {
-    return EnsureConnected(QString()) && d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Relation, name);
+    if (!EnsureConnected(QString()))
+        return false;
+    if (d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Relation, name))
+        return true;
+    if (d->attachment.lastError().isConnectionLost())
+        ReportError(d->attachment.lastError(), QString());
+    return false;
 }

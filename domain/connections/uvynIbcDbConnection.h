@@ -14,6 +14,9 @@
 //
 // Errors: a database error of a statement is logged as "Błąd podczas wykonania: " + SQL and its
 // codes go to KODY_BLEDOW_FIREBIRD; any other error shows "Błąd zapytania: " + SQL + "   " + text.
+// A lost connection ends the attachment at once (the next operation attaches again) and goes to the
+// data module's one box of a lost connection (TAppDM::AppDbError), which also ends the program's other
+// attachments; the connection is one of those (TAppDM::DolaczPolaczenie).
 // Values read as text use the program's regional formats; NULL reads as "".
 
 #include "pkgTarvo_export.h"
@@ -71,7 +74,7 @@ public:
     // Runs the stored procedure: inputs are bound by their declared type ("NULL" is NULL, a date in
     // the short date format is a date; an input left out is NULL); every key of the output map gets
     // the output parameter's value as text. A name the procedure does not have, in either map, fails
-    // before it runs. 1, or -1 on any failure (nothing shown or logged).
+    // before it runs. 1, or -1 on any failure (nothing shown or logged, except a lost connection).
     int ExecProc(const QString &name, TvynMap<QString> *input, TvynMap<QString> *output) override;
     // Closes the caller's query (a vyn::fb::FbQuery), replaces its text when sql is not empty and
     // opens it in its own transaction, fetching everything when fetchAll: 1 or -1.

@@ -2,6 +2,7 @@
 #include "uvynKodyBledowFirebird.h"
 
 #include "FbError.h"
+#include "uAppDM.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
@@ -35,6 +36,8 @@ bool kod(TvynParametry *p, const QString &klucz, int &wynik)
 QString TvynKodyBledowFirebird::komunikatBledu(int sqlCode, int serverCode)
 {
     const FbErrorKind rodzaj = vyn::fb::FbError::classify(sqlCode, {serverCode});
+    if (rodzaj == FbErrorKind::ConnectionLost)
+        return TAppDM::TekstUtraconegoPolaczenia(sqlCode, serverCode);
     for (const KodBledu &k : kKodyBledow) {
         if (k.rodzaj == rodzaj)
             return QString::fromUtf8(k.komunikat);

@@ -16,7 +16,8 @@
 class PKGTARVO_EXPORT TvynKodyBledowFirebird
 {
 public:
-    // The message of the pair; the default text for a pair the table does not hold.
+    // The message of the pair (a lost connection: the data module's text of it); the default text
+    // for a pair the table does not hold.
     static QString komunikatBledu(int sqlCode, int serverCode);
     // "Błąd numer <sql code>/<server code>".
     static QString domyslnyBlad(int sqlCode, int serverCode);

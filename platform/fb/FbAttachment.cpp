@@ -240,6 +240,16 @@ bool FbAttachment::isAttached() const
 
 void FbAttachment::forgetLostConnection()
 {
+    // A server's connection is closed on the client's side first: nothing below then waits for a
+    // server that may have stopped answering.
+    if (d->att && d->silenceTimeout > 0) {
+        Status st;
+        try {
+            d->att->cancelOperation(&st, fb_cancel_abort);
+        } catch (const Firebird::FbException &) {
+            // The connection is going away in any case.
+        }
+    }
     d->endTransactions();
     d->att.reset();
     d->lost = true;

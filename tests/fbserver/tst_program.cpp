@@ -2,15 +2,20 @@
 // The program on a database of the server: the login's reasons when a server does not connect,
 // records, procedures and attachments, a backup on the server's disk, a row lock between two
 // workstations, two programs numbering one kind of document at once, and a server stopped in the
-// middle of work.
+// middle of work, met by the main back-end or by a form reading through the presentation engine's
+// connection "MAIN".
 #include "ServerSupport.h"
 
+#include "DataSet.h"
+#include "FbQuery.h"
 #include "FbService.h"
 #include "MessageRecorder.h"
 #include "SilentServer.h"
 #include "uAppKopieZapasowe.h"
 #include "uLogCommon.h"
 #include "uvynDbEngine.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uvynTable.h"
 
 #include <QCoreApplication>
@@ -409,4 +414,109 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
     EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
     poPowrocieSerwera();
+}
+
+namespace {
+
+const QString kMain = QStringLiteral("MAIN");
+
+// The presentation engine's connection "MAIN" on the shared database, made as the login makes it.
+void polaczenieMain()
+{
+    const vyn::fb::FbConnectParams p = sharedParams();
+    TvynParametry utworz(QStringLiteral("CONNECT_NAME"), kMain);
+    utworz.Ins(QStringLiteral("USER"), p.user);
+    utworz.Ins(QStringLiteral("PASSWORD"), p.password);
+    utworz.Ins(QStringLiteral("DB_PATH"), p.database);
+    utworz.Ins(QStringLiteral("CHARACTER_SET"), QStringLiteral("UTF8"));
+    utworz.Ins(QStringLiteral("REPEAT"), 1);
+    utworz.Ins(QStringLiteral("REPEAT_TIME"), 10);
+    ASSERT_EQ(IF->Exe(QStringLiteral("DB_CREATE"), &utworz).toInt(), 1);
+}
+
+// What a form opening reads through "MAIN": the data set of a lookup list, a frame's record and a
+// list's query given a new condition. The names of those that did not read.
+class OdczytyFormularza
+{
+public:
+    OdczytyFormularza()
+    {
+        TvynParametry p(QStringLiteral("CONNECT_NAME"), kMain);
+        p.Ins(QStringLiteral("QUERY"), QStringLiteral("SELECT ID, NAZWA FROM T_SRV"));
+        IF->Exe(QStringLiteral("GET_DATASET"), &p);
+        m_lista.reset(qobject_cast<vyn::fb::FbQuery *>(p.Obiekty.Val(QStringLiteral("DATASET"))));
+        m_zrodlo.setDataSet(m_lista.get());
+    }
+
+    QStringList nieudane()
+    {
+        QStringList wynik;
+        TvynParametry lista(QStringLiteral("CONNECT_NAME"), kMain);
+        lista.Ins(QStringLiteral("QUERY"), QStringLiteral("SELECT ID, NAZWA FROM T_SRV ORDER BY ID"));
+        const int listaWynik = IF->Exe(QStringLiteral("GET_DATASET"), &lista).toInt();
+        delete lista.Obiekty.Val(QStringLiteral("DATASET"));
+        if (listaWynik != 0)
+            wynik << QStringLiteral("GET_DATASET");
+        TvynParametry rekord(QStringLiteral("CONNECT_NAME"), kMain);
+        rekord.Ins(QStringLiteral("TABLE"), QStringLiteral("T_SRV"));
+        rekord.Ins(QStringLiteral("ID"), QStringLiteral("70"));
+        if (IF->Exe(QStringLiteral("SEL_RECORD_IBC"), &rekord).toInt() != 1
+            || rekord.Val(QStringLiteral("NAZWA")).toString() != u"formularz")
+            wynik << QStringLiteral("SEL_RECORD_IBC");
+        TvynParametry warunek(QStringLiteral("SQL_QUERY"), QStringLiteral("SELECT ID, NAZWA FROM T_SRV WHERE ID = 70"));
+        warunek.Obiekty.Ins(QStringLiteral("DATA_SOURCE"), &m_zrodlo);
+        if (IF->Exe(QStringLiteral("CHANGE_QUERY_CONTENT"), &warunek).toInt() != 0 || m_lista->recordCount() != 1)
+            wynik << QStringLiteral("CHANGE_QUERY_CONTENT");
+        return wynik;
+    }
+
+private:
+    std::unique_ptr<vyn::fb::FbQuery> m_lista;
+    vyn::rtl::DataSource m_zrodlo;
+};
+
+}   // namespace
+
+// A stopped server is told once, in the program's words, whichever connection meets it first: the
+// main back-end, or a form reading through "MAIN" (never its raw error codes). After the restart the
+// form reads again with nothing told, as the main back-end does, also when "MAIN" was not used while
+// the server was away.
+TEST_F(Program, AFormReadingThroughTheMainConnectionMeetsAStoppedServerInTheOneBoxAndReadsAfterTheRestart)
+{
+    naWspolnej();
+    polaczenieMain();
+    ASSERT_TRUE(
+        exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (70, 'formularz')")));
+    OdczytyFormularza formularz;
+    const QStringList wszystkie{QStringLiteral("GET_DATASET"), QStringLiteral("SEL_RECORD_IBC"),
+                                QStringLiteral("CHANGE_QUERY_CONTENT")};
+    const auto odczytBazy = [] {
+        QString wartosc;
+        return AppDM->DbT->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false);
+    };
+    ASSERT_EQ(formularz.nieudane(), QStringList());
+    ASSERT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+
+    const struct
+    {
+        const char *opis;
+        bool formularzPodczasPrzerwy;   // the form is opened while the server is away, before the back-end
+    } przypadki[] = {
+        {"the form meets the outage first", true},
+        {"only the main back-end meets the outage", false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ASSERT_TRUE(server().stop());
+        if (p.formularzPodczasPrzerwy) {
+            EXPECT_EQ(formularz.nieudane(), wszystkie);
+        }
+        EXPECT_EQ(odczytBazy(), -1);
+        poPowrocieSerwera();
+        EXPECT_EQ(formularz.nieudane(), QStringList());
+        EXPECT_EQ(odczytBazy(), 1);
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    }
+    TvynParametry rozlacz(QStringLiteral("CONNECT_NAME"), kMain);
+    IF->Exe(QStringLiteral("DB_DISCONNECT"), &rozlacz);
 }
