@@ -301,6 +301,10 @@ TxfmListaBazowa *listaTechnologii()
 void produktGrupyProdukt()
 {
     const QString grupa = jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = 'PRODUKT'"));
+    // Its recipes come later, from the wizard and its card.
+    dzien::komunikaty().expect(
+        QStringLiteral("Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?"),
+        vyn::rtl::MessageAnswer::No);
     const QString szafka = kartoteki::towar(kod("SZAFKA-RM"), QStringLiteral("Szafka RM"), 1, [&](QWidget *f) {
         auto *produkt = f->findChild<QRadioButton *>(QStringLiteral("rbProdukt"));
         ASSERT_NE(produkt, nullptr);
