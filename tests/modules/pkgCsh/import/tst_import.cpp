@@ -432,12 +432,24 @@ TEST_F(CshImport, PierwszyRaportBazyPrzyjmujeWyciag)
     // Another case may have taken key 1 for its own report and closed it (its next one too): opened
     // here past the neighbours' rule, closed again after.
     const bool zamkniety = liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")) == 1;
+    // Its register may hold two open reports of that case already: closed for this case, as a register
+    // holds at most two open ones, and reopened after.
+    const QString otwarteObok = zamkniety ? tekst(QStringLiteral(
+                                                "SELECT LIST(ID) FROM RAPORTY_KB WHERE STATUS = 0 AND ID <> 1 AND "
+                                                "FK_RBN = (SELECT FK_RBN FROM RAPORTY_KB WHERE ID = 1)"))
+                                          : QString();
+    const QString otworz = QStringLiteral("EXECUTE BLOCK AS DECLARE Z INTEGER; BEGIN Z = RDB$SET_CONTEXT("
+                                          "'USER_TRANSACTION', 'RKB_OTWARCIE', '1'); UPDATE RAPORTY_KB SET STATUS = 0 "
+                                          "WHERE ID IN (%1); END");
+    if (otwarteObok.count(u',') >= 1)
+        wykonaj(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 1 WHERE ID IN (%1)").arg(otwarteObok));
     if (zamkniety)
-        wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE Z INTEGER; BEGIN Z = RDB$SET_CONTEXT('USER_TRANSACTION', "
-                               "'RKB_OTWARCIE', '1'); UPDATE RAPORTY_KB SET STATUS = 0 WHERE ID = 1; END"));
-    const auto zamknijPonownie = qScopeGuard([zamkniety] {
+        wykonaj(otworz.arg(1));
+    const auto zamknijPonownie = qScopeGuard([zamkniety, otwarteObok, otworz] {
         if (zamkniety)
             zamknij(QStringLiteral("1"));
+        if (otwarteObok.count(u',') >= 1)
+            wykonaj(otworz.arg(otwarteObok));
     });
     ASSERT_EQ(liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")), 0);
     const QString jeden = QStringLiteral("1");
