@@ -434,10 +434,10 @@ TEST_F(CshImport, PierwszyRaportBazyPrzyjmujeWyciag)
     const bool zamkniety = liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")) == 1;
     // Its register may hold two open reports of that case already: closed for this case, as a register
     // holds at most two open ones, and reopened after.
-    const QString otwarteObok = zamkniety ? tekst(QStringLiteral(
-                                                "SELECT LIST(ID) FROM RAPORTY_KB WHERE STATUS = 0 AND ID <> 1 AND "
-                                                "FK_RBN = (SELECT FK_RBN FROM RAPORTY_KB WHERE ID = 1)"))
-                                          : QString();
+    const QString otwarteObok = zamkniety
+        ? tekst(QStringLiteral("SELECT LIST(ID) FROM RAPORTY_KB WHERE STATUS = 0 AND ID <> 1 AND "
+                               "FK_RBN = (SELECT FK_RBN FROM RAPORTY_KB WHERE ID = 1)"))
+        : QString();
     const QString otworz = QStringLiteral("EXECUTE BLOCK AS DECLARE Z INTEGER; BEGIN Z = RDB$SET_CONTEXT("
                                           "'USER_TRANSACTION', 'RKB_OTWARCIE', '1'); UPDATE RAPORTY_KB SET STATUS = 0 "
                                           "WHERE ID IN (%1); END");
