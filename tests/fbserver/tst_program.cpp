@@ -418,9 +418,11 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
 
 namespace {
 
-const QString kMain = QStringLiteral("MAIN");
+// A connection made as the login makes "MAIN", under a name of its own: a connection is kept by its
+// name, and a login of another case may have left "MAIN" on its own database.
+const QString kMain = QStringLiteral("MAIN_FORMULARZA");
 
-// The presentation engine's connection "MAIN" on the shared database, made as the login makes it.
+// The presentation engine's connection on the shared database, made as the login makes "MAIN".
 void polaczenieMain()
 {
     const vyn::fb::FbConnectParams p = sharedParams();
