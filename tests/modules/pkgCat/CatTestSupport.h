@@ -273,7 +273,7 @@ protected:
         prawa(kWszystkiePrawa + u',' + vyn::test::PrawaLogiki());
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

@@ -202,7 +202,7 @@ protected:
         return *lista;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget host;
     TAppMapa parametry_;
     std::unique_ptr<Lista> lista;
@@ -268,7 +268,7 @@ protected:
     std::unique_ptr<T> forma;
     TAppMapa wartosci_;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace cfg_test

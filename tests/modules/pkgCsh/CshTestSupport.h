@@ -171,7 +171,7 @@ protected:
             AppData->Systemowe()[QLatin1String(stala)] =
                 tekst(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE").arg(QLatin1String(stala)));
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace csh_test

@@ -62,7 +62,9 @@ TEST_F(Dzialania, AnActivityNeedsADescriptionButItsDeleteIsNotChecked)
     TAppMapa w{{QStringLiteral("OPIS"), QStringLiteral("   ")},
                {QStringLiteral("FK_PDZ_PRD"), QString::number(szablon)}};
     QString pole;
+    komunikaty.clear();
     EXPECT_EQ(pdz.Zapisz(false, QStringLiteral("0"), pole, &w, true, true), -301);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kOpis});
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_DZIALANIA WHERE FK_PDZ_PRD = %1").arg(szablon)), 0);
 }
 

@@ -133,7 +133,7 @@ protected:
     std::vector<QString> otwarte;
     std::vector<cat_test::Otwarcie> formularze;
     int wynikFormularza = -1;   // below 0: the form confirms with the key
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     vyn::rtl::FileDialogFunction poprzedniDialog;
     vyn::rtl::ShellFunction poprzedniaPowloka;
     TEditFormOpener prawdziwyFormularz;   // the registered edit form, for the tests that open it

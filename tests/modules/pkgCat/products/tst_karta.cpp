@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -481,7 +482,7 @@ TEST_F(Karta, PrzeliczCenIGrupaProdukcyjna)
     k->btObliczCenyClick();
     EXPECT_EQ(komunikaty.lastText(), TfrPrdEdc::PytanieOPrzeliczenie);
     EXPECT_EQ(wartosc(ceny), QStringLiteral("0.00/0.00/-100.00;0.00/0.00/-100.00"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(TfrPrdEdc::PytanieOPrzeliczenie, vyn::rtl::MessageAnswer::Yes);
     k->btObliczCenyClick();
     EXPECT_EQ(wartosc(ceny), QStringLiteral("13.00/13.00/30.00;3.70/13.01/30.10"));
     prawa(kWszystkiePrawa);
@@ -750,7 +751,12 @@ TEST_F(Karta, WierszeZakladkiZDodawanymProduktem)
 // plug-in makes the sale-price list yet) shows the recomputed price.
 TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
 {
+    // The plain dependent list standing in for the price list's frame, with its bare logic object.
     AppIF->ListFrames.InsOvr(IDX("MI_CEN"), &UtworzRamke<TxfmListaZalezna>);
+    TLog logikaCen(IDX("MI_CEN"));
+    TLog *const staraLogikaCen = AppIF->Logs.Val(IDX("MI_CEN"));
+    AppIF->Logs.InsOvr(IDX("MI_CEN"), &logikaCen);
+    const auto przywroc = qScopeGuard([staraLogikaCen] { AppIF->Logs.InsOvr(IDX("MI_CEN"), staraLogikaCen); });
     const int p = towar(QStringLiteral("ODSWIEZ-CENY"), QStringLiteral("BAZOWA_CENA_ZAKUPU, FK_SVT_SPRZEDAZ"),
                         QStringLiteral("20, 1"));
     wykonaj(QStringLiteral(
@@ -772,7 +778,7 @@ TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
         return -1.0;
     };
     EXPECT_DOUBLE_EQ(cena(), 0.0);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(TfrPrdEdc::PytanieOPrzeliczenie, vyn::rtl::MessageAnswer::Yes);
     k->btObliczCenyClick();
     EXPECT_DOUBLE_EQ(cena(), 30.0);
     AppIF->ListFrames.Del(IDX("MI_CEN"));

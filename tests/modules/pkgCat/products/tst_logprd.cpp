@@ -50,7 +50,9 @@ TEST_F(Produkty, SlotyNaSwoichPozycjach)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie podlega dekompletacji."));
     TAppMapa data{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2026-01-15")}};
     wykonaj(QStringLiteral("DELETE FROM CENY_EWIDENCYJNE WHERE FK_CEW_PRD = %1").arg(p));
+    komunikaty.clear();
     EXPECT_EQ(log->Operacja(7, &data, nullptr, p, &w), LogPrd::iBRAK_WYCENY);   // evidence price
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Asortyment nie ma zdefiniowanej metody wyceny.")});
     EXPECT_EQ(log->Operacja(8, nullptr, nullptr, p, &w), -1);
 }
 
@@ -243,7 +245,6 @@ TEST_F(Produkty, PrawaOperacji)
         // Add and clone read CZESC from the values, the others from the parameters.
         TAppMapa params = c.spare ? czesc : TAppMapa();
         TAppMapa values = c.spare ? czesc : TAppMapa();
-        komunikaty.answer(vyn::rtl::MessageAnswer::No);   // the feature question of a clone
         const int wynik = c.run(&params, &values);
         if (c.allowed) {
             EXPECT_NE(wynik, LogPrd::iBRAK_UPRAWNIEN);
@@ -298,7 +299,6 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     // A feature group other than "0" runs the procedure; its failure rolls everything back.
     formularze().skrypty[kKreator] = kreator(QStringLiteral("Z-CECHAMI"));
     formularze().skrypty[kPrd] = karta(true, QStringLiteral("999999"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
     EXPECT_LE(prd().Dodaj(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE KOD = 'Z-CECHAMI'")), 0);
 

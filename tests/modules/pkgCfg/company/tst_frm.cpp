@@ -47,6 +47,10 @@ protected:
         Formularz<TfrFrmEdc>::SetUpTestSuite();
         if (!AppIF->Logs.Exs(kKnt))
             AppIF->Logs.InsOvr(kKnt, new LogKntTestowa);
+        // The plain dependent list standing in for the accounts' frame, with its bare logic object.
+        static TLog logikaRachunkow(kRbn);
+        if (!AppIF->Logs.Exs(kRbn))
+            AppIF->Logs.InsOvr(kRbn, &logikaRachunkow);
         AppIF->ListFrames.InsOvr(kRbn, [](int l, int s, TAppMapa *p, QWidget *rodzic) {
             listyRachunkow().push_back(p ? *p : TAppMapa{});
             return UtworzRamke<TxfmListaZalezna>(l, s, p, rodzic);

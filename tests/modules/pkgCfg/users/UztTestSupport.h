@@ -142,7 +142,7 @@ protected:
 
     TAppMapa mapa;
     QString granica;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     vyn::rtl::DialogExecFunction poprzedni;
 };
 

@@ -512,8 +512,8 @@ TEST_F(UztEdc, ListaBezProdukcjiKontSerwisowychIUsuwania)
     EXPECT_TRUE(lista->sbUsun->isHidden());
     EXPECT_FALSE(lista->miUsunRekord->isVisible());
     ASSERT_EQ(lista->BiezaceId(), zwykly.toInt());
-    komunikaty.answer(MessageAnswer::Yes);
     lista->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList());   // not even the question
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID = ") + zwykly), 1);
     zrzut(lista.get(), "uzt_lista.png");
 }

@@ -453,8 +453,7 @@ TEST_F(CshImport, PierwszyRaportBazyPrzyjmujeWyciag)
     });
     ASSERT_EQ(liczba(QStringLiteral("SELECT STATUS FROM RAPORTY_KB WHERE ID = 1")), 0);
     const QString jeden = QStringLiteral("1");
-    komunikaty.answer(MessageAnswer::Yes);
-    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.expect(pytanie(1), MessageAnswer::Yes);
     const QString dzien = tekst(QStringLiteral("SELECT DATA_WYSTAWIENIA FROM RAPORTY_KB WHERE ID = 1"));
     const int przed = operacjeRaportu(jeden);
     EXPECT_EQ(importuj(wyciag({Wyciag::Operacja(dzien, dzien, QStringLiteral("Pierwszy"), QStringLiteral("1,00"))}),
@@ -491,9 +490,11 @@ TEST_F(CshImport, KodowaniaDajaTeSameWiersze)
     QStringList opisy;
     for (const auto k : {Wyciag::Kodowanie::Utf8Bom, Wyciag::Kodowanie::Cp1250, Wyciag::Kodowanie::Utf16Bom}) {
         // From the second import on, the question about the line booked already comes first.
-        komunikaty.answer(MessageAnswer::Yes);
-        komunikaty.answer(MessageAnswer::Yes);
+        if (k != Wyciag::Kodowanie::Utf8Bom)
+            komunikaty.expect(QStringLiteral("jest już zaksięgowana w rejestrze. Czy mimo to"), MessageAnswer::Yes);
+        komunikaty.expect(pytanie(1), MessageAnswer::Yes);
         EXPECT_EQ(importuj(w, k), 1);
+        komunikaty.verify();
     }
     EXPECT_EQ(pole("LIST(NUMER_OBCY || ' ' || CAST(KWOTA AS NUMERIC(18,2)), '|')"),
               QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00"));

@@ -244,18 +244,22 @@ TEST_F(CshOperacje, ZamknietyRaportOdmawiaEdycjiIUsuniecia)
     EXPECT_EQ(fnn().Edytuj(wZamknietym.toInt(), &params, &wartosci, nullptr), LogFnn::iRAPORT_ZAMKNIETY);
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(fnn().Usun(wZamknietym, &params), LogFnn::iUSUN_ZAMKNIETY);
-    EXPECT_EQ(
-        komunikaty.texts(),
-        (QStringList{QStringLiteral("Raport kasowy/bankowy jest zamknięty!"),
-                     QStringLiteral("Nie można usunąć wskazanego dokumentu. Raport kasowy/bankowy jest zamknięty!")}));
+    const QString nieUsunie =
+        QStringLiteral("Nie można usunąć wskazanego dokumentu. Raport kasowy/bankowy jest zamknięty!");
+    EXPECT_EQ(komunikaty.texts(), (QStringList{QStringLiteral("Raport kasowy/bankowy jest zamknięty!"), nieUsunie}));
+    komunikaty.clear();
     // Several at once, one of them in the closed report: none goes.
     EXPECT_EQ(fnn().UsunWiele(wOtwartym + u',' + wZamknietym, &params), LogFnn::iUSUN_ZAMKNIETY);
+    EXPECT_EQ(komunikaty.texts(), QStringList{nieUsunie});
+    komunikaty.clear();
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE ID IN (%1, %2)").arg(wOtwartym, wZamknietym)),
               2);
     // Of the open report alone they go.
     EXPECT_EQ(fnn().UsunWiele(wOtwartym + u',' + drugaWOtwartym, &params), 1);
     EXPECT_EQ(operacjeRaportu(otwarty), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(fnn().Usun(wZamknietym, &params), LogFnn::iUSUN_ZAMKNIETY);
+    EXPECT_EQ(komunikaty.texts(), QStringList{nieUsunie});
     EXPECT_EQ(operacjeRaportu(zamkniety), 1);
 }
 

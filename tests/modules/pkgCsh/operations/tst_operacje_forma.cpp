@@ -570,8 +570,11 @@ TEST_F(CshOperacjeForma, KursZTabeliKursow)
             // The rate date: the rate quoted then or last before.
             f.dtWaluta_Data_Kurs->changeValue(QDateTime(d.addDays(-5), QTime()));
             zapisz();
-            // No rate so early: what was shown stays.
+            // No rate so early: the user is told, what was shown stays.
+            komunikaty.expect(
+                QStringLiteral("Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej."));
             f.dtWaluta_Data_Kurs->changeValue(QDateTime(d.addDays(-20), QTime()));
+            komunikaty.verify();
             zapisz();
             // Another type: from today.
             auto *typy = qobject_cast<QComboBox *>(f.cbFk_Tkr->inputWidget());

@@ -135,14 +135,13 @@ TEST_F(CshRejestry, UsuwanieRejestruZRaportami)
     zamknij(raport(rbnZ, QStringLiteral("RBN-Z-RAPORTEM-R1")));
     const QString pusty = rejestr(QStringLiteral("RBN-BEZ-RAPORTU"));
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
-    komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(rbn().UsunRekord(rbnZ, &params), LogRbn::iMA_RAPORTY);
-    EXPECT_EQ(komunikaty.texts().value(0),
-              QStringLiteral("Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe!"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe!")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RACHUNKI_BANKOWE WHERE ID = ") + rbnZ), 1);
     komunikaty.clear();
-    komunikaty.answer(MessageAnswer::Yes);
     EXPECT_GT(rbn().UsunRekord(pusty, &params), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RACHUNKI_BANKOWE WHERE ID = ") + pusty), 0);
 }
 
@@ -181,7 +180,9 @@ TEST_F(CshRejestry, DodawanieZWyboremBankuIPierwszymRaportem)
         forma.otwarcia.clear();
         raporty.otwarcia.clear();
         komunikaty.clear();
-        komunikaty.answer(p.raportyOtwarte > 0 ? MessageAnswer::Yes : MessageAnswer::No);
+        if (p.pytania > 0)
+            komunikaty.expect(QStringLiteral("Czy otworzyć raport kasowo-bankowy dla nowego rachunku?"),
+                              p.raportyOtwarte > 0 ? MessageAnswer::Yes : MessageAnswer::No);
         TAppMapa params{{QStringLiteral("_DODAJ_DO_KONTRAHENTA"), p.kontrahenta ? "1" : "0"}};
         TAppMapa w{{QStringLiteral("REJESTR"), QLatin1String(p.rejestrWartosc)},
                    {QStringLiteral("FK_KNT"), p.kontrahenta ? knt : QStringLiteral("2")}};

@@ -105,19 +105,24 @@ TEST_F(CshRaporty, ZapisNowegoRaportuIZlejDaty)
         const char *nazwa;
         const char *od, *do_;
         bool zapisany;
+        const char *komunikat;
     } przypadki[] = {
-        {"opening on 14 January", "2029-01-14", "2029-01-20", false},
-        {"an empty opening date", "", "2029-01-20", false},
-        {"opening on 15 January", "2029-01-15", "2029-01-21", true},
+        {"opening on 14 January", "2029-01-14", "2029-01-20", false,
+         "Data otwarcia raportu musi być późniejsza od daty zamknięcia poprzedniego raportu!"},
+        {"an empty opening date", "", "2029-01-20", false,
+         "Proszę wpisać prawidłową datę otwarcia i datę zamknięcia raportu!"},
+        {"opening on 15 January", "2029-01-15", "2029-01-21", true, nullptr},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
         TAppMapa w = wartosci(p.od, p.do_, "0");
         w[QStringLiteral("KOD")] = QStringLiteral("R3-") + k1;
         QString pole;
         const int wynik = rkb().Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
         EXPECT_EQ(wynik > 0, p.zapisany) << wynik;
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB WHERE FK_RBN = ") + k1), p.zapisany ? 3 : 2);
+        EXPECT_EQ(komunikaty.texts(), p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList());
     }
 }
 

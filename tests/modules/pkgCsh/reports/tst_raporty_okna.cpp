@@ -287,7 +287,11 @@ TEST_F(CshRaportyOkna, FormularzRaportuProponujeOkresISaldo)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
+        // The procedure refuses a register it does not know; the form still opens on the program's date.
+        if (p.saldo.isEmpty())
+            komunikaty.expect(QStringLiteral("Przekazano błędne parametry wejściowe."));
         const WidokRaportu v = otworzRaport(false, QStringLiteral("0"), {{"FK_RBN", p.rejestr}}, p.zrzut);
+        komunikaty.verify();
         EXPECT_EQ(v.od, p.od);
         EXPECT_EQ(v.do_, p.do_);
         if (p.saldo.isEmpty()) {
