@@ -411,8 +411,10 @@ TEST(DocumentViews, LineLinksAndProductListing)
     // The piece's purchase line comes first; only the transfer's line is free to be a receipt's source.
     const QString mm = stockdb::header(s, "MM-");
     const QString transfer = stockdb::item(s, mm, prd, QStringLiteral("1"));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = 5 WHERE ID IN (%1, %2)").arg(purchase, transfer)));
+    // A serial number no other case's line carries, so the look-up by it finds these lines only.
+    const QString nsr = s.value(QStringLiteral("SELECT COALESCE(MAX(FK_NSR), 0) + 1 FROM DOKUMENTY_POZYCJE"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = %1 WHERE ID IN (%2, %3)").arg(nsr, purchase, transfer)));
     const QString state =
         QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2, %3)")
             .arg(purchase, transfer, target);
@@ -427,11 +429,11 @@ TEST(DocumentViews, LineLinksAndProductListing)
     TvynView &dpzpw = s.view(QStringLiteral("V_DPZ_DPZPW"));
     EXPECT_EQ(dpzpw.getDescription(QStringLiteral("FK_NSR")), QString());
     EXPECT_FALSE(dpzpw.IsType(QStringLiteral("FK_NSR"), vynSqlGlobal::dbfInteger));
-    const TvynRecord byNumber = {{"FK_NSR", "5"}, {"DPZPW_STATUS", "2"}};
+    const TvynRecord byNumber = {{"FK_NSR", nsr}, {"DPZPW_STATUS", "2"}};
     EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&byNumber, QString())), purchase.toInt());
     ASSERT_TRUE(
         s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE_POWIAZANIA WHERE FK_DPZ_ZRODLO = %1").arg(transfer)));
-    const TvynRecord free = {{"FK_NSR", "5"}, {"DPZPW_STATUS", "0"}};
+    const TvynRecord free = {{"FK_NSR", nsr}, {"DPZPW_STATUS", "0"}};
     EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&free, QString())), transfer.toInt());
 
     // The product listing of the lines: the product's type and master data, and its code at the customer.
