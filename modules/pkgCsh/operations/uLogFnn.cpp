@@ -77,14 +77,6 @@ QString uzytkownik()
 
 using csh::Klucz;
 
-// Whether a payout is saved despite the negative balance message (none: it is); "Nie" by default.
-bool zapisacMimo(const QString &saldoUjemne)
-{
-    return saldoUjemne.isEmpty()
-        || AppIF->Kom(saldoUjemne + QStringLiteral(" Czy mimo to zapisać wypłatę?"), vynKmn::kmnZapytanie)
-        == vynKmn::odpTak;
-}
-
 }   // namespace
 
 LogFnn::LogFnn() : TLog(IDX("MI_FNN"))
@@ -137,7 +129,7 @@ int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     const TAppMapa zapisana = rekord(Identyfikator(), fnn);
     // A stored payout changed asks before its save; a new one (its provisional row) is asked by Dodaj.
     if (wartosci && AppLog::vynValue(&zapisana, QStringLiteral("NOWY")).trimmed() == u"0"
-        && !ZapisZmianyMimoSalda(zapisana, *wartosci))
+        && !SaldoPozwala(zapisana, wartosci, false))
         return iSALDO_UJEMNE;
     const double rozliczone = liczba(AppLog::vynValue(&zapisana, QStringLiteral("RD_SUMA_WPLAT"), QStringLiteral("0")));
     const double kwota = liczba(wartosc(wartosci, "KWOTA"));
@@ -190,10 +182,11 @@ int LogFnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return WstawNowyRekord(w);
     };
     kroki.poWstawieniu = [&](int) { p->emplace(QStringLiteral("_TRYB_DODAWANIA"), QStringLiteral("1")); };
-    kroki.potwierdz = [&](int wynik) { return ZapisMimoSalda(QString::number(wynik)) ? wynik : 0; };
+    const auto operacja = [this](int id) { return rekord(Identyfikator(), Klucz(QString::number(id))); };
+    kroki.potwierdz = [&](int wynik) { return SaldoPozwala(operacja(wynik), nullptr, false) ? wynik : 0; };
     const int wynik = DodajWTransakcji(*this, p, w, owner, kroki);
-    if (wynik > 0 && !Wyplata(QString::number(wynik)))
-        CzySaldoUjemne(QString::number(wynik));
+    if (wynik > 0)
+        SaldoPozwala(operacja(wynik), nullptr, true);
     return wynik;
 }
 
@@ -203,11 +196,10 @@ int LogFnn::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return prawo;
     if (!CzyRaportOtwartyFnn(QString::number(id)))
         return Blad(iRAPORT_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
-    const QString klucz = QString::number(id);
     const int wynik = TLog::Edytuj(id, params, wartosci, owner);
     // A payout was asked about before its save.
-    if (wynik > 0 && !Wyplata(klucz))
-        CzySaldoUjemne(klucz);
+    if (wynik > 0)
+        SaldoPozwala(rekord(Identyfikator(), Klucz(QString::number(id))), nullptr, true);
     return wynik;
 }
 
@@ -318,63 +310,39 @@ int LogFnn::DomyslnyRaportUzytkownika(TAppMapa *params, QWidget *, int, TAppMapa
     return 1;
 }
 
-QString LogFnn::SaldoUjemne(const QString &idOperacji)
-{
-    return SaldoRaportuUjemne(RaportOperacji(idOperacji), std::nullopt);
-}
-
-QString LogFnn::SaldoRaportuUjemne(const QString &idRaportu, std::optional<double> zmiana)
-{
-    TAppMapa params{{QStringLiteral("ID_RKB"), idRaportu}}, info;
-    if (RkbInfo(&params, nullptr, 0, &info) < 0)
-        return {};
-    QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
-    if (zmiana)
-        saldo = vyn::rtl::FormatFloat(QStringLiteral("0.00"), liczba(saldo) + *zmiana);
-    if (liczba(saldo) >= 0)
-        return {};
-    return QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
-        .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]);
-}
-
-bool LogFnn::ZapisZmianyMimoSalda(const TAppMapa &zapisana, const TAppMapa &wartosci)
+bool LogFnn::SaldoPozwala(const TAppMapa &zapisana, const TAppMapa *wartosci, bool zapisano)
 {
     const auto pole = [&](const char *klucz) {
-        const auto it = wartosci.find(QLatin1String(klucz));
-        return it != wartosci.end() && !it->second.trimmed().isEmpty()
+        const auto it = wartosci ? wartosci->find(QLatin1String(klucz)) : zapisana.end();
+        return wartosci && it != wartosci->end() && !it->second.trimmed().isEmpty()
             ? it->second
             : AppLog::vynValue(&zapisana, QLatin1String(klucz));
     };
-    if (pole("KIERUNEK").trimmed() != u"-1")
+    const bool wyplata = pole("KIERUNEK").trimmed() == u"-1";
+    if (wyplata == zapisano)
         return true;
     const QString raport = Klucz(pole("FK_RKB"));
-    const QString byl = Klucz(AppLog::vynValue(&zapisana, QStringLiteral("FK_RKB")));
-    // The report's balance with the stored operation's effect replaced by the new one's.
-    double zmiana = -liczba(pole("KWOTA"));
-    if (raport == byl)
-        zmiana -= liczba(AppLog::vynValue(&zapisana, QStringLiteral("KIERUNEK")))
-            * liczba(AppLog::vynValue(&zapisana, QStringLiteral("KWOTA")));
-    return zapisacMimo(SaldoRaportuUjemne(raport, zmiana));
-}
-
-bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
-{
-    const QString tekst = SaldoUjemne(idOperacji);
-    if (tekst.isEmpty())
-        return false;
-    AppIF->Kom(tekst, vynKmn::kmnInformacja);
-    return true;
-}
-
-bool LogFnn::Wyplata(const QString &idOperacji) const
-{
-    const TAppMapa operacja = rekord(Identyfikator(), Klucz(idOperacji));
-    return AppLog::vynValue(&operacja, QStringLiteral("KIERUNEK")).trimmed() == u"-1";
-}
-
-bool LogFnn::ZapisMimoSalda(const QString &idOperacji)
-{
-    return !Wyplata(idOperacji) || zapisacMimo(SaldoUjemne(idOperacji));
+    TAppMapa params{{QStringLiteral("ID_RKB"), raport}}, info;
+    if (RkbInfo(&params, nullptr, 0, &info) < 0)
+        return true;
+    QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
+    if (wartosci) {
+        // The report's balance with the stored operation's effect replaced by the new payout's.
+        double zmiana = -liczba(pole("KWOTA"));
+        if (raport == Klucz(AppLog::vynValue(&zapisana, QStringLiteral("FK_RKB"))))
+            zmiana -= liczba(AppLog::vynValue(&zapisana, QStringLiteral("KIERUNEK")))
+                * liczba(AppLog::vynValue(&zapisana, QStringLiteral("KWOTA")));
+        saldo = vyn::rtl::FormatFloat(QStringLiteral("0.00"), liczba(saldo) + zmiana);
+    }
+    if (liczba(saldo) >= 0)
+        return true;
+    const QString tekst = QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
+                              .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]);
+    if (!wyplata) {
+        AppIF->Kom(tekst, vynKmn::kmnInformacja);
+        return true;
+    }
+    return AppIF->Kom(tekst + QStringLiteral(" Czy mimo to zapisać wypłatę?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
 }
 
 bool LogFnn::ZmniejszycRozliczenie(double kwota, double rozliczone) const

@@ -12,8 +12,6 @@
 
 #include "uLog.h"
 
-#include <optional>
-
 class QDate;
 
 class LogFnn : public TLog
@@ -51,24 +49,15 @@ public:
     int WstawNowyRekord(TAppMapa *wartosci);
     // The defaults alone, as WstawNowyRekord fills them.
     void UzupelnijDomyslne(TAppMapa *wartosci);
-    // Warns when the closing balance of the operation's report is negative; whether it warned.
-    bool CzySaldoUjemne(const QString &idOperacji);
-    // Whether the operation may be committed: a payout that leaves its report below zero asks
-    // first ("Nie" is the default); any other operation may.
-    bool ZapisMimoSalda(const QString &idOperacji);
     // Whether the one settlement of an operation follows its amount lowered below it: asked, "Nie"
     // by default.
     bool ZmniejszycRozliczenie(double kwota, double rozliczone) const;
-    // Whether the operation pays out (direction -1).
-    bool Wyplata(const QString &idOperacji) const;
     bool CzyRaportOtwarty(const QString &idRaportu) const;
-    // The negative balance message of the operation's report; empty while the balance is not below 0.
-    QString SaldoUjemne(const QString &idOperacji);
-    // The same of the report's balance changed by the amount given, as it would be after a save.
-    QString SaldoRaportuUjemne(const QString &idRaportu, std::optional<double> zmiana);
-    // Whether the stored operation may take the values: a payout that would leave its report below
-    // zero asks first ("Nie" is the default); any other change may.
-    bool ZapisZmianyMimoSalda(const TAppMapa &zapisana, const TAppMapa &wartosci);
+    // The question of a report's balance below zero, asked of the report of the values (else of the
+    // stored operation) with the stored operation's effect replaced by theirs (none given: as stored).
+    // Before a save a payout asks ("Nie" by default); after one any other operation is warned about.
+    // Whether the save goes on.
+    bool SaldoPozwala(const TAppMapa &zapisana, const TAppMapa *wartosci, bool zapisano);
     bool CzyRaportOtwartyFnn(const QString &idOperacji) const;
     // Whether the day lies in the report's period, both ends included.
     bool DataPoprawna(const QString &idRaportu, const QDate &data) const;

@@ -186,7 +186,7 @@ LogSew::LogSew() : TLog(IDX("MI_DEW"))
     UstawOperacje(sloty::sew::kDokumentPowiazany, &LogSew::DokumentPowiazany, TylkoOdczyt);
     UstawOperacje(sloty::sew::kSzybkiParagon, &LogSew::SzybkiParagon, QStringLiteral("UPR_SPR_WDK"));
     UstawOperacje(sloty::sew::kUsunFiskalizacje, &LogSew::UsunFiskalizacje, QStringLiteral("UPR_SPR_CFS"));
-    UstawOperacje(sloty::sew::kZamknijSprzedazDetaliczna, &LogSew::ZakmnijSprzedazDetaliczna,
+    UstawOperacje(sloty::sew::kZamknijSprzedazDetaliczna, &LogSew::ZamknijSprzedazDetaliczna,
                   QStringLiteral("UPR_SPR_ZSPDT"));
 }
 
@@ -514,7 +514,7 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
     return wynik == 0 ? kBrakDokumentu : wynik;
 }
 
-int LogSew::ZakmnijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
+int LogSew::ZamknijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
 {
     TAppMapa okres;
     TAppMapa dialog{{QStringLiteral("_@TITLE"), QStringLiteral(" · SPRZEDAŻ DETALICZNA · ")},

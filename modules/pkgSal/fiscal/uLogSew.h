@@ -42,7 +42,7 @@ public:
     int DokumentPowiazany(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int SzybkiParagon(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int UsunFiskalizacje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
-    int ZakmnijSprzedazDetaliczna(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZamknijSprzedazDetaliczna(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
 private:
     // The workstation's printer connected; null after the message of its failure (its code in `blad`).

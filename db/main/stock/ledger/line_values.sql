@@ -342,16 +342,24 @@ BEGIN
         VALUES (Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC);
 END^
 
+/* The fold's lock row taken by this transaction, its first change row set to PI_OD_ZMIANY (kept when
+   null): 1, or 0 while another transaction holds it. Any other error is no lock and is raised. */
+CREATE FUNCTION F_PWR_ZAMEK (PI_OD_ZMIANY BIGINT) RETURNS SMALLINT
+AS
+BEGIN
+    UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = COALESCE(:PI_OD_ZMIANY, OD_ZMIANY) WHERE ID = 1;
+    RETURN 1;
+    WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+        RETURN 0;
+END^
+
 /* The change rows folded into the sums (see the head of this script). */
 CREATE PROCEDURE P_PWR_SKLADAJ
 AS
     DECLARE ZNAK VARCHAR(255);
 BEGIN
-    BEGIN
-        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = GEN_ID(G_PWRZ_ID, 0) WHERE ID = 1;
-        WHEN ANY DO
-            EXIT;
-    END
+    IF (F_PWR_ZAMEK(GEN_ID(G_PWRZ_ID, 0)) = 0) THEN
+        EXIT;
     /* This transaction holds the lock: its own later change rows start no fold that would wait for it. */
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
     /* The rows this transaction sees, copied once: committed ones and its own. Writers only insert
@@ -383,11 +391,8 @@ END^
 CREATE PROCEDURE P_PWR_SUMY_NA_NOWO (PI_DATA_OD DATE, PI_DATA_DO DATE)
 AS
 BEGIN
-    BEGIN
-        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
-        WHEN ANY DO
-            EXIT;
-    END
+    IF (F_PWR_ZAMEK(NULL) = 0) THEN
+        EXIT;
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
     INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
     SELECT 0, S.FK_PRD, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC
