@@ -159,6 +159,8 @@ TEST_F(Bom, TechnologiaKompletacjiBezEtapowOtwieraFormularz)
     EXPECT_EQ(komunikaty.count(), 0);
     // A technology that cannot be read counts as one that is not an assembly: no stages, refused.
     TAppMapa brak{{kFkTpr, QStringLiteral("999999")}};
+    komunikaty.expect(
+        QStringLiteral("Niepoprawnie zdefiniowana technologia produkcyjna - brak operacji technologicznych."));
     EXPECT_EQ(rcp().Dodaj(&brak, &w, nullptr), -307);
     EXPECT_EQ(form.otwarcia.size(), 1u);
 }
@@ -534,6 +536,7 @@ TEST_F(Bom, DodajReceptureZListyPrzypisujeLubOtwieraFormularz)
     // A product that may have no recipe: the list is not shown.
     const std::size_t pokazane = wszystkie.wywolania.size();
     TAppMapa zly{{kFkPrd, produkt(QStringLiteral("RCP-ZL-NK"), g, 0)}};
+    komunikaty.expect(QStringLiteral("Recepturę można utworzyć tylko dla produktów."));
     EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &zly, nullptr, 0, nullptr), -301);
     EXPECT_EQ(wszystkie.wywolania.size(), pokazane);
 }
