@@ -156,7 +156,7 @@ protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(prawaReceptur()); }
     void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // A list frame made by the registered opener in a host window, read once; the list's parameters

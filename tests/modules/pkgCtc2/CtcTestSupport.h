@@ -277,7 +277,7 @@ class Crm : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace ctc_test

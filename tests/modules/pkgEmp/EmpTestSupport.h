@@ -259,7 +259,7 @@ protected:
     {
         prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_EDC,UPR_PRC_EPR_USN"));
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // What a list window showed to a user without its edit right: "Dodaj", "Edytuj" and "Usuń" pressed on

@@ -105,7 +105,7 @@ class Ftr : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace ftr_test

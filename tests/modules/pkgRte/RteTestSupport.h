@@ -198,7 +198,7 @@ class Rte : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The plug-in's list frames offscreen on a host widget, made by their registered creators: the

@@ -164,7 +164,7 @@ protected:
     }
 
     LogFnnZastepczy fnn;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 
 private:
     TLog *m_stary = nullptr;

@@ -144,7 +144,7 @@ class Trp : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace trp_test

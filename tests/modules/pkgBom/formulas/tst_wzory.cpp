@@ -175,6 +175,7 @@ TEST_F(Wzory, FormularzPokazujeZmienneIZapisuje)
         f->btZatwierdz->click();
     });
     TAppMapa params, w;
+    komunikaty.expect(QStringLiteral("Niepoprawne wyrażenie ( nieznane zmienne, błąd składni lub błąd obliczeń )."));
     const int nowy = wzr().Dodaj(&params, &w, nullptr);
     EXPECT_EQ(odpowiedzi.unanswered(), 0);
     EXPECT_EQ(poOdmowie, -202);

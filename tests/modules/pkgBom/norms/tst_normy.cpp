@@ -65,7 +65,7 @@ TEST_F(Bom, NormaWalidacjaGodzinMinutISekund)
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        MessageRecorder m;
+        MessageRecorder m{MessageRecorder::Expecting};
         TAppMapa w = c.wartosci;
         QString pole = QStringLiteral("bez zmian");
         EXPECT_EQ(ncz().SprawdzPoprawnosc(QStringLiteral("1"), &w, pole, true, c.usuwanie), c.wynik);
@@ -73,7 +73,7 @@ TEST_F(Bom, NormaWalidacjaGodzinMinutISekund)
         EXPECT_EQ(m.texts(), c.tekst ? QStringList{QString::fromUtf8(c.tekst)} : QStringList());
     }
     // Several norms at once: refused by the logic base.
-    MessageRecorder m;
+    MessageRecorder m{MessageRecorder::Expecting};
     TAppMapa params{{"_@PK_LIST", "1,2"}}, w;
     EXPECT_LE(ncz().EdytujWiele(&params, &w, nullptr), 0);
     EXPECT_EQ(m.count(), 1);

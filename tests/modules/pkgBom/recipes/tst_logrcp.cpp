@@ -92,7 +92,7 @@ TEST_F(Bom, DodajOdmawiaZanimCokolwiekZapisze)
     FormularzZastepczy form;
     ListaZastepcza technologie("MI_TPR");
     for (const Przypadek &p : przypadki) {
-        MessageRecorder m;
+        MessageRecorder m{MessageRecorder::Expecting};
         const int przed = maksRecepturyId();
         TAppMapa params, w{{kFkPrd, p.prd}};
         EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), p.o.kod) << p.o.nazwa;
@@ -159,6 +159,8 @@ TEST_F(Bom, TechnologiaKompletacjiBezEtapowOtwieraFormularz)
     EXPECT_EQ(komunikaty.count(), 0);
     // A technology that cannot be read counts as one that is not an assembly: no stages, refused.
     TAppMapa brak{{kFkTpr, QStringLiteral("999999")}};
+    komunikaty.expect(
+        QStringLiteral("Niepoprawnie zdefiniowana technologia produkcyjna - brak operacji technologicznych."));
     EXPECT_EQ(rcp().Dodaj(&brak, &w, nullptr), -307);
     EXPECT_EQ(form.otwarcia.size(), 1u);
 }
@@ -198,7 +200,7 @@ TEST_F(Bom, WalidacjaIlosciSkladnikowIKodu)
          "Pole 'Kod receptury' powinno mieć unikalną wartość."},
     };
     for (const Przypadek &p : przypadki) {
-        MessageRecorder m;
+        MessageRecorder m{MessageRecorder::Expecting};
         TAppMapa w{{"KOD", p.kod}, {"ILOSC_PRODUKTU", p.ilosc}, {"FK_PRD", p.prd}};
         QString pole;
         EXPECT_EQ(rcp().SprawdzPoprawnosc(p.pk, &w, pole, true, false), p.wynik) << p.nazwa;
@@ -534,6 +536,7 @@ TEST_F(Bom, DodajReceptureZListyPrzypisujeLubOtwieraFormularz)
     // A product that may have no recipe: the list is not shown.
     const std::size_t pokazane = wszystkie.wywolania.size();
     TAppMapa zly{{kFkPrd, produkt(QStringLiteral("RCP-ZL-NK"), g, 0)}};
+    komunikaty.expect(QStringLiteral("Recepturę można utworzyć tylko dla produktów."));
     EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &zly, nullptr, 0, nullptr), -301);
     EXPECT_EQ(wszystkie.wywolania.size(), pokazane);
 }
@@ -567,7 +570,7 @@ TEST_F(Bom, PrzypiszProduktWiazeLubOdmawia)
         {{"kod produktu zajęty", -306, "Pole 'Kod receptury' powinno mieć unikalną wartość."}, p, zajety},
     };
     for (const Przypadek &c : odmowy) {
-        MessageRecorder m;
+        MessageRecorder m{MessageRecorder::Expecting};
         TAppMapa params{{kFkPrd, c.prd}, {"_@PK_LIST_RCP", c.receptury}};
         EXPECT_EQ(rcp().Operacja(LogRcp::sPrzypiszProdukt, &params, nullptr, 0, nullptr), c.o.kod) << c.o.nazwa;
         EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8(c.o.tekst)}) << c.o.nazwa;
@@ -575,7 +578,7 @@ TEST_F(Bom, PrzypiszProduktWiazeLubOdmawia)
             liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE FK_TPR = %1 AND FK_PRD IS NOT NULL").arg(t)), 1)
             << c.o.nazwa;
     }
-    MessageRecorder m;
+    MessageRecorder m{MessageRecorder::Expecting};
     TAppMapa params{{kFkPrd, p}, {"_@PK_LIST_RCP", pierwsza + u',' + druga}};
     EXPECT_EQ(rcp().Operacja(LogRcp::sPrzypiszProdukt, &params, nullptr, 0, nullptr), 2);
     EXPECT_EQ(m.texts(), QStringList());

@@ -298,6 +298,7 @@ TEST_F(SymboleWOknie, ListaWKolejnosciIFormularzNowegoSymbolu)
         f->mePrzedzial_Nazwa->changeValue(QStringLiteral("Bardzo duży"));
         f->btZatwierdz->click();
     });
+    komunikaty.expect(QStringLiteral("Pole 'Symbol' powinno mieć unikalną wartość"));
     l.sbDodaj->click();
     EXPECT_EQ(odpowiedzi.unanswered(), 0);
     EXPECT_EQ(tytul, QStringLiteral(" · NOWY SYMBOL· "));
@@ -399,6 +400,7 @@ TEST_F(TabeleWOknie, NowaTabelaZeSwojaZmiennaISymbolamiWJednejTransakcji)
                 anuluj(*f);
             EXPECT_FALSE(f->isVisible());
         });
+        komunikaty.expect(QStringLiteral("Tabela musi posiadać przynajmniej jeden symbol!"));
         l.sbDodaj->click();
         EXPECT_EQ(odpowiedzi.unanswered(), 0) << komunikaty.texts().join(u'|').toStdString();
         EXPECT_EQ(tytul, QStringLiteral(" · NOWA TABELA · "));

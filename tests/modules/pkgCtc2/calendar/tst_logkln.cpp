@@ -82,6 +82,7 @@ TEST_F(Kalendarz, TheEndMayEqualTheStartButNeverComeBeforeIt)
                {QStringLiteral("DATA_ZAKONCZENIA"), vyn::rtl::DateTimeToStr(t.addSecs(-1))},
                {QStringLiteral("TEMAT"), QStringLiteral("Odwrotne")}};
     QString pole;
+    komunikaty.expect(QString::fromUtf8(kKoniecPrzedPoczatkiem));
     EXPECT_EQ(logKln().Zapisz(false, QStringLiteral("0"), pole, &w, true, true), -101);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KALENDARZ")), 0);
 }

@@ -127,6 +127,7 @@ TEST_F(Kontakty, KontrahentIPytaniaOEmail)
     komunikaty.clear();
     TAppMapa bez;
     QString pole;
+    komunikaty.expect(kBrakKontrahenta);
     EXPECT_EQ(okn.SprawdzPoprawnosc(QStringLiteral("0"), &bez, pole, false, false), -201);
     EXPECT_EQ(okn.SprawdzPoprawnosc(wlasna, &bez, pole, true, true), 1);
     EXPECT_EQ(okn.ListaBledow(-203, QString()), QString());

@@ -250,6 +250,7 @@ TEST_F(Kontrahenci, CzlonkostwoWZakladceWTransakcjiFormularza)
             EXPECT_TRUE(AppIF->Tables.Val(IDX("MI_K2K"))->PkExists(QString::number(czlonek)));
             EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KNT_2_KGR WHERE FK_K2K_KNT = %1").arg(id)), 0);
             // The duplicate check reads inside the same transaction.
+            komunikaty.expect(QStringLiteral(" Pracownik już należy do tej grupy! "));
             EXPECT_EQ(logika<LogK2K>("MI_K2K").Dodaj(&params, &wartosci, nullptr), -201);
             return zatwierdz ? zapisz(id, {{QStringLiteral("KOD"), QStringLiteral("K2K-") + id}}) : 0;
         });
@@ -416,6 +417,7 @@ TEST_F(Kontrahenci, ZapiszWieleOdrzuconyWierszCofaWszystkie)
     {
         // Another workstation holds the last row.
         vyn::test::RowHeldElsewhere trzymany(QStringLiteral("KONTRAHENCI"), QStringLiteral("KOD = 'ZO-1999'"));
+        komunikaty.expect(QStringLiteral("Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."));
         EXPECT_LT(knt().ZapiszWiele(wybrane, &wartosci, true), 1);
     }
     EXPECT_EQ(liczba(QStringLiteral(

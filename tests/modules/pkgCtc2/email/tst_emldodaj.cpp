@@ -73,6 +73,8 @@ TEST_F(DodawanieWiadomosci, AddedMessageIsSentKeptOrLeavesNothing)
         TAppMapa wartosci{{QStringLiteral("FK_KNT"), knt}, {QStringLiteral("TEMAT"), QStringLiteral("Oferta")}},
             params{{QStringLiteral("_ODBIORCY"), QStringLiteral("Ala,ala@example.pl,Olek,olek@example.pl")},
                    {QStringLiteral("_ZALACZNIK"), zalacznik}};
+        if (p.wyslana)
+            komunikaty.expect(QStringLiteral("Wiadomość została wysłana."));
         const int wynik = eml().Dodaj(&params, &wartosci, nullptr);
         ASSERT_EQ(edytor.wywolania.size(), 1U);
         const TWywolanie &w = edytor.wywolania.front();

@@ -241,6 +241,8 @@ TEST_F(OknaPoczty, MessageEditorSendsKeepsOrDrops)
             komunikaty.answer(p.odpowiedz);
         driver.press(QLatin1String(p.wyslij ? "btZatwierdz" : "btAnuluj"));
         TAppMapa params{{QStringLiteral("_ODBIORCY"), QStringLiteral("Ala,ala@example.pl")}}, wartosci;
+        if (p.wyslana)
+            komunikaty.expect(QStringLiteral("Wiadomość została wysłana."));
         const int wynik = eml().Dodaj(&params, &wartosci, nullptr);
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(tytul, QStringLiteral(" · NOWA WIADOMOŚĆ · "));

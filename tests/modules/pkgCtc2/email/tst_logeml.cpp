@@ -282,6 +282,7 @@ TEST_F(WysylkaWiadomosci, StoredTextsOpenNoCommandAndNoHeader)
                            "NAZWA_NADAWCY = 'Biuro' || ASCII_CHAR(10) || 'Bcc: z@y.pl' WHERE ID = %1")
                 .arg(id));
     odbiorca(id, QStringLiteral("A"), QStringLiteral("a@example.pl"));
+    komunikaty.expect(QStringLiteral("Wiadomość została wysłana."));
     EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
     EXPECT_EQ(polecenia(*sink, "RCPT"), QList<QByteArray>{"RCPT TO:<a@example.pl>"});
     ASSERT_EQ(sink->messages().size(), 1);

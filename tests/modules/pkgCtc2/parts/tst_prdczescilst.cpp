@@ -54,6 +54,9 @@ protected:
     TfmPrdCzesciLst *lista(TAppMapa params)
     {
         const int prd = IDX("MI_PRD");
+        // The products' logic belongs to a module not loaded here: without a stand-in the list says so.
+        if (!AppIF->Logs.Val(prd))
+            komunikaty.expect(QStringLiteral("Nie znaleziono obiektu logiki [ %1 ]").arg(prd));
         auto *l = qobject_cast<TfmPrdCzesciLst *>(AppIF->fmLista(IDX("MI_PRDCZESCI"), prd, prd, &params, &rodzic));
         rodzic.show();
         return l;

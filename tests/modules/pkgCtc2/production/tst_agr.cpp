@@ -119,6 +119,7 @@ TEST_F(Akordy, EditingNeedsNoRightAndRunsOnTheDefaultConnection)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(grupaAkordowa(QStringLiteral("AGR-EDC")).endsWith(QStringLiteral("|06:00:00.0000|15:30:00.0000")));
     // Adding and deleting keep the production right.
+    komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
     EXPECT_LE(logika<LogAgr>("MI_AGR").Usun(QString::number(agr), &params), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM AKORDY_GRUPY WHERE ID = %1").arg(agr)), 1);
 }

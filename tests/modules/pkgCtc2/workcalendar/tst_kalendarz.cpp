@@ -390,6 +390,7 @@ TEST_F(RamkaKalendarza, TheDeleteKeyDeletesNothingOutsideTheWorkCalendar)
     ASSERT_EQ(p->schMain->storage()->events().size(), 1u);
     p->schMain->selectEvent(p->schMain->storage()->events().front());
     p->schMain->setFocus();
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wybrany rekord?"), vyn::rtl::MessageAnswer::Yes);
     QTest::keyClick(p->schMain, Qt::Key_Delete);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wybrany rekord?")});
     EXPECT_EQ(dni(kps), QStringLiteral("2024-09-02/2024-09-02:0:255"));

@@ -130,7 +130,8 @@ struct ListaZaleznaZastepcza
         stary = AppIF->ListFrames.Val(n);
         AppIF->ListFrames.InsOvr(n, [this](int log, int sql, TAppMapa *p, QWidget *rodzic) {
             params.push_back(p ? *p : TAppMapa());
-            TvynFrame *r = UtworzRamke<TxfmListaZalezna>(log, sql, p, rodzic);
+            // The attachments' logic belongs to a module not loaded here: the stand-in goes without.
+            TvynFrame *r = UtworzRamke<TxfmListaZalezna>(AppIF->Logs.Exs(log) ? log : -1, sql, p, rodzic);
             lista = qobject_cast<TxfmListaZalezna *>(r);
             return r;
         });

@@ -124,6 +124,7 @@ TEST_F(EmpLogika, EdycjaSystemowegoOdmowionaBezKarty)
     EXPECT_TRUE(karta.otwarcia.empty());
     EXPECT_TRUE(naDomyslnym());
     // A key no row holds counts as a system employee.
+    komunikaty.expect(QStringLiteral("Nie można edytować tego pracownika"));
     EXPECT_EQ(logPrc().Edytuj(999999, nullptr, nullptr, nullptr), LogPrc::iPRACOWNIK_SYSTEMOWY);
     EXPECT_TRUE(karta.otwarcia.empty());
 }
@@ -239,6 +240,7 @@ TEST_F(EmpLogika, OdmowaPustegoWierszaBezKarty)
     int wynik = 0;
     {
         vyn::test::SequenceBehindRows zaWierszami(QStringLiteral("G_PRC_ID"), QStringLiteral("PRACOWNICY"));
+        komunikaty.expect(QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje."));
         wynik = logPrc().Dodaj(nullptr, nullptr, nullptr);
     }
     EXPECT_LT(wynik, 1);
@@ -263,6 +265,8 @@ TEST_F(EmpLogika, BezPrawaNicNieOtwiera)
 {
     prawa(vyn::test::PrawaLogiki());
     const QString id = pracownik(QStringLiteral("PRC-BPR"));
+    for (int i = 0; i < 3; ++i)
+        komunikaty.expect(TLog::BrakUprawnien);
     EXPECT_LT(logPrc().Dodaj(nullptr, nullptr, nullptr), 1);
     EXPECT_LT(logPrc().Edytuj(id.toInt(), nullptr, nullptr, nullptr), 1);
     EXPECT_LT(logPrc().Klonuj(id.toInt(), nullptr, nullptr, nullptr), 1);

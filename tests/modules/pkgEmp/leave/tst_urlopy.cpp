@@ -269,7 +269,6 @@ TEST_F(Emp, UrlopBezPrawaEdycji)
     prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC_EPR_EDC"));
     wykonaj(QStringLiteral("UPDATE URLOPY SET ILOSC_DNI = 0 WHERE ID = ") + id);
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_GT(log.UsunRekord(id, &params), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM URLOPY WHERE ID = ") + id), 0);
 }

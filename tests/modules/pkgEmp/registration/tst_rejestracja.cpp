@@ -76,6 +76,8 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     ASSERT_NE(oknoGlowne, nullptr);
     EXPECT_EQ(*okno, *oknoGlowne);
     QWidget rodzic;
+    // The dependent frame made without its master says so.
+    komunikaty.expect(QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!"));
     EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_TRUE(AppIF->Edits.Exs(kPrc));

@@ -311,7 +311,9 @@ TEST_F(KalendarzPracownikow, ZaznaczWybraneGenerujeDniSzablonu)
             return 1;
         };
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        if (p.pytan)
+            komunikaty.expect(QStringLiteral("Do szablonu pracy wybranego pracownika przypisanych jest więcej"),
+                              p.odpowiedz);
         ASSERT_TRUE(kliknijWiersz(*f, p.prc));
         f->schMain->selectDays(pon, pon.addDays(6), false);
         f->btZaznacz->click();

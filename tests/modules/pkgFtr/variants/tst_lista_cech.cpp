@@ -151,7 +151,8 @@ TEST_F(ListaCech, WyborWartosciProduktuIDodanieWJegoGrupie)
     wartosc(b.cgr, QStringLiteral("WOLNA1"));
     wartosc(b.cgr, QStringLiteral("WOLNA2"));
     OtwartaLista<TfmPCcWrLst> wszystkie, produktu;
-    EXPECT_EQ(wszystkie.otworz(kPccWr, {}).tvMain->rowCount(),
+    // Over the values' logic, the only one the program opens it with.
+    EXPECT_EQ(wszystkie.otworz(kPccWr, {}, IDX("MI_CWR")).tvMain->rowCount(),
               liczba(QStringLiteral("SELECT COUNT(*) FROM V_PRD_CECHY_WARTOSCI")));
     // As the variants' add opens it: the values' logic.
     TfmPCcWrLst &l = produktu.otworz(kPccWr, {{"FK_PRD", b.id}}, IDX("MI_CWR"));

@@ -83,7 +83,8 @@ TEST_F(Ftr, WariantZWybranejWartosciIDlugosciKoduINazwy)
         const QString baza = produkt(p.kodBazy, p.grupa ? cgr : QStringLiteral("NULL"), p.nazwaBazy);
         const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY"));
         komunikaty.clear();
-        komunikaty.answer(vyn::rtl::MessageAnswer::Ok);
+        if (p.wynik < 0)
+            komunikaty.expect(pcc().ListaBledow(p.wynik, QString()));
         ModalDriver kierowca;
         if (p.grupa && p.bazowy)
             wybierzWartosc(kierowca, p.wybrana ? cwr.toInt() : 0);

@@ -79,6 +79,7 @@ TEST_F(Rte, WalidacjaOperacjiWKolejnosci)
 
     // Through the list's delete: the row stays.
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    komunikaty.expect(uzywana);
     EXPECT_EQ(log.UsunRekord(wZleceniu, &params), -201);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA WHERE ID = ") + wZleceniu), 1);
     EXPECT_EQ(log.UsunRekord(wolna, &params), 1);

@@ -358,6 +358,7 @@ TEST_F(WyborOperacji, OdmowyBezZapisu)
             f.btNowe->click();
             f.edKod->setText(QStringLiteral("WYB-BEZ-PRAWA"));
             wpisz(f.cbTgn, QStringLiteral("WYB-BEZ-PRAWA-T"));
+            komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
             EXPECT_EQ(f.DodajOperacjeTechnologiczna(), 0);
         })
         .press(QStringLiteral("btAnuluj"));

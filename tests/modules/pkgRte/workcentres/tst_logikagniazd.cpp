@@ -238,6 +238,7 @@ TEST_F(Rte, OdmowaBazyDlaJednegoGniazdaZostawiaTypIPozostale)
                     {QStringLiteral("FK_GPC"), QStringLiteral("1")},
                     {QStringLiteral("_ILOSC_GNIAZD"), QStringLiteral("3")}};
     TAppMapa w;
+    komunikaty.expect(QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „gniazda produkcyjne”."));
     const int id = log.Dodaj(&params, &w, nullptr);
     wykonaj(QStringLiteral("ALTER TABLE GNIAZDA_PRODUKCYJNE DROP CONSTRAINT CK_TEST_ODMOWA"));
     ASSERT_GT(id, 0);
@@ -330,6 +331,7 @@ TEST_F(Rte, TypBezGrupyOdrzuconyZFormularzaAZKreatoraNie)
     // Saved from the form: refused before the database, nothing written.
     TAppMapa w{{QStringLiteral("KOD"), QStringLiteral("BG-ZAPIS")}, {QStringLiteral("FK_GPC"), QStringLiteral("0")}};
     QString pole;
+    komunikaty.expect(QStringLiteral("Proszę wybrać grupę pracowników!"));
     EXPECT_EQ(log.Zapisz(false, QStringLiteral("0"), pole, &w, true, true), -901);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TYPY_GNIAZD WHERE KOD = 'BG-ZAPIS'")), 0);
 }

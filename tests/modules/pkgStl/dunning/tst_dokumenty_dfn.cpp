@@ -318,6 +318,8 @@ TEST_F(Dfn, PozycjeKryteriowWOknieJakWBazie)
                             {QStringLiteral("MIN_KWOTA"), QLatin1String(p.minKwota)}};
         };
         TAppMapa params, w = wartosci();
+        if (p.pozycji == 0)
+            komunikaty.expect(QStringLiteral("Brak rozrachunków spełniających ustalone kryteria dokumentu"));
         const int wynik = dfn().Dodaj(&params, &w, nullptr);
         // What the database writes for that header inserted directly, rolled back.
         const QString wstaw = QStringLiteral("INSERT INTO DOKUMENTY_FINANSE (FK_DKM, DATA_WYSTAWIENIA, FK_KNT, FK_WLT, "
@@ -651,6 +653,7 @@ TEST_F(Dfn, DwaStanowiskaZatwierdzajaceNoteDajaJedenRozrachunek)
     EXPECT_EQ(rozrachunkiNoty(nota), 1);
     // Once it committed, this one finds the note approved.
     komunikaty.clear();
+    komunikaty.expect(QStringLiteral("Dokument jest już zatwierdzony!"));
     EXPECT_EQ(zatwierdz(nota), LogDfn::iZATWIERDZONY);
     EXPECT_EQ(rozrachunkiNoty(nota), 1);
 

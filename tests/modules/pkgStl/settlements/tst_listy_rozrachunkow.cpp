@@ -11,6 +11,7 @@
 #include "StlTestSupport.h"
 #include "uLogRzr.h"
 #include "uStlListy.h"
+#include "uStlPomoc.h"
 #include "ufmRzr2Fnn2Lst.h"
 #include "ufmRzrKntLst.h"
 #include "ufmRzrLst.h"
@@ -30,12 +31,14 @@ namespace {
 class StlListyRozrachunkow : public StlKontrahenta
 {
 protected:
-    // The list of the identifier as its window or a master embeds it, with the parameters.
+    // The list of the identifier as its window or a master embeds it, with the parameters: with the
+    // identifier's logic where one is registered (the contractor's register has none).
     template <class T>
     T *otworzListe(const char *mi, TAppMapa params)
     {
         const int n = AppIF->IConst(QLatin1String(mi));
-        return qobject_cast<T *>(AppIF->fmLista(n, n, n, &params, &okno));
+        const int logika = AppIF->Logs.Exs(n) ? n : stl::kBezLogiki;
+        return qobject_cast<T *>(AppIF->fmLista(n, logika, n, &params, &okno));
     }
 
     // The texts of a column over the grid's data rows, sorted.

@@ -90,6 +90,7 @@ TEST_F(Stl, WartoscNieSpadaPonizejRozliczen)
                {QStringLiteral("FK_TKR"), QStringLiteral("1")},
                {QStringLiteral("WALUTA_KURS"), QStringLiteral("1")}};
     QString pole;
+    komunikaty.expect(QStringLiteral("Wartość rozrachunku nie może być mniejsza od sumy jego rozliczeń (60,00)."));
     EXPECT_EQ(rzr().Zapisz(true, n, pole, &w, true, false), -907);
     EXPECT_EQ(tekst(QStringLiteral("SELECT %1 FROM ROZRACHUNKI WHERE ID = %2").arg(dwa("WARTOSC"), n)),
               QStringLiteral("100.00"));
@@ -138,6 +139,7 @@ TEST_F(Stl, DodajWybieraKontrahentaPrzedFormularzem)
     kontrahenci.wywolania.clear();
     formularz.otwarcia.clear();
     TAppMapa params, w;
+    komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
     EXPECT_LT(rzr().Dodaj(&params, &w, nullptr), 1);
     EXPECT_TRUE(kontrahenci.wywolania.empty());
     EXPECT_TRUE(formularz.otwarcia.empty());

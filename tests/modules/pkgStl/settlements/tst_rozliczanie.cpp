@@ -319,8 +319,10 @@ TEST_F(Rozliczanie, AnulowanieIZleListyNicNieZapisuja)
         EXPECT_EQ(slot(sloty::rzr::kRozliczRozrachunki, QStringLiteral("0"), zla), 0);
     }
     EXPECT_EQ(raporty.wywolania.size(), okna);
-    // Without the right nothing opens.
+    // Without the right nothing opens: each slot says so.
     prawa(QString());
+    for (int i = 0; i < 3; ++i)
+        komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
     EXPECT_LT(slot(sloty::rzr::kRozlicz, b1), 1);
     EXPECT_LT(slot(sloty::rzr::kRozliczRozrachunek, b1), 1);
     EXPECT_LT(slot(sloty::rzr::kRozliczRozrachunki, QStringLiteral("0"), lista), 1);
@@ -365,7 +367,8 @@ TEST_F(Rozliczanie, UsuniecieRozliczeniaIJegoOperacji)
         const QString pk = tekst(QStringLiteral("SELECT ID FROM ROZRACHUNKI_2_FINANSE WHERE FK_RZR = ") + r);
         prawa(p.prawo ? vyn::test::PrawaLogiki() : vyn::test::PrawaLogikiBez({QStringLiteral("UPR_FNN_EWD")}));
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        if (p.komunikat)
+            komunikaty.expect(QString::fromUtf8(p.komunikat), p.odpowiedz);
         fnn.usuniete.clear();
         TAppMapa params;
         if (p.nieUsuwaj)

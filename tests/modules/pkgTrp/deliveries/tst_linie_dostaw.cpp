@@ -347,7 +347,7 @@ TEST_F(Trp, ListaSpecyfikacjiIUpuszczenieRezerwacji)
     // A reservation row dropped through the base's drag entries: its rest planned as a line of the
     // list's waybill; a drag without rows is refused.
     TAppMapa zrodla{{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_NSRZAM")}};
-    TxfmLista rezerwacje(IDX("MI_DPZRZR"), IDX("MI_DPZRZR"), &zrodla, &rodzic);
+    TxfmLista rezerwacje(-1, IDX("MI_DPZRZR"), &zrodla, &rodzic);   // a drag source without its logic
     rezerwacje.AfterCreate();
     rezerwacje.BeforeShow();
     rezerwacje.Refresh(0);

@@ -113,6 +113,8 @@ TEST_F(Pozycje, ZapisPozycjiTabela)
                    {QStringLiteral("FK_PRD"), piec},
                    {QStringLiteral("ILOSC"), QLatin1String(e.ilosc)}};
         QString pole;
+        if (e.blad)
+            komunikaty.expect(QStringLiteral("Proszę określić ilość asortymentu!"));
         EXPECT_EQ(log.Zapisz(true, zapisana, pole, &w, true, true), e.blad ? e.blad : zapisana.toInt());
         EXPECT_EQ(pozycja(zapisana), e.zostaje);
     }
@@ -268,7 +270,7 @@ TEST_F(Pozycje, ListaPozycjiListuIUpuszczenieStanow)
     zrzutOkna(&rodzic, "trp_pozycje_listu");
     // A stock row dropped through the base's drag entries: a delivery line of the list's waybill.
     TAppMapa zrodla{{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_SMG")}};
-    TxfmLista stany(IDX("MI_SMG"), IDX("MI_SMG"), &zrodla, &rodzic);
+    TxfmLista stany(-1, IDX("MI_SMG"), &zrodla, &rodzic);   // a drag source without its logic
     stany.AfterCreate();
     stany.BeforeShow();
     stany.Refresh(prd.toInt());

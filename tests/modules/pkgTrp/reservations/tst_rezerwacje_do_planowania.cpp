@@ -208,6 +208,8 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
     // list of order-detail links stands in for its own until it is built.
     const RamkaZastepcza ramka(IDX("MI_ZSZDPZPOZ"));
     nsr->RamkiZalezne();
+    // The tab runs over the documents' logic, which this program does not load: the frame says so.
+    komunikaty.expect(QStringLiteral("Nie znaleziono obiektu logiki [ %1 ]").arg(IDX("MI_DPZ")));
     const auto partie = [&](const QString &dpz) {
         l->Refresh(dpz.toInt());
         TxfmListaZalezna *zalezna = nsr->Zakladki->Lista(LogCommon::GetTabIndex(nsr->pcDetails, nsr->tsEgzemplarze));

@@ -179,6 +179,7 @@ TEST_F(Trp, SpacerTrasBezPrawaNicSieNieZmienia)
     }
     // Adding a stop without the right opens no place list.
     TAppMapa params, wartosci{{QStringLiteral("FK_TRS"), trs}};
+    komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
     EXPECT_LE(logika<TLog>(kTpz).Dodaj(&params, &wartosci, nullptr), 0);
     EXPECT_TRUE(miejscowosci.wywolania.empty());
 }

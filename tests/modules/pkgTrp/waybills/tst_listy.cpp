@@ -185,6 +185,7 @@ TEST_F(Trp, ListySprawdzaWstawienieIUsuniecie)
                    {"FK_TRS", trs},
                    {"FK_MGZ", "0"},
                    {"NUMER", "-1"}};
+    komunikaty.expect(QStringLiteral(" Nie określono magazynu załadunkowego ! "));
     EXPECT_EQ(log.Zapisz(false, QStringLiteral("0"), pole, &kopia, true, true), -203);
     EXPECT_EQ(wierszy(QStringLiteral("LISTY_PRZEWOZOWE_EWIDENCJA")), przed);
 

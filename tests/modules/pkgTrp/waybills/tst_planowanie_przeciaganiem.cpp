@@ -23,7 +23,8 @@ struct Zrodlo
         : params{{QStringLiteral("_@DRAGDROPID"), QLatin1String(przeciaganie)}}
     {
         const int n = AppIF->IConst(QLatin1String(widok));
-        lista = std::make_unique<TxfmLista>(n, n, &params, host);
+        // Another module's list as a drag source only: without its logic, not loaded here.
+        lista = std::make_unique<TxfmLista>(-1, n, &params, host);
         lista->AfterCreate();
         lista->BeforeShow();
         lista->Refresh(0);
@@ -162,6 +163,7 @@ TEST_F(Trp, PlanowaniePrzeciaganiemNaListPrzewozowy)
     oczekiwane << produkty[0] + QStringLiteral(" 2.0 ") + zprpzC;
     EXPECT_EQ(linie(lpe), oczekiwane.join(QStringLiteral("; ")));
     zaznacz(pozycjeZamowienia, {jednostki[1]});
+    komunikaty.expect(QStringLiteral("Ta jednostka jest już na liście przewozowym."));
     EXPECT_TRUE(upusc(pozycjeZamowienia, lpe.toInt()));
     EXPECT_EQ(linie(lpe), oczekiwane.join(QStringLiteral("; ")));
 
