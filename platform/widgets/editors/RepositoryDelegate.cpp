@@ -107,19 +107,8 @@ void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool selected = opt.state & QStyle::State_Selected;
     const QAbstractItemView *view = qobject_cast<const QAbstractItemView *>(opt.widget);
     const bool active = view && (view->hasFocus() || view->viewport()->hasFocus());
-    if (const Style *style = cellStyle(m_sheet, selected, active, index.row())) {
-        if (style->color) {
-            opt.backgroundBrush = style->background();
-            opt.state &= ~QStyle::State_Selected;
-        }
-        const QColor fg = style->foreground();
-        if (fg.isValid()) {
-            opt.palette.setColor(QPalette::Text, fg);
-            opt.palette.setColor(QPalette::HighlightedText, fg);
-        }
-        opt.font = style->font;
-        opt.fontMetrics = QFontMetrics(style->font);
-    }
+    if (const Style *style = cellStyle(m_sheet, selected, active, index.row()))
+        style->applyTo(opt);
     opt.text = painted(m_item->kind()) ? QString() : text(value);
     opt.displayAlignment = p.alignment;
     opt.icon = QIcon();

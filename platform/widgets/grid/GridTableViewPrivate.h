@@ -462,20 +462,8 @@ public:
                     style = style ? style : sheet->style(StyleSlot::Content);
             }
         }
-        if (style) {
-            if (style->color) {
-                opt.backgroundBrush = style->background();
-                if (selected)
-                    opt.state &= ~QStyle::State_Selected;
-            }
-            const QColor fg = style->foreground();
-            if (fg.isValid()) {
-                opt.palette.setColor(QPalette::Text, fg);
-                opt.palette.setColor(QPalette::HighlightedText, fg);
-            }
-            opt.font = style->font;
-            opt.fontMetrics = QFontMetrics(style->font);
-        }
+        if (style)
+            style->applyTo(opt);
         const QWidget *widget = opt.widget;
         QStyle *qstyle = widget ? widget->style() : QApplication::style();
         qstyle->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);

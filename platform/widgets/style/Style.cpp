@@ -4,6 +4,8 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <utility>
 #include <deque>
@@ -104,6 +106,21 @@ QColor Style::foreground() const
     if (textColor)
         return windowsColor(*textColor);
     return fontColor ? windowsColor(*fontColor) : QColor();
+}
+
+void Style::applyTo(QStyleOptionViewItem &option) const
+{
+    if (color) {
+        option.backgroundBrush = background();
+        option.state &= ~QStyle::State_Selected;
+    }
+    const QColor fg = foreground();
+    if (fg.isValid()) {
+        option.palette.setColor(QPalette::Text, fg);
+        option.palette.setColor(QPalette::HighlightedText, fg);
+    }
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
 }
 
 QString styleSlotKey(StyleSlot slot)

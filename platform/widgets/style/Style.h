@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+class QStyleOptionViewItem;
+
 namespace vyn::widgets {
 
 using StyleDescription = std::map<QString, QString>;
@@ -45,6 +47,8 @@ public:
     QColor background() const { return color ? windowsColor(*color) : QColor(); }
     // The text colour, else the font's colour, else invalid.
     QColor foreground() const;
+    // Paints a cell's option in this style: its background (over the selection's), text colour and font.
+    void applyTo(QStyleOptionViewItem &option) const;
 };
 
 enum class StyleSheetKind { Table, BandedTable, Card, TreeList };
