@@ -189,12 +189,16 @@ TEST_F(Service, AWaitPastTheTimeLimitIsAnError)
     EXPECT_TRUE(svc.lastError().text.contains(QStringLiteral("did not end"))) << why(svc.lastError());
     EXPECT_FALSE(svc.isAttached());
 
-    ::fcntl(reader, F_SETFL, 0);
+    // The engine may open the pipe only after the wait gave up: a blocking reader opens once it has,
+    // before the first one goes, so the read below ends with the backup, never before it began.
+    const int waiting = ::open(pipe.constData(), O_RDONLY);
+    ASSERT_GE(waiting, 0) << std::strerror(errno);
+    ::close(reader);
     qint64 read = 0;
     std::vector<char> buffer(1 << 16);
-    for (ssize_t n; (n = ::read(reader, buffer.data(), buffer.size())) > 0;)
+    for (ssize_t n; (n = ::read(waiting, buffer.data(), buffer.size())) > 0;)
         read += n;
-    ::close(reader);
+    ::close(waiting);
     EXPECT_GT(read, 4096 * 10);
     rows("DELETE FROM T_KOPIA WHERE ID >= 1000");
 }
