@@ -81,8 +81,8 @@ void TfmEprLst::zbuduj()
     Cofnijetap1->setObjectName(QStringLiteral("Cofnijetap1"));
     sbEtap->setMenu(pmEtap);
     sbEtap->setPopupMode(QToolButton::InstantPopup);
-    connect(Rozpocznijzakonczetap1, &QAction::triggered, this, [this] { Rozpocznijzakonczetap1Click(); });
-    connect(Cofnijetap1, &QAction::triggered, this, [this] { Cofnijetap1Click(); });
+    connect(Rozpocznijzakonczetap1, &QAction::triggered, this, [this] { krokRozpocznijZakoncz(); });
+    connect(Cofnijetap1, &QAction::triggered, this, [this] { krokCofnij(); });
     connect(sbMaszyna, &QToolButton::clicked, this, [this] { sbMaszynaClick(); });
 }
 
@@ -111,12 +111,12 @@ void TfmEprLst::poKroku(int etap)
     }
 }
 
-void TfmEprLst::Rozpocznijzakonczetap1Click()
+void TfmEprLst::krokRozpocznijZakoncz()
 {
     krokEtapu([this](int etap) { return zakonczEtap(etap); });
 }
 
-void TfmEprLst::Cofnijetap1Click()
+void TfmEprLst::krokCofnij()
 {
     krokEtapu([this](int etap) {
         TAppMapa params;

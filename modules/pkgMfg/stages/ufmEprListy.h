@@ -27,8 +27,8 @@ public:
     int EdytujRekord(TAppMapa *values, TAppMapa *params) override;
 
     // "Rozpocznij / zakończ etap", "Cofnij etap", "Maszyna"; nothing without a current stage.
-    void Rozpocznijzakonczetap1Click();
-    void Cofnijetap1Click();
+    void krokRozpocznijZakoncz();
+    void krokCofnij();
     void sbMaszynaClick();
 
     QToolButton *sbEtap = nullptr;
