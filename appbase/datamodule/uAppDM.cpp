@@ -99,6 +99,9 @@ TAppDM::TAppDM(QObject *owner)
     TvynFireBirdErrorCodes::UstawTabeleWskazywane([](const QString &tabela, const QString &kolumna) {
         return AppDM ? TvynFireBirdErrorCodes::tabelaWskazywana(*AppDM->AppDb, tabela, kolumna) : QString();
     });
+    TvynFireBirdErrorCodes::UstawKolumnyODlugosci([](const QString &tabela, int dlugosc) {
+        return AppDM ? TvynFireBirdErrorCodes::kolumnyODlugosci(*AppDM->AppDb, tabela, dlugosc) : QStringList();
+    });
     DbT = nowyDbT(DbE, AppDb.get(), true);
     DbT->setObjectName(QStringLiteral("DbT"));
     DbT2 = nowyDbT(DbE, AppDb.get(), true);
