@@ -205,8 +205,9 @@ TEST_F(Connections, OpenQueryReopensTheCallersQueryAndRefusesOtherDataSets)
     FakeDataSet other;
     const QString sql = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
     EXPECT_EQ(c->OpenQuery(sql, &other, false), -1);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ")));
+    // The person reads a sentence; the statement and the wrapper's words are in the log.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nie udało się wykonać zapytania do bazy danych.")});
+    EXPECT_TRUE(loggedError(sql));
 }
 
 class Procedures : public DomainTest
