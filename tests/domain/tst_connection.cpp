@@ -122,6 +122,7 @@ TEST_F(Connections, FieldAndListReadsTouchTheirOutputsOnlyWhenRowsCome)
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KOD FROM T_MASTER WHERE ID = 99"), v, true), 0);
     EXPECT_EQ(v, QStringLiteral("bez zmian"));
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KWOTA FROM T_MASTER WHERE ID = :ID"), v, false), -1);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Błąd numer -206/335544569")});
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KWOTA FROM T_MASTER WHERE ID = 2"), v, true), 1);
     EXPECT_EQ(v, QStringLiteral("12,5"));
 
