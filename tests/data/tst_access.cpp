@@ -274,7 +274,10 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     };
     const Refused refused[] = {
         {"insert of a key held", false, {{"ID", "1"}, {"KOD", "DRUGI"}}, "KOD", "-803/335544665"},
-        {"insert of an empty required column", false, {{"ID", "104"}, {"ILOSC", "1"}, {"KOD", "_@NULL"}}, "KOD",
+        {"insert of an empty required column",
+         false,
+         {{"ID", "104"}, {"ILOSC", "1"}, {"KOD", "_@NULL"}},
+         "KOD",
          "-625/335544347"},
         {"update to an empty required column", true, {{"ILOSC", "2"}, {"KOD", "_@NULL"}}, "KOD", "-625/335544347"},
         {"update to a key held", true, {{"ID", "1"}}, "ID", "-803/335544665"},
@@ -340,8 +343,7 @@ TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
         // The value too long is refused by the server, once for each back-end; the others before writing.
         const QString zaDlugi = kOdmowa.arg("-802/335544321");
         const QStringList skrzynki = opis.size() == 36 ? QStringList{zaDlugi, zaDlugi} : QStringList{};
-        EXPECT_EQ(messages.texts(), skrzynki)
-            << opis.toStdString();
+        EXPECT_EQ(messages.texts(), skrzynki) << opis.toStdString();
         messages.clear();
         TvynRecord zapisany, zapisanyWiazany;
         literalna.SelectRecordPk(&zapisany, QString::number(klucz), true);
