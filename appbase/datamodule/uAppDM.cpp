@@ -99,6 +99,9 @@ TAppDM::TAppDM(QObject *owner)
     TvynFireBirdErrorCodes::UstawTabeleWskazywane([](const QString &tabela, const QString &kolumna) {
         return AppDM ? TvynFireBirdErrorCodes::tabelaWskazywana(*AppDM->AppDb, tabela, kolumna) : QString();
     });
+    TvynFireBirdErrorCodes::UstawKolumnyODlugosci([](const QString &tabela, int dlugosc) {
+        return AppDM ? TvynFireBirdErrorCodes::kolumnyODlugosci(*AppDM->AppDb, tabela, dlugosc) : QStringList();
+    });
     DbT = nowyDbT(DbE, AppDb.get(), true);
     DbT->setObjectName(QStringLiteral("DbT"));
     DbT2 = nowyDbT(DbE, AppDb.get(), true);
@@ -163,8 +166,11 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
         dbt->OnError = [this, dbt](const vyn::fb::FbError &blad) {
             if (blad.isConnectionLost())
                 AppDbError(blad);
-            else if (!blad.isDiskFull())
-                vyn::rtl::showMessage(dbt->failureMessage(blad.statement, blad.text));
+            else if (!blad.isDiskFull()) {
+                if (IF && IF->Log)
+                    IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
+                vyn::rtl::showMessage(dbt->failureMessage(blad.statement, blad));
+            }
         };
     const bool glowne = polaczenie == AppDb.get();
     dbt->OnReattach = [this, glowne](vyn::fb::FbAttachment &c) {

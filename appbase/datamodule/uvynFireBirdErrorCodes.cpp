@@ -14,6 +14,8 @@ using vyn::fb::FbErrorKind;
 
 namespace {
 
+constexpr qint64 kZaDlugaWartosc = 335544914;   // isc_string_truncation: a value longer than its column
+
 struct Komunikat
 {
     FbErrorKind rodzaj;
@@ -161,6 +163,12 @@ TvynFireBirdErrorCodes::TabelaWskazywana &zrodloCelow()
     return zrodlo;
 }
 
+TvynFireBirdErrorCodes::KolumnyODlugosci &zrodloDlugosci()
+{
+    static TvynFireBirdErrorCodes::KolumnyODlugosci zrodlo;
+    return zrodlo;
+}
+
 // A table is named as it stands, in lower case with spaces ("TYPY_MASZYN": "typy maszyn").
 QString nazwaTabeli(const QString &tabela)
 {
@@ -226,7 +234,53 @@ QString ograniczenie(const QString &tekst)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// A value longer than its column: "Wartość pola „Login” jest za długa…", the field named when the
+// statement writes exactly one column of the table with the limit the engine gives.
+QString zaDluga(const vyn::fb::FbError &blad, const TvynFireBirdErrorCodes::TabelaWskazywana &cele)
+{
+    static const QRegularExpression limit(QStringLiteral("expected length (\\d+)"));
+    static const QRegularExpression zapis(
+        QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE\\s+OR\\s+INSERT\\s+INTO|UPDATE)\\s+\"?([A-Za-z0-9_$]+)\"?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch l = limit.match(blad.text);
+    if (!l.hasMatch())
+        return QStringLiteral("Wprowadzona wartość jest za długa.");
+    const int dlugosc = l.captured(1).toInt();
+    const QString tabela = zapis.match(blad.statement).captured(1).toUpper();
+    QStringList pisane;
+    if (!tabela.isEmpty() && zrodloDlugosci())
+        for (const QString &k : zrodloDlugosci()(tabela, dlugosc))
+            if (blad.statement.contains(
+                    QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(k)),
+                                       QRegularExpression::CaseInsensitiveOption)))
+                pisane << k;
+    const QString podpis = pisane.size() == 1 ? podpisKolumny(tabela, pisane.front(), cele) : QString();
+    if (podpis.isEmpty())
+        return QStringLiteral("Wprowadzona wartość jest za długa. Dopuszczalna liczba znaków: %1.").arg(dlugosc);
+    return QStringLiteral("Wartość pola „%1” jest za długa. Dopuszczalna liczba znaków: %2.").arg(podpis).arg(dlugosc);
+}
+
 }   // namespace
+
+void TvynFireBirdErrorCodes::UstawKolumnyODlugosci(KolumnyODlugosci zrodlo)
+{
+    zrodloDlugosci() = std::move(zrodlo);
+}
+
+QStringList TvynFireBirdErrorCodes::kolumnyODlugosci(vyn::fb::FbAttachment &baza, const QString &tabela, int dlugosc)
+{
+    if (!baza.isAttached())
+        return QStringList();
+    vyn::fb::FbTransaction tr(baza, vyn::fb::FbTransactionMode::ReadOnly);
+    const QVariant kolumny =
+        baza.selectValue(tr,
+                         QStringLiteral("SELECT LIST(TRIM(RF.RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS RF "
+                                        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                        "WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$CHARACTER_LENGTH = ?"),
+                         {vyn::fb::storedName(tabela), dlugosc});
+    tr.commit();
+    return kolumny.toString().split(u',', Qt::SkipEmptyParts);
+}
 
 void TvynFireBirdErrorCodes::UstawTabeleWskazywane(TabelaWskazywana zrodlo)
 {
@@ -253,6 +307,8 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad, const Tabel
         return wlasna->second;
     if (const QString wyjatek = odmowaWyjatku(blad); !wyjatek.isEmpty())
         return wyjatek;
+    if (blad.hasCode(kZaDlugaWartosc))
+        return zaDluga(blad, cele);
     const Miejsce m = miejsceBledu(blad.text);
     const QStringList pola = podpisy(m, cele);
     switch (blad.kind) {

@@ -7,6 +7,7 @@
 #include "pkgAppBase_export.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 
@@ -25,7 +26,7 @@ public:
     // The same for an error known only by its SQL code and one server code.
     static QString komunikatBledu(int kodSql, qint64 kodSerwera);
     // The Polish sentence for a refusal of the database (a key still used or missing, a value
-    // already held, a required field empty, a check not met, a record locked), naming the table or
+    // already held, a required field empty, a check not met, a value too long, a record locked), naming the table or
     // field by its dictionary caption where one is known (else the table's name); empty for an
     // error of any other kind. The engine's own text is for the log only.
     // A constraint given its own sentence (UstawOdmoweOgraniczenia) is refused with that one.
@@ -39,6 +40,11 @@ public:
     static void UstawTabeleWskazywane(TabelaWskazywana zrodlo);
     // The same refusal with the foreign keys' tables read from that source.
     static QString odmowa(const vyn::fb::FbError &blad, const TabelaWskazywana &cele);
+    // The text columns of a table that hold at most `dlugosc` characters: a value too long is refused
+    // naming the one of them its statement writes. The data module sets where odmowa reads them.
+    using KolumnyODlugosci = std::function<QStringList(const QString &tabela, int dlugosc)>;
+    static void UstawKolumnyODlugosci(KolumnyODlugosci zrodlo);
+    static QStringList kolumnyODlugosci(vyn::fb::FbAttachment &baza, const QString &tabela, int dlugosc);
     // The table the foreign key over (table, column) points to, read from the database's metadata in
     // a read-only transaction of its own; empty when none or not attached.
     static QString tabelaWskazywana(vyn::fb::FbAttachment &baza, const QString &tabela, const QString &kolumna);

@@ -157,10 +157,11 @@ QString TvynDbTechIBC::commitStatement() const
     return d->writes ? QStringLiteral("COMMIT") : QStringLiteral("COMMIT (tylko odczyt)");
 }
 
-QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorText) const
+QString TvynDbTechIBC::failureMessage(const QString &, const FbError &error) const
 {
-    return QStringLiteral("Błąd zapytania: ") + vyn::fb::textForLog(sql) + QStringLiteral("   ")
-        + vyn::fb::textForLog(errorText);
+    return QStringLiteral("Nie udało się wykonać operacji w bazie danych. [%1/%2]")
+        .arg(error.sqlCode)
+        .arg(error.gdsCode);
 }
 
 const QString TvynDbTechIBC::DiskFullMessage = QStringLiteral(
@@ -177,14 +178,14 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
     // logs the error and tells the person in words of their own; a full disk is told here.
     if (OnError)
         OnError(told);
-    if (!ShowsFailures) {
+    if (!ShowsFailures || !OnError)
         qWarning().noquote() << "[DbT]" << told.toString();
+    if (!ShowsFailures)
         return;
-    }
     if (error.isDiskFull())
         vyn::rtl::showMessage(DiskFullMessage);
     else if (!OnError)
-        vyn::rtl::showMessage(failureMessage(sql, error.text));
+        vyn::rtl::showMessage(failureMessage(sql, told));
 }
 
 int TvynDbTechIBC::fetchRows(FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const

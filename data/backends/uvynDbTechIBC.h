@@ -87,8 +87,9 @@ public:
     // Shown instead of the failing statement and the server's text when the server's disk is full.
     static const QString DiskFullMessage;
 
-    // The message shown for a failing statement when no handler tells the person.
-    virtual QString failureMessage(const QString &sql, const QString &errorText) const;
+    // The message shown for a failing statement when no handler tells the person: a Polish sentence
+    // with the error's codes; the statement and the engine's text go to the log.
+    virtual QString failureMessage(const QString &sql, const vyn::fb::FbError &error) const;
 
 private:
     void report(const QString &sql, const vyn::fb::FbError &error) const;

@@ -8,7 +8,7 @@ TvynDbTechIBX::TvynDbTechIBX(QObject *owner) : TvynDbTechIBC(owner)
 
 TvynDbTechIBX::~TvynDbTechIBX() = default;
 
-QString TvynDbTechIBX::failureMessage(const QString &sql, const QString &) const
+QString TvynDbTechIBX::failureMessage(const QString &sql, const vyn::fb::FbError &) const
 {
     return QStringLiteral("Błąd zapytania: ") + vyn::fb::textForLog(sql);
 }

@@ -12,5 +12,5 @@ public:
     ~TvynDbTechIBX() override;
 
 protected:
-    QString failureMessage(const QString &sql, const QString &errorText) const override;
+    QString failureMessage(const QString &sql, const vyn::fb::FbError &error) const override;
 };

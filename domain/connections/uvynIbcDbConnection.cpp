@@ -4,6 +4,7 @@
 #include "Attempts.h"
 #include "FbAttachment.h"
 #include "FbError.h"
+#include "FbLogText.h"
 #include "FbProcedure.h"
 #include "FbQuery.h"
 #include "FbStatement.h"
@@ -411,7 +412,9 @@ void TvynDbConnectionIBC::ReportError(const FbError &error, const QString &sql)
         d->reportCodes(error, false);
         return;
     }
-    vyn::rtl::showMessage(QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ") + error.text);
+    // The wrapper's own refusal: its text and the statement go to the log, the person reads a sentence.
+    d->log(QStringLiteral("Błąd zapytania: ") + vyn::fb::textForLog(sql) + QStringLiteral("   ") + error.text);
+    vyn::rtl::showMessage(QStringLiteral("Nie udało się wykonać zapytania do bazy danych."));
 }
 
 bool TvynDbConnectionIBC::RelationExists(const QString &name)

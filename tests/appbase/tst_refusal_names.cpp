@@ -109,7 +109,7 @@ TEST(RefusalNames, NoConstraintOfTheDatabaseNamesARawColumn)
 TEST(RefusalNames, RealRefusalsNameTheRecordOrAWord)
 {
     TAppDM &dm = appDM();
-    MessageRecorder recorder;
+    MessageRecorder recorder{MessageRecorder::Expecting};
     for (const char *sql : {"INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (-7, 'TST_ODMOWA')",
                             "INSERT INTO KASJERZY (ID, FK_UZT, KOD, HASLO) VALUES (-1, -7, 'TST_A', 'x')"})
         ASSERT_EQ(dm.DbT->ModSql(QLatin1String(sql)), 1) << recorder.texts().join(u'|').toStdString();
@@ -124,6 +124,15 @@ TEST(RefusalNames, RealRefusalsNameTheRecordOrAWord)
          "Rekord o takiej wartości pola „Identyfikator” już istnieje."},
         {"INSERT INTO KASJERZY (ID, FK_UZT, KOD, HASLO) VALUES (-3, NULL, 'TST_D', 'x')",
          "Pole „uzytkownicy” musi mieć wartość."},
+        // A value too long names the one column of that length the statement writes, else the limit.
+        {"INSERT INTO KASJERZY (ID, FK_UZT, KOD, HASLO) VALUES (-4, -7, 'TST_KOD_ZA_DLUGI', 'x')",
+         "Wartość pola „Login” jest za długa. Dopuszczalna liczba znaków: 15."},
+        {"UPDATE KASJERZY SET KOD = 'TST_KOD_ZA_DLUGI' WHERE ID = -1",
+         "Wartość pola „Login” jest za długa. Dopuszczalna liczba znaków: 15."},
+        {"UPDATE KASJERZY SET NAZWA = RPAD('N', 101, 'N') WHERE ID = -1",
+         "Wartość pola „Imię i nazwisko” jest za długa. Dopuszczalna liczba znaków: 100."},
+        {"EXECUTE BLOCK AS DECLARE X VARCHAR(3); BEGIN X = 'TST_ZA_DLUGI'; END",
+         "Wprowadzona wartość jest za długa. Dopuszczalna liczba znaków: 3."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sql);

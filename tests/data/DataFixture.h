@@ -29,5 +29,5 @@ protected:
     TvynDbTechIBC other;   // a second one on the same connection
     TvynTable goods{"T_DT_TOWAR", goodsFields(), "ID", &engine, &tech};
     TvynView goodsView{"V_DT_TOWAR", goodsFields(), "ID", &engine, &tech};
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 };

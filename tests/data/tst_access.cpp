@@ -15,6 +15,9 @@ namespace {
 
 using Access = DataFixture;
 
+// The back-end's own box for a statement the server refuses: a Polish sentence with the codes.
+const QString kOdmowa = QStringLiteral("Nie udało się wykonać operacji w bazie danych. [%1]");
+
 struct WhereCase
 {
     const char *name;
@@ -256,7 +259,8 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     QString field;
     EXPECT_EQ(goods.Insert(&values, field, false, false), -1);
     EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( ID, KOD ) VALUES ( 102, NULL )");
-    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{kOdmowa.arg("-625/335544347")});
+    messages.clear();
     EXPECT_EQ(field, "KOD") << "the last column checked";
 
     // Whatever the server refuses, `field` holds the last column checked, for insert and update.
@@ -266,12 +270,17 @@ TEST_F(Access, InsertRefusesBeforeWriting)
         bool update;
         TvynRecord values;
         const char *last;
+        const char *codes;   // of the back-end's own box
     };
     const Refused refused[] = {
-        {"insert of a key held", false, {{"ID", "1"}, {"KOD", "DRUGI"}}, "KOD"},
-        {"insert of an empty required column", false, {{"ID", "104"}, {"ILOSC", "1"}, {"KOD", "_@NULL"}}, "KOD"},
-        {"update to an empty required column", true, {{"ILOSC", "2"}, {"KOD", "_@NULL"}}, "KOD"},
-        {"update to a key held", true, {{"ID", "1"}}, "ID"},
+        {"insert of a key held", false, {{"ID", "1"}, {"KOD", "DRUGI"}}, "KOD", "-803/335544665"},
+        {"insert of an empty required column",
+         false,
+         {{"ID", "104"}, {"ILOSC", "1"}, {"KOD", "_@NULL"}},
+         "KOD",
+         "-625/335544347"},
+        {"update to an empty required column", true, {{"ILOSC", "2"}, {"KOD", "_@NULL"}}, "KOD", "-625/335544347"},
+        {"update to a key held", true, {{"ID", "1"}}, "ID", "-803/335544665"},
     };
     for (const Refused &r : refused) {
         TvynRecord values = r.values;
@@ -280,6 +289,8 @@ TEST_F(Access, InsertRefusesBeforeWriting)
             r.update ? goods.UpdatePk(&values, last, "20", false, false) : goods.Insert(&values, last, false, false);
         EXPECT_EQ(code, -1) << r.what;
         EXPECT_EQ(last, QLatin1String(r.last)) << r.what;
+        EXPECT_EQ(messages.texts(), QStringList{kOdmowa.arg(QLatin1String(r.codes))}) << r.what;
+        messages.clear();
     }
     EXPECT_EQ(goods.RecordCount(" WHERE ID=104"), 0);
 }
@@ -329,6 +340,11 @@ TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
         const int wiazany = wiazana.Insert(&doWiazania, poleWiazania, false, false);
         EXPECT_EQ(wiazany, literal) << opis.toStdString();
         EXPECT_EQ(poleWiazania, poleLiteralu) << opis.toStdString();
+        // The value too long is refused by the server, once for each back-end; the others before writing.
+        const QString zaDlugi = kOdmowa.arg("-802/335544321");
+        const QStringList skrzynki = opis.size() == 36 ? QStringList{zaDlugi, zaDlugi} : QStringList{};
+        EXPECT_EQ(messages.texts(), skrzynki) << opis.toStdString();
+        messages.clear();
         TvynRecord zapisany, zapisanyWiazany;
         literalna.SelectRecordPk(&zapisany, QString::number(klucz), true);
         wiazana.SelectRecordPk(&zapisanyWiazany, QString::number(klucz + 100), true);

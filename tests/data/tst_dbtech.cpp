@@ -44,7 +44,39 @@ protected:
     TvynDbEngine engine;
     TvynDbTechIBC a;
     TvynDbTechIBC b;
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
+};
+
+// What a failure without a handler shows: the Polish sentence with its codes, never the engine's text.
+const QString kNieUdaloSie = QStringLiteral("Nie udało się wykonać operacji w bazie danych. [");
+
+// The warnings written while it lives (the back-end's log of a failure it shows).
+class Warnings
+{
+public:
+    Warnings()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler(&Warnings::handle);
+    }
+    ~Warnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    Warnings(const Warnings &) = delete;
+    Warnings &operator=(const Warnings &) = delete;
+    QString text() const { return m_lines.join(u'\n'); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &line)
+    {
+        if (type == QtWarningMsg && s_lines)
+            s_lines->append(line);
+    }
+    static inline QStringList *s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
 };
 
 TEST_F(DbTech, ValuesReadAsTheUserWritesThem)
@@ -168,7 +200,7 @@ TEST_F(DbTech, AFetchThatFailsIsShownByEveryReadingOperation)
     EXPECT_EQ(a.SelRecordSet(sql, &records, false), -1);
     ASSERT_EQ(messages.count(), 4);
     for (const QString &text : messages.texts())
-        EXPECT_TRUE(text.startsWith("Błąd zapytania: " + sql + "   ")) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(kNieUdaloSie)) << text.toStdString();
 }
 
 TEST_F(DbTech, EachBackEndCommitsItsOwnWork)
@@ -203,11 +235,12 @@ TEST_F(DbTech, ConflictingUpdateFailsAtOnce)
     ASSERT_EQ(a.ModSql("UPDATE T_DT_WARTOSC SET NAZWA = NAZWA WHERE ID = 2"), 1);
     b.StartTrans();
     const QString sql = "UPDATE T_DT_WARTOSC SET KOD = 'C' WHERE ID = 2";
+    const Warnings log;
     EXPECT_EQ(b.ModSql(sql), -1);
-    ASSERT_EQ(messages.count(), 1);
-    const QString prefix = "Błąd zapytania: " + sql + "   ";
-    EXPECT_TRUE(messages.lastText().startsWith(prefix)) << messages.lastText().toStdString();
-    EXPECT_TRUE(messages.lastText().mid(prefix.size()).contains("conflict")) << messages.lastText().toStdString();
+    // The person reads the sentence; the statement and the engine's words are in the log.
+    EXPECT_EQ(messages.texts(), QStringList{kNieUdaloSie + "-913/335544336]"});
+    EXPECT_TRUE(log.text().contains(sql)) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("conflict")) << log.text().toStdString();
 }
 
 TEST_F(DbTech, WorksOnAfterAStatementFails)
@@ -215,8 +248,7 @@ TEST_F(DbTech, WorksOnAfterAStatementFails)
     const QString sql = "SELEC ID FROM T_DT_WARTOSC";
     EXPECT_EQ(a.SelSql(sql, false), -1);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith("Błąd zapytania: " + sql + "   Dynamic SQL Error"))
-        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(kNieUdaloSie + "-104/")) << messages.lastText().toStdString();
     EXPECT_EQ(a.ModSql("UPDATE NIE_MA_TAKIEJ SET X = 1"), -1);
     EXPECT_EQ(field("SELECT KOD FROM T_DT_WARTOSC WHERE ID = 1"), "A");
     EXPECT_EQ(messages.count(), 2);
@@ -307,7 +339,7 @@ TEST_F(DbTech, OpenQueryReopensTheGridsQuery)
     EXPECT_EQ(a.OpenQuery("SELECT X FROM NIE_MA", &query, false), -1);
     EXPECT_EQ(a.OpenQuery("SELECT 1 FROM RDB$DATABASE", nullptr, false), -1);
     EXPECT_EQ(messages.count(), 2);
-    EXPECT_TRUE(messages.texts().at(0).startsWith("Błąd zapytania: SELECT X FROM NIE_MA   "));
+    EXPECT_TRUE(messages.texts().at(0).startsWith(kNieUdaloSie + "-204/")) << messages.texts().at(0).toStdString();
 }
 
 }   // namespace

@@ -32,7 +32,7 @@ protected:
     bool logged(const QString &text) const;
     bool loggedError(const QString &text) const;   // an ERROR line holding the text
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 
 private:
     std::unique_ptr<TvynLogLista> m_log;

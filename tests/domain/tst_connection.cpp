@@ -122,6 +122,7 @@ TEST_F(Connections, FieldAndListReadsTouchTheirOutputsOnlyWhenRowsCome)
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KOD FROM T_MASTER WHERE ID = 99"), v, true), 0);
     EXPECT_EQ(v, QStringLiteral("bez zmian"));
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KWOTA FROM T_MASTER WHERE ID = :ID"), v, false), -1);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Błąd numer -206/335544569")});
     EXPECT_EQ(c->SelField(QStringLiteral("SELECT KWOTA FROM T_MASTER WHERE ID = 2"), v, true), 1);
     EXPECT_EQ(v, QStringLiteral("12,5"));
 
@@ -205,8 +206,9 @@ TEST_F(Connections, OpenQueryReopensTheCallersQueryAndRefusesOtherDataSets)
     FakeDataSet other;
     const QString sql = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
     EXPECT_EQ(c->OpenQuery(sql, &other, false), -1);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ")));
+    // The person reads a sentence; the statement and the wrapper's words are in the log.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nie udało się wykonać zapytania do bazy danych.")});
+    EXPECT_TRUE(loggedError(sql));
 }
 
 class Procedures : public DomainTest

@@ -116,15 +116,24 @@ TEST_F(Generator, MissingKeysReportedInOrder)
     {
         const char *klucz;
         int kod;
-    } cases[] = {{"GUI", -1}, {"CONNECT_NAME", -2}, {"FRAME_NAME", -3}, {"PARAM_SET", -4}, {"VIEW", -5}};
+        const char *komunikat;
+    } cases[] = {{"GUI", -1, "BRAK PARAMETRU GUI"},
+                 {"CONNECT_NAME", -2, "BRAK PARAMETRU POŁĄCZENIA"},
+                 {"FRAME_NAME", -3, "BRAK PARAMETRU FRAME_NAME"},
+                 {"PARAM_SET", -4, "BRAK PARAMETRÓW WYŚWIETLANIA"},
+                 {"VIEW", -5, "BRAK PARAMETRU TABELI/WIDOKU"}};
     for (const auto &c : cases) {
+        messages.clear();
         TvynParametry m = mapa(QStringLiteral("DEV_EXPRESS_PIVOT"), QStringLiteral("GEN_MISSING"), pivotSet());
         m.Del(QString::fromLatin1(c.klucz));
         EXPECT_EQ(generuj(m), c.kod) << c.klucz;
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.komunikat)}) << c.klucz;
     }
+    messages.clear();
     TvynParametry noOwner = mapa(QStringLiteral("DEV_EXPRESS_PIVOT"), QStringLiteral("GEN_MISSING"), pivotSet());
     noOwner.Obiekty.InsOvr(QStringLiteral("OWNER"), nullptr);
     EXPECT_EQ(generuj(noOwner), -11);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("BRAK PARAMETRU OWNER")});
     EXPECT_TRUE(okno.children().isEmpty());
     EXPECT_EQ(TvynPresentationEntityManager::getObject(QStringLiteral("GEN_MISSING")), nullptr);
 }

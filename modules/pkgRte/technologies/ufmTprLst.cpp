@@ -107,7 +107,7 @@ int TfmTprLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa wlasne;
     TAppMapa *wartosci = values ? values : &wlasne;
     wartosci->try_emplace(QStringLiteral("FK_GPR"), MasterValue());
-    return LogicObject ? LogicObject->Dodaj(wartosci, params, this) : 0;
+    return LogicObject ? LogicObject->Dodaj(params, wartosci, this) : 0;
 }
 
 TfmTpr2Lst::TfmTpr2Lst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)

@@ -5,6 +5,7 @@
 // program's.
 
 #include "Identifiers.h"
+#include "LogikaZastepcza.h"
 #include "MessageRecorder.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
@@ -85,42 +86,8 @@ struct LogikaProduktow : TLog
     std::vector<std::pair<TAppMapa, TAppMapa>> dodane;
 };
 
-// A bare logic object of an identifier whose plug-in this program does not load, registered as the
-// plug-in registers its own (a list of that identifier asks for it).
-class LogikaZastepcza
-{
-public:
-    explicit LogikaZastepcza(int n) : m_n(n), m_stara(AppIF->Logs.Val(n)), m_logika(n)
-    {
-        AppIF->Logs.InsOvr(n, &m_logika);
-    }
-    ~LogikaZastepcza() { AppIF->Logs.InsOvr(m_n, m_stara); }
-    LogikaZastepcza(const LogikaZastepcza &) = delete;
-    LogikaZastepcza &operator=(const LogikaZastepcza &) = delete;
-
-private:
-    int m_n;
-    TLog *m_stara;
-    TLog m_logika;
-};
-
-// A plain dependent list, with its bare logic object, standing in for the frame of such a plug-in.
-class ZaleznaZastepcza
-{
-public:
-    explicit ZaleznaZastepcza(int n) : m_n(n), m_ramka(AppIF->ListFrames.Val(n)), m_logika(n)
-    {
-        AppIF->ListFrames.InsOvr(n, &UtworzRamke<TxfmListaZalezna>);
-    }
-    ~ZaleznaZastepcza() { AppIF->ListFrames.InsOvr(m_n, m_ramka); }
-    ZaleznaZastepcza(const ZaleznaZastepcza &) = delete;
-    ZaleznaZastepcza &operator=(const ZaleznaZastepcza &) = delete;
-
-private:
-    int m_n;
-    TListFrameCreator m_ramka;
-    LogikaZastepcza m_logika;
-};
+using vyn::test::LogikaZastepcza;
+using vyn::test::ZaleznaZastepcza;
 
 class Grp : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "CatTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "LogikaZastepcza.h"
 #include "uLogPrd.h"
 #include "ufrPrdEdc.h"
 #include "ufrPrdWieleEdc.h"
@@ -22,7 +23,6 @@
 #include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -751,12 +751,7 @@ TEST_F(Karta, WierszeZakladkiZDodawanymProduktem)
 // plug-in makes the sale-price list yet) shows the recomputed price.
 TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
 {
-    // The plain dependent list standing in for the price list's frame, with its bare logic object.
-    AppIF->ListFrames.InsOvr(IDX("MI_CEN"), &UtworzRamke<TxfmListaZalezna>);
-    TLog logikaCen(IDX("MI_CEN"));
-    TLog *const staraLogikaCen = AppIF->Logs.Val(IDX("MI_CEN"));
-    AppIF->Logs.InsOvr(IDX("MI_CEN"), &logikaCen);
-    const auto przywroc = qScopeGuard([staraLogikaCen] { AppIF->Logs.InsOvr(IDX("MI_CEN"), staraLogikaCen); });
+    const vyn::test::ZaleznaZastepcza ceny(IDX("MI_CEN"));
     const int p = towar(QStringLiteral("ODSWIEZ-CENY"), QStringLiteral("BAZOWA_CENA_ZAKUPU, FK_SVT_SPRZEDAZ"),
                         QStringLiteral("20, 1"));
     wykonaj(QStringLiteral(

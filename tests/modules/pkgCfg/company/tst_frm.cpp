@@ -5,6 +5,7 @@
 // bank-account list of MI_RBN is the dependent list base, its parameters recorded.
 
 #include "CfgTestSupport.h"
+#include "LogikaZastepcza.h"
 
 #include "LayoutGroup.h"
 #include "uAppLog.h"
@@ -47,10 +48,7 @@ protected:
         Formularz<TfrFrmEdc>::SetUpTestSuite();
         if (!AppIF->Logs.Exs(kKnt))
             AppIF->Logs.InsOvr(kKnt, new LogKntTestowa);
-        // The plain dependent list standing in for the accounts' frame, with its bare logic object.
-        static TLog logikaRachunkow(kRbn);
-        if (!AppIF->Logs.Exs(kRbn))
-            AppIF->Logs.InsOvr(kRbn, &logikaRachunkow);
+        // A plain dependent list standing in for the accounts' frame, recording its parameters.
         AppIF->ListFrames.InsOvr(kRbn, [](int l, int s, TAppMapa *p, QWidget *rodzic) {
             listyRachunkow().push_back(p ? *p : TAppMapa{});
             return UtworzRamke<TxfmListaZalezna>(l, s, p, rodzic);
@@ -76,6 +74,7 @@ protected:
         (*AppData->Mapa(0))[QStringLiteral("MGZ_GLOWNY")] = magazyn;
         wykonaj(przywrocFirme);
     }
+    const vyn::test::LogikaZastepcza logikaRachunkow{kRbn};   // of the accounts' stand-in list
     static void ustawProgram(const QString &nazwa)
     {
         IF->DelKnf(QStringLiteral("PROGRAM_NAME"));

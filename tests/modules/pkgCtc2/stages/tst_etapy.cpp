@@ -92,7 +92,7 @@ TEST_F(Etapy, EtapZZakladkiProjektuIOdmowy)
     } odmowy[] = {
         {"no project", QStringLiteral("ETAP-BEZ"), false, QStringLiteral("Pole 'opis...' nie może być puste!"), -102},
         {"code of 40", QString(40, u'K'), true,
-         QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji."), -1},
+         QStringLiteral("Wartość pola „Kod” jest za długa. Dopuszczalna liczba znaków: 35."), -1},
     };
     for (const auto &o : odmowy) {
         komunikaty.clear();

@@ -107,12 +107,12 @@ TEST_F(EmpLogika, SprawdzeniePrzedZapisem)
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        MessageRecorder kom;
+        MessageRecorder kom{MessageRecorder::Expecting};
         TAppMapa w{{QStringLiteral("NUMER_SERYJNY"), p.numer}, {QStringLiteral("FK_GPR"), p.grupa}};
         QString pole;
         EXPECT_EQ(logPrc().SprawdzPoprawnosc(p.pk, &w, pole, true, false), p.wynik);
         EXPECT_EQ(pole, QLatin1String(p.pole));
-        EXPECT_EQ(kom.lastText(), p.komunikat ? QString::fromUtf8(p.komunikat) : QString());
+        EXPECT_EQ(kom.texts(), p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList{});
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(Emp, PracownikPoKodzieKarty)
             w[QStringLiteral("NUMER_SERYJNY")] = QStringLiteral("KRT-AKT");
             return p.dialog;
         };
-        MessageRecorder kom;
+        MessageRecorder kom{MessageRecorder::Expecting};
         TAppMapa wynik;
         EXPECT_EQ(operacja(LogPrc::sIdPrcFromNumSer, p.params, &wynik), p.wynik);
         ASSERT_EQ(nsr.params.size(), p.otwarty ? 1u : 0u);
@@ -251,11 +251,11 @@ TEST_F(Emp, UprawnieniePracownikaPrzezProcedure)
         operacja(LogPrc::sZaznaczUprawnienie, {{"PRC_ID", prc}, {"UPR_ID", wst}, {"AKTYWNE", "1"}, {"STAN", "1"}}), 0);
     EXPECT_GT(liczba(liczbaPraw), 0);
     // An unknown right: the procedure's own negative code and its message.
-    MessageRecorder kom;
+    MessageRecorder kom{MessageRecorder::Expecting};
     EXPECT_EQ(
         operacja(LogPrc::sZaznaczUprawnienie, {{"PRC_ID", prc}, {"UPR_ID", "999999"}, {"AKTYWNE", "1"}, {"STAN", "1"}}),
         -240);
-    EXPECT_EQ(kom.count(), 1);
+    EXPECT_EQ(kom.texts(), QStringList{QStringLiteral("Wystąpił błąd systemowy! [240]")});
 }
 
 }   // namespace

@@ -199,7 +199,7 @@ TEST_F(Dzialania, NieudanyPustyRekordKonczyDodawanie)
     formularz([](int id, TAppMapa *) { return id; });
     const int przed = ileDzialan();
     TAppMapa wartosci{{QStringLiteral("KOD"), QString(40, u'K')}};   // longer than the column
-    komunikaty.expect(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji."));
+    komunikaty.expect(QStringLiteral("Wartość pola „Kod czynności” jest za długa. Dopuszczalna liczba znaków: 35."));
     const int wynik = dzl().Dodaj(nullptr, &wartosci, nullptr);
     EXPECT_LT(wynik, 0);
     EXPECT_TRUE(formularze.empty());

@@ -151,9 +151,8 @@ TEST_F(EtarvoDodaj, OdmowaPodpieciaNieZostawiaProduktu)
     // The product save refused (a number longer than the system's codes): told, nothing left.
     komunikaty.clear();
     EXPECT_LT(r->DodajProduktZeSklepu(408), 1);
-    EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać")))
-        << komunikaty.lastText().toStdString();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wprowadzona wartość jest za długa. Dopuszczalna liczba znaków: 35.")});
     EXPECT_EQ(produkty(), przed);
     EXPECT_EQ(ord_test::liczba(
                   QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE KOD STARTING WITH '%1-'").arg(kod("BAZA"))),

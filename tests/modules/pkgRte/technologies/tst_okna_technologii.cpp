@@ -103,13 +103,14 @@ TEST_F(OknaTechnologii, ListaGrupyDodajeDoGrupyBezKlonowania)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + montaz), 1);
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie można edytować wybranej technologii.")))
         << komunikaty.texts().join(u'\n').toStdString();
+    // A new one goes straight to the form with the master group: no group is asked for, no box.
+    komunikaty.clear();
     TAppMapa wartosci, params;
-    // Blanket for this step: the list hands the logic its values and parameters swapped, so the
-    // preset group is not seen and the group picker is asked for ("Ta funkcja nie jest jeszcze
-    // dostępna w tym programie." here, where no picker is registered).
-    MessageRecorder dowolne;
     lista->DodajRekord(&wartosci, &params);
     EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("FK_GPR")), gpr) << "the master group is preset";
+    ASSERT_EQ(forma.otwarcia.size(), 1U);
+    EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_GPR")), gpr);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 TEST_F(OknaTechnologii, ListaZWykresemBezMontazuIZeStronamiWedlugPrawa)
