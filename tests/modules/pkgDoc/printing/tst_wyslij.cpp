@@ -175,6 +175,8 @@ TEST_F(Wysylka, BezOdbiorcowIBledy)
     EXPECT_EQ(wyslij(grupa9), 1);
     EXPECT_EQ(poczta.parametry.count(QStringLiteral("_ODBIORCY")), 0u);
     EXPECT_EQ(wydruki.wywolania.back().params.at(QStringLiteral("DKM_RODZAJ")), u"");
+    // A pro-forma made from no document prints without numbering a source's lines, and without a box.
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 
     const int handlowy = dokumentDo(rodzajDruku(1, -1), knt, QStringLiteral("FA/2"));
     EXPECT_EQ(wyslij(handlowy), 1);
