@@ -185,7 +185,9 @@ TEST_F(Wysylka, BezOdbiorcowIBledy)
     const int wywolania = poczta.wywolania;
     pliki.clear();
     wynikDruku = 0;
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(
+        QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową?"),
+        vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(wyslij(handlowy), -1);
     EXPECT_EQ(poczta.wywolania, wywolania);
     ASSERT_EQ(pliki.size(), 1);
