@@ -218,7 +218,7 @@ void brakRodzaju(const QString &klucz)
 {
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogDew] Dodaj: brak rodzaju dokumentu o kluczu '%1'").arg(klucz));
-    AppIF->Kom(QStringLiteral("Nie wskazano rodzaju dokumentu."), vynKmn::kmnOstrzezenie);
+    AppIF->Kom(QStringLiteral("Nie wskazano rodzaju dokumentu."), vynKmn::kmnBlad);
 }
 
 // Whether the values' FK_DKM names a kind the database holds.

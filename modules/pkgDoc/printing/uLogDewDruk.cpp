@@ -300,6 +300,9 @@ void LogDew::numerujZrodloProFormy(int id)
     QString zrodlo;
     if (TvynTable *linki = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr)
         linki->SelectFieldWhere(zrodlo, kFkDewDewDruk, warunekLinku(QStringLiteral("FK_DEW_POWIAZANY"), id));
+    // A pro-forma made from no document has no source lines to number.
+    if (zrodlo.isEmpty())
+        return;
     TAppMapa we{{QStringLiteral("PI_DEW_ID"), zrodlo}, {QStringLiteral("PI_OD_LP"), AppLog::kJeden}};
     AppLog::SPExecute(IDX("SPI_P_DPZ_USTAW_LP2"), &we);
 }

@@ -22,6 +22,9 @@
 namespace doc_test {
 
 constexpr int kDkm = IDX("MI_DKM");
+// The box of a step refused because another workstation holds its row.
+inline const QString kInnyUzytkownik =
+    QStringLiteral("Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie.");
 
 // Once per test program: whether the plug-in loaded.
 inline bool aplikacja()
@@ -82,7 +85,7 @@ class Dokumenty : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace doc_test

@@ -805,7 +805,9 @@ TEST_F(DialogZatwierdzenia, DateChecksOnConfirm)
         auto d = otworz(id);
         zmien(d->dtData_Zatwierdzenia, wystawiony.addDays(p.sprzedaz));
         d->btZatwierdz->setFocus();
-        komunikaty.answer(p.nie ? vyn::rtl::MessageAnswer::No : vyn::rtl::MessageAnswer::Yes);
+        // The questions end with one; the refusals ask nothing and are read back.
+        if (!p.teksty.isEmpty() && p.teksty.front().endsWith(u'?'))
+            komunikaty.expect(p.teksty.front(), p.nie ? vyn::rtl::MessageAnswer::No : vyn::rtl::MessageAnswer::Yes);
         d->Zatwierdz();
         QStringList oczekiwane;
         for (const QString &t : p.teksty)

@@ -136,7 +136,7 @@ protected:
         return r;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     int dialogPokazany = 0;
     TAppMapa wDialogu;
     std::optional<TAppMapa> odpowiedzDialogu;
@@ -399,7 +399,9 @@ TEST_F(Zatwierdzenie, FollowUpByKind)
             dokument(p.grupa, p.kierunek, QStringLiteral("10"), {QStringLiteral("FK_RVT = 1")}, QStringLiteral("0"));
         if (p.korekta)
             wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1 WHERE ID = %1").arg(id));
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        const bool zakup = p.grupa != 3 && p.kierunek == 1;
+        if (zakup)
+            komunikaty.expect(QString::fromUtf8(pytanieZakupu), vyn::rtl::MessageAnswer::Yes);
         EXPECT_GT(zatwierdz(id, bez), 0);
         EXPECT_EQ(status(id), 2);
         const TAppMapa dokumentu{{QStringLiteral("FK_DEW"), QString::number(id)}};
@@ -412,14 +414,13 @@ TEST_F(Zatwierdzenie, FollowUpByKind)
         if (!zuzycie.empty()) {
             EXPECT_EQ(zuzycie.front(), dokumentu);
         }
-        const bool zakup = p.grupa != 3 && p.kierunek == 1;
         EXPECT_EQ(komunikaty.texts(), zakup ? QStringList{pytanieZakupu} : QStringList{});
     }
 
     // "Nie" to the zero purchase price keeps the draft.
     komunikaty.clear();
     const int id = dokument(1, 1, QStringLiteral("10"), {}, QStringLiteral("0"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(QString::fromUtf8(pytanieZakupu), vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(zatwierdz(id, bez), 0);
     EXPECT_EQ(status(id), 1);
 
@@ -448,6 +449,8 @@ TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
     const int odmowa = dokument(1, -1);
     bezZapasu(odmowa);
     ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    komunikaty.expect(
+        QStringLiteral("Nie można zatwierdzić dokumentu, ponieważ brakuje asortymentu na magazynie. [-378]"));
     EXPECT_EQ(zatwierdz(odmowa, bez), -378);
     EXPECT_EQ(log->Tabela()->getDbT(), static_cast<TvynDbTech *>(t));   // still the caller's
     log->Transakcja(false, false, t);

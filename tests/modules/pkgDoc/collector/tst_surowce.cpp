@@ -252,12 +252,13 @@ TEST_F(Surowce, CaleZlecenia)
         int wynik;
         QStringList uruchomienia;
         bool listaZlecen;
+        bool brak;   // the shortage question, answered "Tak"
     } przypadki[] = {
-        {"orders given", mapa({{"ID_ZPR_LST", "8207"}, {"MGZ_ID", "958"}}), 0, "", 1, {"958>957:2 0 2"}, false},
-        {"chosen without items", mapa({{"MGZ_ID", "1"}}), 8203, "8203", 0, {}, true},
-        {"nothing chosen", mapa({{"MGZ_ID", "1"}}), 0, "", -1, {}, true},
-        {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 0, {}, true},
-        {"chosen, one item covered", mapa({{"MGZ_ID", "2"}}), 8202, "8202", 0, {}, true},
+        {"orders given", mapa({{"ID_ZPR_LST", "8207"}, {"MGZ_ID", "958"}}), 0, "", 1, {"958>957:2 0 2"}, false, true},
+        {"chosen without items", mapa({{"MGZ_ID", "1"}}), 8203, "8203", 0, {}, true, false},
+        {"nothing chosen", mapa({{"MGZ_ID", "1"}}), 0, "", -1, {}, true, false},
+        {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 0, {}, true, false},
+        {"chosen, one item covered", mapa({{"MGZ_ID", "2"}}), 8202, "8202", 0, {}, true, false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.co);
@@ -266,8 +267,10 @@ TEST_F(Surowce, CaleZlecenia)
         zlecenia.klucz = p.klucz;
         zlecenia.pkList = QLatin1String(p.pkList);
         komunikaty.clear();
-        komunikaty.answer(MessageAnswer::Yes);
+        if (p.brak)
+            komunikaty.expect(kPytanie, MessageAnswer::Yes);
         EXPECT_EQ(operacja(27, p.p), p.wynik);
+        komunikaty.verify();
         EXPECT_EQ(uruchomienia(), p.uruchomienia);
         zlecenia.sprawdz(p.listaZlecen, parametryListy);
     }
@@ -334,6 +337,7 @@ TEST_F(Surowce, BezProcedury)
 // the document.
 TEST_F(Surowce, WierszePozaZakresemSaPominieteIZgloszone)
 {
+    bezTabeliZamowien(komunikaty);
     Logika zamowienia(IDX("MI_ZEW"), {11});   // the import of the collector's rows: they are staged below
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
                            "VALUES (956, 'M956', 'K6', 0, 'Kolektor poza zakresem', 0, 0) MATCHING (ID)"));
@@ -434,7 +438,8 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
         zlecenia.klucz = p.klucz;
         zlecenia.pkList = QLatin1String(p.pkList);
         komunikaty.clear();
-        komunikaty.answer(MessageAnswer::Yes);
+        if (p.teksty.front() == kPytanie)
+            komunikaty.expect(kPytanie, MessageAnswer::Yes);
         const int odswiezen = l->RefreshCount;
         l->sbWydaj->click();
         EXPECT_EQ(komunikaty.texts(), p.teksty);
@@ -450,6 +455,7 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
 TEST_F(SurowceListy, KolektorNaNowymDokumencie)
 {
     prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    bezTabeliZamowien(komunikaty);
     Logika zamowienia(IDX("MI_ZEW"), {11});
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "

@@ -148,6 +148,8 @@ TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
     // invoice's correction.
     const auto [wz, fa] = sprzedaz(false);
     powiaz(fa, zatwierdzony("FWZ"), 21);
+    komunikaty.expect(
+        QStringLiteral("Zostanie wystawiony dokument zwrotu od odbiorcy i na jego podstawie korekta ilościowa."));
     EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", kTakKorekta}, {"ZWROT_Z_KONTROLI_JAKOSCI", "x5"}}), 0);
     EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(wz, "1")});
     const int zwrot = korygujacy(wz);
@@ -230,6 +232,7 @@ TEST_F(Korekty, AFailedInternalInvoiceCorrectionUndoesTheCorrection)
     const int fz = zatwierdzony("FZ");
     powiaz(fz, szkic("FWZ"), 21);
     const auto przed = stan();
+    komunikaty.expect(QStringLiteral("Korektę można wystawić tylko do zatwierdzonych dokumentów. [501]"));
     EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "2"}}), 0);
     EXPECT_EQ(stan(), przed);
     EXPECT_EQ(korygujacy(fz), 0);
@@ -260,6 +263,7 @@ TEST_F(Korekty, AGivenUpCorrectionIsDeletedAgain)
                     .arg(dalsza));
         return 0;
     };
+    komunikaty.expect(QStringLiteral("Nie można usunąć dokumentu, do którego wystawiono korektę. [-691]"));
     const int zostal = korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}});
     EXPECT_GT(zostal, 0);
     EXPECT_EQ(istnieje(zostal), 1);

@@ -89,6 +89,8 @@ TEST_F(Wprowadzanie, DodajOfAWarehouseListStartsADocumentOfItsKind)
     EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
     EXPECT_TRUE(formularze.empty());
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wskazano rodzaju dokumentu.")});
+    // A refusal: it asks nothing.
+    EXPECT_EQ(komunikaty.messages().value(0).buttons, vyn::rtl::MessageButtons::Ok);
 }
 
 }   // namespace

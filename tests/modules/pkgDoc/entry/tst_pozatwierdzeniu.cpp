@@ -219,7 +219,8 @@ TEST_F(PoZatwierdzeniu, PackagingRefusalsAndTheReceiptSide)
     EXPECT_EQ(akcja(inny), 0);
     EXPECT_TRUE(wywolania().isEmpty());
 
-    // No document, so no right to hold on it: refused by the rights check, nothing shown.
+    // No document, so no right to hold on it: refused by the rights check, no window shown.
+    komunikaty.expect(QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."));
     EXPECT_LT(operacja(LogDew::iOPAKOWANIA_PLANUJ, -1), 0);
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 2; };
     EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 2);

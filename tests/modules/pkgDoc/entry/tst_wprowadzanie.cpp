@@ -593,21 +593,24 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         std::function<void()> przygotuj;
         int wynik;   // 1: the document's key
         QStringList wywolania;
+        const char *komunikat;   // the refusal shown, if any
     };
     const auto rzuca = [](TAppMapa &) -> int { throw std::runtime_error("okno"); };
     std::optional<vyn::test::RowHeldElsewhere> trzymane;
     const Przypadek przypadki[] = {
-        {"przyjęte", [] {}, 1, {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}},
+        {"przyjęte", [] {}, 1, {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}, nullptr},
         {"formularz anulowany",
          [this] { naFormularz = [](bool, const QString &, TAppMapa &) { return 0; }; },
          0,
-         {"SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         nullptr},
         {"formularz rzuca",
          [this] {
              naFormularz = [](bool, const QString &, TAppMapa &) -> int { throw std::runtime_error("formularz"); };
          },
          0,
-         {"SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         nullptr},
         // Approved by another workstation while its header was open: the edit refused (-111).
         {"edycja odmówiona",
          [this] {
@@ -617,11 +620,13 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
              };
          },
          0,
-         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         "Nieodpowiedni status dokumentu do wykonania tej operacji. [111]"},
         {"pozycje anulowane",
          [this] { okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 0; }; },
          0,
-         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         nullptr},
         // The lines held by another workstation while the line window was open: their writing back
         // refused by the lock.
         {"zakończenie odmówione",
@@ -633,11 +638,13 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
              };
          },
          0,
-         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 1", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         "Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {"okno rzuca",
          [this, rzuca] { okna[IDX("MI_PBF")].odpowiedz = rzuca; },
          0,
-         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}},
+         {"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"},
+         nullptr},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -648,8 +655,11 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 2; };
         p.przygotuj();
         TAppMapa params;
+        if (p.komunikat)
+            komunikaty.expect(QString::fromUtf8(p.komunikat));
         EXPECT_EQ(edytuj(id, params), p.wynik == 1 ? id : p.wynik);
         trzymane.reset();
+        komunikaty.verify();
         EXPECT_EQ(wywolania(), p.wywolania);
         EXPECT_EQ(pole(id, "EDYCJA"), "0");
         EXPECT_EQ(pole(id, "STATUS"), p.opis == std::string_view("edycja odmówiona") ? "2" : "1");

@@ -154,6 +154,8 @@ TEST_F(Rejestr, ZnacznikEdycjiZHistoria)
     // A header that is not there: nothing written.
     const int wszystkie = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
     komunikaty.clear();
+    // Without its header the document's group is unknown, so its edit right is refused.
+    komunikaty.expect(QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."));
     EXPECT_LE(logika()->UstawZnacznikEdycji(987654, 1), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), wszystkie);
 }

@@ -66,6 +66,8 @@ TEST_F(Oczekujace, BackToDraftCountsNoClaimsOfTheClaimsView)
     const int id = dew_test::zapisz(w);
     ASSERT_GT(id, 0);
     TAppMapa params, wynik;
+    komunikaty.expect(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?"),
+                      vyn::rtl::MessageAnswer::Yes);
     logika()->Brudnopis(&params, nullptr, id, &wynik);
     EXPECT_EQ(silnika(), 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(bledy(), QStringList());

@@ -150,6 +150,7 @@ TEST_F(Uslugi, HistoriaDostawyOdrzuconaPrzezBaze)
     {
         const vyn::test::RowHeldElsewhere trzymane(QStringLiteral("DRZEWO_DOKUMENTOW_TEMP"),
                                                    QStringLiteral("FK_DDK_LGW = ") + kLogin);
+        komunikaty.expect(kInnyUzytkownik);
         EXPECT_FALSE(historia(TvynParametry(QStringLiteral("DOKUMENTY_EWIDENCJA.ID"), dokument())).toBool());
     }
     EXPECT_TRUE(dialogi.empty());

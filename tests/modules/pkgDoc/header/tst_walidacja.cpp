@@ -125,6 +125,7 @@ TEST_F(Walidacja, PrzyjecieZZerowymiCenamiPyta)
     // Without zero prices the empty number is refused.
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET CENY_ZEROWE = 0 WHERE ID = ") + pz);
     w[kObcy] = QString();
+    komunikaty.expect(QStringLiteral("Pole 'Dokument obcy' nie może być puste."));
     EXPECT_EQ(sprawdz(QStringLiteral("0"), w, false), -201);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = 0 WHERE ID = ") + pz);
 }
@@ -163,7 +164,8 @@ TEST_F(Walidacja, SeriaAbonamentu)
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        if (p.pyta)
+            komunikaty.expect(pytanie, p.odpowiedz);
         TAppMapa w = naglowek(p.rodzaj);
         w[QStringLiteral("SERIA")] = QString::fromLatin1(p.seria);
         EXPECT_EQ(sprawdz(QStringLiteral("0"), w, p.edycja), p.wynik);

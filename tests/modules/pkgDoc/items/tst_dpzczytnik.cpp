@@ -350,6 +350,8 @@ TEST_F(Odbior, BrakLiniiWysylkiIOdmowaPartii)
     const QString drugi = mmPlus();
     dialog.numery = {nazwaNumeru(nsr)};
     sygnaly.liczba = 0;
+    // The batch's taken key is the database's refusal of its save.
+    komunikaty.expect(QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje."));
     EXPECT_EQ(przyjmij(drugi), drugi.toInt());
     EXPECT_EQ(sygnaly.liczba, 1);
     EXPECT_EQ(liczbaWierszy(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + drugi), 0);

@@ -407,6 +407,7 @@ TEST_F(FormularzPozycji, ZapisObnizaJedynaRezerwacje)
     auto g = istniejaca(dwie);
     wpisz(g->meIlosc_Jm, 5.0);
     komunikaty.clear();
+    komunikaty.expect(QStringLiteral("Aby zmienić ilość należy najpierw zwolnić rezerwacje."));
     EXPECT_EQ(g->Zatwierdz(), LogDpz::iZWOLNIJ_REZERWACJE);
     EXPECT_EQ(kolumna(dwie, "ILOSC").toDouble(), 8.0);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT SUM(RZW_ILOSC) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + dwie).toDouble(),
@@ -456,6 +457,7 @@ TEST_F(FormularzPozycji, PoZapisieOdswiezaOtwartaListe)
     // A refused save (no quantity) refreshes nothing.
     auto f = nowa(dew, towar(), {{QStringLiteral("BFLST_REFRESH"), QStringLiteral("1")}});
     wpisz(f->meIlosc_Jm, 0.0);
+    komunikaty.expect(QStringLiteral("Ilość wydawanego asortymentu musi być większa od zera."));
     EXPECT_EQ(f->Zatwierdz(), LogDpz::iILOSC);
     EXPECT_EQ(lista.odswiezenia, 1);
     AppIF->OpenLists.InsOvr(zo, nullptr);

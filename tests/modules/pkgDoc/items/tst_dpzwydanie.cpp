@@ -117,6 +117,7 @@ TEST_F(Wydanie, OdmowyWKolejnosci)
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList{});
     }
     logikaPrd().stan = QStringLiteral("3");
+    komunikaty.expect(QStringLiteral("Wybrany dokument musi być w brudnopisie."));
     EXPECT_EQ(wydaj(kontrolowany,
                     {{QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("FK_DEW"), zatwierdzony}}),
               -203);

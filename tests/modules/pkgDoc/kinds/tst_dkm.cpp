@@ -76,7 +76,7 @@ TEST_F(Dokumenty, SprawdzeniePrzedZapisemWKolejnosci)
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        MessageRecorder okno;
+        MessageRecorder okno{MessageRecorder::Expecting};
         TAppMapa w = poprawny();
         for (const auto &[k, v] : p.zmiany)
             w[k] = v;

@@ -178,6 +178,8 @@ TEST_F(Cykl, ACloneThatIsNotConfirmedLeavesNothing)
         const int linki = wszystkie("DOKUMENTY_POWIAZANIA");
         TAppMapa params;
         TAppMapa wartosci;
+        if (p.wynik == -220)
+            komunikaty.expect(QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."));
         EXPECT_EQ(dew()->Klonuj(p.id, &params, &wartosci, nullptr), p.wynik);
         EXPECT_EQ(formularze.size(), p.formularzy);
         EXPECT_EQ(wszystkie("DOKUMENTY_EWIDENCJA"), naglowki);

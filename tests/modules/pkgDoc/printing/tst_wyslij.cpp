@@ -175,6 +175,8 @@ TEST_F(Wysylka, BezOdbiorcowIBledy)
     EXPECT_EQ(wyslij(grupa9), 1);
     EXPECT_EQ(poczta.parametry.count(QStringLiteral("_ODBIORCY")), 0u);
     EXPECT_EQ(wydruki.wywolania.back().params.at(QStringLiteral("DKM_RODZAJ")), u"");
+    // A pro-forma made from no document prints without numbering a source's lines, and without a box.
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 
     const int handlowy = dokumentDo(rodzajDruku(1, -1), knt, QStringLiteral("FA/2"));
     EXPECT_EQ(wyslij(handlowy), 1);
@@ -183,7 +185,9 @@ TEST_F(Wysylka, BezOdbiorcowIBledy)
     const int wywolania = poczta.wywolania;
     pliki.clear();
     wynikDruku = 0;
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(
+        QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową?"),
+        vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(wyslij(handlowy), -1);
     EXPECT_EQ(poczta.wywolania, wywolania);
     ASSERT_EQ(pliki.size(), 1);

@@ -141,6 +141,7 @@ TEST_F(Wewnetrzne, RequestsThatMakeNoInvoice)
     {
         const vyn::test::RowHeldElsewhere trzymany(QStringLiteral("DOKUMENTY_EWIDENCJA"),
                                                    QStringLiteral("ID = %1").arg(fz));
+        komunikaty.expect(kInnyUzytkownik);
         EXPECT_EQ(wystaw(fz).toInt(), -110);
     }
     EXPECT_EQ(stan(), zakupy);
@@ -167,6 +168,7 @@ TEST_F(Wewnetrzne, AGivenUpOrRefusedInvoice)
         wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 0 WHERE ID = ") + id);
         return id.toInt();
     };
+    komunikaty.expect(kNieodpowiedniStatus);
     EXPECT_EQ(wystaw(fz).toInt(), -111);
     const int fwz = powiazany(fz, 21);
     ASSERT_GT(fwz, 0);

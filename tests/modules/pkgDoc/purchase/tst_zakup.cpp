@@ -284,6 +284,8 @@ TEST_F(FakturyZakupu, AGivenUpOrRefusedTransferLeavesNothing)
             std::optional<vyn::test::RowHeldElsewhere> trzymany;
             if (p.trzymane)
                 trzymany.emplace(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = %1").arg(pz));
+            if (p.trzymane)
+                komunikaty.expect(kInnyUzytkownik);
             EXPECT_EQ(faktura(pz), p.wynik);
         }
         EXPECT_EQ(stan(), przed);

@@ -620,7 +620,8 @@ TEST_F(SprzedazWydania, RefusalsAndTheZeroPriceQuestion)
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
-        komunikaty.answer(MessageAnswer::No);
+        if (p.tekst == pytanie)
+            komunikaty.expect(pytanie, MessageAnswer::No);
         const auto przed = stan();
         EXPECT_EQ(sprzedaz(p.id), p.wynik);
         EXPECT_EQ(komunikaty.texts(), p.tekst.isEmpty() ? QStringList() : QStringList{p.tekst});

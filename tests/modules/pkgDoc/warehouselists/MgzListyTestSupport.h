@@ -47,6 +47,14 @@ struct Etykiety
     Zastepca<decltype(AppIF->Prints), TPrintOpener> zastepca;
 };
 
+// Before the orders' logic stands in for the collector's import: the orders' table belongs to a
+// module these tests may not have loaded, and a logic made without its table says so.
+inline void bezTabeliZamowien(MessageRecorder &komunikaty)
+{
+    if (!AppIF->Tables.Val(IDX("MI_ZEW")))
+        komunikaty.expect(QStringLiteral("Nie znaleziono obiektu sql [ %1 ] dla obiektu logiki!").arg(IDX("MI_ZEW")));
+}
+
 inline void prawa(const QString &kody)
 {
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;

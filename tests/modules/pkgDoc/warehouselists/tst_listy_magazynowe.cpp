@@ -857,6 +857,7 @@ protected:
 TEST_F(Kolektor, PrzyjeciaWydaniaIPrzesuniecia)
 {
     ASSERT_NE(dynamic_cast<LogDew *>(AppIF->Logs.Val(IDX("MI_DEW"))), nullptr);
+    bezTabeliZamowien(komunikaty);
     Logika zamowienia(IDX("MI_ZEW"), {11});
     zamowienia.wyniki[11] = 7;
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("953");
@@ -898,6 +899,7 @@ TEST_F(Kolektor, PrzyjeciaWydaniaIPrzesuniecia)
 
 TEST_F(Kolektor, PrzyjecieZListyPrzyjec)
 {
+    bezTabeliZamowien(komunikaty);
     Logika zamowienia(IDX("MI_ZEW"), {11});
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "

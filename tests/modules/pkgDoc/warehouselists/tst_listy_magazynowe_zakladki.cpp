@@ -249,6 +249,7 @@ TEST_F(ZakladkiList, PrzyjeciaOpakowaniaWedlugKonfiguracji)
 // once the kind is free.
 TEST_F(ZakladkiList, OdmowionePrzyjecieKolektoraNicNieZostawia)
 {
+    bezTabeliZamowien(komunikaty);
     Logika zamowienia(IDX("MI_ZEW"), {11});
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
@@ -280,9 +281,11 @@ TEST_F(ZakladkiList, OdmowionePrzyjecieKolektoraNicNieZostawia)
         inny.execute(tr, QStringLiteral("UPDATE DOKUMENTY SET KOD = KOD WHERE KOD = 'PW'"));
         TAppMapa p{{"FK_MGZ", "961"}};
         TAppMapa wynik;
+        komunikaty.expect(kInnyUzytkownik);
         EXPECT_EQ(dew->Operacja(23, &p, nullptr, 0, &wynik), -110);
         EXPECT_EQ(stan(), QStringLiteral("0|0|2"));
-        // Through the list's button: nothing shown, the collector page refreshed.
+        // Through the list's button: the same refusal, no document shown, the collector page refreshed.
+        komunikaty.expect(kInnyUzytkownik);
         lista->sbKolektor->click();
         EXPECT_TRUE(klucze(lista).isEmpty());
         EXPECT_EQ(akcje["REFRESH_PRESENTATION_ENTITY"].uruchomienia.size(), 1u);
