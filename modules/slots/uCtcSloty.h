@@ -21,6 +21,14 @@ inline constexpr int kSaPrzypomnienia = 4;
 inline constexpr int kPokazPrzypomnienia = 5;
 }   // namespace kln
 
+// MI_KNT, LogKnt: the contractors.
+namespace knt {
+inline constexpr int kEksportujKontrahenta = 0;
+// Writes FK_CNN of the parameters (an existing price list) as the price list of contractor id, the
+// built-in ones included, and nothing else of the row: the contractor's key, or the refusal.
+inline constexpr int kUstawCennik = 1;
+}   // namespace knt
+
 // MI_EML, LogEml: outgoing e-mail.
 namespace eml {
 // Sends the stored message _ID_EML (UKRYJ_KOMUNIKAT "1": no success message): 1 when the library

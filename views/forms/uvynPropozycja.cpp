@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace vyn::views {
 
 namespace {
@@ -26,6 +28,7 @@ public:
     {
         m_tekst = tekst;
         m_dotknieta = false;
+        m_klikniecieWchodzi = false;
         m_pole->setText(tekst);
     }
 
@@ -35,10 +38,16 @@ protected:
         if (m_dotknieta || m_pole->text() != m_tekst)
             return false;
         switch (e->type()) {
-        case QEvent::FocusIn: m_pole->selectAll(); break;
+        case QEvent::FocusIn:
+            m_pole->selectAll();
+            m_klikniecieWchodzi = static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason;
+            break;
         case QEvent::MouseButtonPress:
-            // A click into the field that already has the focus places the cursor: the user edits it.
-            m_dotknieta = m_pole->hasFocus();
+            // The click that brought the focus keeps the proposal selected (the press would place
+            // the cursor); a later click into the field places it: the user edits the proposal.
+            if (std::exchange(m_klikniecieWchodzi, false))
+                return true;
+            m_dotknieta = true;
             break;
         case QEvent::KeyPress: {
             const auto *k = static_cast<QKeyEvent *>(e);
@@ -59,6 +68,7 @@ private:
     QLineEdit *m_pole;
     QString m_tekst;
     bool m_dotknieta = false;
+    bool m_klikniecieWchodzi = false;   // the focus came with a mouse press still to arrive
 };
 
 }   // namespace

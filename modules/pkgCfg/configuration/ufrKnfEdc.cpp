@@ -66,6 +66,7 @@ constexpr int kPanelStartowy = 6;
 constexpr int kPanelPoczty = 7;
 constexpr int kPanelDrukowania = 10;
 constexpr int kPanelPracownikow = 8;
+constexpr int kPanelSzybkiejSprzedazy = 5;
 
 QString tekst(const char *s)
 {
@@ -319,9 +320,52 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
         zbudujDrukowanie(panel);
     else if (numer == kPanelPracownikow)
         zbudujAktualizacje(panel);
+    else if (numer == kPanelSzybkiejSprzedazy)
+        zbudujCennikDetaliczny(uklad);
     uklad->addStretch(1);
     m_panele[numer] = panel;
     return panel;
+}
+
+void TfrKnfEdc::zbudujCennikDetaliczny(QVBoxLayout *uklad)
+{
+    cbCennikDetaliczny =
+        vyn::views::Edytor<w::ComboBoxEdit>(QStringLiteral("cbCennik_Detaliczny"), w::EditKind::ComboBox);
+    auto *f = new QFormLayout;
+    f->addRow(QStringLiteral("Cennik klienta detalicznego"), cbCennikDetaliczny);
+    uklad->addLayout(f);
+}
+
+void TfrKnfEdc::czytajCennikDetaliczny()
+{
+    TvynView *cenniki = AppIF ? AppIF->Views.Val(indeks("MI_CNN")) : nullptr;
+    if (!cenniki)
+        return;
+    m_cennikDetaliczny = std::make_unique<TvynComboBoxId2>(cbCennikDetaliczny, QStringLiteral("0"), false);
+    m_cennikDetaliczny->SetView(cenniki, kCennik, QString(), QString());
+    // Read here, written only through the contractors' logic, which decides who may change it.
+    const int detal = AppLog::System(QStringLiteral("KNT_DETAL"));
+    QString cennik;
+    if (TvynTable *kontrahenci = AppIF->Tables.Val(indeks("MI_KNT")); kontrahenci && detal > 0)
+        kontrahenci->SelectFieldPk(cennik, QStringLiteral("FK_CNN"), QString::number(detal));
+    m_cennikDetalicznyZapisany = cennik.toInt();
+    m_cennikDetaliczny->ChangeId(m_cennikDetalicznyZapisany);
+    const TLog *logika = AppIF->Logs.Val(indeks("MI_KNT"));
+    cbCennikDetaliczny->setEnabled(detal > 0 && logika
+                                   && logika->MaPrawoOperacji(sloty::knt::kUstawCennik, detal, nullptr));
+}
+
+int TfrKnfEdc::zapiszCennikDetaliczny()
+{
+    const int cennik = m_cennikDetaliczny ? m_cennikDetaliczny->GetId() : 0;
+    if (cennik <= 0 || cennik == m_cennikDetalicznyZapisany || !cbCennikDetaliczny->isEnabled())
+        return 1;
+    TAppMapa parametry{{QStringLiteral("FK_CNN"), QString::number(cennik)}};
+    const int wynik = TLog::OperacjaObiektu(indeks("MI_KNT"), sloty::knt::kUstawCennik, &parametry, this,
+                                            AppLog::System(QStringLiteral("KNT_DETAL")), nullptr);
+    if (wynik > 0)
+        m_cennikDetalicznyZapisany = cennik;
+    return wynik;
 }
 
 void TfrKnfEdc::zbudujPoczte(QWidget *panel)
@@ -437,6 +481,7 @@ void TfrKnfEdc::PrzypiszKontrolki()
     RejestrujKontrolki(&m);
     if (TvynView *cenniki = AppIF ? AppIF->Views.Val(indeks("MI_CNN")) : nullptr; Cennik && cenniki)
         Cennik->SetView(cenniki, kCennik, QString(), QString());
+    czytajCennikDetaliczny();
 }
 
 void TfrKnfEdc::AfterCreate()
@@ -480,6 +525,9 @@ void TfrKnfEdc::WczytajWartosci(TMapa *wartosci)
 
 int TfrKnfEdc::Zatwierdz()
 {
+    // The retail customer's price list first: refused, the form stays open with nothing saved.
+    if (const int cennik = zapiszCennikDetaliczny(); cennik <= 0)
+        return cennik;
     const int kod = TxfrEdycja::Zatwierdz();
     if (kod != KnfReguly::ZmiennaDluga && kod != KnfReguly::ZmiennaPowtorzona && kod != KnfReguly::ZmiennaNieLitery)
         return kod;

@@ -7,11 +7,13 @@
 // rates and norms of finished stages are updated ("Aktualizuj", LogKnf slot 3), and the SMTP
 // settings, saved or not, are tested through the e-mail logic of MI_EML. The SMTP password is
 // enciphered under SMTP_PASS_KEY and written only when "Zmień hasło" is ticked; the e-shop and
-// on-line help passwords are shown deciphered and stored enciphered under the same key.
+// on-line help passwords are shown deciphered and stored enciphered under the same key. The quick
+// sale's panel also sets the retail customer's price list, through the contractors' logic.
 
 #include "uxfrEdycja.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -19,6 +21,7 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class TvynComboBoxId2;
 
 namespace vyn::widgets {
@@ -87,6 +90,7 @@ public:
     QPushButton *btAktualizuj = nullptr;
     QLabel *lbStatus = nullptr;
     TvynComboBoxId2 *Cennik = nullptr;   // owned by the form's bindings
+    vyn::widgets::ComboBoxEdit *cbCennikDetaliczny = nullptr;
 
 private:
     void zbudujUklad();
@@ -94,6 +98,10 @@ private:
     void zbudujPoczte(QWidget *panel);
     void zbudujDrukowanie(QWidget *panel);
     void zbudujAktualizacje(QWidget *panel);
+    void zbudujCennikDetaliczny(QVBoxLayout *uklad);
+    void czytajCennikDetaliczny();
+    // The price list chosen, written when changed: 1 when nothing was to be written, else the write's.
+    int zapiszCennikDetaliczny();
     void UstawHasloSmtp();
     void testujSmtp(int slot);
     void czytajLogo();
@@ -103,4 +111,6 @@ private:
     std::map<int, QWidget *> m_panele;
     std::map<QString, vyn::widgets::EditorWidget *> m_edytory;
     QByteArray m_logo;
+    std::unique_ptr<TvynComboBoxId2> m_cennikDetaliczny;   // not bound to the configuration's row
+    int m_cennikDetalicznyZapisany = 0;
 };

@@ -5,6 +5,7 @@
 #include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCtcSloty.h"
 #include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
@@ -23,6 +24,7 @@ const QString kHaslo = QStringLiteral("HASLO");
 constexpr int iBEZ_PRZEDROSTKA = -901;
 constexpr int iNIE_EDYTOWAC = -902;
 constexpr int iKOD_ISTNIEJE = -903;
+constexpr int iBRAK_CENNIKA = -905;
 
 using P = TPrzeniesienie;
 
@@ -66,7 +68,8 @@ LogKnt::LogKnt() : TLog(IDX("MI_KNT"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_CRM_KNT_EDC"), QStringLiteral("UPR_CRM_KNT_EDC"), QStringLiteral("UPR_CRM_KNT_USW")});
-    UstawOperacje(sEksportujKontrahenta, &LogKnt::EksportujKontrahenta, TylkoOdczyt);
+    UstawOperacje(sloty::knt::kEksportujKontrahenta, &LogKnt::EksportujKontrahenta, TylkoOdczyt);
+    UstawOperacje(sloty::knt::kUstawCennik, &LogKnt::UstawCennik, Polecenie::Edytuj);
 }
 
 QString LogKnt::NewPKValue()
@@ -81,7 +84,8 @@ QString LogKnt::ListaBledow(int kod, const QString &)
         {{iBEZ_PRZEDROSTKA, "Dla kontrahenta innego niż krajowy należy wypełnić pole przedrostka NIP"},
          {iNIE_EDYTOWAC, "Nie można edytować tego kontrahenta!"},
          {iKOD_ISTNIEJE, "Pole 'Kod' powinno mieć unikalną wartość."},
-         {-904, "Nie można eksportować kontrahentów!"}});
+         {-904, "Nie można eksportować kontrahentów!"},
+         {iBRAK_CENNIKA, "Wybrany cennik nie istnieje."}});
 }
 
 int LogKnt::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
@@ -251,4 +255,18 @@ QString LogKnt::FormatNip(const QString &przedrostek, const QString &numer, int 
 int LogKnt::EksportujKontrahenta(TAppMapa *, QWidget *, int, TAppMapa *)
 {
     return 0;
+}
+
+int LogKnt::UstawCennik(TAppMapa *params, QWidget *, int id, TAppMapa *)
+{
+    bool liczba = false;
+    const int cennik = AppLog::vynValue(params, QStringLiteral("FK_CNN")).trimmed().toInt(&liczba);
+    TvynTable *cenniki = AppIF ? AppIF->Tables.Val(IDX("MI_CNN")) : nullptr;
+    if (!liczba || cennik <= 0 || !cenniki || !cenniki->PkExists(QString::number(cennik)))
+        return Blad(iBRAK_CENNIKA, QString(), vynKmn::kmnInformacja);
+    if (id <= 0 || !Tabela() || !Tabela()->PkExists(QString::number(id)))
+        return -1;
+    TAppMapa wartosci{{QStringLiteral("FK_CNN"), QString::number(cennik)}};
+    QString pole;
+    return Zapisz(true, QString::number(id), pole, &wartosci, false, false);
 }

@@ -5,7 +5,9 @@
 // lists on its tabs (addresses, contact persons, bank accounts, prices, group memberships, customer
 // product names): the transaction is committed when the form is confirmed and rolled back
 // otherwise, so a cancelled form leaves nothing behind. A system contractor is never edited.
-// The web password HASLO is stored as its digest (AppLog::GetMd5), never in the clear.
+// The web password HASLO is stored as its digest (AppLog::GetMd5), never in the clear. The price
+// list alone may be set on any contractor through its own slot (the firm's settings set the retail
+// customer's so).
 
 #include "uLog.h"
 
@@ -13,7 +15,7 @@ class LogKnt : public TLog
 {
 public:
     // Slot 0: the export of a contractor, which does nothing here.
-    static constexpr int sEksportujKontrahenta = 0;
+    static constexpr int sEksportujKontrahenta = 0;   // sloty::knt::kEksportujKontrahenta
 
     LogKnt();
 
@@ -40,6 +42,9 @@ public:
     // The prefix, a blank and the number, both trimmed; mode 1 drops the hyphens of the number.
     static QString FormatNip(const QString &przedrostek, const QString &numer, int tryb);
     int EksportujKontrahenta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // FK_CNN of the parameters written into contractor id under the contractors' edit right; -905
+    // for a price list that does not exist, -1 for a contractor that does not.
+    int UstawCennik(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
 private:
     // The edit opener of MI_KNT on the row, in the transaction; its result.

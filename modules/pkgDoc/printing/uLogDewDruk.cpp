@@ -250,6 +250,9 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
         ostrzezenieDewDruk(QStringLiteral("brak wydruku dokumentu %1").arg(w->wydruk));
         return 0;
     }
+    // An issue printed without the print dialog's choice is the original until it has been printed.
+    if (w->wydruk == IDX("PI_DEWWZ") && vynValue(&p, QStringLiteral("ORYGINAL_KOPIA")).isEmpty())
+        p[QStringLiteral("ORYGINAL_KOPIA")] = wydrukowany || duplikat ? QStringLiteral("K") : QStringLiteral("O");
     int wynikDruku = druk(id, IDX("MI_DEWWDR"), vynValue(&dokument, kKodDewDruk), owner, &p, nullptr);
     // A cancelled choice of the template answers the default one: nothing was printed.
     if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == AppLog::kJeden)

@@ -368,10 +368,8 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
     TAppMapa wartosci = naglowekZZamowienia(zamowienie, rodzaj, id);
     const bool sprzedaz = vynValue(&p, QStringLiteral("DKM_GRUPA"), kSprZero) != kSprZero;
     int nowy = 0;
-    int przycisk = 0;
-    // The new draft and the order's reserved goods on it are one unit; leaving the form (or a sale
-    // document's review without a button) makes nothing and answers 0 (the orders list refreshes on
-    // a positive result only).
+    // The new draft and the order's reserved goods on it are one unit; leaving the form makes nothing
+    // and answers 0 (the orders list refreshes on a positive result only).
     const int wynik = WTransakcji(*this, [&] {
         nowy = NowySzkic(p, wartosci, owner);
         if (nowy <= 0)
@@ -384,17 +382,17 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
         TAppMapa wy;
         if (const int linie = LogDew::Procedura(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), we, &wy); linie <= 0)
             return linie;
-        // A sale document is completed in its lines as one made by hand: approved or kept a draft.
-        if (sprzedaz && (przycisk = przegladPozycji(nowy, owner)) == 0)
-            return 0;
         return id;
     });
-    // Approved as one made by hand is: its print choices follow.
-    if (wynik > 0 && przycisk == 1) {
-        TAppMapa zatwierdzenie;
+    // A sale document is completed in its lines as an edited draft is (lines added, approved or kept a
+    // draft); given up there, it goes as a new document given up in its lines does.
+    if (wynik > 0 && sprzedaz) {
+        TAppMapa pozycje{{QStringLiteral("TYLKO_POZYCJE"), AppLog::kJeden}};
         TAppMapa w;
-        if (ZatwierdzDokument(&zatwierdzenie, owner, nowy, &w) > 0)
-            TLog::OperacjaObiektu(IDX("MI_DEW"), iAKCJA_PO_ZATWIERDZENIU, &zatwierdzenie, owner, nowy, &w);
+        if (Edytuj(nowy, &pozycje, &w, owner) <= 0) {
+            LogDew::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), QString::number(nowy)}});
+            return 0;
+        }
     }
     return wynik;
 }

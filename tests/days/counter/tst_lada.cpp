@@ -18,6 +18,7 @@
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
 #include "MessageRecorder.h"
+#include "NavBar.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -321,13 +322,130 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 
 INSTANTIATE_TEST_SUITE_P(Jako, Lada, dzien::wykonania(), dzien::nazwaWykonania);
 
+// A gross price list added at Sprzedaż › Cenniki › Dodaj, the default one or not: its key, empty when
+// it was not saved.
+QString cennikBrutto(const QString &kod, bool domyslny, const MessageRecorder &komunikaty)
+{
+    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
+    EXPECT_NE(cenniki, nullptr);
+    if (!cenniki)
+        return {};
+    Okna okna;
+    okna.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *f) {
+        dzien::wypelnij(
+            f,
+            {{QStringLiteral("edKod"), kod}, {QStringLiteral("rgNetto"), 1}, {QStringLiteral("ckDomyslny"), domyslny}});
+    });
+    okna.przebieg(QStringLiteral("lada_cennik_") + kod, [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    const QString id = sql(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = ? AND BRUTTO = 1 AND DOMYSLNY = ?"),
+                           {kod, domyslny ? 1 : 0});
+    EXPECT_FALSE(id.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    return id;
+}
+
+// The shop's gross price list `cennik` (its key) at the desk: a good's shelf price there 29,99, the
+// cashier takes five in and sells 2 at it, 59,98 gross, printed on the simulator as one line.
+struct SprzedazPoCenniku
+{
+    const char *cennik;   // its code
+    const char *towar;
+    const char *kasjer;
+    const char *haslo;
+    const char *przebieg;   // the prefix of the walk's pictures
+};
+
+void paragonPoCenniku(const SprzedazPoCenniku &c, const QString &cennik, FiscalPrinterSimulator &drukarka,
+                      MessageRecorder &komunikaty, dzien::Kroki &kto, dzien::Log &log)
+{
+    const QString towar = dzien::towar(QLatin1String(c.towar), 1);
+    sql(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Dzbanek' WHERE ID = ?"), {towar});
+    sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
+                       "G_CEN_ID, ?, ?, 29.99, 29.99) MATCHING (FK_CNN, FK_PRD)"),
+        {cennik, towar});
+    ASSERT_FALSE(dzien::uzytkownik(kasjerLady()).isEmpty());
+    kasjer(komunikaty, kasjerLady().login, QLatin1String(c.kasjer), QLatin1String(c.haslo));
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    // The cashier at the desk takes five in.
+    ASSERT_TRUE(kto.krok(kasjerLady(), QStringLiteral("lada")));
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QWidget *desk = pulpit();
+    ASSERT_NE(desk, nullptr);
+    QPushButton *btPrg = przycisk(desk, "btPrg");
+    ASSERT_NE(btPrg, nullptr);
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
+            dzien::wypelnij(d, {{QStringLiteral("edNsr"), QLatin1String(c.haslo)}});
+        });
+        okna.przebieg(QLatin1String(c.przebieg) + QStringLiteral("_logowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btZaloguj"), Qt::LeftButton); });
+    }
+    ASSERT_EQ(kasjerPulpitu(desk), QLatin1String(c.kasjer)) << qPrintable(komunikaty.texts().join(u'\n'));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 5, 18}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QLatin1String(c.przebieg) + QStringLiteral("_dostawa"),
+                      [&] { przycisk(desk, "btDostawa")->click(); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    ASSERT_EQ(stan(towar.toInt()), 5.0) << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // The receipt of 2 at the shelf price, printed.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon?"
+    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{towar.toInt(), 2, 0}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QLatin1String(c.przebieg) + QStringLiteral("_paragon"),
+                      [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz drukować paragon?")});
+    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
+                                {przed.toInt()});
+    ASSERT_FALSE(paragon.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT C.KOD || '|' || C.BRUTTO FROM DOKUMENTY_EWIDENCJA E JOIN CENNIKI C ON C.ID = "
+                                 "E.FK_CNN_ WHERE E.ID = ?"),
+                  {paragon}),
+              QLatin1String(c.cennik) + QStringLiteral("|1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) FROM V_DPZ_DOKUMENT_SPRZEDAZY "
+                                 "WHERE FK_DEW = ?"),
+                  {paragon}),
+              QStringLiteral("59.98"));
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u) << qPrintable(komunikaty.texts().join(u'\n'));
+    ASSERT_EQ(paragony[0].lines.size(), 1u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QStringLiteral("Dzbanek"));
+    EXPECT_EQ(paragony[0].lines[0].fields.value(4), QStringLiteral("59.98"));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("59.98"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {paragon}),
+              QStringLiteral("1"));
+
+    // The shift ends; the next cashier's login is given up.
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
+        okna.przebieg(QLatin1String(c.przebieg) + QStringLiteral("_wylogowanie"),
+                      [&] { QTest::mouseClick(przycisk(desk, "btWyloguj"), Qt::LeftButton); });
+    }
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
 // The shop's shelf prices: the firm adds its gross price list "Cennik domyślny" at Sprzedaż ›
 // Cenniki › Dodaj, the retail customer keeping the first start's net price list; a good's shelf
 // price there is 29,99. The cashier's receipt of 2 × 29,99 is on that price list, 59,98 gross, and
 // printed on the simulator as one line of 59,98.
 TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
 {
-    const QString kKasjer = QStringLiteral("KASA-CEN"), kHasloKasjera = QStringLiteral("Lada.Cennik4");
     dzien::okno();
     MessageRecorder komunikaty;
     dzien::Log log;
@@ -345,100 +463,69 @@ TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
     });
 
     // Step 1: the firm's gross default price list.
-    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
-    ASSERT_NE(cenniki, nullptr);
-    {
-        Okna okna;
-        okna.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *f) {
-            dzien::wypelnij(f,
-                            {{QStringLiteral("edKod"), QStringLiteral("DETAL-POLKA")},
-                             {QStringLiteral("rgNetto"), 1},
-                             {QStringLiteral("ckDomyslny"), true}});
-        });
-        okna.przebieg(QStringLiteral("lada_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
-        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
-    }
-    const QString cennik = sql(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'DETAL-POLKA' AND BRUTTO = 1 AND "
-                                              "DOMYSLNY = 1"));
-    ASSERT_FALSE(cennik.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
-    const QString towar = dzien::towar(QStringLiteral("LADA-POLKA"), 1);
-    sql(QStringLiteral("UPDATE PRODUKTY SET DO_SPRZEDAZY = 1, NAZWA_FISKALNA = 'Dzbanek' WHERE ID = ?"), {towar});
-    sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
-                       "G_CEN_ID, ?, ?, 29.99, 29.99) MATCHING (FK_CNN, FK_PRD)"),
-        {cennik, towar});
-    ASSERT_FALSE(dzien::uzytkownik(kasjerLady()).isEmpty());
-    kasjer(komunikaty, kasjerLady().login, kKasjer, kHasloKasjera);
-    if (HasFatalFailure())
-        return;
+    const QString cennik = cennikBrutto(QStringLiteral("DETAL-POLKA"), true, komunikaty);
+    ASSERT_FALSE(cennik.isEmpty());
+    paragonPoCenniku({"DETAL-POLKA", "LADA-POLKA", "KASA-CEN", "Lada.Cennik4", "lada_cennik"}, cennik, *drukarka,
+                     komunikaty, kto, log);
+}
 
-    // Step 2: the cashier at the desk takes five in.
-    ASSERT_TRUE(kto.krok(kasjerLady(), QStringLiteral("lada")));
-    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
-    QWidget *desk = pulpit();
-    ASSERT_NE(desk, nullptr);
-    QPushButton *btPrg = przycisk(desk, "btPrg");
-    ASSERT_NE(btPrg, nullptr);
-    {
-        Okna okna;
-        okna.krok(QStringLiteral("TfrNsrDlg"), [&](QWidget *d) {
-            dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
-        });
-        okna.przebieg(QStringLiteral("lada_cennik_logowanie"),
-                      [&] { QTest::mouseClick(przycisk(desk, "btZaloguj"), Qt::LeftButton); });
-    }
-    ASSERT_EQ(kasjerPulpitu(desk), kKasjer) << qPrintable(komunikaty.texts().join(u'\n'));
-    {
-        Okna okna;
-        std::size_t linia = 0;
-        const std::vector<Linia> linie{{towar.toInt(), 5, 18}};
-        linieDokumentu(okna, linie, linia);
-        okna.przebieg(QStringLiteral("lada_cennik_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
-        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
-    }
-    ASSERT_EQ(stan(towar.toInt()), 5.0) << qPrintable(komunikaty.texts().join(u'\n'));
+// The retail customer's own price list, set where the firm's settings are: the firm adds a gross
+// price list (not the default) at Sprzedaż › Cenniki and chooses it as "Cennik klienta detalicznego"
+// in Kartoteki › KONFIGURACJA › Ustawienia globalne › SPRZEDAŻ › Szybka sprzedaż; the cashier's
+// receipt is on that list.
+TEST(LadaCennik, ParagonKasjeraWCenachKlientaDetalicznegoZUstawienFirmy)
+{
+    dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("cennik klienta detalicznego"));
+    const std::unique_ptr<FiscalPrinterSimulator> drukarka = simulatorAbove(10);   // /dev/pts/11 and on
+    ASSERT_TRUE(drukarka);
+    drukarkaStanowiska(*drukarka);
+    const QString detal = sql(QStringLiteral("SELECT KNT_DETAL FROM STALE_SYSTEMOWE"));
+    const auto podstawowy = qScopeGuard([] {
+        dzien::wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = (SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE) "
+                                      "WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"));
+    });
 
-    // Step 3: the receipt of 2 at the shelf price, printed.
+    // Step 1: the firm's gross price list, not the default one.
+    const QString cennik = cennikBrutto(QStringLiteral("SKLEP-POLKA"), false, komunikaty);
+    ASSERT_FALSE(cennik.isEmpty());
+
+    // Step 2: chosen for the retail customer in the firm's settings.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon?"
-    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     {
         Okna okna;
-        std::size_t linia = 0;
-        const std::vector<Linia> linie{{towar.toInt(), 2, 0}};
-        linieDokumentu(okna, linie, linia);
-        okna.przebieg(QStringLiteral("lada_cennik_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        okna.krok(QStringLiteral("TfrKnfEdc"), [&](QWidget *f) {
+            auto *pasek = f->findChild<vyn::widgets::NavBar *>(QStringLiteral("nbKnf"));
+            ASSERT_NE(pasek, nullptr);
+            const int grupa = pasek->groupIndex(QStringLiteral("nbgSprzedaz"));
+            const QList<int> linki = pasek->links(grupa);
+            for (int l = 0; l < linki.size(); ++l)
+                if (pasek->itemCaption(linki[l]) == QStringLiteral("Szybka sprzedaż"))
+                    pasek->clickLink(grupa, l);
+            QWidget *pole = f->findChild<QWidget *>(QStringLiteral("cbCennik_Detaliczny"));
+            ASSERT_NE(pole, nullptr) << "the settings offer no retail customer's price list";
+            EXPECT_TRUE(pole->isVisibleTo(f));
+            EXPECT_TRUE(dzien::wybierzPozycje(f, "cbCennik_Detaliczny", cennik));
+            dzien::zdjecie(f, QStringLiteral("lada_sklep_ustawienia"));
+            dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
+            EXPECT_FALSE(f->isVisible()) << "the settings were not saved";
+        });
+        okna.przebieg(QStringLiteral("lada_sklep_ustawienia"), [&] {
+            dzien::otworz(
+                {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Ustawienia globalne")});
+        });
         EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
     }
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz drukować paragon?")});
-    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
-                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
-                                {przed.toInt()});
-    ASSERT_FALSE(paragon.isEmpty()) << qPrintable(komunikaty.texts().join(u'\n'));
-    EXPECT_EQ(sql(QStringLiteral("SELECT C.KOD || '|' || C.BRUTTO FROM DOKUMENTY_EWIDENCJA E JOIN CENNIKI C ON C.ID = "
-                                 "E.FK_CNN_ WHERE E.ID = ?"),
-                  {paragon}),
-              QStringLiteral("DETAL-POLKA|1"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) FROM V_DPZ_DOKUMENT_SPRZEDAZY "
-                                 "WHERE FK_DEW = ?"),
-                  {paragon}),
-              QStringLiteral("59.98"));
-    const std::vector<FiscalReceipt> paragony = drukarka->receipts();
-    ASSERT_EQ(paragony.size(), 1u) << qPrintable(komunikaty.texts().join(u'\n'));
-    ASSERT_EQ(paragony[0].lines.size(), 1u);
-    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QStringLiteral("Dzbanek"));
-    EXPECT_EQ(paragony[0].lines[0].fields.value(4), QStringLiteral("59.98"));
-    EXPECT_EQ(paragony[0].total, QStringLiteral("59.98"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {paragon}),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Zmiany w konfiguracji zostaną zastosowane po ponownym uruchomieniu systemu.")});
+    EXPECT_EQ(sql(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = ?"), {detal}), cennik);
 
-    // The shift ends; the next cashier's login is given up.
-    {
-        Okna okna;
-        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btAnuluj")); });
-        okna.przebieg(QStringLiteral("lada_cennik_wylogowanie"),
-                      [&] { QTest::mouseClick(przycisk(desk, "btWyloguj"), Qt::LeftButton); });
-    }
-    EXPECT_EQ(log.bledy(), QStringList());
+    paragonPoCenniku({"SKLEP-POLKA", "LADA-KUBEK", "KASA-KDT", "Lada.Sklep5", "lada_sklep"}, cennik, *drukarka,
+                     komunikaty, kto, log);
 }
 
 }   // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A product made for sale and production from Magazyn › Asortyment "Dodaj", in the first start's own
-// group of products "PRODUKT": the code typed, the name the wizard proposes from it kept and extended
-// where the user clicks into it (a click places the cursor, it does not select the proposal for the
-// next key to replace), the product kept in stock as the group's full production gives it, the box
+// group of products "PRODUKT": the code typed, the name the wizard proposes from it replaced by the
+// name the user types after clicking into the field (the click keeps the copied code selected for the
+// typed text to replace), the product kept in stock as the group's full production gives it, the box
 // not the user's to change for a product; its card saved. (An existing product's recipe from its
 // card's "Receptury" tab is the production walk's.)
 #include "Dzien.h"
@@ -21,7 +21,7 @@
 
 namespace receptura_istniejacego {
 
-TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaZKodu)
+TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaWpisanaZamiastKodu)
 {
     dzien::okno();
     dzien::Log log;
@@ -33,7 +33,7 @@ TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaZKodu)
     TxfmListaBazowa *asortyment = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
     ASSERT_NE(asortyment, nullptr);
     QString zaproponowana, poKliknieciu;
-    bool zaznaczonaPoKliknieciu = true, niestanowy = true, niestanowyWlaczony = true;
+    bool zaznaczonaPoKliknieciu = false, niestanowy = true, niestanowyWlaczony = true;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfrPrdNowyEdc"),
               [&](QWidget *f) {
@@ -48,13 +48,13 @@ TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaZKodu)
                   auto *pole = nazwa ? qobject_cast<QLineEdit *>(nazwa->inputWidget()) : nullptr;
                   ASSERT_NE(pole, nullptr);
                   zaproponowana = pole->text();
-                  // The user clicks behind the proposed name and types the rest of it.
+                  // The user clicks into the proposed name and types the product's own name.
                   f->findChild<QWidget *>(QStringLiteral("edKod"))->setFocus();
                   QCoreApplication::processEvents();
                   QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 4, pole->height() / 2));
                   QCoreApplication::processEvents();
                   zaznaczonaPoKliknieciu = pole->hasSelectedText();
-                  QTest::keyClicks(pole, QStringLiteral(" debowy"));
+                  QTest::keyClicks(pole, QStringLiteral("Stol debowy"));
                   poKliknieciu = pole->text();
                   QWidget *pudelko = f->findChild<QWidget *>(QStringLiteral("ckKontroluj_Stan"));
                   auto *ck = qobject_cast<QAbstractButton *>(pudelko);
@@ -83,8 +83,8 @@ TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaZKodu)
                   "Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?")});
 
     EXPECT_EQ(zaproponowana, kod);
-    EXPECT_FALSE(zaznaczonaPoKliknieciu) << "the click selected the proposed name";
-    EXPECT_EQ(poKliknieciu, kod + QStringLiteral(" debowy"));
+    EXPECT_TRUE(zaznaczonaPoKliknieciu) << "the click did not select the copied code";
+    EXPECT_EQ(poKliknieciu, QStringLiteral("Stol debowy"));
     // Full production: a stock-kept product, the box not the user's to change for a product.
     EXPECT_FALSE(niestanowy);
     EXPECT_FALSE(niestanowyWlaczony);
@@ -93,7 +93,7 @@ TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaZKodu)
     EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT NAZWA, PRODUKT_KONCOWY, FK_GPR, KONTROLUJ_STAN, DO_SPRZEDAZY "
                                                  "FROM PRODUKTY WHERE ID = ?"),
                                   {produkt}),
-              QStringList{kod + QStringLiteral(" debowy | 1 | ") + grupa + QStringLiteral(" | 1 | 1")});
+              QStringList{QStringLiteral("Stol debowy | 1 | ") + grupa + QStringLiteral(" | 1 | 1")});
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

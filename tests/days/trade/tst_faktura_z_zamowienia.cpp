@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The invoice of a customer order from the orders list's "Dokument ▾ ▸ Dokument sprzedaży": an order
 // without reservations says in Polish why none can be made; once reserved, the invoice opens in its
-// header form and then in its lines as a draft the user keeps or approves. A draft deleted from
+// header form and then in its lines as a draft the user completes (a line added before the first
+// save) and keeps or approves. A draft deleted from
 // Sprzedaż › Dokumenty gives the order its reservation back; the one approved prints its line as it
 // is valued: 40 × 19,99 less 5 % = 40 × 18,99 = 759,60 net (not 759,62 of the unrounded 18,9905),
 // with its discount shown.
@@ -44,7 +45,7 @@ QString fakturaZZamowienia(TxfmListaBazowa *zamowienia, const QString &nabywca, 
     okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
         .krok(QStringLiteral("TfrDewEdc"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfmDpzSprLst"), pozycje);
+        .krok(QStringLiteral("TfmRbfLst"), pozycje);
     okna.przebieg(nazwa, [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miDokument_Sprzedazy"))); });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
     return jeden(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND FK_KNT = ? AND ID > ?"),
@@ -62,8 +63,9 @@ TEST(FakturaZZamowienia, ZRezerwacjiJakoBrudnopisUsunietaOddajeRezerwacjeZatwier
     const QString nabywca = finanse::kontrahent(QStringLiteral("NABYWCA-FZZ"), QStringLiteral("Sklep Modrzew"));
     const QString dostawca = finanse::kontrahent(QStringLiteral("DOSTAWCA-FZZ"), QStringLiteral("Tartak Jawor"));
     const QString deska = handel::towar(QStringLiteral("DESKA-FZZ"), QStringLiteral("Deska modrzewiowa"), 1);
-    ASSERT_FALSE(nabywca.isEmpty() || dostawca.isEmpty() || deska.isEmpty());
-    ASSERT_FALSE(handel::przyjecie(dostawca, {{deska, 100, 10}}, QStringLiteral("fzz_pz")).isEmpty());
+    const QString listwa = handel::towar(QStringLiteral("LISTWA-FZZ"), QStringLiteral("Listwa modrzewiowa"), 1);
+    ASSERT_FALSE(nabywca.isEmpty() || dostawca.isEmpty() || deska.isEmpty() || listwa.isEmpty());
+    ASSERT_FALSE(handel::przyjecie(dostawca, {{deska, 100, 10}, {listwa, 50, 2}}, QStringLiteral("fzz_pz")).isEmpty());
 
     // 1. The order from Zamówienia › Od odbiorców › Dodaj: 40 at 19,99 less 5 %, approved.
     TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
@@ -111,24 +113,45 @@ TEST(FakturaZZamowienia, ZRezerwacjiJakoBrudnopisUsunietaOddajeRezerwacjeZatwier
     EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID > ?"), {przedZamowieniem}),
               QStringLiteral("1"));
 
-    // 3. Reserved; its invoice opens as a draft the user keeps: the order's reservation is on it.
+    // 3. Reserved; its invoice opens as a draft the user keeps: the order's reservation is on it, and
+    // a line the order did not have is added before the first save (a moulding, 3 at its price).
     okna.przebieg(QStringLiteral("fzz_rezerwacja"),
                   [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miZarezerwuj"))); });
     ASSERT_EQ(zarezerwowane(zo), QStringLiteral("40"));
-    QList<dzien::Wiersz> linie;
+    QList<dzien::Wiersz> linie, poDodaniu;
+    bool dodawanie = false;
+    okna.krok(QStringLiteral("TfmSmgWdLst"), handel::zeStanow({listwa}))
+        .krok(QStringLiteral("TfrRbfEdc"), [](QWidget *o) {
+            dzien::wypelnij(o, {{QStringLiteral("meCena_Sprzedazy"), 4.5}, {QStringLiteral("meIlosc_Jm"), 3}});
+            EXPECT_FALSE(o->isVisible()) << "the added line was not saved";
+        });
     const QString szkic = fakturaZZamowienia(
         zamowienia, nabywca, QStringLiteral("fzz_szkic"),
         [&](QWidget *o) {
             linie = dzien::wiersze(dzien::ramka(o));
+            auto *dodaj = o->findChild<QWidget *>(QStringLiteral("sbDodaj"));
+            dodawanie = dodaj && dodaj->isVisibleTo(o) && dodaj->isEnabled();
+            if (dodawanie) {
+                EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDodaj")));
+            }
+            poDodaniu = dzien::wiersze(dzien::ramka(o));
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btSecond")));
         },
         okna);
     ASSERT_FALSE(szkic.isEmpty()) << qPrintable(dzien::przebiegTekst(okna));
     ASSERT_EQ(linie.size(), 1);
     EXPECT_EQ(linie.front().value(QStringLiteral("Ilość")), QStringLiteral("40"));
+    EXPECT_TRUE(dodawanie) << "the invoice's lines offer no Dodaj";
+    EXPECT_EQ(poDodaniu.size(), 2);
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT PRD_KOD || '|' || CAST(ILOSC AS INTEGER) || '|' || "
+                                                 "CAST(CENA_WALUTA AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE WHERE "
+                                                 "FK_DEW = ? ORDER BY ID"),
+                                  {szkic}),
+              (QStringList{QStringLiteral("DESKA-FZZ|40|19.99"), QStringLiteral("LISTWA-FZZ|3|4.50")}));
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {szkic}),
               QStringLiteral("1"));
-    EXPECT_EQ(zarezerwowane(szkic), QStringLiteral("40"));
+    // The order's reservation stays with its line; the added line reserves nothing of the order.
+    EXPECT_EQ(zarezerwowane(szkic), QStringLiteral("40,0"));
     EXPECT_EQ(zarezerwowane(zo), QStringLiteral("0"));
 
     // 4. The draft deleted from Sprzedaż › Dokumenty: the order holds its reservation again.

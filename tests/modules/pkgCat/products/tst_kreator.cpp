@@ -174,26 +174,45 @@ TEST_F(Kreator, TypyIZapisaneWartosci)
 }
 
 // A service's code typed, the name typed after it: the name proposed from the code is replaced by
-// the typed one, not followed by it.
+// the typed one, not followed by it, whether the name is reached by the focus moving or by a click
+// into it; a second click into the name places the cursor, and the typed text goes in there.
 TEST_F(Kreator, NazwaWpisanaPoKodzieZastepujePropozycje)
 {
-    auto k = kreator();
-    k->rbUsluga->click();
-    k->show();
-    k->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
-    const auto linia = [&k](const char *nazwa) {
-        auto *e = k->findChild<w::EditorWidget *>(QLatin1String(nazwa));
-        return e ? qobject_cast<QLineEdit *>(e->inputWidget()) : nullptr;
+    const struct
+    {
+        const char *kod;
+        int klikniecia;      // 0: the focus moved into the name
+        const char *nazwa;   // the name saved
+    } przypadki[] = {
+        {"KR-USL1", 0, "Usluga montazu"},
+        {"KR-USL2", 1, "Usluga montazu"},
+        {"KR-USL3", 2, "KR-USL3Usluga montazu"},   // the cursor clicked at the end
     };
-    QLineEdit *kod = linia("edKod"), *nazwa = linia("edNazwa");
-    ASSERT_TRUE(kod && nazwa);
-    kod->setFocus();
-    QTest::keyClicks(kod, QStringLiteral("KR-USL1"));
-    nazwa->setFocus();   // leaving the code proposes it as the name
-    EXPECT_EQ(nazwa->text(), QStringLiteral("KR-USL1"));
-    QTest::keyClicks(nazwa, QStringLiteral("Usluga montazu"));
-    EXPECT_EQ(zapisz(*k, "KOD || '|' || NAZWA"), QStringLiteral("KR-USL1|Usluga montazu"));
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.klikniecia);
+        auto k = kreator();
+        k->rbUsluga->click();
+        k->show();
+        k->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
+        const auto linia = [&k](const char *nazwa) {
+            auto *e = k->findChild<w::EditorWidget *>(QLatin1String(nazwa));
+            return e ? qobject_cast<QLineEdit *>(e->inputWidget()) : nullptr;
+        };
+        QLineEdit *kod = linia("edKod"), *nazwa = linia("edNazwa");
+        ASSERT_TRUE(kod && nazwa);
+        kod->setFocus();
+        QTest::keyClicks(kod, QLatin1String(c.kod));
+        // Leaving the code proposes it as the name.
+        if (c.klikniecia == 0)
+            nazwa->setFocus();
+        for (int i = 0; i < c.klikniecia; ++i)
+            QTest::mouseClick(nazwa, Qt::LeftButton, {}, QPoint(nazwa->width() - 4, nazwa->height() / 2));
+        ASSERT_TRUE(nazwa->hasFocus());
+        EXPECT_EQ(nazwa->text(), QLatin1String(c.kod));
+        QTest::keyClicks(nazwa, QStringLiteral("Usluga montazu"));
+        EXPECT_EQ(zapisz(*k, "KOD || '|' || NAZWA"), QString(QLatin1String(c.kod) + u'|' + QLatin1String(c.nazwa)));
+    }
 }
 
 TEST_F(Kreator, RodzinyElementyIDodaj)

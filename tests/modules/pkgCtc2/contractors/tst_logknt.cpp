@@ -7,6 +7,7 @@
 #include "db/RowHeldElsewhere.h"
 #include "CtcTestSupport.h"
 #include "uAppLog.h"
+#include "uCtcSloty.h"
 #include "uLogK2K.h"
 #include "uLogKnt.h"
 #include "uvynTable.h"
@@ -170,7 +171,8 @@ TEST_F(Kontrahenci, SprawdzPoprawnoscKrokPoKroku)
             << p.opis;
     }
     EXPECT_EQ(knt().ListaBledow(-904, QString()), QStringLiteral("Nie można eksportować kontrahentów!"));
-    EXPECT_TRUE(knt().ListaBledow(-905, QString()).isEmpty());
+    EXPECT_EQ(knt().ListaBledow(-905, QString()), QStringLiteral("Wybrany cennik nie istnieje."));
+    EXPECT_TRUE(knt().ListaBledow(-906, QString()).isEmpty());
 }
 
 // ---- edit, add, clone: the transaction ----
@@ -199,6 +201,67 @@ TEST_F(Kontrahenci, EdytujOdmawiaSystemowemuIUsunietemu)
         }
         naDomyslnym();
     }
+}
+
+// The price list alone is written through its slot, on a system contractor too (the firm's settings
+// set the retail customer's so): nothing else of the row changes; a price list that does not exist,
+// a contractor that does not or a user without the contractors' edit right changes nothing.
+TEST_F(Kontrahenci, CennikUstawianySamNawetSystemowemu)
+{
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (9701, 'KNT-SKLEP', 1)"));
+    const QString zwykly = kontrahent(QStringLiteral("CENNIK-ZW"));
+    const QString przed = tekst(QStringLiteral("SELECT KOD || '|' || COALESCE(NAZWA, '') || '|' || SYSTEMOWY FROM "
+                                               "KONTRAHENCI WHERE ID = 1"));
+    const QString cennikPrzed = tekst(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = 1"));
+    const QString cennikZwyklego = tekst(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = %1").arg(zwykly));
+    const QString niema = QStringLiteral("Wybrany cennik nie istnieje.");
+    const char *const kEdycja = "UPR_CRM_KNT_EDC";
+    const QString prawaPrzed = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const struct
+    {
+        const char *co;
+        QString id;
+        const char *cennik;
+        const char *prawa;
+        int wynik;   // 0: the contractor's key; -2: any refusal
+        QStringList teksty;
+    } przypadki[] = {
+        {"a price list that does not exist", QStringLiteral("1"), "9702", kEdycja, -905, {niema}},
+        {"not a number", QStringLiteral("1"), "KNT-SKLEP", kEdycja, -905, {niema}},
+        {"no price list", QStringLiteral("1"), "", kEdycja, -905, {niema}},
+        {"a contractor that does not exist", QStringLiteral("987654"), "9701", kEdycja, -1, {}},
+        {"no edit right", QStringLiteral("1"), "9701", "UPR_CRM", -2, {QStringLiteral("uprawnie")}},
+        {"the system contractor", QStringLiteral("1"), "9701", kEdycja, 0, {}},
+        {"an ordinary one", zwykly, "9701", kEdycja, 0, {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        prawa(QLatin1String(p.prawa));
+        komunikaty.clear();
+        if (!p.teksty.isEmpty())
+            komunikaty.expect(p.teksty.first(), MessageAnswer::Ok);
+        TAppMapa params{{QStringLiteral("FK_CNN"), QLatin1String(p.cennik)}}, wynik;
+        const int zapis = knt().Operacja(sloty::knt::kUstawCennik, &params, nullptr, p.id.toInt(), &wynik);
+        if (p.wynik == 0) {
+            EXPECT_EQ(zapis, p.id.toInt());
+            EXPECT_EQ(tekst(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = %1").arg(p.id)),
+                      QStringLiteral("9701"));
+        } else {
+            if (p.wynik == -2)
+                EXPECT_LE(zapis, 0);
+            else
+                EXPECT_EQ(zapis, p.wynik);
+            EXPECT_EQ(tekst(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = 1")), cennikPrzed);
+        }
+        EXPECT_EQ(komunikaty.count(), p.teksty.size());
+    }
+    prawa(prawaPrzed);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '|' || COALESCE(NAZWA, '') || '|' || SYSTEMOWY FROM KONTRAHENCI "
+                                   "WHERE ID = 1")),
+              przed);
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = %1 WHERE ID = 1").arg(cennikPrzed));
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = %1 WHERE ID = %2").arg(cennikZwyklego, zwykly));
+    wykonaj(QStringLiteral("DELETE FROM CENNIKI WHERE ID = 9701"));
 }
 
 TEST_F(Kontrahenci, DodajAnulowanyNieZostawiaWierszaZatwierdzonyJeden)

@@ -6,6 +6,7 @@
 #include "uCtcRejestracja.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
+#include "uCtcSloty.h"
 #include "uLogKnt.h"
 
 #include <QSet>
@@ -72,7 +73,9 @@ TEST_F(Crm, ModulZaladowanyRejestrujeGotoweKroki)
     EXPECT_EQ(AppIF->Logs.Val(knt)->Identyfikator(), knt);
     EXPECT_EQ(AppIF->Logs.Val(knt)->Tabela(), AppIF->Tables.Val(knt));
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
-        EXPECT_EQ(AppIF->Logs.Val(knt)->MaOperacje(slot), slot == LogKnt::sEksportujKontrahenta) << slot;
+        EXPECT_EQ(AppIF->Logs.Val(knt)->MaOperacje(slot),
+                  slot == sloty::knt::kEksportujKontrahenta || slot == sloty::knt::kUstawCennik)
+            << slot;
     for (const int n : {kgr, k2k}) {
         EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << n;
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;

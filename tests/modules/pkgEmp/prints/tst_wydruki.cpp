@@ -6,10 +6,12 @@
 
 #include "AppDmTestSupport.h"
 #include "EmpTestSupport.h"
+#include "Barcode.h"
 #include "ModalDriver.h"
 #include "Report.h"
 #include "ReportData.h"
 #include "Screenshots.h"
+#include "uLogPrc.h"
 #include "ufrPrcPrn.h"
 #include "uvynFastReportExport.h"
 #include "uvynInterface.h"
@@ -190,6 +192,36 @@ TEST_F(EmpWydruki, IdentyfikatorKodKreskowyBezTekstuKodINazwisko)
     ASSERT_TRUE(dane->first());
     EXPECT_EQ(dane->text(QStringLiteral("identyfikator")), QStringLiteral("K7Q2M9XA3"));
     EXPECT_EQ(dane->text(QStringLiteral("kod")), QStringLiteral("WYD-ID"));
+}
+
+// The identity label prints, as its bar code, the identifier the card generates and the terminal
+// logs the worker in with: the bar code laid out on the label is that identifier's Code 39 symbol,
+// and the terminal's lookup of the identifier finds the worker.
+TEST_F(EmpWydruki, IdentyfikatorZKartyJakoKodKreskowyLogujeDoTerminala)
+{
+    TAppMapa wygenerowany;
+    ASSERT_EQ(TLog::OperacjaObiektu(kPrc, LogPrc::sGenerujIdPracownika, &parametry, nullptr, 0, &wygenerowany), 1);
+    const QString identyfikator = wygenerowany[QStringLiteral("ID")];
+    ASSERT_FALSE(identyfikator.isEmpty());
+    const QString id = pracownik(QStringLiteral("WYD-TRM"), identyfikator);
+
+    auto f = podglad<TfrPrcNsrPrn>(id.toInt(), kPrc, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("ID")}},
+                                   "emp_wydruk_identyfikator_terminal");
+    const vyn::report::PreparedReport &wydruk = f->frxReport1->prepared();
+    ASSERT_EQ(wydruk.pageCount(), 1);
+    const vyn::report::PlacedMemo *kod = nullptr;
+    for (const vyn::report::PlacedMemo &m : wydruk.sheets.front().memos)
+        if (m.kind() == vyn::report::ObjectKind::Barcode)
+            kod = &m;
+    ASSERT_NE(kod, nullptr);
+    ASSERT_NE(kod->barcode(), nullptr) << "the bar code was laid out empty";
+    QString blad;
+    const auto wzor = vyn::report::makeBarcode(QStringLiteral("Code39"), identyfikator, false, blad);
+    ASSERT_NE(wzor, nullptr) << blad.toStdString();
+    EXPECT_EQ(kod->barcode()->rects, wzor->rects);
+
+    TAppMapa logowanie{{QStringLiteral("NUMER_SERYJNY"), identyfikator}}, wynik;
+    EXPECT_EQ(TLog::OperacjaObiektu(kPrc, LogPrc::sIdPrcFromNumSer, &logowanie, nullptr, 0, &wynik), id.toInt());
 }
 
 struct Rozliczenie
