@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxPrintablePivotGrid.h"
 
+#include "PivotEngine.h"
 #include "PivotGrid.h"
 #include "uxPrintableGrid.h"
 
@@ -9,27 +10,44 @@
 
 namespace {
 
-// A snapshot of the shown table: captions and rows of texts.
+// A snapshot of the shown table: captions and rows of texts. The corner, empty on screen where the
+// field bars name the fields, names them on paper: the row fields over their columns in the last
+// header row, the column fields beside their rows. The data captions stay where they alone head
+// the columns (no column field), and a single data field names its column then.
 class TabelaPivotu : public TxPrintableGrid
 {
 public:
     TabelaPivotu(const vyn::widgets::PivotGrid &grid, bool withDataFields)
     {
+        const vyn::widgets::PivotEngine &e = *grid.engine();
         const QAbstractItemModel *m = grid.tableView()->model();
-        const int naglowki = std::max(1, int(grid.engine()->columnFields().size()));
-        const bool wierszDanych = int(grid.engine()->dataFields().size()) > 1;
+        const std::vector<int> wiersze = e.rowFields(), kolumny = e.columnFields(), dane = e.dataFields();
+        const int rogi = std::max(1, int(wiersze.size()));
+        const int naglowki = std::max(1, int(kolumny.size()));
+        const bool bezPodpisowDanych = !withDataFields && dane.size() > 1 && !kolumny.empty();
+        const int ostatni = naglowki - (dane.size() > 1 && !bezPodpisowDanych ? 0 : 1);
+        const auto tekst = [&](int r, int c) {
+            if (c < rogi && r <= ostatni) {
+                if (r == ostatni)
+                    return c < int(wiersze.size()) ? e.field(wiersze[size_t(c)]).caption : QString();
+                return r < int(kolumny.size()) && c == rogi - 1 ? e.field(kolumny[size_t(r)]).caption : QString();
+            }
+            if (r == 0 && kolumny.empty() && dane.size() == 1)
+                return e.field(dane.front()).caption;
+            return grid.shownText(r, c);
+        };
         m_model.setColumnCount(m->columnCount());
         for (int c = 0; c < m->columnCount(); ++c) {
-            m_model.setHeaderData(c, Qt::Horizontal, grid.shownText(0, c));
+            m_model.setHeaderData(c, Qt::Horizontal, tekst(0, c));
             m_model.setHeaderData(c, Qt::Horizontal, pole(c), Qt::UserRole);
             m_szerokosci.push_back(grid.tableView()->columnWidth(c));
         }
         for (int r = 1; r < m->rowCount(); ++r) {
-            if (!withDataFields && wierszDanych && r == naglowki)
+            if (bezPodpisowDanych && r == naglowki)
                 continue;
             QList<QStandardItem *> wiersz;
             for (int c = 0; c < m->columnCount(); ++c)
-                wiersz << new QStandardItem(grid.shownText(r, c));   // the model owns them
+                wiersz << new QStandardItem(tekst(r, c));   // the model owns them
             m_model.appendRow(wiersz);
         }
     }

@@ -648,11 +648,10 @@ TEST_F(PivotFrame, FieldListHoldsTheHiddenFields)
     EXPECT_NE(f->pvMain->fieldHeader(f->kontrahent)->parentWidget(), lista);
 }
 
-TEST_F(PivotFrame, PrintsThePivotThroughPrintGridWithoutTheDataFieldCaptions)
+// The texts of the first page of the grid's print preview.
+QStringList wydrukSiatki(TxfmPivot &f)
 {
     zarejestrujWydruk();
-    auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż wg grup")}});
-    f->pvMain->engine()->changeField(f->pvMainFieldData_Miesiac, [](PivotField &p) { p.visible = false; });
     QStringList strona;
     const vyn::test::DialogsRunTheirOwnLoop petla;   // the timer answers the window
     QTimer::singleShot(0, [&strona] {
@@ -662,12 +661,38 @@ TEST_F(PivotFrame, PrintsThePivotThroughPrintGridWithoutTheDataFieldCaptions)
                 podglad->reject();
             }
     });
-    f->DrukujGrid();
+    f.DrukujGrid();
+    return strona;
+}
+
+TEST_F(PivotFrame, PrintsThePivotThroughPrintGridWithoutTheDataFieldCaptions)
+{
+    // The title the frame shows (its own, before the launcher's), the row field over its rows.
+    auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż wg grup")}});
+    f->pvMain->engine()->changeField(f->pvMainFieldData_Miesiac, [](PivotField &p) { p.visible = false; });
+    const QStringList strona = wydrukSiatki(*f);
     const QString tekst = strona.join(u'\n');
     EXPECT_EQ(strona.count(QStringLiteral("2013")), 1);   // a merged header prints once
-    for (const char *s : {"Sprzedaż wg grup", "Oleje", "Łożyska", "2013", "SUMA"})
+    for (const char *s : {"Analiza sprzedaży", "Grupa", "Oleje", "Łożyska", "2013", "SUMA"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Kwota - trend")));   // HIDE_DATAFIELDS
+}
+
+TEST_F(PivotFrame, PrintWithoutColumnFieldsKeepsTheDataCaptionsOverTheirColumns)
+{
+    auto f = otworz();
+    for (int pole : {f->pvMainFieldData_Rok, f->pvMainFieldData_Miesiac})
+        f->pvMain->engine()->changeField(pole, [](PivotField &p) { p.visible = false; });
+    const QString tekst = wydrukSiatki(*f).join(u'\n');
+    for (const char *s : {"Analiza sprzedaży", "Grupa", "Kwota", "Kwota - trend", "Ilość", "Oleje"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << tekst.toStdString();
+
+    // A single data field names its column.
+    for (int pole : {f->trend, f->ilosc})
+        f->pvMain->engine()->changeField(pole, [](PivotField &p) { p.visible = false; });
+    const QStringList jedno = wydrukSiatki(*f);
+    EXPECT_TRUE(jedno.contains(QStringLiteral("Kwota"))) << jedno.join(u'\n').toStdString();
+    EXPECT_TRUE(jedno.contains(QStringLiteral("Grupa"))) << jedno.join(u'\n').toStdString();
 }
 
 TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
@@ -718,7 +743,7 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
         f->cbRodzajWykresu->setCurrentIndex(i);
         EXPECT_EQ(f->cxgrChart->activeDiagram(), rodzaje[i]) << i;
     }
-    // Printed through PRINT_GRID: the title over the chart's picture.
+    // Printed through PRINT_GRID: the title the frame shows over the chart's picture.
     zarejestrujWydruk();
     QStringList strona;
     bool obraz = false;
@@ -733,7 +758,7 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
             }
     });
     f->PrintChart();
-    EXPECT_TRUE(strona.contains(QStringLiteral("Wykres sprzedaży")));
+    EXPECT_TRUE(strona.contains(QStringLiteral("Analiza sprzedaży"))) << strona.join(u'\n').toStdString();
     EXPECT_TRUE(obraz);
     // Back on the data page the chart lets go.
     f->pcMain->setCurrentWidget(f->tsDane);

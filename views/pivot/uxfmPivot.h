@@ -171,6 +171,8 @@ public:
     void pcMainChange();
     void cbRodzajWykresuPropertiesChange();
     void PrintChart();
+    // The title the frame shows and its prints carry.
+    QString Tytul();
     void ShowTitle();
     void CentrujTytul();
     // Debug mode only: the SQL index, the parameters and the statement in a message box.

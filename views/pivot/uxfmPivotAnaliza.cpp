@@ -387,7 +387,7 @@ void TxfmPivot::PrintChart()
     if (!IF)
         return;
     TvynParametry p;
-    p.Ins(QStringLiteral("TYT"), parametr(QStringLiteral("_@TITLE")));
+    p.Ins(QStringLiteral("TYT"), Tytul());
     p.Ins(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));
     p.Obiekty.Ins(QStringLiteral("COMPONENT"), cxgrChart);
     IF->Exe(QStringLiteral("PRINT_GRID"), &p);
@@ -406,18 +406,22 @@ void TxfmPivot::DrukujGrid()
         return;
     TxPrintablePivotGrid wydruk(pvMain);
     TvynParametry p;
-    p.Ins(QStringLiteral("TYT"), parametr(QStringLiteral("_@TITLE")));
+    p.Ins(QStringLiteral("TYT"), Tytul());
     p.Ins(QStringLiteral("HIDE_DATAFIELDS"), QStringLiteral("1"));
     p.Obiekty.Ins(QStringLiteral("COMPONENT"), &wydruk);
     IF->Exe(QStringLiteral("PRINT_GRID"), &p);
 }
 
+QString TxfmPivot::Tytul()
+{
+    // A navigation entry or the frame itself names the title TITLE, the analyses launcher _@TITLE.
+    const QString tekst = GetParam(QStringLiteral("TITLE"));
+    return tekst.isEmpty() ? parametr(QStringLiteral("_@TITLE")) : tekst;
+}
+
 void TxfmPivot::ShowTitle()
 {
-    // A navigation entry names the title TITLE, the analyses launcher _@TITLE.
-    QString tekst = GetParam(QStringLiteral("TITLE"));
-    if (tekst.isEmpty())
-        tekst = parametr(QStringLiteral("_@TITLE"));
+    QString tekst = Tytul();
     if (AppDebug && AppDebug->IsDebug())
         tekst += QStringLiteral("  K: ") + QString::fromLatin1(metaObject()->className()) + QStringLiteral(" T: ")
             + QStringLiteral("DbT");

@@ -68,13 +68,13 @@ void TfmPrtZalLst::zbuduj()
     cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60, false, false},
-                  {"NUMER_PARTII", 150},
+                  {"NUMER_PARTII", 150, true, true, "erFrTextEdit"},
                   {"PRT_ILOSC", 90, true, true, "cxerIlosc"},
                   {"TERMIN_WAZNOSCI", 90, true, true, "erFrData"},
                   {"MATERIAL_POWIERZONY", 80, false, true, "erFrCheckBox"},
                   {"FK_PRT_LKL", 120, true, true, kLokalizacja},
                   {"PRT_ILOSC_MAX", 90, false, false, "cxerIlosc"},
-                  {"PRT_NUMER_PARTII_DOSTAWCY", 150}});
+                  {"PRT_NUMER_PARTII_DOSTAWCY", 150, true, true, "erFrTextEdit"}});
     tvMain->setCellSelect(true);
     StopkaListy(*tvMain, "NUMER_PARTII", {"PRT_ILOSC"}, {false, true, true});
     sbEdytuj->hide();

@@ -198,8 +198,9 @@ bool RepositoryDelegate::eventFilter(QObject *object, QEvent *event)
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The editor sees the key first (a line editor finishes itself on it), the commit follows;
-        // the editor may be gone by then.
+        // The editor's input saw the key first (a line editor finishes itself on it), the commit
+        // follows; the editor may be gone by then. The key stops here: it ends the edit, never
+        // reaching the window's default button.
         QMetaObject::invokeMethod(
             this,
             [this, guard = QPointer<QWidget>(editor)] {
@@ -207,7 +208,7 @@ bool RepositoryDelegate::eventFilter(QObject *object, QEvent *event)
                     finish(guard, SubmitModelCache);
             },
             Qt::QueuedConnection);
-        return false;
+        return true;
     case Qt::Key_Escape:
         editor->setProperty(kFinished, true);
         Q_EMIT closeEditor(editor, RevertModelCache);

@@ -3,22 +3,11 @@
 // service order made with "Zlecenie", a spare part issued to the order from stock on an RW whose line
 // names it under "Dotyczy zlecenia": the part's cost is the order's actual cost in "CMMS › Zlecenia",
 // on the order's print and in "Analiza kosztów".
-#include "DzienPola.h"
-#include "KartotekiDnia.h"
-#include "OknaOpis.h"
+#include "AnalizyUtrzymania.h"
 #include "RolaDnia.h"
 
-#include "PivotEngine.h"
-#include "PivotGrid.h"
-#include "ufmAnalizy.h"
-#include "ufrMain.h"
-#include "uxfmListaBazowa.h"
-#include "uxfmPivot.h"
-
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,40 +70,6 @@ QString rwDlaZlecenia(const QString &prd, double ilosc, const QString &zlecenie)
     okna.przebieg(QStringLiteral("utrzymanie_rw"), [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
     kartoteki::sprawdzPrzebieg(okna, linie, 1);
     return jeden(QStringLiteral("SELECT MAX(P.FK_DEW) FROM DOKUMENTY_POZYCJE P WHERE P.FK_DPZ_SRW = ?"), {zlecenie});
-}
-
-// "Analiza kosztów" from "Analizy i raporty" over every date: the total of its cost.
-QString kosztAnalizy()
-{
-    dzien::otworz({QStringLiteral("Analizy"), QStringLiteral("Analizy i raporty")});
-    auto *analizy = dzien::okno().findChild<TfmAnalizy *>();
-    EXPECT_NE(analizy, nullptr) << "no analyses";
-    if (!analizy)
-        return {};
-    const auto wpisy =
-        analizy->tlAnalizy->findItems(QStringLiteral("63"), Qt::MatchExactly | Qt::MatchRecursive, TfmAnalizy::tlclId);
-    EXPECT_EQ(wpisy.size(), 1) << "no \"Analiza kosztów\"";
-    if (wpisy.size() != 1)
-        return {};
-    analizy->tlAnalizy->setCurrentItem(wpisy.first());
-    analizy->ckOd->setChecked(false);
-    analizy->ckDo->setChecked(false);
-    analizy->sbGeneruj->click();
-    QCoreApplication::processEvents();
-    TxfmPivot *koszty = nullptr;
-    for (TxfmPivot *p : dzien::okno().findChildren<TxfmPivot *>())
-        if (QLatin1String(p->metaObject()->className()) == QLatin1String("TfmMszKosztyPv"))
-            koszty = p;
-    EXPECT_NE(koszty, nullptr) << "the cost analysis did not open";
-    if (!koszty)
-        return {};
-    const vyn::widgets::PivotEngine *e = koszty->pvMain->engine();
-    const std::vector<int> dane = e->dataFields();
-    for (std::size_t i = 0; i < dane.size(); ++i)
-        if (e->field(dane[i]).fieldName == QLatin1String("SSZ_KOSZT"))
-            return e->cellText(e->rowRoot().id, e->columnRoot().id, static_cast<int>(i));
-    ADD_FAILURE() << "the cost analysis sums no cost";
-    return {};
 }
 
 TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
@@ -183,20 +138,9 @@ TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
             .join(u'\n'));
 
     // Its print carries the cost among the actual costs.
-    zlecenia->Refresh(zlecenie.toInt());
-    ASSERT_EQ(QString::number(zlecenia->BiezaceId()), zlecenie);
     komunikaty.clear();
-    dzien::Wydruk wydruk;
-    dzien::Okna wydrukZlecenia;
-    wydrukZlecenia.krok(QStringLiteral("TfrSrwPrn"), [](QWidget *o) {
-        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDrukuj")));
-        dzien::nacisnij(o, QStringLiteral("sbZamknij"));
-    });
-    wydrukZlecenia.przebieg(QStringLiteral("utrzymanie_wydruk"),
-                            [&] { EXPECT_TRUE(dzien::nacisnij(zlecenia, QStringLiteral("sbDrukuj"))); });
-    EXPECT_EQ(wydrukZlecenia.nieodpowiedziane(), 0) << qPrintable(wydrukZlecenia.okna().join(u'\n'));
+    const QString tekst = utrzymanie::wydrukZlecenia(zlecenia, zlecenie, QStringLiteral("utrzymanie_zlecenie"));
     EXPECT_EQ(komunikaty.texts(), QStringList{});
-    const QString tekst = wydruk.tekst(QStringLiteral("utrzymanie_zlecenie"));
     const qsizetype rzeczywiste = tekst.indexOf(QStringLiteral("Koszty rzeczywiste"));
     EXPECT_GE(rzeczywiste, 0) << qPrintable(tekst);
     EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Koszt rzeczywisty:\\s*1,60")))) << qPrintable(tekst);
@@ -207,7 +151,7 @@ TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
     // "Analiza kosztów" counts it.
     kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("analiza kosztów"));
     komunikaty.clear();
-    EXPECT_EQ(kosztAnalizy(), QStringLiteral("1,60"));
+    EXPECT_EQ(utrzymanie::sumaAnalizy(QStringLiteral("63"), "TfmMszKosztyPv", "SSZ_KOSZT"), QStringLiteral("1,60"));
     EXPECT_EQ(komunikaty.texts(), QStringList{});
 }
 

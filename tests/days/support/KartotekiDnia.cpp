@@ -80,7 +80,7 @@ QString towar(const QString &kod, const QString &nazwa, int stawkaVat, const dzi
 }
 
 QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa, bool *dostawcaWidoczny,
-                  const dzien::Okna::Krok &naglowek)
+                  const dzien::Okna::Krok &naglowek, const KrokiOkien &inne)
 {
     TxfmListaBazowa *dostawy = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
     if (!dostawy)
@@ -125,6 +125,8 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
                 naglowek(o);
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
         });
+    for (const auto &[klasa, krok] : inne)
+        okna.krok(klasa, krok);
     okna.przebieg(nazwa, [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
     sprawdzPrzebieg(okna, linia, linie.size());
     return dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "

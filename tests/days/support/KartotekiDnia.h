@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace kartoteki {
 
@@ -41,9 +42,12 @@ inline constexpr double kCenaProponowana = -1;
 // each product chosen in the stock list and its line's quantity and purchase price typed, saved and
 // approved. Its key; whether the header offered the supplier in *dostawcaWidoczny. The windows are
 // photographed under the name given; the step given fills the header and the approval window besides
-// (their dates) first.
+// (their dates) first; further windows (a line's batch specification) are answered by the steps
+// of their classes given.
+using KrokiOkien = QList<std::pair<QString, dzien::Okna::Krok>>;
 QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
-                  bool *dostawcaWidoczny = nullptr, const dzien::Okna::Krok &naglowek = {});
+                  bool *dostawcaWidoczny = nullptr, const dzien::Okna::Krok &naglowek = {},
+                  const KrokiOkien &inne = {});
 
 // Every window of the run answered and closed, each of the document's lines written.
 void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane);

@@ -430,8 +430,9 @@ TEST_F(Niezawodnosc, ViewRowsCarryTheStatedFigures)
 }
 
 // The source of "Analiza kosztów i przestojów": an executed order with a downtime of 90 minutes
-// (and a planned one of 30), cost rows of 150,50 actual and 100 planned, 45 minutes of work at 60 an
-// hour (an automatic actual cost of 45,00) shows those figures; an open order is not in it.
+// (and a planned one of 30), cost rows of 150,50 actual and 100 planned, an activity costing 250
+// (planned, as the order's print counts it), 45 minutes of work at 60 an hour (an automatic actual
+// cost of 45,00) shows those figures; an open order is not in it.
 TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
 {
     const Zlecenie wykonane = noweZlecenie(QStringLiteral("AN-KP"));
@@ -449,6 +450,9 @@ TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
         koszt(z.id, QStringLiteral("150.50"), 1);
         koszt(z.id, QStringLiteral("100"), 0);
     }
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET KOSZT = 250 WHERE ID = (SELECT FK_SDZ_DZL FROM SERWIS_DZIALANIA "
+                           "WHERE ID = %1)")
+                .arg(wykonane.czynnosc));
     czasPracy(QString::number(wykonane.id), wykonane.czynnosc,
               pracownikZeStawka(QStringLiteral("AN-KP-P"), QStringLiteral("60")), 45);
     wykonaj(
@@ -460,7 +464,7 @@ TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
                               "SRW_CZAS_RZECZYWISTY || '|' || SRW_ILOSC || '|' || SRW_DATA_WYKONANIA "
                               "FROM V_MASZYNY_ANALIZA WHERE ID = %1")
                    .arg(wykonane.id)),
-        QStringLiteral("AN-KP|90|30|195.50|100.00|45|1|2026-05-04"));
+        QStringLiteral("AN-KP|90|30|195.50|350.00|45|1|2026-05-04"));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_ANALIZA WHERE ID = %1").arg(otwarte.id)), 0);
     // The other analyses of this database sum every time and cost row: these go again.
     const QString zlecenia = QStringLiteral("(%1, %2)").arg(wykonane.id).arg(otwarte.id);

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A receipt (PZ) from "Magazyn › Dostawy" as the warehouse clerk of goods kept in batches: in the
+// line's "SPECYFIKACJA PARTII" the batch number and the supplier's batch number are typed into their
+// cells, Enter ending each cell without confirming the window; the approved receipt keeps them.
+#include "DzienPola.h"
+#include "KartotekiDnia.h"
+#include "RoleMagazynu.h"
+
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types the text into the cell of the field in the list's first row as a user does: a double click
+// on the cell, the keys, Enter.
+void wpiszWKomorce(TxfmListaBazowa *lista, const QString &pole, const QString &tekst)
+{
+    auto *tabela = qobject_cast<QTableView *>(lista->tvMain->tableWidget());
+    ASSERT_NE(tabela, nullptr);
+    const QModelIndex komorka = tabela->model()->index(0, lista->ZnajdzKolumne(pole));
+    ASSERT_TRUE(komorka.isValid()) << qPrintable(pole);
+    const QPoint srodek = tabela->visualRect(komorka).center();
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, srodek);
+    QTest::mouseDClick(tabela->viewport(), Qt::LeftButton, {}, srodek);
+    QApplication::processEvents();
+    QWidget *edytor = QApplication::focusWidget();
+    ASSERT_NE(edytor, nullptr);
+    ASSERT_NE(edytor, tabela) << "the cell " << qPrintable(pole) << " opens no editor";
+    QTest::keyClicks(edytor, tekst);
+    QTest::keyClick(edytor, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+TEST(Partie, NumeryPartiiWpisaneWSpecyfikacjiPrzyjecia)
+{
+    dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
+    const QString dostawca = kartoteki::kontrahent(QStringLiteral("MB-DOSTAWCA"), QStringLiteral("Dostawca partii"));
+    const QString towar = dzien::towar(QStringLiteral("MB-PARTIA"), 1);
+    ASSERT_TRUE(dzien::wykonaj(
+        QStringLiteral("UPDATE PRODUKTY SET PARTIE_MAGAZYNOWE = 1, TERMIN_WAZNOSCI = 1 WHERE ID = ?"), {towar}));
+
+    kto.krok(magazyn::magazynier(), QStringLiteral("przyjęcie partii"));
+    komunikaty.clear();
+    int specyfikacji = 0;
+    const kartoteki::KrokiOkien partie{
+        {QStringLiteral("TfmPrtZalLst"), [&](QWidget *o) {
+             ++specyfikacji;
+             TxfmListaBazowa *lista = dzien::ramka(o);
+             ASSERT_NE(lista, nullptr);
+             ASSERT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDodaj")));
+             ASSERT_EQ(lista->tvMain->rowCount(), 1);
+             wpiszWKomorce(lista, QStringLiteral("NUMER_PARTII"), QStringLiteral("P-2027-01"));
+             EXPECT_TRUE(o->isVisible()) << "Enter in the cell confirmed the window";
+             wpiszWKomorce(lista, QStringLiteral("PRT_NUMER_PARTII_DOSTAWCY"), QStringLiteral("D-778"));
+             EXPECT_TRUE(o->isVisible()) << "Enter in the cell confirmed the window";
+             dzien::zdjecie(o, QStringLiteral("magazyn_partie_specyfikacja"));
+             if (o->isVisible()) {
+                 EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+             }
+         }}};
+    const QString pz =
+        kartoteki::przyjecie(dostawca, {{towar, 10, 3}}, QStringLiteral("magazyn_partie"), nullptr, {}, partie);
+    ASSERT_FALSE(pz.isEmpty());
+    EXPECT_EQ(specyfikacji, 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT R.NUMER_PARTII, R.PRT_NUMER_PARTII_DOSTAWCY, "
+                                                 "CAST(R.PRT_ILOSC AS NUMERIC(18,2)), E.STATUS FROM PARTIE R JOIN "
+                                                 "DOKUMENTY_POZYCJE D ON D.ID = R.FK_PRT_DPZ JOIN DOKUMENTY_EWIDENCJA "
+                                                 "E ON E.ID = D.FK_DEW WHERE E.ID = ?"),
+                                  {pz}),
+              QStringList{QStringLiteral("P-2027-01 | D-778 | 10.00 | 2")});
+}
+
+}   // namespace
