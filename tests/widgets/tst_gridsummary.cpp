@@ -160,3 +160,29 @@ TEST(Grouping, NestedGroupsLayOutWithFootersAndKeepTheirExpansion)
     EXPECT_EQ(g.groups()[3].value.toInt(), 3);
     EXPECT_FALSE(g.isExpanded(3));
 }
+
+// A list whose groups are its sections shows each new group's rows; a group collapsed by hand stays
+// collapsed over a rebuild, and one met later comes expanded.
+TEST(Grouping, NewGroupsExpandedUnlessCollapsedByHand)
+{
+    const std::vector<int> data = {1, 1, 2, 3};
+    auto same = [&](int, int x, int y) { return data[size_t(x)] == data[size_t(y)]; };
+    auto value = [&](int, int row) { return QVariant(data[size_t(row)]); };
+    GridGrouping g;
+    g.setNewGroupsExpanded(true);
+    g.build({0, 1, 2}, 1, same, value);
+    ASSERT_EQ(g.groups().size(), 2u);
+    EXPECT_TRUE(g.isExpanded(0));
+    EXPECT_TRUE(g.isExpanded(1));
+    EXPECT_EQ(g.layout(GroupFooterMode::Hidden).size(), 5u);
+    g.setExpanded(0, false);
+    g.build({0, 1, 2, 3}, 1, same, value);
+    ASSERT_EQ(g.groups().size(), 3u);
+    EXPECT_FALSE(g.isExpanded(0));
+    EXPECT_TRUE(g.isExpanded(1));
+    EXPECT_TRUE(g.isExpanded(2));
+    // Expanding all forgets what was collapsed by hand.
+    g.setAllExpanded(true);
+    g.build({0, 1, 2, 3}, 1, same, value);
+    EXPECT_TRUE(g.isExpanded(0));
+}

@@ -60,6 +60,11 @@ void TfmKvtLst::zbuduj()
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("RVT_KOD")), Qt::AscendingOrder},
                          {ZnajdzKolumne(QStringLiteral("LP")), Qt::AscendingOrder}});
     SumyListy(*tvMain, "DEW_KOD", {"WARTOSC_NETTO_PLN", "KWOTA_VAT", "WARTOSC_BRUTTO_PLN"});
+    // Sales and purchases added together mean nothing: each register's sums stand in its group's
+    // footer, the list's footer only counts.
+    tvMain->setFooterSummaries({tvMain->footerSummaries().front()});
+    tvMain->setNewGroupsExpanded(true);
+    tvMain->setColumnGroupIndex(ZnajdzKolumne(QStringLiteral("RVT_KOD")), 0);
     sbEdytuj->hide();
     sbKlonuj->hide();
     sbDrukuj->show();

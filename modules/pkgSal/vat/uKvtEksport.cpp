@@ -15,6 +15,7 @@
 #include "DataSet.h"
 #include "FbQuery.h"
 #include "uAppDM.h"
+#include "uAppData.h"
 
 #include <QDir>
 #include <QHash>
@@ -710,12 +711,27 @@ bool EksStreamSoft(const TAppMapa &parametry)
     return eksportuj(parametry, formatStreamSoft(), {});
 }
 
+int DialogRejestrow(TAppMapa parametry, QWidget *owner, TAppMapa &wartosci)
+{
+    // Kept for the user who chose it; another login starts from the dialog's own month.
+    static QString uzytkownik;
+    static TAppMapa okres;
+    const QString biezacy = AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    wartosci = biezacy == uzytkownik ? okres : TAppMapa();
+    const int wynik = AppIF ? AppIF->Dialog(IDX("DI_REJESTRY_VAT"), &wartosci, &parametry, owner) : -1;
+    if (wynik > 0) {
+        uzytkownik = biezacy;
+        okres = {{kDataOd, AppLog::vynValue(&wartosci, kDataOd)}, {kDataDo, AppLog::vynValue(&wartosci, kDataDo)}};
+    }
+    return wynik;
+}
+
 int EksportujRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
 {
     TAppMapa wartosci;
-    TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · EKSPORT REJESTRÓW VAT · ")},
-                       {QStringLiteral("WYBOR_REJESTROW"), QStringLiteral("1")}};
-    const int wynik = AppIF->Dialog(IDX("DI_REJESTRY_VAT"), &wartosci, &parametry, owner);
+    const int wynik = DialogRejestrow({{QStringLiteral("_@TITLE"), QStringLiteral(" · EKSPORT REJESTRÓW VAT · ")},
+                                       {QStringLiteral("WYBOR_REJESTROW"), QStringLiteral("1")}},
+                                      owner, wartosci);
     if (wynik <= 0)
         return wynik;
     const QString typ = AppLog::vynValue(&wartosci, kTypEks);

@@ -29,6 +29,11 @@ inline const QString kRejSpr = QStringLiteral("REJSPR");
 inline const QString kRejZak = QStringLiteral("REJZAK");
 inline const QString kTypEks = QStringLiteral("TYP_EKS");
 
+// DI_REJESTRY_VAT over a fresh value map that holds the period last confirmed in this process, so
+// posting, print and export offer the period the accountant worked on; its result (above 0:
+// confirmed, the period then kept).
+int DialogRejestrow(TAppMapa parametry, QWidget *owner, TAppMapa &wartosci);
+
 // The operation of the register list's "Eksportuj": the period, the registers and the type from
 // DI_REJESTRY_VAT, a folder from the folder chooser, the file and its message. Answers the
 // dialog's result; the maps and the id are not read.

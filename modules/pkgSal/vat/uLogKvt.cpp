@@ -18,12 +18,7 @@ namespace {
 using kvt::kDataDo;
 using kvt::kDataOd;
 
-// The VAT-registers dialog over a fresh value map; its result (above 0: confirmed).
-int okresRejestrow(TAppMapa parametry, QWidget *owner, TAppMapa &wartosci)
-{
-    wartosci.clear();
-    return AppIF ? AppIF->Dialog(IDX("DI_REJESTRY_VAT"), &wartosci, &parametry, owner) : -1;
-}
+using kvt::DialogRejestrow;
 
 TAppMapa tytulDialogu(const char *tekst, bool wyborRejestrow)
 {
@@ -60,7 +55,7 @@ int LogKvt::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
     if (const int prawo = Prawo(Polecenie::Dodaj); prawo < 1)
         return prawo;
     TAppMapa okres;
-    const int wynik = okresRejestrow({{QStringLiteral("DODAJ"), QStringLiteral("1")}}, owner, okres);
+    const int wynik = DialogRejestrow({{QStringLiteral("DODAJ"), QStringLiteral("1")}}, owner, okres);
     if (wynik < 1)
         return wynik;
     // A refusal of the procedure is shown by it; the answer stays the dialog's.
@@ -80,7 +75,7 @@ int LogKvt::DrukujRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
 int LogKvt::DrukujRejestryOkresu(TAppMapa parametry, QWidget *owner)
 {
     TAppMapa wybor;
-    const int wynik = okresRejestrow(std::move(parametry), owner, wybor);
+    const int wynik = DialogRejestrow(std::move(parametry), owner, wybor);
     if (wynik < 1)
         return wynik;
     TAppMapa druk{{kDataOd, AppLog::vynValue(&wybor, kDataOd)}, {kDataDo, AppLog::vynValue(&wybor, kDataDo)}};
@@ -109,5 +104,5 @@ int LogKvt::ZatwierdzRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
 {
     // No approval of registers is defined beyond the period asked for.
     TAppMapa okres;
-    return okresRejestrow(tytulDialogu(" · ZATWIERDŹ DOKUMENTY · ", false), owner, okres);
+    return DialogRejestrow(tytulDialogu(" · ZATWIERDŹ DOKUMENTY · ", false), owner, okres);
 }

@@ -24,6 +24,8 @@ struct GridGrouping::Private
     std::vector<GridGroup> groups;
     std::vector<QString> keys;    // per group
     QSet<QString> expandedKeys;   // expansion kept over rebuilds
+    QSet<QString> collapsedKeys;   // groups collapsed by hand, while new ones start expanded
+    bool newExpanded = false;
 
     // Groups of `level` within [first, last], appended in layout order under `parent`.
     void cut(int level, int parent, int first, int last, const QString &parentKey,
@@ -41,7 +43,7 @@ struct GridGrouping::Private
             g.last = end;
             g.value = value(level, rows[size_t(start)]);
             const QString key = pathKey(parentKey, g.value);
-            g.expanded = expandedKeys.contains(key);
+            g.expanded = newExpanded ? !collapsedKeys.contains(key) : expandedKeys.contains(key);
             const int index = int(groups.size());
             groups.push_back(std::move(g));
             keys.push_back(key);
@@ -82,10 +84,13 @@ void GridGrouping::build(std::vector<int> rows, int levels, const std::function<
 {
     // Keep the expansion of the groups shown now.
     for (size_t i = 0; i < d->groups.size(); ++i) {
-        if (d->groups[i].expanded)
+        if (d->groups[i].expanded) {
             d->expandedKeys.insert(d->keys[i]);
-        else
+            d->collapsedKeys.remove(d->keys[i]);
+        } else {
             d->expandedKeys.remove(d->keys[i]);
+            d->collapsedKeys.insert(d->keys[i]);
+        }
     }
     d->levels = qMax(0, levels);
     d->rows = std::move(rows);
@@ -148,6 +153,13 @@ void GridGrouping::setAllExpanded(bool expanded)
         g.expanded = expanded;
     if (!expanded)
         d->expandedKeys.clear();
+    else
+        d->collapsedKeys.clear();
+}
+
+void GridGrouping::setNewGroupsExpanded(bool on)
+{
+    d->newExpanded = on;
 }
 
 bool GridGrouping::isExpanded(int group) const

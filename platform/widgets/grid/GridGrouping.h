@@ -47,7 +47,7 @@ public:
     // Cuts `rows` (source rows, sorted by the grouping columns first) into `levels` levels:
     // `same(level, a, b)` tells whether source rows a and b hold the same value in that level's
     // column and `value(level, row)` reads it. Expansion of groups with the same values as before
-    // is kept; new groups start collapsed.
+    // is kept; new groups start collapsed, or expanded after setNewGroupsExpanded(true).
     void build(std::vector<int> rows, int levels, const std::function<bool(int level, int a, int b)> &same,
                const std::function<QVariant(int level, int row)> &value);
     void clear();
@@ -61,6 +61,7 @@ public:
     void setExpanded(int group, bool expanded);
     void setAllExpanded(bool expanded);
     bool isExpanded(int group) const;
+    void setNewGroupsExpanded(bool on);
 
     // Group summaries: `values` per group, in item order.
     void computeSummaries(std::span<const SummaryItem> items, const std::function<int(const SummaryItem &)> &column,

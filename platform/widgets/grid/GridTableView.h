@@ -243,6 +243,8 @@ public:
     void setRowExpanded(int row, bool expanded);
     void expandAll();
     void collapseAll();
+    // On: a group met for the first time shows its rows (a list whose groups are its sections).
+    void setNewGroupsExpanded(bool on);
     QString groupRowText(int row) const;                 // "Caption : value" and the group-row summaries
     QString groupSummaryText(int row, int item) const;   // of the group of a group or group-footer row
     const GridGrouping &grouping() const;

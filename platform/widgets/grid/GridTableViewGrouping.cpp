@@ -137,6 +137,11 @@ void GridTableView::expandAll()
     d->relayout();
 }
 
+void GridTableView::setNewGroupsExpanded(bool on)
+{
+    d->grouping.setNewGroupsExpanded(on);
+}
+
 void GridTableView::collapseAll()
 {
     if (!d->rowModel.isGrouped())

@@ -405,6 +405,97 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
+// A footer amount as a number: "1 234,56" -> 1234.56.
+double liczbaStopki(QString tekst)
+{
+    tekst.remove(u' ').remove(QChar(0x00A0)).replace(u',', u'.');
+    return tekst.toDouble();
+}
+
+// The VAT registers list after a period is posted: each register is a group whose footer sums only
+// its own postings, the list's footer counts and adds no amounts of sales and purchases together.
+// The period posted is offered again by the print when the accountant switches back to the list.
+TEST_P(Ksiegowa, RejestryVatSumujaKazdyOsobnoIPamietajaOkres)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::sprzedawca(), QStringLiteral("faktura do rejestru"));
+    const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KS-REJ")), QStringLiteral("Nabywca rejestru"));
+    ASSERT_FALSE(knt.isEmpty());
+    const QString towar = ksiegowa::towarNaStanie(knt, w.kod(QStringLiteral("KS-KOMODA")), QStringLiteral("Komoda"),
+                                                  900, QStringLiteral("ksiegowa_rej_pz"));
+    ASSERT_FALSE(towar.isEmpty());
+    ASSERT_FALSE(handel::faktura(knt, {{towar, 1, 900}}, QStringLiteral("ksiegowa_rej_fa")).isEmpty());
+
+    kto.krok(handel::ksiegowy(), QStringLiteral("księgowanie okresu"));
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    const QDate dzis = finanse::dzis();
+    const QDate od = QDate(dzis.year(), dzis.month(), 1).addMonths(-1);
+    const QDate doDnia = QDate(dzis.year(), dzis.month(), dzis.daysInMonth());
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        dzien::wypelnij(o, {{QStringLiteral("dtData1"), od}, {QStringLiteral("dtData2"), doDnia}});
+    });
+    kroki.przebieg(QStringLiteral("ksiegowa_rej_ksiegowanie"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(rejestry, QStringLiteral("sbDodaj"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    dzien::odswiezone(rejestry);
+    dzien::zdjecie(rejestry, QStringLiteral("ksiegowa_rej_lista"));
+
+    // Each register's group footer against the database's sums of that register.
+    vyn::widgets::GridTableView *tv = rejestry->GetTableView();
+    ASSERT_NE(tv, nullptr);
+    const int kolumnaRejestru = rejestry->ZnajdzKolumne(QStringLiteral("RVT_KOD"));
+    QStringList sprawdzone;
+    QString rejestr;
+    for (int r = 0; r < tv->rowCount(); ++r) {
+        if (tv->rowKind(r) == vyn::widgets::GridRowKind::Data)
+            rejestr = tv->value(r, kolumnaRejestru).toString();
+        if (tv->rowKind(r) != vyn::widgets::GridRowKind::GroupFooter)
+            continue;
+        const QStringList sumy = finanse::wiersz(QStringLiteral("SELECT SUM(WARTOSC_NETTO_PLN) || ' | ' || "
+                                                                "SUM(KWOTA_VAT) || ' | ' || SUM(WARTOSC_BRUTTO_PLN) "
+                                                                "FROM V_KSIEGOWANIE_VAT WHERE RVT_KOD = ?"),
+                                                 {rejestr})
+                                     .split(QStringLiteral(" | "));
+        ASSERT_EQ(sumy.size(), 3) << qPrintable(rejestr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(liczbaStopki(tv->groupSummaryText(r, i + 1)), sumy[i].toDouble(), 0.005)
+                << qPrintable(rejestr) << ' ' << i;
+        sprawdzone << rejestr;
+    }
+    EXPECT_TRUE(sprawdzone.contains(finanse::wiersz(QStringLiteral("SELECT MIN(RVT_KOD) FROM V_KSIEGOWANIE_VAT "
+                                                                   "WHERE RVT_KIERUNEK = -1"))))
+        << qPrintable(sprawdzone.join(u'|'));
+    QStringList stopka;
+    for (const vyn::widgets::SummaryItem &s : tv->footerSummaries())
+        stopka << s.column;
+    EXPECT_EQ(stopka, QStringList{QStringLiteral("tvMainDEW_KOD")});
+
+    // Switched to the cash registers and back: the print offers the period posted.
+    kto.krok(handel::ksiegowy(), QStringLiteral("okres rejestru"));
+    ASSERT_NE(dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}), nullptr);
+    rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    QDate pokazaneOd;
+    QDate pokazaneDo;
+    kroki.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        pokazaneOd = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtData1"))->value().toDate();
+        pokazaneDo = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtData2"))->value().toDate();
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+    });
+    kroki.przebieg(QStringLiteral("ksiegowa_rej_okres"),
+                   [&] { EXPECT_TRUE(dzien::nacisnij(rejestry, QStringLiteral("sbDrukuj"))); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_EQ(pokazaneOd, od);
+    EXPECT_EQ(pokazaneDo, doDnia);
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(Jako, Ksiegowa, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace

@@ -94,6 +94,9 @@ TEST_F(ListyRejestrow, KsiegowaniaVatDrukIEksport)
     EXPECT_EQ(klucze(*lista),
               (QStringList{QString::number(sprzedaz1), QString::number(sprzedaz2), QString::number(zakup)}));
     EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("3 pozycje"));
+    // The amounts stand in each register's group footer: the list's footer adds no sales to purchases.
+    EXPECT_EQ(lista->tvMain->footerSummaries().size(), 1u);
+    EXPECT_EQ(lista->tvMain->groupSummaries().size(), 4u);
 
     // With a row the print runs; neither command refreshes the list.
     const int pozniej = ksiegowanie(2, 2);
