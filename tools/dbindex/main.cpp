@@ -2,9 +2,10 @@
 // Writes db/INDEX.md: every object the main database's scripts create (but indexes and sequences,
 // which sit beside their tables) with its script and line, its dictionary identifier and the caption
 // the program's menu gives that identifier, the C++ files that name it in a string, every test that
-// names it and every test that names a plug-in class of those files; then the glossary of the identifiers' codes with their table and the plug-ins that register
-// them. With --modules it writes docs/modules.md, the map of the plug-ins, instead. --compare fails when
-// the committed file differs, so neither drifts.
+// names it and every test that names a plug-in class of those files; then the glossary of the
+// identifiers' codes with their table and the plug-ins that register them. With --modules it writes
+// docs/modules.md, the map of the plug-ins, instead. --compare fails when the committed file differs,
+// so neither drifts.
 //
 //   dbindex --root <source tree> [--modules] --out <file>
 //   dbindex --root <source tree> [--modules] --compare <file>
