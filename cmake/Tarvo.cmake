@@ -329,11 +329,18 @@ function(tarvo_add_test name)
             set(capability "")
         endif()
         list(JOIN tests_${group} ":" filter)
-        tarvo_test_entry(${entry} ${name} "${capability}" --gtest_filter=${filter})
-        set_property(GLOBAL APPEND_STRING PROPERTY TARVO_TEST_SPLITS "$<TARGET_FILE:${name}> ${filter}\n")
-        # A filter that selects nothing runs no test and would pass.
-        set_tests_properties(${entry} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+        tarvo_test_split(${entry} ${name} "${capability}" ${filter})
     endforeach()
+endfunction()
+
+# tarvo_test_split(<entry> <program> <capability> <gtest filter>): the entry of a program run per
+# capability, running the tests of the filter; test_capabilities checks the program's entries cover
+# each of its tests once.
+function(tarvo_test_split entry program capability filter)
+    tarvo_test_entry(${entry} ${program} "${capability}" --gtest_filter=${filter})
+    set_property(GLOBAL APPEND_STRING PROPERTY TARVO_TEST_SPLITS "$<TARGET_FILE:${program}> ${filter}\n")
+    # A filter that selects nothing runs no test and would pass.
+    set_tests_properties(${entry} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
 endfunction()
 
 # tarvo_export_all(<target> <kind>): an internal shared library whose classes carry no export macros

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes db/INDEX.md: every object the main database's scripts create (but indexes and sequences,
 // which sit beside their tables) with its script and line, its dictionary identifier and the caption
-// the program's menu gives that identifier, the C++ files that name it in a string and the tests that
-// name it; then the glossary of the identifiers' codes with their table and the plug-ins that register
-// them. With --modules it writes docs/modules.md, the map of the plug-ins, instead. --compare fails when
-// the committed file differs, so neither drifts.
+// the program's menu gives that identifier, the C++ files that name it in a string, every test that
+// names it and every test that names a plug-in class of those files; then the glossary of the
+// identifiers' codes with their table and the plug-ins that register them. With --modules it writes
+// docs/modules.md, the map of the plug-ins, instead. --compare fails when the committed file differs,
+// so neither drifts.
 //
 //   dbindex --root <source tree> [--modules] --out <file>
 //   dbindex --root <source tree> [--modules] --compare <file>
@@ -32,17 +33,25 @@ namespace {
 
 using namespace dbindex;
 
-// The upper-case words of a text: in its string literals only, or everywhere.
-QSet<QString> wordsOf(const QString &text, bool literalsOnly)
+// Which words of a text a scan takes.
+enum class Words {
+    InLiterals,   // the upper-case words of its string literals
+    Upper,        // every upper-case word
+    Names,        // every identifier-like word: classes and headers
+};
+
+QSet<QString> wordsOf(const QString &text, Words which)
 {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-    static const QRegularExpression word(QStringLiteral("[A-Z][A-Z0-9_$]+"));
+    static const QRegularExpression upper(QStringLiteral("[A-Z][A-Z0-9_$]+"));
+    static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+    const QRegularExpression &word = which == Words::Names ? name : upper;
     QSet<QString> words;
     const auto collect = [&](const QString &part) {
         for (auto it = word.globalMatch(part); it.hasNext();)
             words.insert(it.next().captured(0));
     };
-    if (!literalsOnly) {
+    if (which != Words::InLiterals) {
         collect(text);
         return words;
     }
@@ -52,7 +61,7 @@ QSet<QString> wordsOf(const QString &text, bool literalsOnly)
 }
 
 // The words of every C++ file below the given folders of the tree, by the files that hold them.
-Places scan(const QString &root, const QStringList &folders, bool literalsOnly)
+Places scan(const QString &root, const QStringList &folders, Words which)
 {
     Places places;
     const QDir tree(root);
@@ -65,11 +74,48 @@ Places scan(const QString &root, const QStringList &folders, bool literalsOnly)
             // The dictionary itself names every object: its identifier column says so once.
             if (relative.startsWith(QStringLiteral("appbase/dictionary/")))
                 continue;
-            for (const QString &w : wordsOf(QString::fromUtf8(readAll(path)), literalsOnly))
+            for (const QString &w : wordsOf(QString::fromUtf8(readAll(path)), which))
                 places[w].insert(relative);
         }
     }
     return places;
+}
+
+// The words a test names a plug-in's class by, from a file of it: modules/pkgSal/subscriptions/uLogAbn.cpp
+// is the class LogAbn (or TLogAbn) in the header uLogAbn. None for a registration table, which names
+// every identifier of its plug-in, nor for a file outside the plug-ins.
+QStringList classWords(const QString &file)
+{
+    const QString base = file.section(u'/', -1).section(u'.', 0, 0);
+    if (!file.startsWith(QStringLiteral("modules/")) || file.contains(QStringLiteral("/registration/"))
+        || !base.startsWith(u'u'))
+        return {};
+    return {base, base.mid(1), u'T' + base.mid(1)};
+}
+
+// A cell of every test file, sorted, grouped by folder: "`tests/db/x/` tst_a.cpp, tst_b.cpp; ...".
+QString testsCell(const QSet<QString> &files)
+{
+    QStringList sorted = files.values();
+    std::sort(sorted.begin(), sorted.end());
+    QStringList groups;
+    QString folder;
+    QStringList names;
+    const auto flush = [&] {
+        if (!names.isEmpty())
+            groups.append(u'`' + folder + QStringLiteral("/` ") + names.join(QStringLiteral(", ")));
+        names.clear();
+    };
+    for (const QString &f : sorted) {
+        const QString dir = f.section(u'/', 0, -2);
+        if (dir != folder) {
+            flush();
+            folder = dir;
+        }
+        names.append(f.section(u'/', -1));
+    }
+    flush();
+    return groups.join(QStringLiteral("; "));
 }
 
 // A cell of file names, sorted, the first few shown.
@@ -100,8 +146,9 @@ QString generate(const QString &root, QString *fault)
                               QStringLiteral("domain"),  QStringLiteral("frames"),  QStringLiteral("localdb"),
                               QStringLiteral("main"),    QStringLiteral("modules"), QStringLiteral("platform"),
                               QStringLiteral("views"),   QStringLiteral("appforms")};
-    const Places inCode = scan(root, code, true);
-    const Places inTests = scan(root, {QStringLiteral("tests")}, false);
+    const Places inCode = scan(root, code, Words::InLiterals);
+    const Places inTests = scan(root, {QStringLiteral("tests")}, Words::Upper);
+    const Places testsByWord = scan(root, {QStringLiteral("tests")}, Words::Names);
 
     QString out;
     QTextStream s(&out);
@@ -112,9 +159,12 @@ QString generate(const QString &root, QString *fault)
          "`cmake --build build --target db_index_update`; the test `db_index_drift` fails when this file differs.\n\n"
          "Per object (indexes and sequences sit beside their tables and are left out): the script and line that\n"
          "create it, its dictionary identifier with the caption of the menu item that opens it, the C++ files\n"
-         "that name the object or its identifier in a string (`IDX(\"SPI_...\")`, SQL text) and the tests that\n"
-         "name either.\n\n";
-    s << "| Object | Kind | Script | Identifier | C++ | Tests |\n|---|---|---|---|---|---|\n";
+         "that name the object or its identifier in a string (`IDX(\"SPI_...\")`, SQL text), every test that\n"
+         "names either, and every other test that names the class of one of those C++ files of a plug-in (but\n"
+         "its registration table): `modules/pkgSal/subscriptions/uLogAbn.cpp` is the class `LogAbn` or `TLogAbn`\n"
+         "in the header `uLogAbn`. The tests are grouped by folder.\n\n";
+    s << "| Object | Kind | Script | Identifier | C++ | Tests | Tests through the C++ |\n"
+         "|---|---|---|---|---|---|---|\n";
     QList<DbObject> byName = objects;
     std::stable_sort(byName.begin(), byName.end(), [](const DbObject &a, const DbObject &b) {
         return a.name != b.name ? a.name < b.name : a.kind < b.kind;
@@ -131,8 +181,13 @@ QString generate(const QString &root, QString *fault)
             code.unite(inCode.value(identifier));
             tests.unite(inTests.value(identifier));
         }
+        QSet<QString> throughCode;
+        for (const QString &file : code)
+            for (const QString &w : classWords(file))
+                throughCode.unite(testsByWord.value(w));
+        throughCode.subtract(tests);
         s << "| `" << o.name << "` | " << o.kind << " | `" << o.script << ':' << o.line << "` | " << shown << " | "
-          << filesCell(code) << " | " << filesCell(tests) << " |\n";
+          << filesCell(code) << " | " << testsCell(tests) << " | " << testsCell(throughCode) << " |\n";
     }
 
     // The glossary: the code of every table identifier, its table and the plug-ins whose registration
@@ -141,7 +196,7 @@ QString generate(const QString &root, QString *fault)
     for (const DbObject &o : objects)
         if (o.kind == u"table" && identifiers.value(o.name).startsWith(QStringLiteral("MI_")))
             tableOf.insert(identifiers.value(o.name).mid(3), o.name);
-    const Places registered = scan(root, {QStringLiteral("modules")}, true);
+    const Places registered = scan(root, {QStringLiteral("modules")}, Words::InLiterals);
     s << "\n## Codes\n\nThe code of a table's identifier (`MI_<code>`), which its columns' and procedures' names "
          "carry\n"
          "(`FK_<code>`, `P_<code>_...`), and the plug-ins whose registration tables name the identifier (its lists,\n"

@@ -8,6 +8,7 @@
 // administrator, and with the invoice the salesperson's and the cash desk the accountant's, who is
 // refused a sales invoice of his own.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 
 #include "DzienPola.h"
 #include "HandelDnia.h"
@@ -54,17 +55,11 @@ QString pole(TxfmListaBazowa *lista, const QString &klucz, const QString &dokume
     return {};
 }
 
-class KasaDnia : public dzien::Wykonania
+class KasaDnia : public finanse::Spacer
 {};
 
 TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura dnia"));
     // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
     const QString knt =

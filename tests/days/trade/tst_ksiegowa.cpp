@@ -8,6 +8,7 @@
 // approval and listed in the purchase register's print. Run as the administrator, and with each step
 // its role's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 
 #include "DzienPola.h"
 #include "HandelDnia.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-class Ksiegowa : public dzien::Wykonania
+class Ksiegowa : public finanse::Spacer
 {};
 
 // What the approval dialog proposed, as its fields show it.
@@ -40,12 +41,6 @@ struct Propozycja
 
 TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("nabywca z terminem"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KS-NABYWCA")), QStringLiteral("Nabywca z terminem sp. j."));
@@ -96,12 +91,6 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 
 TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-KASA")), QStringLiteral("Kasa podręczna"),
                                                 w.role ? QStringLiteral("KSR") : QStringLiteral("KS"), 100.0);
@@ -157,12 +146,6 @@ const dzien::Rola &zakupyWWalucie()
 // typed there is the document's at once.
 TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QDate sroda(2026, 12, 9), wtorek(2026, 12, 8);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
@@ -243,12 +226,6 @@ QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, in
 // the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
 TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-HST")), QStringLiteral("Kasa z historią"),
                                                 w.role ? QStringLiteral("KHR") : QStringLiteral("KH"));
@@ -313,12 +290,6 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 // leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
 TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
     dzien::Okna kroki;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));

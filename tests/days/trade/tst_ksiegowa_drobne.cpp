@@ -6,6 +6,7 @@
 // złoty, as the postings list has it; a payment reminder over a change of the statutory rate prints
 // each rate with its days. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 #include "HandelDnia.h"
 #include "KsiegowaDnia.h"
 #include "RoleHandlu.h"
@@ -22,17 +23,11 @@
 
 namespace {
 
-class KsiegowaDrobne : public dzien::Wykonania
+class KsiegowaDrobne : public finanse::Spacer
 {};
 
 TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa zamknięta"));
     const finanse::Rejestr kasa =
         finanse::rejestr({{QStringLiteral("edKod"), w.kod(QStringLiteral("DR-ZAMK"))},
@@ -131,12 +126,6 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
 // and the account. Both runs enter the same account, so the print reads alike whichever it takes.
 TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString numer = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
     const QString nazwaBanku = QStringLiteral("Bank Spółdzielczy w Kórniku");
     kto.krok(handel::ksiegowy(), QStringLiteral("konto do faktur"));
@@ -178,12 +167,6 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
 // the buyer's transfer, and the register names him by his VAT number behind its country code.
 TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     const QDate wczoraj = finanse::dzis().addDays(-1);
     // The day's quotation as the table gave it (the other run's goes).
@@ -266,15 +249,9 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
 // last 21 days: the payment reminder's print names both rates, each with its days.
 TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
     dzien::Wydruk wydruk;
     // The statutory rates as this walk enters them (the other walks' go).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     const QDate dzis = finanse::dzis(), termin = dzis.addDays(-60), zmiana = dzis.addDays(-20);
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("DR-DLUZNIK")), QStringLiteral("Dłużnik dwóch stóp"));

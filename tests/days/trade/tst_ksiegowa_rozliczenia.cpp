@@ -7,6 +7,7 @@
 // reports' balances and the operations list's balance and footer of the other tabs, as "Odśwież"
 // would show them. Run as the administrator, and with each step its role's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 
 #include "DzienPola.h"
 #include "HandelDnia.h"
@@ -24,7 +25,7 @@ namespace {
 
 using finanse::kwota;
 
-class KsiegowaRozliczenia : public dzien::Wykonania
+class KsiegowaRozliczenia : public finanse::Spacer
 {};
 
 // The accountant who also keeps the sales documents' list open beside his cash.
@@ -80,12 +81,6 @@ QString pozostaje(const QString &rzr)
 // 100,00 PLN too, the chooser opens with that one row.
 TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca w euro"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KR-EURO")), QStringLiteral("Odbiorca w euro GmbH"));
     ASSERT_FALSE(knt.isEmpty());
@@ -179,12 +174,6 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
 // settlement follows; "Nie" keeps the form open and both amounts, "Tak" lowers both.
 TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-ODBIORCA")), QStringLiteral("Odbiorca z nadpłatą s.c."));
@@ -265,12 +254,6 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
 // keeps 50,00 and the balance, "Tak" saves it below zero and tells nothing more.
 TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa i wypłata"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KR-KASA3")), QStringLiteral("Kasa wypłat"),
                                                 w.role ? QStringLiteral("KPR") : QStringLiteral("KP"), 100.0);
@@ -337,12 +320,6 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
 // the receivables list's "Rozlicz": after each, every other tab shows the figures "Odśwież" shows.
 TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KR-NABYWCA")), QStringLiteral("Nabywca w kilku ratach sp. j."));

@@ -5,6 +5,7 @@
 // choosing the euro price list makes the document one in euro. Run as the administrator, and with
 // the rates the accountant's and the supplier, the price list and the invoice the salesperson's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 #include "KsiegowaDnia.h"
 
 #include "DzienPola.h"
@@ -21,17 +22,11 @@ namespace {
 
 const QDate kPiatek(2026, 12, 11), kPoniedzialek(2026, 12, 14);
 
-class KursWaluty : public dzien::Wykonania
+class KursWaluty : public finanse::Spacer
 {};
 
 TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
     const QString dostawca =
         finanse::kontrahent(w.kod(QStringLiteral("KW-DOSTAWCA")), QStringLiteral("Lieferant GmbH"));
@@ -128,9 +123,6 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 // missing; a rate typed in the field is taken.
 TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
 {
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Kroki kto(GetParam().role);
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura bez kursu"));
     const QDate dzien(2026, 12, 1);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));

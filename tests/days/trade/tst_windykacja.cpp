@@ -6,6 +6,7 @@
 // desk and the interest note charges the same 10.19 for the 31 days the payment was late. Run as
 // the administrator, and with the debtor the salesperson's and the dunning the accountant's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 #include "KsiegowaDnia.h"
 
 #include "Convert.h"
@@ -20,19 +21,13 @@ namespace {
 using finanse::dzis;
 using finanse::kwota;
 
-class Windykacja : public dzien::Wykonania
+class Windykacja : public finanse::Spacer
 {};
 
 TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
     // The statutory rates as a new firm has them: none (the other run's rate goes).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
     const QDate termin = dzis().addDays(-31);
     const QString knt =

@@ -6,6 +6,7 @@
 // figures are the sums of the statement's lines. Run as the administrator, and with the buyer the
 // salesperson's and the rest the accountant's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 
 #include "DzienPola.h"
 
@@ -36,19 +37,13 @@ QString dzien(const QDate &d)
     return d.toString(Qt::ISODate);
 }
 
-class WyciagBankowy : public dzien::Wykonania
+class WyciagBankowy : public finanse::Spacer
 {};
 
 TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
 {
-    const dzien::Wykonanie &w = GetParam();
     const QString kRachunek = rachunek(w);
     const QString faktura = w.kod(QStringLiteral("FV/WB/1"));
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("WB-ODBIORCA")), QStringLiteral("Odbiorca przelewem sp. z o.o."));

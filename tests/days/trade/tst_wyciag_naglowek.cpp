@@ -6,6 +6,7 @@
 // operation, and its settlement offers the buyer's receivables at once; the bank's fee stays the
 // undetermined contractor's.
 #include "FinanseDnia.h"
+#include "SpacerFinansow.h"
 
 #include "DzienPola.h"
 #include "DzienWybor.h"
@@ -39,19 +40,13 @@ const dzien::Rola &kartotekaRachunkow()
     return rola;
 }
 
-class WyciagNaglowek : public dzien::Wykonania
+class WyciagNaglowek : public finanse::Spacer
 {};
 
 TEST_P(WyciagNaglowek, WyciagZOkresemIKontrahentZRachunku)
 {
-    const dzien::Wykonanie &w = GetParam();
     const QString rachunekFirmy = QStringLiteral("98 7654 3210 1234 5678 9012 345") + (w.role ? u'7' : u'6');
     const QString rachunekNabywcy = QStringLiteral("61 1090 1014 0000 0712 1981 287") + (w.role ? u'5' : u'4');
-    const finanse::Stol stol;
-    MessageRecorder komunikaty;
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
-    const QString historiaPrzed = finanse::ostatniaHistoria();
     kto.krok(handel::sprzedawca(), QStringLiteral("odbiorca"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("WN-ODBIORCA")), QStringLiteral("Odbiorca z rachunkiem sp. z o.o."));
