@@ -58,7 +58,7 @@ bool kodKopii(int kod)
 std::optional<QString> kopieAutomatyczne()
 {
     TvynTable *stanowiska = AppIF->Tables.Val(IDX("MI_KMP"));
-    const QString id = AppData->Val(4, QStringLiteral("ID"));
+    const QString id = AppData->Val(mapy::kStanowisko, QStringLiteral("ID"));
     TAppMapa stanowisko;
     if (id.isEmpty() || !stanowiska || stanowiska->SelectRecordPk(&stanowisko, id, true) < 1)
         return std::nullopt;
@@ -119,7 +119,7 @@ int LogKzp::WykonajKopieZapasowa(TAppMapa *params, QWidget *, int, TAppMapa *)
         if (const int prawo = Prawo(Polecenie::Dodaj); prawo < 1)
             return prawo;
     }
-    const QString polaczenie = AppData->Val(8, QStringLiteral("POLACZENIE_GLOWNE"));
+    const QString polaczenie = AppData->Val(mapy::kWartosci, QStringLiteral("POLACZENIE_GLOWNE"));
     if (polaczenie.isEmpty() || polaczenie == QLatin1String("0"))
         return naZadanie ? Blad(kBrakPolaczenia, QString(), vynKmn::kmnInformacja) : 0;
     const QString bezDaty = AppLog::vynValue(params, QStringLiteral("NO_DATE_CHECKING"));

@@ -256,7 +256,8 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
                 TAppMapa{{kPiDewId, QString::number(id)},
                          {QStringLiteral("PI_RKB_ID"), QString::number(raport)},
                          {QStringLiteral("PI_DATA_WPLATY"), vynValue(&z.wartosci, QStringLiteral("DATA_WPLATY"))},
-                         {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
+                         {QStringLiteral("PI_UZT_ID"),
+                          AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString()}};
     }
     // Rows another workstation holds (the document, its goods' stock) are waited for with the wait
     // window, the approval made again each time, not by the server, which would freeze the window.

@@ -32,7 +32,7 @@ struct SyncWartosc
 
 int syncMagazyn()
 {
-    return AppData ? AppData->Val(3, QStringLiteral("ID")).toInt() : 0;
+    return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")).toInt() : 0;
 }
 
 int syncCennik()

@@ -462,7 +462,7 @@ int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     TvynRecord klient;
     TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
-    const QString detal = AppData->Val(0, QStringLiteral("KNT_DETAL")).trimmed();
+    const QString detal = AppData->Val(mapy::kSystemowe, QStringLiteral("KNT_DETAL")).trimmed();
     if (kontrahenci && !detal.isEmpty())
         kontrahenci->SelectRecordPk(&klient, QString::number(detal.toInt()), true);
     TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("PA")))},
@@ -525,6 +525,6 @@ int LogSew::ZamknijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa 
         return odpowiedz;
     TAppMapa parametry{{QStringLiteral("PI_DATA_OD"), AppLog::vynValue(&okres, QStringLiteral("DATA_OD"))},
                        {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(&okres, QStringLiteral("DATA_DO"))},
-                       {QStringLiteral("PI_UZT_ID"), AppData->Val(1, QStringLiteral("ID"))}};
+                       {QStringLiteral("PI_UZT_ID"), AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"))}};
     return AppLog::SPExecute(IDX("SPI_P_DEW_SPRZEDAZ_DETALICZNA"), &parametry, wynik);
 }

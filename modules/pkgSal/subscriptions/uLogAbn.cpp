@@ -240,7 +240,7 @@ int LogAbn::WystawDokumenty(TAppMapa *params, QWidget *, int id, TAppMapa *)
         if (abonenci && dokumenty && wystaw)
             abonenci->SelectRecordSet(&wiersze, abonenci->MakeWhere(&warunek, QString()), QString(), true);
         const QString koniecParametrow = AppLog::vynValue(params, QStringLiteral("DATA_ZAKONCZENIA")).trimmed();
-        const QString uzytkownik = AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+        const QString uzytkownik = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
         for (const TvynRecord &wiersz : wiersze) {
             const QString a2k = AppLog::vynValue(&wiersz, QStringLiteral("ID")).trimmed();
             const QDate koniec = dataZ(koniecParametrow.isEmpty() ? AppLog::vynValue(&wiersz, QStringLiteral("DATA_DO"))

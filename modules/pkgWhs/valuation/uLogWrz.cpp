@@ -33,7 +33,7 @@ int liczbaWrz(const TAppMapa *mapa, const QString &klucz, int domyslna)
 
 QString login()
 {
-    return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString();
 }
 
 // The inputs without the empty ones, which go as NULL instead of a text the procedure could not read.
