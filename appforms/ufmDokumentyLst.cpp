@@ -10,6 +10,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uOdpowiedzi.h"
 #include "uOkienProduktu.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
@@ -383,7 +384,7 @@ void TfmDokumentyLst::sbKorektaClick()
     TvynTable *dokumenty = tabela("MI_DKM");
     QString rodzaj = kZero;
     if (!naglowki || naglowki->SelectFieldPk(rodzaj, QStringLiteral("FK_DKM"), QString::number(id)) < 1) {
-        AppIF->Blad(-105, AppLog::kJeden, vynKmn::kmnInformacja);
+        AppIF->Blad(odpowiedz::kBrakRekordu, AppLog::kJeden, vynKmn::kmnInformacja);
         Refresh(0);
         rodzaj = kZero;
     }

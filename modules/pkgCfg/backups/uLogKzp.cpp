@@ -20,6 +20,15 @@ constexpr int kBrakKatalogu = -302;
 constexpr int kBrakUslugi = -303;
 constexpr int kBladKopii = -304;
 constexpr int kBrakPolaczenia = -305;
+constexpr int kBrakStanowiska = -306;
+constexpr int kBladZapisu = -307;
+constexpr int kBladOdczytu = -308;
+constexpr int kKopiaWTrakcie = -309;
+constexpr int kBrakMiejsca = -310;
+constexpr int kKatalogTylkoDoOdczytu = -311;
+constexpr int kKatalogSerwera = -312;
+constexpr int kOdmowaAdministratora = -313;
+constexpr int kBezAdministratora = -314;
 
 // KOPIE_AUTOMATYCZNE: never, ask first; anything else backs up without asking.
 const QString kNigdy = QStringLiteral("2");
@@ -37,15 +46,15 @@ constexpr TBladKopii kBledy[] = {
     {AppKopieZapasowe::kzpBrakKataloguStanowiska, kBrakKatalogu},
     {AppKopieZapasowe::kzpBrakUslugi, kBrakUslugi},
     {AppKopieZapasowe::kzpBladKopii, kBladKopii},
-    {AppKopieZapasowe::kzpBrakStanowiska, -306},
-    {AppKopieZapasowe::kzpBladZapisu, -307},
-    {AppKopieZapasowe::kzpBladOdczytu, -308},
-    {AppKopieZapasowe::kzpWTrakcie, -309},
-    {AppKopieZapasowe::kzpBrakMiejsca, -310},
-    {AppKopieZapasowe::kzpKatalogTylkoDoOdczytu, -311},
-    {AppKopieZapasowe::kzpKatalogSerwera, -312},
-    {AppKopieZapasowe::kzpOdmowaAdministratora, -313},
-    {AppKopieZapasowe::kzpBezAdministratora, -314},
+    {AppKopieZapasowe::kzpBrakStanowiska, kBrakStanowiska},
+    {AppKopieZapasowe::kzpBladZapisu, kBladZapisu},
+    {AppKopieZapasowe::kzpBladOdczytu, kBladOdczytu},
+    {AppKopieZapasowe::kzpWTrakcie, kKopiaWTrakcie},
+    {AppKopieZapasowe::kzpBrakMiejsca, kBrakMiejsca},
+    {AppKopieZapasowe::kzpKatalogTylkoDoOdczytu, kKatalogTylkoDoOdczytu},
+    {AppKopieZapasowe::kzpKatalogSerwera, kKatalogSerwera},
+    {AppKopieZapasowe::kzpOdmowaAdministratora, kOdmowaAdministratora},
+    {AppKopieZapasowe::kzpBezAdministratora, kBezAdministratora},
 };
 
 bool kodKopii(int kod)

@@ -15,6 +15,7 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOdpowiedzi.h"
 #include "uOrdSloty.h"
 #include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
@@ -50,7 +51,7 @@ const char *const kZatwierdzenieZajete =
     "lub dokumencie. Niczego nie zmieniono, proszę spróbować ponownie później.";
 // The database's answer for a row another transaction holds: the header's (P_DEW_ZABLOKUJ) or the
 // stock's (the ledger's postings).
-constexpr int kZajete = -110;
+constexpr int kZajete = odpowiedz::kRekordZablokowany;
 
 const char *const kPytanieNumeru = "Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?";
 

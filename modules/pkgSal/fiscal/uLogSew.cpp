@@ -9,6 +9,7 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogKvt.h"
+#include "uOdpowiedzi.h"
 #include "uSalSloty.h"
 #include "uvynTable.h"
 #include "uvynInterface.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kBrakDokumentu = -105;
+constexpr int kBrakDokumentu = odpowiedz::kBrakRekordu;
 constexpr int kBrakPozycji = -201;
 constexpr int kBrakPolaczenia = -202;
 constexpr int kNieFiskalny = -203;
@@ -34,8 +35,6 @@ constexpr int kStanNieznany = -210;
 constexpr int kWydrukTrwa = -211;
 constexpr int kBezZnacznika = -212;
 constexpr int kWydrukNaStanowisku = -213;
-// P_DEW_FISKALIZACJA's answer for a print another workstation runs.
-constexpr int kDrukujeInneStanowisko = -713;
 constexpr int kStanowisko = 4;
 // MI_DEW's slot that makes a sales document from an issue document.
 constexpr int kDokumentSprzedazy = 1;
@@ -300,8 +299,8 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     if (const int oznaczony = znacznikFiskalizacji(id, kWDruku); oznaczony <= 0) {
         if (oznaczony == 0)
             return kBrakDokumentu;
-        if (oznaczony == -1)
-            return -1;
+        if (oznaczony != odpowiedz::kFiskalizacjaTrwa)
+            return odpowiedz::kBlad;
         // Begun meanwhile: by another workstation's print, named while it runs.
         const int trwa = wydrukNaInnymStanowisku(id);
         return trwa != 0 ? trwa : Blad(kWydrukTrwa, QString(), vynKmn::kmnInformacja);
@@ -372,7 +371,7 @@ int LogSew::rozstrzygnijWydruk(int id, const QString &kod)
     const int wynik = wydrukowany
         ? ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod, opis)
         : ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod, opis);
-    if (wynik == kDrukujeInneStanowisko)
+    if (wynik == odpowiedz::kDrukujeInneStanowisko)
         return wydrukNaInnymStanowisku(id);
     if (wynik <= 0)
         return wynik == 0 ? kBrakDokumentu : -1;
@@ -509,7 +508,7 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
         == vynKmn::odpNie)
         return 0;
     const int wynik = ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod);
-    if (wynik == kDrukujeInneStanowisko)
+    if (wynik == odpowiedz::kDrukujeInneStanowisko)
         return wydrukNaInnymStanowisku(id);
     return wynik == 0 ? kBrakDokumentu : wynik;
 }
