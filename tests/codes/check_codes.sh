@@ -10,17 +10,9 @@
 # Comments and string literals are not read. Usage: check_codes.sh <top of the source tree>
 set -euo pipefail
 top=$1
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
-[ -f CMakeLists.txt ] || { echo "no CMakeLists.txt in $top"; exit 2; }
-product='^(platform|core|data|frames|cipher|appbase|domain|views|appforms|localdb|main|modules)/'
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    files=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
-else
-    files=$(find . -path ./.git -prune -o -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print |
-            sed 's|^\./||')
-fi
-units=$(printf '%s\n' "$files" | grep -E "$product" | grep -v '/generated/' || true)
-[ -n "$units" ] || { echo "no product units found under $top"; exit 2; }
+units=$("$here/../support/product_units.sh")
 found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
     # Comments and literals blanked, their line breaks kept, so the line numbers stay.
     s{(//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|'"'"'(?:[^'"'"'\\\n]|\\.)*'"'"')}{ (my $t = $1) =~ s/[^\n]/ /g; $t }gse;
