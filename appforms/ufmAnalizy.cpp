@@ -245,7 +245,7 @@ void TfmAnalizy::AfterCreate()
     TvynParametry p;
     const QString warunek = IF && IF->Funkcje.Exs(funkcja) ? IF->F(funkcja, &p).toString() : QString();
     Magazyny->SetView(AppIF ? AppIF->Tables.Val(numer("MI_MGZ")) : nullptr, QStringLiteral("KOD"), warunek, QString());
-    Magazyny->ChangeId(AppData ? vyn::rtl::StrToIntDef(AppData->Val(3, QStringLiteral("ID")), 0) : 0);
+    Magazyny->ChangeId(AppData ? vyn::rtl::StrToIntDef(AppData->Val(mapy::kMagazyn, QStringLiteral("ID")), 0) : 0);
 }
 
 void TfmAnalizy::BeforeShow()

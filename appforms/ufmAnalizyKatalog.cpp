@@ -279,9 +279,10 @@ void TfmAnalizy::rozliczenieCzasuPracy(const Pozycja &p)
         : zakres("CAST ( COALESCE(MIN(DATA_START),CURRENT_TIMESTAMP) AS DATE ) ", QDate(dzis.year(), dzis.month(), 1));
     const QDate do_ =
         ckDo->isChecked() ? dtDo->date() : zakres("CAST ( COALESCE(MAX(DATA_STOP),CURRENT_TIMESTAMP) AS DATE ) ", dzis);
-    TAppMapa we{{QStringLiteral("PI_DATA_OD"), vyn::rtl::DateToStr(od)},
-                {QStringLiteral("PI_DATA_DO"), vyn::rtl::DateToStr(do_)},
-                {QStringLiteral("PI_SESJA"), AppData ? AppData->Val(8, QStringLiteral("ID")) : QString()}};
+    TAppMapa we{
+        {QStringLiteral("PI_DATA_OD"), vyn::rtl::DateToStr(od)},
+        {QStringLiteral("PI_DATA_DO"), vyn::rtl::DateToStr(do_)},
+        {QStringLiteral("PI_SESJA"), AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString()}};
     AppLog::SPExecute(numer(p.glowny), &we);
 
     TAppMapa mapa{{QStringLiteral("DATE_FROM"), vyn::rtl::DateToStr(od)},

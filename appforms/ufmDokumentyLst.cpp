@@ -10,6 +10,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uOdpowiedzi.h"
 #include "uOkienProduktu.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
@@ -206,12 +207,13 @@ void TfmDokumentyLst::AfterCreate()
     if (!parametr(QStringLiteral("FK_MGZ")).isEmpty()) {
         paFilters->show();
         const QString grupa = QStringLiteral("UPRAWNIENIA_MODULY");
-        const QString warunek = WarunekMagazynow(LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_WSZ"), grupa),
-                                                 LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_MCZ"), grupa),
-                                                 parametrInt(QStringLiteral("MAGAZYN_CZESCI_UR"), 0) == 1,
-                                                 AppData ? AppData->Val(1, QStringLiteral("MGZ_DOMYSLNY")) : QString());
+        const QString warunek =
+            WarunekMagazynow(LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ_WSZ"), grupa),
+                             LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_MCZ"), grupa),
+                             parametrInt(QStringLiteral("MAGAZYN_CZESCI_UR"), 0) == 1,
+                             AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("MGZ_DOMYSLNY")) : QString());
         Magazyny->SetView(tabela("MI_MGZ"), QStringLiteral("KOD"), warunek, QString());
-        Magazyny->ChangeId(AppData ? vyn::rtl::StrToIntDef(AppData->Val(3, QStringLiteral("ID")), 0) : 0);
+        Magazyny->ChangeId(AppData ? vyn::rtl::StrToIntDef(AppData->Val(mapy::kMagazyn, QStringLiteral("ID")), 0) : 0);
         const auto *lista = qobject_cast<const QComboBox *>(cbFk_Mgz->inputWidget());
         cbFk_Mgz->setEnabled(lista && lista->count() > 1);
     }
@@ -264,7 +266,7 @@ bool TfmDokumentyLst::oknoDat(QString &od, QString &do_) const
         return false;
     const QString pole = poleOkresu(parametr(QStringLiteral("DKM_GRUPA"), kZero));
     TvynRecord uzytkownik;
-    uzytkownicy->SelectRecordPk(&uzytkownik, AppData->Val(1, QStringLiteral("ID")), true);
+    uzytkownicy->SelectRecordPk(&uzytkownik, AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")), true);
     const QString klucz = AppLog::vynValue(&uzytkownik, pole, kZero);
     QString numerOkresu;
     // No period row: no window (a zero-date window would hide every document).
@@ -382,7 +384,7 @@ void TfmDokumentyLst::sbKorektaClick()
     TvynTable *dokumenty = tabela("MI_DKM");
     QString rodzaj = kZero;
     if (!naglowki || naglowki->SelectFieldPk(rodzaj, QStringLiteral("FK_DKM"), QString::number(id)) < 1) {
-        AppIF->Blad(-105, AppLog::kJeden, vynKmn::kmnInformacja);
+        AppIF->Blad(odpowiedz::kBrakRekordu, AppLog::kJeden, vynKmn::kmnInformacja);
         Refresh(0);
         rodzaj = kZero;
     }

@@ -70,7 +70,7 @@ void TfmTstLst::AfterCreate()
 {
     SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · TESTY SPÓJNOŚCI BAZY DANYCH · "));
     SetParam(QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1"));
-    const QString logowanie = AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+    const QString logowanie = AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString();
     if (TvynTable *testy = AppIF ? AppIF->Tables.Val(numer("MI_TST")) : nullptr) {
         const TvynRecord warunek{{QStringLiteral("FK_LGW"), logowanie}};
         testy->DeleteWhere(testy->MakeWhere(&warunek, QString()));

@@ -182,7 +182,8 @@ void TfrDokumentyEdc::UstawKontrolkiWspolne()
     sbAutonumerowanie->setChecked(vyn::rtl::StrToIntDef(AppLog::vynValue(&Rodzaj, QStringLiteral("AUTONUMEROWANIE")), 0)
                                   != 0);
     const auto *seria = qobject_cast<const QComboBox *>(cbSeria->inputWidget());
-    const QString seriaUzytkownika = AppData ? AppData->Val(1, QStringLiteral("DKM_SERIA_DOMYSLNA")) : QString();
+    const QString seriaUzytkownika =
+        AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("DKM_SERIA_DOMYSLNA")) : QString();
     if (seria && seria->currentText().isEmpty() && !seriaUzytkownika.isEmpty() && Kontrolki)
         Kontrolki->SetValueToControl(QStringLiteral("SERIA"), seriaUzytkownika);
 }

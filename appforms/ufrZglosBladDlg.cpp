@@ -80,8 +80,10 @@ QString TfrZglosBladDlg::Tresc() const
         QStringLiteral("--- SYSTEM INFO ---"),
         QStringLiteral("WERSJA       : ") + stalaZglosBladDlg("PRN_WERSJA_PROGRAMU"),
         QStringLiteral("DATA         : ") + data,
-        QStringLiteral("USER         : ") + (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString()),
-        QStringLiteral("STANOWISKO   : ") + (AppData ? AppData->Val(4, QStringLiteral("KOD")) : QString()),
+        QStringLiteral("USER         : ")
+            + (AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("KOD")) : QString()),
+        QStringLiteral("STANOWISKO   : ")
+            + (AppData ? AppData->Val(mapy::kStanowisko, QStringLiteral("KOD")) : QString()),
     };
     QString tekst;
     for (const QString &l : linie)
@@ -95,7 +97,8 @@ int TfrZglosBladDlg::ZatwierdzAkcja()
                     {QStringLiteral("_BODY"), Tresc()}};
     TvynRecord uzytkownik;
     if (TvynView *uzytkownicy = AppIF ? AppIF->Views.Val(numer("MI_UZT")) : nullptr)
-        uzytkownicy->SelectRecordPk(&uzytkownik, AppData ? AppData->Val(1, QStringLiteral("ID")) : QString(), true);
+        uzytkownicy->SelectRecordPk(&uzytkownik,
+                                    AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString(), true);
     const auto pole = [&uzytkownik](const char *kolumna) {
         return AppLog::vynValue(&uzytkownik, QString::fromLatin1(kolumna));
     };
@@ -105,8 +108,9 @@ int TfrZglosBladDlg::ZatwierdzAkcja()
         AppLog::DecodePass(pole("SMTP_PASSWORD"), stalaZglosBladDlg("SMTP_PASS_KEY"));
     wiadomosc[QStringLiteral("_SMTP_PORT_NUMBER")] = pole("SMTP_PORT_NUMBER");
     wiadomosc[QStringLiteral("_SMTP_SECURE_CONNECTION")] = pole("SMTP_SECURE_CONNECTION");
-    wiadomosc[QStringLiteral("_SENDER_NAME")] = (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString())
-        + QStringLiteral(" [") + (AppData ? AppData->Val(4, QStringLiteral("KOD")) : QString()) + u']';
+    wiadomosc[QStringLiteral("_SENDER_NAME")] =
+        (AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("KOD")) : QString()) + QStringLiteral(" [")
+        + (AppData ? AppData->Val(mapy::kStanowisko, QStringLiteral("KOD")) : QString()) + u']';
     TvynRecord konfiguracja;
     if (TvynTable *tabela = AppIF ? AppIF->Tables.Val(numer("MI_KNF")) : nullptr)
         tabela->SelectRecordWhereFields(&konfiguracja, QStringLiteral("BUGREPORT_NAME,BUGREPORT_EMAIL"), QString(),

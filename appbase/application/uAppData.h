@@ -7,6 +7,7 @@
 // Ustawienia (USTAWIENIA row 1) and Wartosci (free values, among them "ID" of the current login).
 
 #include "pkgAppBase_export.h"
+#include "uAppDataMapy.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,15 +27,15 @@ public:
     // Map i (0..8); null, after an ERROR line, for any other number.
     TMapa *Mapa(int i);
 
-    TMapa &Systemowe() { return m_mapy[0]; }
-    TMapa &Uzytkownik() { return m_mapy[1]; }
-    TMapa &Firma() { return m_mapy[2]; }
-    TMapa &Magazyn() { return m_mapy[3]; }
-    TMapa &Stanowisko() { return m_mapy[4]; }
-    TMapa &Waluta() { return m_mapy[5]; }
-    TMapa &Sesja() { return m_mapy[6]; }
-    TMapa &Ustawienia() { return m_mapy[7]; }
-    TMapa &Wartosci() { return m_mapy[8]; }
+    TMapa &Systemowe() { return m_mapy[mapy::kSystemowe]; }
+    TMapa &Uzytkownik() { return m_mapy[mapy::kUzytkownik]; }
+    TMapa &Firma() { return m_mapy[mapy::kFirma]; }
+    TMapa &Magazyn() { return m_mapy[mapy::kMagazyn]; }
+    TMapa &Stanowisko() { return m_mapy[mapy::kStanowisko]; }
+    TMapa &Waluta() { return m_mapy[mapy::kWaluta]; }
+    TMapa &Sesja() { return m_mapy[mapy::kSesja]; }
+    TMapa &Ustawienia() { return m_mapy[mapy::kUstawienia]; }
+    TMapa &Wartosci() { return m_mapy[mapy::kWartosci]; }
 
     // The value under the key in map i; the empty text when the map or the key is missing.
     QString Val(int i, const QString &klucz) const;

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "uAppConst.h"
 #include "uAppLogPomoc.h"
+#include "uOdpowiedzi.h"
 #include "ufrKmn.h"
 #include "ufrWait.h"
 #include "uvynInterface.h"
@@ -240,13 +241,15 @@ int TAppInterface::Kom(const QString &tekst, int sekundy)
 QString TAppInterface::TekstBledu(int kod, const QString &pole)
 {
     switch (kod) {
-    case -102: return QStringLiteral("Pole '") + pole + QStringLiteral("' nie może być puste!");
-    case -103: return QStringLiteral("Pole '") + pole + QStringLiteral("' powinno mieć unikalną wartość!");
-    case -104: return QStringLiteral("Nie podano wartości klucza głównego!");
-    case -105: return QStringLiteral("Nie znaleziono w bazie wskazanego rekordu!");
-    case -106: return QStringLiteral("Nie przypisano żadnej kontrolki!");
-    case -107: return QStringLiteral("Nie wybrano żadnych pól do edycji.");
-    case -108:
+    case odpowiedz::kPustePoleWymagane:
+        return QStringLiteral("Pole '") + pole + QStringLiteral("' nie może być puste!");
+    case odpowiedz::kWartoscNieunikalna:
+        return QStringLiteral("Pole '") + pole + QStringLiteral("' powinno mieć unikalną wartość!");
+    case odpowiedz::kBrakKlucza: return QStringLiteral("Nie podano wartości klucza głównego!");
+    case odpowiedz::kBrakRekordu: return QStringLiteral("Nie znaleziono w bazie wskazanego rekordu!");
+    case odpowiedz::kBrakKontrolki: return QStringLiteral("Nie przypisano żadnej kontrolki!");
+    case odpowiedz::kBrakPolDoEdycji: return QStringLiteral("Nie wybrano żadnych pól do edycji.");
+    case odpowiedz::kEdycjaWieluRekordow:
         return QStringLiteral(
             "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.");
     default: return QString();

@@ -336,7 +336,7 @@ int wykonaj(const std::map<QString, QString> *parametry, QString *plik, QString 
     TvynTable *kopie = tabela(IDX("MI_KZP"));
     if (!stanowiska || !kopie || !AppDM || !AppDM->AppDb || !AppData)
         return kzpBrakStanowiska;
-    const QString idStanowiska = AppData->Val(4, QStringLiteral("ID"));
+    const QString idStanowiska = AppData->Val(mapy::kStanowisko, QStringLiteral("ID"));
     std::map<QString, QString> stanowisko;
     if (idStanowiska.isEmpty() || stanowiska->SelectRecordPk(&stanowisko, idStanowiska, true) < 1)
         return kzpBrakStanowiska;

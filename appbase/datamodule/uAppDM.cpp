@@ -176,7 +176,8 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
     dbt->OnReattach = [this, glowne](vyn::fb::FbAttachment &c) {
         // The server is back: the next outage is told again.
         PolaczonoPonownie();
-        const QString lgwId = glowne && AppData ? AppData->Val(6, QStringLiteral("LGW_ID")).trimmed() : QString();
+        const QString lgwId =
+            glowne && AppData ? AppData->Val(mapy::kSesja, QStringLiteral("LGW_ID")).trimmed() : QString();
         if (!lgwId.isEmpty() && lgwId != m_wylogowany)
             znakLogowania(c, lgwId);
     };

@@ -43,7 +43,7 @@ bool prawoZapisu(const QString &kod)
 {
     if (kod.isEmpty() || !LogCommon::Uprawnienie(kod, QString()) || !AppData)
         return false;
-    return LogCommon::KodWPrawach(AppData->Val(1, QStringLiteral("UPRAWNIENIA")), kod, true);
+    return LogCommon::KodWPrawach(AppData->Val(mapy::kUzytkownik, QStringLiteral("UPRAWNIENIA")), kod, true);
 }
 
 // The condition "column IN (keys)", one key a line.

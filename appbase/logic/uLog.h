@@ -28,6 +28,7 @@
 //     AppDM->DeleteDbT(t);
 
 #include "pkgAppBase_export.h"
+#include "uOdpowiedzi.h"
 #include "vynKmn.h"
 
 #include <QString>
@@ -55,8 +56,8 @@ public:
     static constexpr int iPACZKA_USUWANIA = 500;
     // Zapisz of a noted record refuses (after showing why): a saved column changed by another user
     // since the record was noted; the row held by another user's unfinished work.
-    static constexpr int iREKORD_ZMIENIONY = -109;
-    static constexpr int iREKORD_ZABLOKOWANY = -110;
+    static constexpr int iREKORD_ZMIENIONY = odpowiedz::kRekordZmieniony;
+    static constexpr int iREKORD_ZABLOKOWANY = odpowiedz::kRekordZablokowany;
     static const QString RekordZmieniony;
     // A user's delete of a built-in row (SYSTEMOWY 1) is refused with this text (TekstSystemowego).
     static const QString RekordSystemowy;

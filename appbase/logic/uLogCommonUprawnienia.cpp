@@ -59,7 +59,7 @@ bool LogCommon::Uprawnienie(const QString &kod, const QString &obszar)
 {
     if (!AppData)
         return false;
-    const auto wartosc = [](const char *klucz) { return AppData->Val(1, QString::fromLatin1(klucz)); };
+    const auto wartosc = [](const char *klucz) { return AppData->Val(mapy::kUzytkownik, QString::fromLatin1(klucz)); };
     if (wartosc("PRODUKCJA") == u"1" && wartosc("SYSTEMOWY") == u"1")
         return false;
 

@@ -328,7 +328,8 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
         if (!wskazPlikUstawien(p.ini, folder, AppLogLogin::Stala(QLatin1String(p.prefiks)) + id + rozszerzenie))
             brakFolderuUstawien(folder);
     }
-    const QString folderUzytkownika = UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")));
+    const QString folderUzytkownika =
+        UserSettingsFolder(*AppIF->AppConst, AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")));
     if (!vyn::rtl::makeOwnerOnlyPath(folderUzytkownika))
         brakFolderuUstawien(folderUzytkownika);
 }
@@ -448,7 +449,8 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     zaproponujUzytkownikaProgramu(bazy, baza);
     ustawFolderyUzytkownika(bazy, baza, uzytkownik);
     AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), baza);
-    AppDM->iniUserBazy->WriteString(baza, QStringLiteral("login"), AppData->Val(1, QStringLiteral("KOD")));
+    AppDM->iniUserBazy->WriteString(baza, QStringLiteral("login"),
+                                    AppData->Val(mapy::kUzytkownik, QStringLiteral("KOD")));
     utworzPolaczenieMain();
     return uzytkownik;
 }

@@ -9,7 +9,7 @@
 //     QString baza;
 //     const int uzytkownik = AppLog::Zaloguj(AppDM->BazyIni.get(), baza, okno);
 //     if (uzytkownik <= 0) ... end the program
-//     AppDM->SetDBAliasName(AppData->Val(6, "BAZA"));
+//     AppDM->SetDBAliasName(AppData->Val(mapy::kSesja, "BAZA"));
 //     if (AppLog::WczytajNumerStanowiska(okno) <= 0) ... end the program
 //
 // A definition of "bazy.ini" is one section named by the definition: "lokalizacja" (the main

@@ -254,7 +254,7 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     if (const int r = polaczDbT(AppDM->DbTBin); r != 0)
         return r;
 
-    if (AppData && AppData->Val(8, QStringLiteral("PO_POLACZENIU_TESTOWYM")).toInt() == 1) {
+    if (AppData && AppData->Val(mapy::kWartosci, QStringLiteral("PO_POLACZENIU_TESTOWYM")).toInt() == 1) {
         TvynParametry p;
         p.Obiekty.InsOvr(QStringLiteral("CONNECTION"), AppDM->DbT);
         const int kod = IF->Exe(QStringLiteral("SERVER_PROPERTIES"), &p).toInt();

@@ -62,7 +62,7 @@ bool rejestracjaAutomatyczna()
 bool mozeRejestrowac()
 {
     return vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) == 1
-        || AppData->Val(1, QStringLiteral("VYN")) == u"1"
+        || AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == u"1"
         || LogCommon::Uprawnienie(QStringLiteral("UPR_ADM_KNF"), QStringLiteral("1"));
 }
 
@@ -119,7 +119,7 @@ int wczytaj(QWidget *owner)
         if (!rejestracjaAutomatyczna() && !mozeRejestrowac()) {
             IF->Log->Warning(QStringLiteral("Komputer nie jest zarejestrowany, a użytkownik %1 nie ma prawa do "
                                             "konfiguracji: stanowisko nie zostało zarejestrowane.")
-                                 .arg(AppData->Val(1, QStringLiteral("KOD"))));
+                                 .arg(AppData->Val(mapy::kUzytkownik, QStringLiteral("KOD"))));
             AppIF->Kom(kNiezarejestrowany, vynKmn::kmnInformacja);
             return 0;
         }

@@ -107,12 +107,12 @@ std::optional<QStringList> KluczeCalkowite(const QString &lista)
 
 QString IdUzytkownika()
 {
-    return AppData ? AppData->Val(1, kIdAppLog) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, kIdAppLog) : QString();
 }
 
 QString IdLogowania()
 {
-    return AppData ? AppData->Val(8, kIdAppLog) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, kIdAppLog) : QString();
 }
 
 TvynDbTech *DomyslnyDbT()

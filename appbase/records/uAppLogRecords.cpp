@@ -137,12 +137,12 @@ QString Konfiguracja(const QString &kolumna)
 
 int System(const QString &kolumna)
 {
-    return vyn::rtl::StrToIntDef(AppData ? AppData->Val(0, kolumna) : QString(), 0);
+    return vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapy::kSystemowe, kolumna) : QString(), 0);
 }
 
 int Ustawienia(const QString &kolumna)
 {
-    const QString wartosc = AppData ? AppData->Val(7, kolumna) : QString();
+    const QString wartosc = AppData ? AppData->Val(mapy::kUstawienia, kolumna) : QString();
     return vyn::rtl::StrToIntDef(wartosc.isEmpty() ? QStringLiteral("-1") : wartosc, -1);
 }
 

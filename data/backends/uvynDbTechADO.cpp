@@ -4,6 +4,7 @@
 #include "Attempts.h"
 #include "Workbook.h"
 #include "WorkbookQuery.h"
+#include "uOdpowiedzi.h"
 
 #include <QFileInfo>
 
@@ -22,7 +23,7 @@ void TvynDbTechADO::SetMainConnection(vyn::workbook::Workbook *workbook)
 
 int TvynDbTechADO::Connect()
 {
-    if (Disconnect() == -1)
+    if (Disconnect() == odpowiedz::kBlad)
         return -4;
     if (!QFileInfo(Path).isFile())
         return -1;

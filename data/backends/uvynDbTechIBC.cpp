@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <utility>
 
+#include "uOdpowiedzi.h"
 #include "uvynDbEngine.h"
 #include "vynStringList.h"
 
@@ -201,7 +202,7 @@ int TvynDbTechIBC::fetchRows(FbStatement &st, const QString &sql, const std::fun
 
 int TvynDbTechIBC::Connect()
 {
-    if (Disconnect() == -1)
+    if (Disconnect() == odpowiedz::kBlad)
         return -4;
     if (!d->connection)
         return -3;

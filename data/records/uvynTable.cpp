@@ -2,6 +2,7 @@
 #include "uvynTable.h"
 
 #include "FbLogText.h"
+#include "uOdpowiedzi.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTech.h"
 #include "uvynFunkcje.h"
@@ -65,11 +66,11 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
             return -1;
         }
         if (checkRequired && (value.isEmpty() || value == getDbE()->NullValue) && FieldIsRequired(column))
-            return -102;
+            return odpowiedz::kPustePoleWymagane;
         if (checkUnique) {
             const TvynDbFieldDescription *d = description(column);
             if (d && d->Unique && !ValueIsUnique(column, value, pkValue, QString(), t))
-                return -103;
+                return odpowiedz::kWartoscNieunikalna;
         }
         bool ok = true;
         if (bound)
@@ -147,10 +148,10 @@ int TvynTable::UpdatePk(TvynRecord *values, QString &field, const QString &pkVal
                         bool checkRequired, TvynDbTech *t)
 {
     if (pkValue.isEmpty())
-        return -104;
+        return odpowiedz::kBrakKlucza;
     const QString where = pkWhere(pkValue);
     if (!RecExists(where, t))
-        return -105;
+        return odpowiedz::kBrakRekordu;
     return Update(values, field, where, pkValue, checkUnique, checkRequired, t);
 }
 
@@ -165,10 +166,10 @@ int TvynTable::DeleteWhere(const QString &where, TvynDbTech *t)
 int TvynTable::DeletePk(const QString &pkValue, TvynDbTech *t)
 {
     if (pkValue.isEmpty())
-        return -104;
+        return odpowiedz::kBrakKlucza;
     const QString where = pkWhere(pkValue);
     if (!RecExists(where, t))
-        return -105;
+        return odpowiedz::kBrakRekordu;
     return DeleteWhere(where, t);
 }
 

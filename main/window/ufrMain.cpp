@@ -100,11 +100,11 @@ QString knf(const QString &klucz)
 // The shared check answers by area: the main window's codes are read in the open area "1".
 bool prawo(const char *kod)
 {
-    const bool systemowy =
-        AppData->Val(1, QStringLiteral("PRODUKCJA")) == u"1" && AppData->Val(1, QStringLiteral("SYSTEMOWY")) == u"1";
+    const bool systemowy = AppData->Val(mapy::kUzytkownik, QStringLiteral("PRODUKCJA")) == u"1"
+        && AppData->Val(mapy::kUzytkownik, QStringLiteral("SYSTEMOWY")) == u"1";
     if (systemowy)
         return false;
-    if (AppData->Val(1, QStringLiteral("VYN")) == u"1")
+    if (AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == u"1")
         return true;
     return LogCommon::Uprawnienie(kod ? tekst(kod) : QString(), QStringLiteral("1"));
 }
@@ -545,7 +545,7 @@ bool TfrMain::krokiUzytkownika()
     NazwaBazy.clear();
     if (AppLog::Zaloguj(AppDM->BazyIni.get(), NazwaBazy, this) <= 0)
         return false;
-    NazwaBazy = AppData->Val(6, QStringLiteral("BAZA"));
+    NazwaBazy = AppData->Val(mapy::kSesja, QStringLiteral("BAZA"));
     UstawMotyw(nullptr);
     {
         TvynKartotekiRepositoryItems listy(IF);
@@ -570,12 +570,12 @@ bool TfrMain::krokiUzytkownika()
     czytaj("MI_SSS", AppData->Systemowe(), QStringLiteral("1"), false);
     czytaj("MI_UST", AppData->Ustawienia(), QStringLiteral("1"), true);
     KorygujMagazyn();
-    UstawMagazyn(AppData->Val(1, QStringLiteral("MGZ_DOMYSLNY")).toInt());
+    UstawMagazyn(AppData->Val(mapy::kUzytkownik, QStringLiteral("MGZ_DOMYSLNY")).toInt());
     czytaj("MI_KMP", AppData->Stanowisko(), QString::number(stanowisko), true);
     czytaj("MI_WLT", AppData->Waluta(), QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))), true);
     AppData->Data = QDateTime(QDate::currentDate(), QTime());
-    AppData->Sesja()[QStringLiteral("KMP_ID")] = AppData->Val(4, QStringLiteral("ID"));
-    AppData->Sesja()[QStringLiteral("UZT_ID")] = AppData->Val(1, QStringLiteral("ID"));
+    AppData->Sesja()[QStringLiteral("KMP_ID")] = AppData->Val(mapy::kStanowisko, QStringLiteral("ID"));
+    AppData->Sesja()[QStringLiteral("UZT_ID")] = AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"));
     UstawCeny();
     TvynDevExpressPl::QuantumGridTranslate();
     OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
@@ -601,8 +601,8 @@ void TfrMain::RejestrujOdswiezanie()
 void TfrMain::KopiaPierwszegoLogowania()
 {
     TvynTable *logowania = AppIF->Tables.Val(idx(QStringLiteral("MI_LGW")));
-    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
-    const int logowanie = AppData->Val(6, QStringLiteral("LGW_ID")).toInt();
+    const int stanowisko = AppData->Val(mapy::kStanowisko, QStringLiteral("ID")).toInt();
+    const int logowanie = AppData->Val(mapy::kSesja, QStringLiteral("LGW_ID")).toInt();
     if (!logowania || stanowisko <= 0)
         return;
     // The day by the server's clock, as the backups' own rule counts it.
@@ -805,10 +805,10 @@ bool TfrMain::warunekSpelniony(const QString &nazwa, int indeks, bool menu) cons
     case Regula::DowolnyUzytkownik: return prawo(nullptr);
     case Regula::DowolnyIOpakowania:
         return prawo(nullptr) && AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) == u"1";
-    case Regula::Vyn: return AppData->Val(1, QStringLiteral("VYN")) == u"1";
-    case Regula::Administrator: return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1";
+    case Regula::Vyn: return AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == u"1";
+    case Regula::Administrator: return AppData->Val(mapy::kUzytkownik, QStringLiteral("ADMINISTRATOR")) == u"1";
     case Regula::AdministratorLubPrawa:
-        return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1" || prawo(w.a) || prawo(w.b);
+        return AppData->Val(mapy::kUzytkownik, QStringLiteral("ADMINISTRATOR")) == u"1" || prawo(w.a) || prawo(w.b);
     case Regula::NazwaProgramu: return knf(QStringLiteral("PROGRAM_NAME")) == tekst(w.a);
     case Regula::KopiaJednego: return pokazany(w.a) || pokazany(w.b);
     case Regula::KopiaINieB: return pokazany(w.a) && !pokazany(w.b);
@@ -843,9 +843,9 @@ void TfrMain::ustawWidocznosc()
 
 void TfrMain::ukladKasjera()
 {
-    if (AppData->Val(4, QStringLiteral("TYP_STANOWISKA")) != u"1")
+    if (AppData->Val(mapy::kStanowisko, QStringLiteral("TYP_STANOWISKA")) != u"1")
         return;
-    if (AppData->Val(1, QStringLiteral("KASJER")) == u"1") {
+    if (AppData->Val(mapy::kUzytkownik, QStringLiteral("KASJER")) == u"1") {
         paNavBar->hide();
         if (splMain->count() > 1)
             splMain->handle(1)->hide();
@@ -859,7 +859,7 @@ void TfrMain::ukladKasjera()
 // workers' stages (MI_PRCETP's view), no logic object of its own.
 void TfrMain::ukladProdukcyjny()
 {
-    if (AppData->Val(4, QStringLiteral("TYP_STANOWISKA")) != u"2")
+    if (AppData->Val(mapy::kStanowisko, QStringLiteral("TYP_STANOWISKA")) != u"2")
         return;
     const TAppMapa params{{QStringLiteral("STANOWISKO_PRODUKCYJNE"), QStringLiteral("1")}};
     OtworzRamke(idx(QStringLiteral("MI_EPRPRD")), -1, &params, idx(QStringLiteral("MI_PRCETP")));
@@ -992,7 +992,8 @@ void TfrMain::WykonajPolecenie(int tag)
             }
             break;
         case 1027:
-            Edytuj(QStringLiteral("MI_KMP"), AppData->Val(4, QStringLiteral("ID")).toInt(), &pusta, &wynik);
+            Edytuj(QStringLiteral("MI_KMP"), AppData->Val(mapy::kStanowisko, QStringLiteral("ID")).toInt(), &pusta,
+                   &wynik);
             break;
         default: break;
         }
@@ -1126,7 +1127,7 @@ void TfrMain::raportIntrastat(const QString &kierunek)
 void TfrMain::edytujProfil()
 {
     TAppMapa p, wartosci;
-    Edytuj(QStringLiteral("MI_UZT"), AppData->Val(1, QStringLiteral("ID")).toInt(), &p, &wartosci);
+    Edytuj(QStringLiteral("MI_UZT"), AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")).toInt(), &p, &wartosci);
 }
 
 int TfrMain::Edytuj(const QString &identyfikator, int id, TAppMapa *params, TAppMapa *wartosci)
@@ -1167,7 +1168,7 @@ void TfrMain::ZmienMagazyn()
     TvynTable *magazyny = AppIF->Tables.Val(mgz);
     if (!magazyny)
         return;
-    const QString biezacy = AppData->Val(3, QStringLiteral("ID"));
+    const QString biezacy = AppData->Val(mapy::kMagazyn, QStringLiteral("ID"));
     const TvynConditions warunki{{QStringLiteral("ID"), warunek(vynSqlGlobal::woNotEqual, biezacy)}};
     TAppMapa pierwszy;
     const int liczba = magazyny->SelectRecordWhere(&pierwszy, magazyny->MakeWhere(&warunki, QString()), true);
@@ -1334,7 +1335,7 @@ void TfrMain::FormClose()
     ZatrzymajSprawdzanieAktualizacji(kLimitZatrzymania);
     zamknijZakladki();
     ZapiszUkladNawigacji(PlikUkladuNawigacji());
-    if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
+    if (AppData && !AppData->Val(mapy::kSesja, QStringLiteral("LGW_ID")).isEmpty())
         Operacja(QStringLiteral("MI_LGW"), sloty::lgw::kWyloguj, nullptr, nullptr);
     Operacja(QStringLiteral("MI_ZPT"), sloty::zpt::kUsunZapotrzebowanie, nullptr, nullptr);
     Operacja(QStringLiteral("MI_MRP"), sloty::mrp::kUsunZapotrzebowanie, nullptr, nullptr);
@@ -1375,7 +1376,7 @@ void TfrMain::tmrLoginTimer()
         const QDate dzis = Teraz().date();
         AppData->Data = QDateTime(dzis, QTime());
         UstawSekcje(4, vyn::rtl::DateToStr(dzis));
-        const QString logowanie = AppData->Val(6, QStringLiteral("LGW_ID"));
+        const QString logowanie = AppData->Val(mapy::kSesja, QStringLiteral("LGW_ID"));
         if (logowanie.isEmpty())
             return;
         TAppMapa we{{QStringLiteral("PI_LGW_ID"), logowanie}}, wy;

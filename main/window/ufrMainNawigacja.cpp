@@ -31,7 +31,7 @@ const QString kDomyslnyMotyw = QStringLiteral("Office2010Silver");
 
 QString kluczMotywu()
 {
-    return QStringLiteral("motyw_") + AppData->Val(1, QStringLiteral("ID"));
+    return QStringLiteral("motyw_") + AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"));
 }
 
 vyn::rtl::IniFile *ustawienia()
@@ -53,7 +53,7 @@ QString TfrMain::PlikUkladuNawigacji() const
 {
     if (!AppIF || !AppIF->AppConst)
         return QString();
-    const QString folder = UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")));
+    const QString folder = UserSettingsFolder(*AppIF->AppConst, AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")));
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("nb2") + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));

@@ -97,4 +97,12 @@ constexpr qint64 AttachmentShutdown = 335544856;   // isc_att_shutdown (the serv
 constexpr qint64 AlreadyOpened = 335545107;        // isc_already_opened (held by an engine of another mode)
 }   // namespace gds
 
+// SQLCODE classes the classification reads beside the first server code.
+namespace sqlcode {
+constexpr int LockConflict = -901;    // also any other unsuccessful update
+constexpr int Deadlock = -913;        // a deadlock or a no-wait update conflict
+constexpr int ForeignKey = -530;      // a foreign key violated
+constexpr int UnknownObject = -204;   // a table, view or procedure unknown
+}   // namespace sqlcode
+
 }   // namespace vyn::fb

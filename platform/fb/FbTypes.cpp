@@ -55,11 +55,12 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     const auto any = [&gdsCodes](std::initializer_list<qint64> codes) {
         return std::any_of(codes.begin(), codes.end(), [&gdsCodes](qint64 c) { return gdsCodes.contains(c); });
     };
-    if ((sqlCode == -901 && first == gds::LockConflict) || first == gds::LockTimeout)
+    if ((sqlCode == sqlcode::LockConflict && first == gds::LockConflict) || first == gds::LockTimeout)
         return FbErrorKind::LockConflict;
-    if (sqlCode == -913 && first == gds::Deadlock)
+    if (sqlCode == sqlcode::Deadlock && first == gds::Deadlock)
         return FbErrorKind::UpdateConflict;
-    if (sqlCode == -530 && any({gds::ForeignKey, gds::ForeignKeyTargetMissing, gds::ForeignKeyReferencesPresent})) {
+    if (sqlCode == sqlcode::ForeignKey
+        && any({gds::ForeignKey, gds::ForeignKeyTargetMissing, gds::ForeignKeyReferencesPresent})) {
         if (gdsCodes.contains(gds::ForeignKeyTargetMissing))
             return FbErrorKind::ForeignKeyOnWrite;
         if (first == gds::ForeignKey)
@@ -76,7 +77,7 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection,
              gds::AttachmentShutdown, gds::Shutdown, gds::Unavailable, gds::ConnectReject}))
         return FbErrorKind::ConnectionLost;
-    if (sqlCode == -204 && any({gds::RelationUnknown, gds::ProcedureUnknown}))
+    if (sqlCode == sqlcode::UnknownObject && any({gds::RelationUnknown, gds::ProcedureUnknown}))
         return FbErrorKind::MissingObject;
     if (any({gds::DsqlError}))
         return FbErrorKind::Syntax;

@@ -11,16 +11,7 @@ limit=$2
 function_limit=$3
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
-[ -f CMakeLists.txt ] || { echo "no CMakeLists.txt in $top"; exit 2; }
-product='^(platform|core|data|frames|cipher|appbase|domain|views|appforms|localdb|main|modules)/'
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    files=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
-else
-    files=$(find . -path ./.git -prune -o -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print |
-            sed 's|^\./||')
-fi
-units=$(printf '%s\n' "$files" | grep -E "$product" | grep -v '/generated/' || true)
-[ -n "$units" ] || { echo "no product units found under $top"; exit 2; }
+units=$("$here/../support/product_units.sh")
 over=$(printf '%s\n' "$units" | xargs -d '\n' wc -l |
        awk -v limit="$limit" '$2 != "total" && $1 > limit { printf "%s: %d lines\n", $2, $1 }' | sort)
 long=$(printf '%s\n' "$units" | xargs -d '\n' awk -v limit="$function_limit" -f "$here/long_functions.awk" | sort)

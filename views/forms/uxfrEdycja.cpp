@@ -4,6 +4,7 @@
 #include "DialogExec.h"
 #include "ImageList.h"
 #include "LayoutGroup.h"
+#include "uOdpowiedzi.h"
 #include "uxfrEdytory.h"
 #include "MessageBox.h"
 #include "uAppDebug.h"
@@ -231,7 +232,8 @@ int TxfrEdycja::Zatwierdz()
         kod = LogicObject->Zapisz(TrybEdycji, PkValue, pole, &wartosci, true, true);
     // The table layer names the column of a missing or repeated value; the same codes without one
     // are the logic object's own refusals, which it has shown already.
-    const bool odmowaLogiki = pole.isEmpty() && (kod == -102 || kod == -103);
+    const bool odmowaLogiki =
+        pole.isEmpty() && (kod == odpowiedz::kPustePoleWymagane || kod == odpowiedz::kWartoscNieunikalna);
     if (kod < -100 && kod > -200 && AppIF && !odmowaLogiki)
         AppIF->Blad(kod, Kontrolki ? Kontrolki->GetLabelFromControl(pole) : QString(), vynKmn::kmnInformacja);
     if (kod < 1 && !pole.isEmpty() && Kontrolki) {

@@ -53,7 +53,7 @@ const QString kGrupy = QStringLiteral("grupyMagazynowe");
 
 QString uzytkownik()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 bool zalogowany()

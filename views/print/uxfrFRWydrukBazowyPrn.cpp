@@ -246,7 +246,8 @@ TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, c
 
     czytajFirme();
     ustawOgraniczenia();
-    iqFrm->setParam(QStringLiteral("UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0);
+    iqFrm->setParam(QStringLiteral("UZT_ID"),
+                    AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")).toInt() : 0);
     if (!AppLog::vynValue(Parametry, QStringLiteral("_@EXPORT_FILE_NAME")).isEmpty())
         AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), AppLog::kJeden);
 }
@@ -373,14 +374,14 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
     // The row as it is now (the company form may have changed it since the login), else the login's.
     QString &nip = (*Zmienne)[QStringLiteral("_FIRMA_NIP_")];
     if (nip.isEmpty() && AppData)
-        nip = AppData->Val(2, QStringLiteral("NIP"));
+        nip = AppData->Val(mapy::kFirma, QStringLiteral("NIP"));
     (*Parametry)[QStringLiteral("FIRMA_NIP")] = nip;
 }
 
 void TxfrFRWydrukBazowyPrn::ustawOgraniczenia()
 {
     Ograniczenia.reset();
-    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == AppLog::kJeden)
+    if (AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == AppLog::kJeden)
         return;
     for (const int p : {ogUsuwanieStron, ogNoweStrony, ogNowyRaport, ogOtworzRaport, ogZapiszRaport, ogPodgladRaportu,
                         ogZmienne, ogOpcjeRaportu, ogDaneRaportu, ogOstatniePliki})
@@ -400,9 +401,9 @@ void TxfrFRWydrukBazowyPrn::AfterCreate()
             rdMain->DoRefresh(false);
         RefreshPreview();
     }
-    QString drukarka = AppData ? AppData->Val(1, QStringLiteral("DRUKARKA_DOMYSLNA")) : QString();
+    QString drukarka = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("DRUKARKA_DOMYSLNA")) : QString();
     if (drukarka.isEmpty() && AppData)
-        drukarka = AppData->Val(4, QStringLiteral("DRUKARKA_DOMYSLNA"));
+        drukarka = AppData->Val(mapy::kStanowisko, QStringLiteral("DRUKARKA_DOMYSLNA"));
     if (!drukarka.isEmpty())
         frxReport1->options().printerName = drukarka;
     frxReport1->options().twoPass = true;

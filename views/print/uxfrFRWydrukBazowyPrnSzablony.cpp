@@ -35,7 +35,7 @@ namespace {
 
 bool uprzywilejowany()
 {
-    return AppData && AppData->Val(1, QStringLiteral("VYN")) == AppLog::kJeden;
+    return AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == AppLog::kJeden;
 }
 
 // The template-list parameters every opening of the MI_WSC list shares.

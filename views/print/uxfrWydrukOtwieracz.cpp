@@ -17,7 +17,7 @@ namespace {
 bool bezPodgladu(const TAppMapa *parametry)
 {
     const TAppMapa uzytkownik{
-        {QStringLiteral("WYDRUKI"), AppData ? AppData->Val(1, QStringLiteral("WYDRUKI")) : QString()}};
+        {QStringLiteral("WYDRUKI"), AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("WYDRUKI")) : QString()}};
     return AppLog::vynIntValue(&uzytkownik, QStringLiteral("WYDRUKI"), 0) == 1
         || AppLog::vynIntValue(parametry, QStringLiteral("PODGLAD"), 1) == 0;
 }

@@ -7,6 +7,7 @@
 #include "uAppLogWyrazenia.h"
 #include "uBomDane.h"
 #include "uBomListy.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
@@ -39,7 +40,7 @@ constexpr int iPRZEZNACZENIE_SUROWCA = -206;
 constexpr int iZLY_WZOR = -207;
 constexpr int iBRAK_ILOSCI = -208;
 constexpr int iWZOR_NIEDEFINIOWALNY = -209;
-constexpr int iSRC_BRAK_REKORDU = -105;
+constexpr int iSRC_BRAK_REKORDU = odpowiedz::kBrakRekordu;
 // LogPeg's published count of a template product's variants made with a recipe.
 constexpr int sSRC_ILOSC_EGZEMPLARZY = 2;
 

@@ -7,6 +7,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
@@ -49,7 +50,7 @@ constexpr int iZLA_ILOSC = -304;
 constexpr int iBRAK_SKLADNIKOW = -305;
 constexpr int iKOD_ISTNIEJE = -306;
 constexpr int iBRAK_OPERACJI = -307;
-constexpr int iBRAK_REKORDU = -105;
+constexpr int iBRAK_REKORDU = odpowiedz::kBrakRekordu;
 
 using vyn::views::TKomunikat;
 constexpr std::array<TKomunikat, 7> kBledy{{

@@ -6,6 +6,13 @@
 #include "uAppLog.h"
 #include "uvynTable.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kBrakCzynnosci = -301;
+
+}   // namespace
+
 using AppLog::vynValue;
 
 LogPdz::LogPdz() : TLog(IDX("MI_PDZ"))
@@ -21,14 +28,14 @@ QString LogPdz::NewPKValue()
 
 QString LogPdz::ListaBledow(int kod, const QString &)
 {
-    return kod == -301 ? QStringLiteral("Pole czynność jest wymagane!") : QString();
+    return kod == kBrakCzynnosci ? QStringLiteral("Pole czynność jest wymagane!") : QString();
 }
 
 int LogPdz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bool, bool usuwanie)
 {
     if (usuwanie)
         return 1;
-    return vynValue(wartosci, QStringLiteral("OPIS")).trimmed().isEmpty() ? Blad(-301, QString()) : 1;
+    return vynValue(wartosci, QStringLiteral("OPIS")).trimmed().isEmpty() ? Blad(kBrakCzynnosci, QString()) : 1;
 }
 
 LogPeg::LogPeg() : TLog(IDX("MI_PEG"))

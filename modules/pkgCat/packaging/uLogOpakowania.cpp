@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOdpowiedzi.h"
 #include "uvynTable.h"
 
 #include <cmath>
@@ -12,6 +13,11 @@
 using AppLog::vynValue;
 
 namespace {
+
+// The refusals, told by ListaBledow: LogOsp's, then LogPpc's.
+constexpr int kBrakIlosci = -201;
+constexpr int kOpakowanieWSchemacie = -202;
+constexpr int kProduktWSchemacie = -202;
 
 const QString kFkPrd = QStringLiteral("FK_PRD");
 const QString kFkOsc = QStringLiteral("FK_OSC");
@@ -47,7 +53,7 @@ bool istnieje(const TLog &log, const TAppMapa &warunki)
 int zmienLp(const TLog &log, const char *klucz, int procedura, TAppMapa *params, int id, TAppMapa *wynik)
 {
     if (!istnieje(log, {{QStringLiteral("ID"), QString::number(id)}}))
-        return -105;
+        return odpowiedz::kBrakRekordu;
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
     p->emplace(QLatin1String(klucz), QString::number(id));
@@ -84,8 +90,8 @@ QString LogOsp::NewPKValue()
 QString LogOsp::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Proszę określić ilość dla opakowania.");
-    case -202: return QStringLiteral("Wybrane opakowanie znajduje się już w schemacie.");
+    case kBrakIlosci: return QStringLiteral("Proszę określić ilość dla opakowania.");
+    case kOpakowanieWSchemacie: return QStringLiteral("Wybrane opakowanie znajduje się już w schemacie.");
     default: return QString();
     }
 }
@@ -95,7 +101,7 @@ int LogOsp::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     if (usuwanie)
         return 1;
     const double ilosc = vyn::rtl::StrToFloatDef(vynValue(wartosci, QStringLiteral("ILOSC"), QStringLiteral("0")), 0);
-    return std::trunc(ilosc) > 0 ? 1 : Blad(-201, QString());
+    return std::trunc(ilosc) > 0 ? 1 : Blad(kBrakIlosci, QString());
 }
 
 int LogOsp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
@@ -112,7 +118,7 @@ int LogOsp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     const TAppMapa para{{kFkOsc, QString::number(liczbaOpakowania(w, kFkOsc))}, {kFkPrd, QString::number(opakowanie)}};
     if (istnieje(*this, para))
-        return Blad(-202, QString());
+        return Blad(kOpakowanieWSchemacie, QString());
     ustaw(w, kFkPrd, opakowanie);
     return TLog::Dodaj(params, w, owner);
 }
@@ -135,7 +141,8 @@ QString LogOscPrd::NewPKValue()
 
 QString LogOscPrd::ListaBledow(int kod, const QString &)
 {
-    return kod == -202 ? QStringLiteral("Wybrany produkt jest już przypisany do schematu opakowań.") : QString();
+    return kod == kProduktWSchemacie ? QStringLiteral("Wybrany produkt jest już przypisany do schematu opakowań.")
+                                     : QString();
 }
 
 int LogOscPrd::SprawdzPoprawnosc(const QString &, TAppMapa *, QString &, bool, bool)
@@ -156,7 +163,7 @@ int LogOscPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (schemat < 1 && (schemat = wybierz(IDX("MI_OSC"), {}, owner)) <= 0)
         return 0;
     if (istnieje(*this, {{kFkPrd, QString::number(produkt)}, {kFkOsc, QString::number(schemat)}}))
-        return Blad(-202, QString());
+        return Blad(kProduktWSchemacie, QString());
     ustaw(w, kFkPrd, produkt);
     ustaw(w, kFkOsc, schemat);
     return TLog::Dodaj(params, w, owner);

@@ -8,6 +8,14 @@
 #include "uCatUlamek.h"
 #include "uvynTable.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kZerowyPrzelicznik = -201;
+constexpr int kJuzZamiennikiem = -101;
+
+}   // namespace
+
 using AppLog::vynValue;
 
 LogZmn::LogZmn() : TLog(IDX("MI_ZMN"))
@@ -24,8 +32,8 @@ QString LogZmn::NewPKValue()
 QString LogZmn::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Przelicznik nie może mieć wartości 0!");
-    case -101: return QStringLiteral("Ten surowiec już jest na liście zamienników!");
+    case kZerowyPrzelicznik: return QStringLiteral("Przelicznik nie może mieć wartości 0!");
+    case kJuzZamiennikiem: return QStringLiteral("Ten surowiec już jest na liście zamienników!");
     default: return QString();
     }
 }
@@ -35,13 +43,13 @@ int LogZmn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     if (usuwanie)
         return 1;
     if (cat::ZeroWPrzeliczniku(wartosci, "PRZELICZNIK_LICZNIK", "PRZELICZNIK_MIANOWNIK"))
-        return Blad(-201, QString());
+        return Blad(kZerowyPrzelicznik, QString());
     if (!edycja && Tabela()) {
         const TAppMapa para{
             {QStringLiteral("FK_PRD"), vynValue(wartosci, QStringLiteral("FK_PRD"))},
             {QStringLiteral("FK_PRD_ZAMIENNIK"), vynValue(wartosci, QStringLiteral("FK_PRD_ZAMIENNIK"))}};
         if (Tabela()->RecordCount(Tabela()->MakeWhere(&para, QString())) > 0)
-            return Blad(-101, QString());
+            return Blad(kJuzZamiennikiem, QString());
     }
     return 1;
 }

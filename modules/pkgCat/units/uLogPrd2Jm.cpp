@@ -7,6 +7,15 @@
 #include "uCatUlamek.h"
 #include "uvynTable.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kZlyPrzelicznik = -201;
+constexpr int kPrzelicznikIstnieje = -202;
+constexpr int kBrakUzyciaJednostki = -203;
+
+}   // namespace
+
 using AppLog::vynValue;
 
 LogPrd2Jm::LogPrd2Jm() : TLog(IDX("MI_PRD2JM"))
@@ -23,9 +32,9 @@ QString LogPrd2Jm::NewPKValue()
 QString LogPrd2Jm::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Proszę wpisać poprawne wartości przelicznika!");
-    case -202: return QStringLiteral("Przelicznik z wybraną jednostką już istnieje!");
-    case -203: return QStringLiteral("Należy zaznaczyć przynajmniej jedną opcję użycia jednostki.");
+    case kZlyPrzelicznik: return QStringLiteral("Proszę wpisać poprawne wartości przelicznika!");
+    case kPrzelicznikIstnieje: return QStringLiteral("Przelicznik z wybraną jednostką już istnieje!");
+    case kBrakUzyciaJednostki: return QStringLiteral("Należy zaznaczyć przynajmniej jedną opcję użycia jednostki.");
     default: return QString();
     }
 }
@@ -35,7 +44,7 @@ int LogPrd2Jm::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
     if (usuwanie)
         return 1;
     if (cat::ZeroWPrzeliczniku(wartosci, "PRZELICZNIK_LICZNIK", "PRZELICZNIK_MIANOWNIK"))
-        return Blad(-201, QString());
+        return Blad(kZlyPrzelicznik, QString());
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_PRD2JM")) : nullptr) {
         const TAppMapa warunek{{QStringLiteral("FK_PRD"), vynValue(wartosci, QStringLiteral("FK_PRD"))},
                                {QStringLiteral("FK_JM"), vynValue(wartosci, QStringLiteral("FK_JM"))}};
@@ -43,10 +52,10 @@ int LogPrd2Jm::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
         widok->SelectRecordWhere(&wiersz, widok->MakeWhere(&warunek, QString()), false);
         const QString id = vynValue(&wiersz, QStringLiteral("ID"));
         if (!id.isEmpty() && id != pk)
-            return Blad(-202, QString());
+            return Blad(kPrzelicznikIstnieje, QString());
     }
     if (vynValue(wartosci, QStringLiteral("PRZYCHODOWA"), QStringLiteral("0")) == u"0"
         && vynValue(wartosci, QStringLiteral("ROZCHODOWA"), QStringLiteral("0")) == u"0")
-        return Blad(-203, QString());
+        return Blad(kBrakUzyciaJednostki, QString());
     return 1;
 }

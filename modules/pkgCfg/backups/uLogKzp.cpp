@@ -20,6 +20,15 @@ constexpr int kBrakKatalogu = -302;
 constexpr int kBrakUslugi = -303;
 constexpr int kBladKopii = -304;
 constexpr int kBrakPolaczenia = -305;
+constexpr int kBrakStanowiska = -306;
+constexpr int kBladZapisu = -307;
+constexpr int kBladOdczytu = -308;
+constexpr int kKopiaWTrakcie = -309;
+constexpr int kBrakMiejsca = -310;
+constexpr int kKatalogTylkoDoOdczytu = -311;
+constexpr int kKatalogSerwera = -312;
+constexpr int kOdmowaAdministratora = -313;
+constexpr int kBezAdministratora = -314;
 
 // KOPIE_AUTOMATYCZNE: never, ask first; anything else backs up without asking.
 const QString kNigdy = QStringLiteral("2");
@@ -37,15 +46,15 @@ constexpr TBladKopii kBledy[] = {
     {AppKopieZapasowe::kzpBrakKataloguStanowiska, kBrakKatalogu},
     {AppKopieZapasowe::kzpBrakUslugi, kBrakUslugi},
     {AppKopieZapasowe::kzpBladKopii, kBladKopii},
-    {AppKopieZapasowe::kzpBrakStanowiska, -306},
-    {AppKopieZapasowe::kzpBladZapisu, -307},
-    {AppKopieZapasowe::kzpBladOdczytu, -308},
-    {AppKopieZapasowe::kzpWTrakcie, -309},
-    {AppKopieZapasowe::kzpBrakMiejsca, -310},
-    {AppKopieZapasowe::kzpKatalogTylkoDoOdczytu, -311},
-    {AppKopieZapasowe::kzpKatalogSerwera, -312},
-    {AppKopieZapasowe::kzpOdmowaAdministratora, -313},
-    {AppKopieZapasowe::kzpBezAdministratora, -314},
+    {AppKopieZapasowe::kzpBrakStanowiska, kBrakStanowiska},
+    {AppKopieZapasowe::kzpBladZapisu, kBladZapisu},
+    {AppKopieZapasowe::kzpBladOdczytu, kBladOdczytu},
+    {AppKopieZapasowe::kzpWTrakcie, kKopiaWTrakcie},
+    {AppKopieZapasowe::kzpBrakMiejsca, kBrakMiejsca},
+    {AppKopieZapasowe::kzpKatalogTylkoDoOdczytu, kKatalogTylkoDoOdczytu},
+    {AppKopieZapasowe::kzpKatalogSerwera, kKatalogSerwera},
+    {AppKopieZapasowe::kzpOdmowaAdministratora, kOdmowaAdministratora},
+    {AppKopieZapasowe::kzpBezAdministratora, kBezAdministratora},
 };
 
 bool kodKopii(int kod)
@@ -58,7 +67,7 @@ bool kodKopii(int kod)
 std::optional<QString> kopieAutomatyczne()
 {
     TvynTable *stanowiska = AppIF->Tables.Val(IDX("MI_KMP"));
-    const QString id = AppData->Val(4, QStringLiteral("ID"));
+    const QString id = AppData->Val(mapy::kStanowisko, QStringLiteral("ID"));
     TAppMapa stanowisko;
     if (id.isEmpty() || !stanowiska || stanowiska->SelectRecordPk(&stanowisko, id, true) < 1)
         return std::nullopt;
@@ -119,7 +128,7 @@ int LogKzp::WykonajKopieZapasowa(TAppMapa *params, QWidget *, int, TAppMapa *)
         if (const int prawo = Prawo(Polecenie::Dodaj); prawo < 1)
             return prawo;
     }
-    const QString polaczenie = AppData->Val(8, QStringLiteral("POLACZENIE_GLOWNE"));
+    const QString polaczenie = AppData->Val(mapy::kWartosci, QStringLiteral("POLACZENIE_GLOWNE"));
     if (polaczenie.isEmpty() || polaczenie == QLatin1String("0"))
         return naZadanie ? Blad(kBrakPolaczenia, QString(), vynKmn::kmnInformacja) : 0;
     const QString bezDaty = AppLog::vynValue(params, QStringLiteral("NO_DATE_CHECKING"));

@@ -38,7 +38,7 @@ TAppMapa najnowszaKopia()
 {
     TAppMapa wiersz;
     TvynTable *kopie = AppIF->Tables.Val(IDX("MI_KZP"));
-    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+    const int stanowisko = AppData->Val(mapy::kStanowisko, QStringLiteral("ID")).toInt();
     if (kopie && stanowisko > 0)
         kopie->SelectRecordWhere(
             &wiersz,

@@ -64,12 +64,12 @@ QString LogLgw::ListaBledow(int kod, const QString &szczegoly)
 
 int LogLgw::CzyMoznaLogowac(TAppMapa *, QWidget *, int, TAppMapa *)
 {
-    TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData->Val(6, QStringLiteral("UZT_ID"))},
-                {QStringLiteral("PI_KMP_ID"), AppData->Val(6, QStringLiteral("KMP_ID"))}};
+    TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData->Val(mapy::kSesja, QStringLiteral("UZT_ID"))},
+                {QStringLiteral("PI_KMP_ID"), AppData->Val(mapy::kSesja, QStringLiteral("KMP_ID"))}};
     TAppMapa wy;
     const int wynik = AppLog::SPExecute(AppIF->IConst(QStringLiteral("SPI_P_LGW_LOGUJ")), &we, &wy, AppDM->DbT);
     if (wynik <= 0)
-        return Blad(kZalogowany, AppData->Val(1, QStringLiteral("KOD")), vynKmn::kmnInformacja);
+        return Blad(kZalogowany, AppData->Val(mapy::kUzytkownik, QStringLiteral("KOD")), vynKmn::kmnInformacja);
     bool liczba = false;
     int id = AppLog::vynValue(&wy, QStringLiteral("PO_INFO")).trimmed().toInt(&liczba);
     if (!liczba)
@@ -84,7 +84,7 @@ int LogLgw::CzyMoznaLogowac(TAppMapa *, QWidget *, int, TAppMapa *)
 int LogLgw::Wyloguj(TAppMapa *, QWidget *, int, TAppMapa *)
 {
     TvynTable *tabela = Tabela();
-    const QString klucz = QString::number(AppData->Val(6, QStringLiteral("LGW_ID")).trimmed().toInt());
+    const QString klucz = QString::number(AppData->Val(mapy::kSesja, QStringLiteral("LGW_ID")).trimmed().toInt());
     int wynik = -1;
     if (tabela) {
         QString teraz;

@@ -205,7 +205,7 @@ void TfrWscEdc::BeforeShow()
         ckDomyslny->setEnabled(false);
     for (int numer : {1, 2, 3})
         ControlsDep(numer);
-    const bool vyn = AppData && AppData->Val(1, QStringLiteral("VYN")) == QLatin1String("1");
+    const bool vyn = AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("VYN")) == QLatin1String("1");
     for (const TSekcja &s : m_sekcje)
         s.polaPozycja->setVisible(vyn);
     SetFormWeightAndHeight();

@@ -49,7 +49,7 @@ const std::pair<const char *, const char *> kPustyRekord[] = {
 
 int zalogowany()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0;
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")).toInt() : 0;
 }
 
 }   // namespace
@@ -115,7 +115,7 @@ bool LogUzt::zmianaAdministratoraDozwolona(const QString &pk, const TAppMapa &wa
     const bool bylAktywny = AppLog::vynValue(&zapisany, QStringLiteral("NIEAKTYWNY")).trimmed() != u"1";
     // Only an administrator who holds the users' right makes or unmakes an administrator.
     if (administrator && *administrator != byl
-        && (!uzytkownicy || AppData->Val(1, QStringLiteral("ADMINISTRATOR")).trimmed() != u"1"))
+        && (!uzytkownicy || AppData->Val(mapy::kUzytkownik, QStringLiteral("ADMINISTRATOR")).trimmed() != u"1"))
         return false;
     // The last active administrator keeps his flag and stays active.
     const bool odchodzi = byl && bylAktywny && ((administrator && !*administrator) || (nieaktywny && *nieaktywny));

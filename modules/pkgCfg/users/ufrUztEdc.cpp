@@ -148,7 +148,7 @@ QComboBox *lista(w::ComboBoxEdit *pole)
 
 int idZalogowanego()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0;
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")).toInt() : 0;
 }
 
 QString kluczHasel()

@@ -72,7 +72,7 @@ TAppMapa rekord(int identyfikator, const QString &klucz)
 
 QString uzytkownik()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 using csh::Klucz;

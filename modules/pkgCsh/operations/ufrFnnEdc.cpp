@@ -668,7 +668,7 @@ void TfrFnnEdc::WczytajWartosci(TMapa *wartosci)
     (*wartosci)[QStringLiteral("UWAGI")] = meUwagi2->value().toString();
     (*wartosci)[QStringLiteral("KIERUNEK")] = AppLog::vynValue(&Rodzaj, QStringLiteral("KIERUNEK")).trimmed();
     (*wartosci)[QStringLiteral("NOWY")] = kZero;
-    const QString kasjer = AppData ? AppData->Val(8, QStringLiteral("KSJ_ID")) : QString();
+    const QString kasjer = AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("KSJ_ID")) : QString();
     (*wartosci)[QStringLiteral("FK_KSJ")] = kasjer.isEmpty() ? kZero : kasjer;
     if (sbAutonumerowanie->isChecked())
         (*wartosci)[QStringLiteral("NUMER")] = QStringLiteral("-1");

@@ -20,7 +20,7 @@ inline TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const Q
 // "ID" of the login in progress (AppData's free values), "" without a session.
 inline QString login()
 {
-    return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString();
 }
 
 // The login's key for a condition: "-1" without a session.

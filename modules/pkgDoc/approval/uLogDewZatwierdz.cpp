@@ -15,6 +15,7 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOdpowiedzi.h"
 #include "uOrdSloty.h"
 #include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
@@ -50,7 +51,7 @@ const char *const kZatwierdzenieZajete =
     "lub dokumencie. Niczego nie zmieniono, proszę spróbować ponownie później.";
 // The database's answer for a row another transaction holds: the header's (P_DEW_ZABLOKUJ) or the
 // stock's (the ledger's postings).
-constexpr int kZajete = -110;
+constexpr int kZajete = odpowiedz::kRekordZablokowany;
 
 const char *const kPytanieNumeru = "Pole 'Dokument obcy' jest puste. Czy mimo to zatwierdzić dokument?";
 
@@ -256,7 +257,8 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
                 TAppMapa{{kPiDewId, QString::number(id)},
                          {QStringLiteral("PI_RKB_ID"), QString::number(raport)},
                          {QStringLiteral("PI_DATA_WPLATY"), vynValue(&z.wartosci, QStringLiteral("DATA_WPLATY"))},
-                         {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
+                         {QStringLiteral("PI_UZT_ID"),
+                          AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString()}};
     }
     // Rows another workstation holds (the document, its goods' stock) are waited for with the wait
     // window, the approval made again each time, not by the server, which would freeze the window.

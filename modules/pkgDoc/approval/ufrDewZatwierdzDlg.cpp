@@ -524,10 +524,12 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
             cbFk_Rbn->setEnabled(metody("ZMIANA_RBN") == AppLog::kJeden);
             break;
         }
-        const int stanowiska = AppData ? vyn::rtl::StrToIntDef(AppData->Val(4, QStringLiteral("FK_RBN")), 0) : 0;
+        const int stanowiska =
+            AppData ? vyn::rtl::StrToIntDef(AppData->Val(mapy::kStanowisko, QStringLiteral("FK_RBN")), 0) : 0;
         if (!(stanowiska > 0 && wybierzRejestr(stanowiska))) {
             // A user row without a register counts as key 0; a key the list lacks selects none.
-            const int uzytkownika = AppData ? vyn::rtl::StrToIntDef(AppData->Val(1, QStringLiteral("FK_RBN")), 0) : 0;
+            const int uzytkownika =
+                AppData ? vyn::rtl::StrToIntDef(AppData->Val(mapy::kUzytkownik, QStringLiteral("FK_RBN")), 0) : 0;
             const bool gotowka = vyn::rtl::StrToIntDef(metody("TERMIN_ZAPLATY"), 0) < 1;
             if (!wybierzRejestr(gotowka ? uzytkownika : 0))
                 if (auto *lista = qobject_cast<QComboBox *>(cbFk_Rbn->inputWidget()))
@@ -567,7 +569,7 @@ void TfrDewZatwierdzDlg::ControlsDep(int sekcja)
 
 bool TfrDewZatwierdzDlg::kasjer() const
 {
-    return AppData && AppData->Val(1, QStringLiteral("KASJER")) != kZeroDewZatwierdzDlg;
+    return AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("KASJER")) != kZeroDewZatwierdzDlg;
 }
 
 // Cash a cashier takes goes into the drawer he works at: his register, else the workstation's, else

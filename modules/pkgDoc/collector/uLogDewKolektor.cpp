@@ -20,7 +20,7 @@ QString magazynKolektora(const TAppMapa *params)
 {
     QString mgz = params ? AppLog::vynValue(params, QStringLiteral("FK_MGZ")) : QString();
     if (mgz.isEmpty() && AppData)
-        mgz = AppData->Val(3, QStringLiteral("ID"));
+        mgz = AppData->Val(mapy::kMagazyn, QStringLiteral("ID"));
     return mgz;
 }
 
@@ -100,7 +100,8 @@ void pokazPominiete(const std::pair<int, QString> &pominiete, const QString &poz
 
 int proceduraKolektora(int numer, const char *poleMagazynu, const QString &mgz)
 {
-    TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QStringLiteral("0")},
+    TAppMapa we{{QStringLiteral("PI_UZT_ID"),
+                 AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QStringLiteral("0")},
                 {QLatin1String(poleMagazynu), mgz}};
     TAppMapa wy;
     return AppLog::SPExecute(numer, &we, &wy);

@@ -34,7 +34,7 @@ const QString kKluczeWywolania[] = {QStringLiteral("_@NO_MESSAGES"), QStringLite
 
 QString uzytkownikKorekty()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 void informacjaKorekty(const QString &tekst)

@@ -60,7 +60,8 @@ TfrDdkDlg::TfrDdkDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
     trDdk = std::make_unique<vyn::fb::FbTransaction>(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
     iqDdk = std::make_unique<vyn::fb::FbQuery>(*trDdk, kZapytanie);
     iqDdk->setObjectName(QStringLiteral("iqDdk"));
-    iqDdk->setParam(QStringLiteral("FK_LGW"), AppData ? AppData->Val(8, QStringLiteral("ID")).toInt() : 0);
+    iqDdk->setParam(QStringLiteral("FK_LGW"),
+                    AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")).toInt() : 0);
     if (!iqDdk->open())
         throw std::runtime_error("TfrDdkDlg: " + iqDdk->errorText().toStdString());
     dsDdk = std::make_unique<vyn::rtl::DataSource>(iqDdk.get());

@@ -54,7 +54,8 @@ int LogDew::AkcjaPoZatwierdzeniu(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     int wynik = 0;
     if (vynValue(&d, QStringLiteral("DKM_GRUPA")) == AppLog::kJeden
         && vynValue(&d, QStringLiteral("DKM_KIERUNEK")) == u"-1") {
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
+        const bool kasa =
+            AppData && AppData->Val(mapy::kStanowisko, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
         if (!(kasa && rodzajSystemowy(d, "PA") > 0)) {
             TAppMapa wartosci{{kFkDewDewPoZatwierdzeniu, QString::number(id)}};
             TAppMapa params;
@@ -103,8 +104,9 @@ static int dokumentOpakowan(LogDew &log, const Opakowania &o, QWidget *owner, in
 {
     if (rodzajSystemowy(dew_wprowadzanie::Naglowek(id), o.rodzaj) <= 0)
         return 0;
-    TAppMapa we{{kPiDewIdDewPoZatwierdzeniu, QString::number(id)},
-                {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
+    TAppMapa we{
+        {kPiDewIdDewPoZatwierdzeniu, QString::number(id)},
+        {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString()}};
     TAppMapa wy;
     const int wynik = AppLog::SPExecute(o.procedura, &we, &wy);
     if (wynik <= 0)

@@ -266,8 +266,8 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
 
     if (log.WyborKontrahenta(&wartosci, owner, 0, nullptr) <= 0)
         return 0;
-    const QString kasjer = AppData ? AppData->Val(8, QStringLiteral("KSJ_ID")) : QString();
-    if (AppData && vynIntValue(AppData->Mapa(1), QStringLiteral("KASJER"), 0) == 1 && !kasjer.isEmpty()
+    const QString kasjer = AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("KSJ_ID")) : QString();
+    if (AppData && vynIntValue(AppData->Mapa(mapy::kUzytkownik), QStringLiteral("KASJER"), 0) == 1 && !kasjer.isEmpty()
         && kasjer != kZeroDewWprowadzanie)
         AppLog::AddIf(&wartosci, QStringLiteral("FK_KSJ"), kasjer);
 

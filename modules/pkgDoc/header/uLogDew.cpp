@@ -547,7 +547,7 @@ QVariant LogDew::Mgz_Dostawy_Historia(TvynParametry *parametry)
     TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(dokument)},
                 {QStringLiteral("PI_DPZ_ID"), QString::number(pozycja)},
                 {QStringLiteral("PI_PRT_ID_ZRODLO"), QString::number(partia)},
-                {QStringLiteral("PI_LGW_ID"), AppData ? AppData->Val(8, kId) : QString()},
+                {QStringLiteral("PI_LGW_ID"), AppData ? AppData->Val(mapy::kWartosci, kId) : QString()},
                 {QStringLiteral("PI_DDK_ID"), QStringLiteral("_@NULL")}};
     TAppMapa wy;
     if (AppLog::SPExecute(IDX("SPI_P_DDK_GENERUJ"), &we, &wy) <= 0)

@@ -62,7 +62,7 @@ public:
     static constexpr int iDOKUMENT_OBCY_POWTORZONY = -203;
     static constexpr int iBRAK_PARAMETROW = -234;
     // The refusal of a new header whose kind's numbering another transaction holds past the lock's one wait.
-    static constexpr int iNUMERACJA_ZAJETA = -110;
+    static constexpr int iNUMERACJA_ZAJETA = odpowiedz::kRekordZablokowany;
 
     LogDew();
     ~LogDew() override;

@@ -238,7 +238,7 @@ QString domyslna(const WiazanieDewEdc &b, const TxfrEdycja::TMapa *params)
         if (params)
             if (auto i = params->find(QStringLiteral("FK_MGZ")); i != params->end() && !i->second.isEmpty())
                 return i->second;
-        return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+        return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString();
     }
     case Domyslna::KodTransakcji: return AppLog::Konfiguracja(QStringLiteral("IEW_KOD_TRANSAKCJI"));
     default: return QString::fromUtf8(b.tekst);
@@ -467,7 +467,7 @@ QString TfrDewEdc::magazynZrodlowy() const
             Naglowki->SelectFieldPk(mgz, QStringLiteral("FK_MGZ"), IdRekordu);
         return mgz;
     }
-    return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString();
 }
 
 QString TfrDewEdc::filtrCennikow() const

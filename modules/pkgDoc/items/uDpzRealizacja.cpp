@@ -166,11 +166,12 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         if (wynik <= 0)
             return wynik;
         TvynTable *historia = AppIF->Tables.Val(IDX("MI_HST"));
-        TAppMapa wiersz{{QStringLiteral("MI"), QString::number(IDX("MI_DEW"))},
-                        {QStringLiteral("ID_REKORDU"), dokument},
-                        {QStringLiteral("KOD_REKORDU"), vynValue(&linia, QStringLiteral("PRD_KOD"))},
-                        {QStringLiteral("STATUS_ZMIANY"), QStringLiteral("12")},
-                        {QStringLiteral("FK_LGW"), AppData ? AppData->Val(8, QStringLiteral("ID")) : QString()}};
+        TAppMapa wiersz{
+            {QStringLiteral("MI"), QString::number(IDX("MI_DEW"))},
+            {QStringLiteral("ID_REKORDU"), dokument},
+            {QStringLiteral("KOD_REKORDU"), vynValue(&linia, QStringLiteral("PRD_KOD"))},
+            {QStringLiteral("STATUS_ZMIANY"), QStringLiteral("12")},
+            {QStringLiteral("FK_LGW"), AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString()}};
         QString pole;
         wynik = historia ? historia->Insert(&wiersz, pole, true, true, dbt) : -1;
         if (wynik <= 0)

@@ -87,10 +87,11 @@ int LogDew::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int p = Prawo(Polecenie::Dodaj, QString::number(id)); p <= 0)
         return p;
     return WTransakcji(*this, [&] {
-        TAppMapa we{{kPiDewIdDewCykl, QString::number(id)},
-                    {QStringLiteral("PI_ZRODLO_CEN"), AppLog::kJeden},
-                    {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()},
-                    {QStringLiteral("PI_DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date())}};
+        TAppMapa we{
+            {kPiDewIdDewCykl, QString::number(id)},
+            {QStringLiteral("PI_ZRODLO_CEN"), AppLog::kJeden},
+            {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString()},
+            {QStringLiteral("PI_DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date())}};
         TAppMapa wy;
         const int kopia = AppLog::SPExecute(IDX("SPI_P_DEW_KLONUJ"), &we, &wy);
         if (kopia <= 0)
@@ -310,15 +311,15 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 
 int LogDew::DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *, int, TAppMapa *)
 {
-    if (!AppData || !AppIF || vynIntValue(AppData->Mapa(1), QStringLiteral("KASJER"), 0) == 0)
+    if (!AppData || !AppIF || vynIntValue(AppData->Mapa(mapy::kUzytkownik), QStringLiteral("KASJER"), 0) == 0)
         return 0;
-    const QString kasjer = AppData->Val(8, QStringLiteral("KSJ_ID"));
+    const QString kasjer = AppData->Val(mapy::kWartosci, QStringLiteral("KSJ_ID"));
     const QString rodzaj = vynValue(params, QStringLiteral("_FK_DKM"));
     if (kasjer.isEmpty() || kasjer == kZeroDewCykl || rodzaj.isEmpty() || !Tabela())
         return 0;
     const TAppMapa warunki{{QStringLiteral("FK_DKM"), rodzaj},
                            {QStringLiteral("FK_KSJ"), kasjer},
-                           {QStringLiteral("UZT_ID"), AppData->Val(1, QStringLiteral("ID"))},
+                           {QStringLiteral("UZT_ID"), AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"))},
                            {QStringLiteral("STATUS"), AppLog::kJeden}};
     return Tabela()->SelectPkValue(Tabela()->MakeWhere(&warunki, QString()));
 }

@@ -5,6 +5,14 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kBrakCenZakupu = -202;
+constexpr int kBrakDokumentuObcego = -201;
+
+}   // namespace
+
 LogDewCen::LogDewCen() : TLog(IDX("MI_DEW"))
 {
     UstawPrawa(QStringLiteral("UPR_SPR_ECNSP"));
@@ -18,8 +26,8 @@ QString LogDewCen::NewPKValue()
 QString LogDewCen::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -202: return QStringLiteral("Nie wszystkie ceny zakupu zostały ustalone.");
-    case -201: return QStringLiteral("Pole 'Dokument obcy' nie może być puste!");
+    case kBrakCenZakupu: return QStringLiteral("Nie wszystkie ceny zakupu zostały ustalone.");
+    case kBrakDokumentuObcego: return QStringLiteral("Pole 'Dokument obcy' nie może być puste!");
     default: return QString();
     }
 }
@@ -30,7 +38,7 @@ int LogDewCen::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
         return 1;
     if (AppLog::vynValue(wartosci, QStringLiteral("DOKUMENT_KOD")).isEmpty()) {
         pole = QStringLiteral("DOKUMENT_KOD");
-        return Blad(-201, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakDokumentuObcego, QString(), vynKmn::kmnInformacja);
     }
     if (!edycja)
         return 1;
@@ -39,7 +47,7 @@ int LogDewCen::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
     if (AppLog::SPExecute(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), &we, &wy) <= 0)
         return 0;
     if (AppLog::vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == QLatin1String("1"))
-        return Blad(-202, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakCenZakupu, QString(), vynKmn::kmnInformacja);
     return 1;
 }
 

@@ -191,7 +191,8 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
             return 0;
         if (wydrukowany && !pytanieDewDruk(kDrukowany))
             return 0;
-        const bool kasa = AppData && AppData->Val(4, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
+        const bool kasa =
+            AppData && AppData->Val(mapy::kStanowisko, QStringLiteral("DRUKARKA_FISKALNA")) == AppLog::kJeden;
         if (!kasa || vynValue(&rodzaj, kKodDewDruk) != u"PA") {
             TAppMapa wartosci{{kFkDewDewDruk, QString::number(id)}};
             TAppMapa dp{{QStringLiteral("TYLKO_WYDRUKI"), vynValue(&p, QStringLiteral("TYLKO_WYDRUKI"), kZeroDewDruk)}};
@@ -443,9 +444,9 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     if (dkm <= 0)
         return 0;
     const QString mgz = vynValue(&p, QStringLiteral("FK_MGZ"));
-    TAppMapa wartosci{
-        {QStringLiteral("FK_DKM"), QString::number(dkm)},
-        {QStringLiteral("FK_MGZ"), mgz.isEmpty() && AppData ? AppData->Val(3, QStringLiteral("ID")) : mgz}};
+    TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(dkm)},
+                      {QStringLiteral("FK_MGZ"),
+                       mgz.isEmpty() && AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : mgz}};
     TAppMapa dp{{QStringLiteral("WYBOR_DOKUMENTU"), kZeroDewDruk}, {QStringLiteral("TYLKO_NAGLOWEK"), AppLog::kJeden}};
     const int nowy = Dodaj(&dp, &wartosci, owner);
     if (nowy <= 0)

@@ -120,7 +120,8 @@ void TfrZtwDokDlg::PrzypiszKontrolki()
 void TfrZtwDokDlg::AfterCreate()
 {
     TxfrDialog::AfterCreate();
-    m_jedenWydruk = AppData && vyn::rtl::StrToIntDef(AppData->Val(4, QStringLiteral("JEDEN_WYDRUK")), 0) == 1;
+    m_jedenWydruk =
+        AppData && vyn::rtl::StrToIntDef(AppData->Val(mapy::kStanowisko, QStringLiteral("JEDEN_WYDRUK")), 0) == 1;
     TvynTable *dokumenty = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr;
     TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
     TMapa naglowek;

@@ -73,7 +73,7 @@ TAppMapa rekordZakupu(int numer, int klucz)
 
 QString uzytkownikZakupu()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 int listaZakupu(int numer, int logika, TAppMapa &params, QWidget *owner)
@@ -140,10 +140,11 @@ int nowyCel(LogDew &log, const TAppMapa &zrodlo, int rodzaj, bool doFaktury, QWi
         wartosci[QString::fromLatin1(cel)] = vynValue(&zrodlo, QString::fromLatin1(kolumna));
     if (!doFaktury) {
         constexpr int mgz = IDX("MI_MGZ");
-        TAppMapa p{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
-                   {kZakupBezSzczegolow, AppLog::kJeden},
-                   {QStringLiteral("_@LOCATE"), AppData ? AppData->Val(3, QStringLiteral("ID")) : QString()},
-                   {kZakupTytul, QStringLiteral(" · WSKAŻ MAGAZYN PRZYJĘCIA · ")}};
+        TAppMapa p{
+            {QStringLiteral("_@SIZE"), QStringLiteral("M")},
+            {kZakupBezSzczegolow, AppLog::kJeden},
+            {QStringLiteral("_@LOCATE"), AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString()},
+            {kZakupTytul, QStringLiteral(" · WSKAŻ MAGAZYN PRZYJĘCIA · ")}};
         const int magazyn = listaZakupu(mgz, mgz, p, owner);
         if (magazyn <= 0)
             return 0;

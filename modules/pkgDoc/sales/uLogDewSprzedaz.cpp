@@ -35,7 +35,7 @@ const QString kSprUzytkownik = QStringLiteral("PI_UZT_ID");
 
 QString uzytkownikSprzedazy()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 TAppMapa wierszWidoku(int numer, int klucz)
@@ -322,7 +322,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
     if (zamowienie.empty())
         return -105;
     if (vynValue(&zamowienie, QStringLiteral("FK_MGZ"))
-        != (AppData ? AppData->Val(3, QStringLiteral("ID")) : QString())) {
+        != (AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString())) {
         if (AppIF)
             AppIF->Kom(QStringLiteral("Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia."),
                        vynKmn::kmnInformacja, 0);

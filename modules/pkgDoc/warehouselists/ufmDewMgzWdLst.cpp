@@ -12,6 +12,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uMfgSloty.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPrzyciski.h"
@@ -275,7 +276,7 @@ void TfmDewMgzWdLst::sbUsunKolektorClick()
     usun.InsOvr(QStringLiteral("TABLE"), QStringLiteral("DOKUMENTY_KOLEKTOR"));
     usun.InsOvr(QStringLiteral("WARUNEK"), QString(QStringLiteral("ID=") + QString::number(id)));
     usun.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
-    if (IF->Exe(QStringLiteral("DB_DELETE"), &usun).toInt() != -1)
+    if (IF->Exe(QStringLiteral("DB_DELETE"), &usun).toInt() != odpowiedz::kBlad)
         doc::mgz::AkcjaRamki(kOdswiez, kKolektorWd);
 }
 

@@ -48,12 +48,12 @@ std::shared_ptr<w::EditItem> statusy()
 
 QString uzytkownik()
 {
-    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
 }
 
 QString logowanie()
 {
-    return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString();
 }
 
 }   // namespace

@@ -145,8 +145,8 @@ int TfrPbfImpDlg::Importuj()
     }
     Arkusz->WyczyscWartosciWMapie();
     Arkusz->UzupelnijMape();
-    const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
-    const QString logowanie = AppData->Val(8, QStringLiteral("ID"));
+    const QString uzytkownik = AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"));
+    const QString logowanie = AppData->Val(mapy::kWartosci, QStringLiteral("ID"));
     auto *dbt = AppDM->NewDbT<TvynDbTechIBC>(false);
     // A refusal is told once, naming the sheet's row; the engine's text goes to the log.
     std::optional<vyn::fb::FbError> blad;

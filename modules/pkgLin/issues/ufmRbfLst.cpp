@@ -184,7 +184,7 @@ int TfmRbfLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa &w = values ? *values : wlasneWartosci;
     TAppMapa &p = params ? *params : wlasneParametry;
     const QString grupa = laDkm_Grupa->text();
-    if (AppData->Val(1, QStringLiteral("SPRZEDAZ_BEZ_LISTY_ASORTYMENTU")).toInt() != 0
+    if (AppData->Val(mapy::kUzytkownik, QStringLiteral("SPRZEDAZ_BEZ_LISTY_ASORTYMENTU")).toInt() != 0
         && (grupa == QLatin1String("0") || grupa == QLatin1String("1"))) {
         if (KodDostepny())
             edKod->setFocus();

@@ -354,8 +354,8 @@ int LogPbf::ImportujProdukty(TAppMapa *params, QWidget *, int, TAppMapa *)
     const int dokument = wartosc(params, "_FK_DEW", "0").toInt();
     if (dokument < 1)
         return -1;
-    const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
-    const QString logowanie = AppData->Val(8, QStringLiteral("ID"));
+    const QString uzytkownik = AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"));
+    const QString logowanie = AppData->Val(mapy::kWartosci, QStringLiteral("ID"));
     TvynView *imp = tabela("MI_PBFIMP");
     const QString where =
         QStringLiteral(" WHERE UZT_ID = %1 AND SESJA = %2").arg(uzytkownik.toInt()).arg(logowanie.toInt());
@@ -388,8 +388,8 @@ int LogPbf::UsunZaimportowaneProdukty(TAppMapa *, QWidget *, int, TAppMapa *)
     if (!imp)
         return -1;
     return imp->DeleteWhere(QStringLiteral(" WHERE SESJA = %1 AND UZT_ID = %2")
-                                .arg(AppData->Val(8, QStringLiteral("ID")).toInt())
-                                .arg(AppData->Val(1, QStringLiteral("ID")).toInt()));
+                                .arg(AppData->Val(mapy::kWartosci, QStringLiteral("ID")).toInt())
+                                .arg(AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")).toInt()));
 }
 
 int LogPbf::ListaPartii(TAppMapa *params, QWidget *owner, int, TAppMapa *)

@@ -151,7 +151,7 @@ int TfmPbfLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa &w = values ? *values : wlasneWartosci;
     TAppMapa &p = params ? *params : wlasneParametry;
     const bool kodWidoczny = KodDostepny();
-    if (AppData->Val(1, QStringLiteral("PRZYJECIE_BEZ_LISTY_ASORTYMENTU")).toInt() != 0
+    if (AppData->Val(mapy::kUzytkownik, QStringLiteral("PRZYJECIE_BEZ_LISTY_ASORTYMENTU")).toInt() != 0
         && laDkm_Grupa->text() == QLatin1String("0")) {
         if (kodWidoczny)
             edKod->setFocus();

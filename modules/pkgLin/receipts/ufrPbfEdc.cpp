@@ -40,7 +40,7 @@ const QString kOpis = QStringLiteral("opis...");
 
 QString kodWalutyBazowej()
 {
-    return AppData ? AppData->Val(5, QStringLiteral("KOD")) : QString();
+    return AppData ? AppData->Val(mapy::kWaluta, QStringLiteral("KOD")) : QString();
 }
 
 }   // namespace

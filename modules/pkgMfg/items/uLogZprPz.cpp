@@ -19,6 +19,9 @@
 
 namespace {
 
+// The object's refusals, told by ListaBledow.
+constexpr int kEtapyBezPracownikow = -301;
+
 using vyn::views::TPrzeniesienie;
 
 // The records the item's private transaction covers.
@@ -122,7 +125,7 @@ QString LogZprPz::NewPKValue()
 
 QString LogZprPz::ListaBledow(int kod, const QString &szczegoly)
 {
-    if (kod == -301)
+    if (kod == kEtapyBezPracownikow)
         return QStringLiteral("Nie można rozpocząć produkcji, ponieważ pewne etapy (") + szczegoly
             + QStringLiteral(") produkcji wymagają przydzielenia pracowników.");
     return vyn::views::TekstBledu(kod, kBledyPozycji);

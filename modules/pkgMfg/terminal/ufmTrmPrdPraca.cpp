@@ -24,6 +24,9 @@
 
 namespace {
 
+// The stage's answer when its settings do not allow the operation.
+constexpr int kEtapNiePozwala = -1930;
+
 const QString kKodNieIstnieje = QStringLiteral("Podany kod nie istnieje.");
 // Where the switches are: the production settings show only for a production workstation.
 const QString kUstawienia = QStringLiteral(
@@ -303,7 +306,7 @@ void TfmTrmPrd::SzukajKod_TrybBezPracownika()
         RefreshGrid();
         PokazWydruk(pozycja, AppLog::vynValue(&wynik, QStringLiteral("EPR_ZAKONCZONY"), QStringLiteral("0")),
                     AppLog::vynValue(&wynik, QStringLiteral("PO_KONIEC_PRODUKCJI"), QStringLiteral("0")));
-    } else if (r == -1930) {
+    } else if (r == kEtapNiePozwala) {
         AppIF->Kom(QStringLiteral("Ustawienia etapu produkcyjnego nie pozwalają na wykonanie tej operacji. [1930]"),
                    vynKmn::kmnInformacja, 3);
     }

@@ -37,6 +37,9 @@ constexpr vyn::views::TKomunikat kBledyEcz[] = {
     {LogEcz::iEDYTUJ_ILOSC, "Nie można edytować ilości RCP."},
 };
 
+// The refusal with no text of its own.
+constexpr int kBezTekstu = -101;
+
 const QString kFunkcjaOkresu = QStringLiteral("Ecz_Data_w_okresie_nie_rozliczonym");
 const QString kKomunikatySPEcz = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
 // The database layer's null marker.
@@ -219,7 +222,7 @@ QString LogEcz::NewPKValue()
 QString LogEcz::ListaBledow(int kod, const QString &)
 {
     const QString tekst = vyn::views::TekstBledu(kod, kBledyEcz);
-    if (!tekst.isEmpty() || kod == -101 || !IF || !IF->Funkcje.Exs(kKomunikatySPEcz))
+    if (!tekst.isEmpty() || kod == kBezTekstu || !IF || !IF->Funkcje.Exs(kKomunikatySPEcz))
         return tekst;
     TvynParametry p(QStringLiteral("NUMER"), kod);
     return IF->F(kKomunikatySPEcz, &p).toString();

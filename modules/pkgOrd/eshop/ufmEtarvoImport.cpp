@@ -379,21 +379,22 @@ int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
         return 0;
     bool cennikLiczba = false;
     const int cennik = AppLog::Konfiguracja(QStringLiteral("FK_CNN_IMPORT")).toInt(&cennikLiczba);
-    TAppMapa naglowek{{QStringLiteral("FK_DKM"), nr(LogCommon::DokumentSystemowy(QStringLiteral("ZO")))},
-                      {QStringLiteral("FK_KNT"), nr(kontrahent)},
-                      {QStringLiteral("DATA_WYSTAWIENIA"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))},
-                      {QStringLiteral("FK_MGZ"), AppData ? AppData->Val(3, QStringLiteral("ID")) : QString()},
-                      {QStringLiteral("SERIA"), AppLog::Konfiguracja(QStringLiteral("SERIA_IMPORT"))},
-                      {QStringLiteral("STATUS"), QStringLiteral("1")},
-                      {QStringLiteral("DOKUMENT_KOD"), nr(numer)},
-                      {QStringLiteral("DOKUMENT_DATA_WYSTAWIENIA"), etarvo_import::dataZakupu(q, "date_purchased")},
-                      {QStringLiteral("DOKUMENT_DATA_WPLYWU"), etarvo_import::dataZakupu(q, "date_purchased")},
-                      {QStringLiteral("FK_KNT2_"), nr(kontrahent)},
-                      {QStringLiteral("KNT2_NAZWA"), tekst(q, "delivery_name")},
-                      {QStringLiteral("KNT2_NAZWA2"), tekst(q, "delivery_company")},
-                      {QStringLiteral("KNT2_ULICA"), tekst(q, "delivery_street_address")},
-                      {QStringLiteral("KNT2_MIASTO"), tekst(q, "delivery_city")},
-                      {QStringLiteral("KNT2_KODP"), tekst(q, "delivery_postcode")}};
+    TAppMapa naglowek{
+        {QStringLiteral("FK_DKM"), nr(LogCommon::DokumentSystemowy(QStringLiteral("ZO")))},
+        {QStringLiteral("FK_KNT"), nr(kontrahent)},
+        {QStringLiteral("DATA_WYSTAWIENIA"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("FK_MGZ"), AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString()},
+        {QStringLiteral("SERIA"), AppLog::Konfiguracja(QStringLiteral("SERIA_IMPORT"))},
+        {QStringLiteral("STATUS"), QStringLiteral("1")},
+        {QStringLiteral("DOKUMENT_KOD"), nr(numer)},
+        {QStringLiteral("DOKUMENT_DATA_WYSTAWIENIA"), etarvo_import::dataZakupu(q, "date_purchased")},
+        {QStringLiteral("DOKUMENT_DATA_WPLYWU"), etarvo_import::dataZakupu(q, "date_purchased")},
+        {QStringLiteral("FK_KNT2_"), nr(kontrahent)},
+        {QStringLiteral("KNT2_NAZWA"), tekst(q, "delivery_name")},
+        {QStringLiteral("KNT2_NAZWA2"), tekst(q, "delivery_company")},
+        {QStringLiteral("KNT2_ULICA"), tekst(q, "delivery_street_address")},
+        {QStringLiteral("KNT2_MIASTO"), tekst(q, "delivery_city")},
+        {QStringLiteral("KNT2_KODP"), tekst(q, "delivery_postcode")}};
     if (cennikLiczba)
         naglowek[QStringLiteral("FK_CNN_")] = nr(cennik);
     if (!PrzygotujUwagi(numer, &naglowek))

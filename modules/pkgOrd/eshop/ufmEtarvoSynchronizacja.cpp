@@ -19,6 +19,9 @@
 
 namespace {
 
+// The synchronisation's answer when the company names no shop price list.
+constexpr int kBezCennika = -6;
+
 using vyn::mariadb::MyQuery;
 
 // A value of the system kept per product and per warehouse or price list.
@@ -32,7 +35,7 @@ struct SyncWartosc
 
 int syncMagazyn()
 {
-    return AppData ? AppData->Val(3, QStringLiteral("ID")).toInt() : 0;
+    return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")).toInt() : 0;
 }
 
 int syncCennik()
@@ -223,7 +226,7 @@ int TfmEtarvo::synchronizuj(const QString &kod, SyncPrzebieg &przebieg)
     if (kod.trimmed().isEmpty())
         return -1;
     if (przebieg.cennik <= 0)
-        return -6;
+        return kBezCennika;
     const int id = przebieg.produkt(kod);
     if (id <= 0)
         return -2;
@@ -279,7 +282,7 @@ void TfmEtarvo::sbSynchronizujClick()
     if (!lista.isActive() || lista.recordCount() == 0 || lista.currentRow() < 0)
         return;
     const int wynik = SynchronizujProdukt(lista.text(QStringLiteral("products_model")));
-    if (wynik == -6)
+    if (wynik == kBezCennika)
         AppIF->Kom(kSyncBezCennika, vynKmn::kmnInformacja);
     if (wynik <= 0)
         return;

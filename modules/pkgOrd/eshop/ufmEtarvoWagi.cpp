@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uOdpowiedzi.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 #include "vynKmn.h"
@@ -78,7 +79,7 @@ bool wagaZapisz(int id, double waga)
         return false;
     TvynRecord wartosci{{QStringLiteral("WAGA_JM"), wagaTekst(waga)}};
     QString pole;
-    return produkty->UpdatePk(&wartosci, pole, QString::number(id), false, false) != -1;
+    return produkty->UpdatePk(&wartosci, pole, QString::number(id), false, false) != odpowiedz::kBlad;
 }
 
 // Runs the step in a transaction of its own back-end, which the records use meanwhile; kept only

@@ -337,12 +337,12 @@ int LogZsz::Przepnij(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     TAppMapa puste;
     if (!AppIF || AppIF->Dialog(IDX("DI_ZSZ_PRZEPNIJ"), &okno, &puste, owner) <= 0)
         return 0;
-    return proceduraPozycji(
-        IDX("SPI_P_ZSZ_PRZEPNIJ"),
-        {{QStringLiteral("PI_ZSZ_ID"), QString::number(id)},
-         {QStringLiteral("PI_DEW_ID_DOCELOWE"), QString::number(cel)},
-         {QStringLiteral("PI_OPIS"), vynValue(&okno, QStringLiteral("PRZYCZYNA"))},
-         {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QStringLiteral("0")}});
+    return proceduraPozycji(IDX("SPI_P_ZSZ_PRZEPNIJ"),
+                            {{QStringLiteral("PI_ZSZ_ID"), QString::number(id)},
+                             {QStringLiteral("PI_DEW_ID_DOCELOWE"), QString::number(cel)},
+                             {QStringLiteral("PI_OPIS"), vynValue(&okno, QStringLiteral("PRZYCZYNA"))},
+                             {QStringLiteral("PI_UZT_ID"),
+                              AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QStringLiteral("0")}});
 }
 
 int LogZsz::SzacujWartosc(TAppMapa *, QWidget *, int id, TAppMapa *)

@@ -291,7 +291,7 @@ int TfrZszEdc::IdentyfikujProdukt(const TMapa &zmienne)
     for (int n = 1; n <= kSloty; ++n)
         we[QStringLiteral("PI_KPR%1").arg(n)] = slotWidoczny(n) ? QString::number(m_kpr[n - 1]->GetId()) : kZeroSlotu;
     we[QStringLiteral("PI_RCP_ID")] = QString::number(m_receptura->GetId());
-    we[QStringLiteral("PI_UZT_ID")] = AppData ? AppData->Val(1, QStringLiteral("ID")) : kZeroSlotu;
+    we[QStringLiteral("PI_UZT_ID")] = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : kZeroSlotu;
     TMapa wynik;
     return TLog::OperacjaObiektu(IDX("MI_PEG"), sloty::peg::kIdEgzemplarza, &we, this, 0, &wynik);
 }

@@ -191,11 +191,11 @@ int LogZew::ZaliczkaZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMa
         if (f <= 0)
             return f;
         const QString faktura = QString::number(f);
-        int r =
-            AppLog::Procedura(finalna ? IDX("SPI_P_DEW_FAK_FINALNA") : IDX("SPI_P_DEW_FAK_ZALICZKA"),
-                              {{kZamowienie, klucz},
-                               {QStringLiteral("PI_DEW_ID_FAKTURA"), faktura},
-                               {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : kZero}});
+        int r = AppLog::Procedura(
+            finalna ? IDX("SPI_P_DEW_FAK_FINALNA") : IDX("SPI_P_DEW_FAK_ZALICZKA"),
+            {{kZamowienie, klucz},
+             {QStringLiteral("PI_DEW_ID_FAKTURA"), faktura},
+             {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : kZero}});
         if (finalna || r <= 0)
             return r;
         r = oknoZaliczek(f, owner);

@@ -22,7 +22,7 @@ const QString kBrakKasjerow =
 
 bool uzytkownikKasjer()
 {
-    return AppData && AppData->Val(1, QStringLiteral("KASJER")).trimmed() == u"1";
+    return AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("KASJER")).trimmed() == u"1";
 }
 
 QString logowanie()

@@ -9,6 +9,7 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogKvt.h"
+#include "uOdpowiedzi.h"
 #include "uSalSloty.h"
 #include "uvynTable.h"
 #include "uvynInterface.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kBrakDokumentu = -105;
+constexpr int kBrakDokumentu = odpowiedz::kBrakRekordu;
 constexpr int kBrakPozycji = -201;
 constexpr int kBrakPolaczenia = -202;
 constexpr int kNieFiskalny = -203;
@@ -34,8 +35,6 @@ constexpr int kStanNieznany = -210;
 constexpr int kWydrukTrwa = -211;
 constexpr int kBezZnacznika = -212;
 constexpr int kWydrukNaStanowisku = -213;
-// P_DEW_FISKALIZACJA's answer for a print another workstation runs.
-constexpr int kDrukujeInneStanowisko = -713;
 constexpr int kStanowisko = 4;
 // MI_DEW's slot that makes a sales document from an issue document.
 constexpr int kDokumentSprzedazy = 1;
@@ -300,8 +299,8 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     if (const int oznaczony = znacznikFiskalizacji(id, kWDruku); oznaczony <= 0) {
         if (oznaczony == 0)
             return kBrakDokumentu;
-        if (oznaczony == -1)
-            return -1;
+        if (oznaczony != odpowiedz::kFiskalizacjaTrwa)
+            return odpowiedz::kBlad;
         // Begun meanwhile: by another workstation's print, named while it runs.
         const int trwa = wydrukNaInnymStanowisku(id);
         return trwa != 0 ? trwa : Blad(kWydrukTrwa, QString(), vynKmn::kmnInformacja);
@@ -372,7 +371,7 @@ int LogSew::rozstrzygnijWydruk(int id, const QString &kod)
     const int wynik = wydrukowany
         ? ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod, opis)
         : ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod, opis);
-    if (wynik == kDrukujeInneStanowisko)
+    if (wynik == odpowiedz::kDrukujeInneStanowisko)
         return wydrukNaInnymStanowisku(id);
     if (wynik <= 0)
         return wynik == 0 ? kBrakDokumentu : -1;
@@ -462,7 +461,7 @@ int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     TvynRecord klient;
     TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
-    const QString detal = AppData->Val(0, QStringLiteral("KNT_DETAL")).trimmed();
+    const QString detal = AppData->Val(mapy::kSystemowe, QStringLiteral("KNT_DETAL")).trimmed();
     if (kontrahenci && !detal.isEmpty())
         kontrahenci->SelectRecordPk(&klient, QString::number(detal.toInt()), true);
     TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("PA")))},
@@ -509,7 +508,7 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
         == vynKmn::odpNie)
         return 0;
     const int wynik = ustawFiskalizacje(id, kNiezafiskalizowany, kHistoriaUsunieciaFiskalizacji, kod);
-    if (wynik == kDrukujeInneStanowisko)
+    if (wynik == odpowiedz::kDrukujeInneStanowisko)
         return wydrukNaInnymStanowisku(id);
     return wynik == 0 ? kBrakDokumentu : wynik;
 }
@@ -525,6 +524,6 @@ int LogSew::ZamknijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa 
         return odpowiedz;
     TAppMapa parametry{{QStringLiteral("PI_DATA_OD"), AppLog::vynValue(&okres, QStringLiteral("DATA_OD"))},
                        {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(&okres, QStringLiteral("DATA_DO"))},
-                       {QStringLiteral("PI_UZT_ID"), AppData->Val(1, QStringLiteral("ID"))}};
+                       {QStringLiteral("PI_UZT_ID"), AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"))}};
     return AppLog::SPExecute(IDX("SPI_P_DEW_SPRZEDAZ_DETALICZNA"), &parametry, wynik);
 }

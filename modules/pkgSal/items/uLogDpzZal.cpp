@@ -6,6 +6,13 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kZaliczkaPonadKwote = -201;
+
+}   // namespace
+
 LogDpzZal::LogDpzZal() : TLogPozycjiDokumentu(IDX("MI_DPZ"))
 {}
 
@@ -16,7 +23,8 @@ QString LogDpzZal::NewPKValue()
 
 QString LogDpzZal::ListaBledow(int kod, const QString &szczegoly)
 {
-    return kod == -201 ? QStringLiteral("Wartość zaliczki nie może przekraczać ") + szczegoly : QString();
+    return kod == kZaliczkaPonadKwote ? QStringLiteral("Wartość zaliczki nie może przekraczać ") + szczegoly
+                                      : QString();
 }
 
 int LogDpzZal::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, bool, bool pomin)
@@ -31,7 +39,7 @@ int LogDpzZal::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
              {QStringLiteral("PI_KWOTA_ZALICZKI"), AppLog::vynValue(wartosci, QStringLiteral("CENA_WALUTA"))}},
             &wy)
         < 0)
-        return Blad(-201, AppLog::vynValue(&wy, QStringLiteral("PO_MAX_KWOTA")), vynKmn::kmnInformacja);
+        return Blad(kZaliczkaPonadKwote, AppLog::vynValue(&wy, QStringLiteral("PO_MAX_KWOTA")), vynKmn::kmnInformacja);
     return 1;
 }
 

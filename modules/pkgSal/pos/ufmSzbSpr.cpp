@@ -460,7 +460,8 @@ void TfmSzbSpr::AfterCreate()
     Rachunek->SetView(vyn::views::Tabela(IDX("MI_RBN")), QStringLiteral("KOD"), QString());
     Magazyn->SetView(vyn::views::Tabela(IDX("MI_MGZ")), QStringLiteral("KOD"), QString(), QString());
     // The default warehouse; without one (or one not listed) nothing is chosen: the warehouse is 0.
-    const int domyslny = vyn::rtl::StrToIntDef(AppData ? AppData->Val(3, QStringLiteral("ID")) : QString(), 0);
+    const int domyslny =
+        vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString(), 0);
     Magazyn->ChangeId(domyslny);
     if (Magazyn->GetId() != domyslny || domyslny <= 0)
         if (auto *lista = qobject_cast<QComboBox *>(cbFk_Mgz->inputWidget()))
@@ -492,12 +493,12 @@ void TfmSzbSpr::OnShow()
 
 bool TfmSzbSpr::TrybKasjera() const
 {
-    return AppData && AppData->Val(1, QStringLiteral("KASJER")) == u"1";
+    return AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("KASJER")) == u"1";
 }
 
 bool TfmSzbSpr::KasjerObecny() const
 {
-    const QString id = AppData ? AppData->Val(8, QStringLiteral("KSJ_ID")).trimmed() : QString();
+    const QString id = AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("KSJ_ID")).trimmed() : QString();
     return !id.isEmpty() && id != u"0";
 }
 

@@ -162,7 +162,8 @@ int LogPrz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         kroki.wstaw = [&dokument] {
             TAppMapa we{{QStringLiteral("PI_DEW_ID"), dokument},
                         {QStringLiteral("PI_SWS_ID"), QStringLiteral("0")},
-                        {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
+                        {QStringLiteral("PI_UZT_ID"),
+                         AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString()}};
             TAppMapa wy;
             return AppLog::SPExecute(IDX("SPI_P_PRZ_GENERUJ"), &we, &wy);
         };

@@ -19,6 +19,12 @@
 
 namespace {
 
+// The object's refusals, told by ListaBledow.
+constexpr int kBrakNazwy = -201;
+constexpr int kBrakUslugi = -202;
+constexpr int kBrakSerii = -203;
+constexpr int kBrakKodu = -204;
+
 const QString kFormat = QStringLiteral("yyyy-MM-dd");
 
 QDate dataZ(const QString &tekst)
@@ -65,10 +71,10 @@ QString LogAbn::NewPKValue()
 QString LogAbn::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Proszę o wpisanie nazwy abonamentu!");
-    case -202: return QStringLiteral("Proszę wybrać usugę!");
-    case -203: return QStringLiteral("Proszę wpisać serię!");
-    case -204: return QStringLiteral("Proszę wpisać kod abonamentu!");
+    case kBrakNazwy: return QStringLiteral("Proszę o wpisanie nazwy abonamentu!");
+    case kBrakUslugi: return QStringLiteral("Proszę wybrać usugę!");
+    case kBrakSerii: return QStringLiteral("Proszę wpisać serię!");
+    case kBrakKodu: return QStringLiteral("Proszę wpisać kod abonamentu!");
     default: return QString();
     }
 }
@@ -78,10 +84,10 @@ int LogAbn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     if (pomin)
         return 1;
     if (AppLog::vynValue(wartosci, QStringLiteral("KOD")).trimmed().isEmpty())
-        return Blad(-204, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakKodu, QString(), vynKmn::kmnInformacja);
     const QString seria = AppLog::vynValue(wartosci, QStringLiteral("SYGNATURA")).trimmed();
     if (seria.isEmpty())
-        return Blad(-203, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakSerii, QString(), vynKmn::kmnInformacja);
     auto pytanie = [](const QString &tekst) {
         return AppIF && AppIF->Kom(tekst, vynKmn::kmnZapytanie, 0) == vynKmn::odpTak;
     };
@@ -101,9 +107,9 @@ int LogAbn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     bool liczba = false;
     const int prd = AppLog::vynValue(wartosci, QStringLiteral("FK_PRD")).trimmed().toInt(&liczba);
     if (!liczba || prd < 1)
-        return Blad(-202, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakUslugi, QString(), vynKmn::kmnInformacja);
     if (AppLog::vynValue(wartosci, QStringLiteral("NAZWA")).trimmed().isEmpty())
-        return Blad(-201, QString(), vynKmn::kmnInformacja);
+        return Blad(kBrakNazwy, QString(), vynKmn::kmnInformacja);
     return 1;
 }
 
@@ -240,7 +246,7 @@ int LogAbn::WystawDokumenty(TAppMapa *params, QWidget *, int id, TAppMapa *)
         if (abonenci && dokumenty && wystaw)
             abonenci->SelectRecordSet(&wiersze, abonenci->MakeWhere(&warunek, QString()), QString(), true);
         const QString koniecParametrow = AppLog::vynValue(params, QStringLiteral("DATA_ZAKONCZENIA")).trimmed();
-        const QString uzytkownik = AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+        const QString uzytkownik = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
         for (const TvynRecord &wiersz : wiersze) {
             const QString a2k = AppLog::vynValue(&wiersz, QStringLiteral("ID")).trimmed();
             const QDate koniec = dataZ(koniecParametrow.isEmpty() ? AppLog::vynValue(&wiersz, QStringLiteral("DATA_DO"))

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The object's refusals, told by ListaBledow.
+constexpr int kJuzPrzypisany = -301;
+constexpr int kKoniecPrzedPoczatkiem = -302;
+constexpr int kZlyOkres = -303;
+
 const QString kFkAbn = QStringLiteral("FK_ABN");
 const QString kFkKnt = QStringLiteral("FK_KNT");
 
@@ -40,7 +45,8 @@ LogAbn2knt::LogAbn2knt() : TLog(IDX("MI_ABN2KNT"))
 {
     UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
     // The database's own guard of the pair reads as the check when two workstations pass it at once.
-    TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_ABN_2_KNT"), ListaBledow(-301, QString()));
+    TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_ABN_2_KNT"),
+                                                    ListaBledow(kJuzPrzypisany, QString()));
 }
 
 QString LogAbn2knt::NewPKValue()
@@ -51,11 +57,12 @@ QString LogAbn2knt::NewPKValue()
 QString LogAbn2knt::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -301:
+    case kJuzPrzypisany:
         return QStringLiteral(
             "Kontrahent nie może zostać dodany do wybranego abonamentu ponieważ jest już do niego przypisany.");
-    case -302: return QStringLiteral("Data końca abonamentu nie może być mniejsza od daty jego początku.");
-    case -303: return QStringLiteral("Niepoprawna data okresu abonamentu.");
+    case kKoniecPrzedPoczatkiem:
+        return QStringLiteral("Data końca abonamentu nie może być mniejsza od daty jego początku.");
+    case kZlyOkres: return QStringLiteral("Niepoprawna data okresu abonamentu.");
     default: return QString();
     }
 }
@@ -68,14 +75,14 @@ int LogAbn2knt::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString
         const TvynRecord warunek{{kFkAbn, AppLog::vynValue(wartosci, kFkAbn)}};
         if (!tabela->ValueIsUnique(kFkKnt, AppLog::vynValue(wartosci, kFkKnt), pk,
                                    tabela->MakeWhere(&warunek, QString())))
-            return Blad(-301, QString(), vynKmn::kmnInformacja);
+            return Blad(kJuzPrzypisany, QString(), vynKmn::kmnInformacja);
     }
     const QDate od = data(AppLog::vynValue(wartosci, QStringLiteral("DATA_OD")));
     const QDate doDnia = data(AppLog::vynValue(wartosci, QStringLiteral("DATA_DO")));
     if (!od.isValid() || !doDnia.isValid())
-        return Blad(-303, QString(), vynKmn::kmnInformacja);
+        return Blad(kZlyOkres, QString(), vynKmn::kmnInformacja);
     if (doDnia < od)
-        return Blad(-302, QString(), vynKmn::kmnInformacja);
+        return Blad(kKoniecPrzedPoczatkiem, QString(), vynKmn::kmnInformacja);
     return 1;
 }
 

@@ -5,6 +5,15 @@
 #include "uAppLog.h"
 #include "uvynPomocLogiki.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kBrakNazwy = -201;
+constexpr int kBrakLiczby = -202;
+constexpr int kBrakJednostki = -203;
+
+}   // namespace
+
 LogOkr::LogOkr() : TLog(IDX("MI_OKR"))
 {
     // A dictionary of the subscriptions: kept under the right to issue sales documents as they are.
@@ -19,9 +28,9 @@ QString LogOkr::NewPKValue()
 QString LogOkr::ListaBledow(int kod, const QString &)
 {
     return vyn::views::TekstBledu(kod,
-                                  {{-201, "Proszę określić nazwę okresu!"},
-                                   {-202, "Proszę określić liczbę jednostek!"},
-                                   {-203, "Proszę wybrać jednostkę czasu!"}});
+                                  {{kBrakNazwy, "Proszę określić nazwę okresu!"},
+                                   {kBrakLiczby, "Proszę określić liczbę jednostek!"},
+                                   {kBrakJednostki, "Proszę wybrać jednostkę czasu!"}});
 }
 
 int LogOkr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -33,10 +42,10 @@ int LogOkr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     {
         const char *kolumna;
         int kod;
-    } reguly[] = {{"NAZWA", -201}, {"LICZBA", -202}, {"FK_OJD", -203}};
+    } reguly[] = {{"NAZWA", kBrakNazwy}, {"LICZBA", kBrakLiczby}, {"FK_OJD", kBrakJednostki}};
     for (const auto &r : reguly) {
         const QString wartosc = AppLog::vynValue(wartosci, QLatin1String(r.kolumna)).trimmed();
-        const bool zla = r.kod == -201 ? wartosc.isEmpty() : wartosc.toInt() < 1;
+        const bool zla = r.kod == kBrakNazwy ? wartosc.isEmpty() : wartosc.toInt() < 1;
         if (zla)
             return vyn::views::Odmowa(*this, QLatin1String(r.kolumna), r.kod, pole);
     }

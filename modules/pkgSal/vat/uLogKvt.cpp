@@ -63,7 +63,7 @@ int LogKvt::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
     AppLog::Procedura(IDX("SPI_P_KSG_KSIEGUJ"),
                       {{QStringLiteral("PI_DATA_OD"), AppLog::vynValue(&okres, kDataOd)},
                        {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(&okres, kDataDo)},
-                       {QStringLiteral("PI_UZT_ID"), AppData->Val(1, QStringLiteral("ID"))}});
+                       {QStringLiteral("PI_UZT_ID"), AppData->Val(mapy::kUzytkownik, QStringLiteral("ID"))}});
     return wynik;
 }
 

@@ -168,7 +168,7 @@ void TfmDfnLst::sbDrukujClick()
 
 void TfmDfnLst::SprawdzOdsetkiUstawowe()
 {
-    if (!AppData || !AppIF || vyn::rtl::StrToIntDef(AppData->Val(8, kFlaga), 0) != 0)
+    if (!AppData || !AppIF || vyn::rtl::StrToIntDef(AppData->Val(mapy::kWartosci, kFlaga), 0) != 0)
         return;
     TvynTable *stopy = AppIF->Tables.Val(IDX("MI_OUS"));
     if (!stopy)

@@ -138,7 +138,7 @@ int LogLpe::wstawNowy(TAppMapa &wartosci)
     // The row must hold its required columns: the kind and the loading warehouse (the form's default).
     wartosci.emplace(QStringLiteral("FK_DKM"), QString::number(RodzajListu()));
     if (AppData)
-        wartosci.emplace(QStringLiteral("FK_MGZ"), AppData->Val(3, QStringLiteral("ID")));
+        wartosci.emplace(QStringLiteral("FK_MGZ"), AppData->Val(mapy::kMagazyn, QStringLiteral("ID")));
     // The form fills a stored row from the database, so its planned departure (today, now) goes in here.
     const QDateTime teraz = QDateTime::currentDateTime();
     const QDate dzien = AppData && AppData->Data.isValid() ? AppData->Data.date() : teraz.date();

@@ -37,7 +37,7 @@ public:
     static const std::array<TOperacjaLpe, iLICZBA_OPERACJI_LPE> &Operacje();
 
     // The kind's row held by another transaction past the lock's one wait.
-    static constexpr int iNUMERACJA_ZAJETA = -110;
+    static constexpr int iNUMERACJA_ZAJETA = odpowiedz::kRekordZablokowany;
 
     LogLpe();
 

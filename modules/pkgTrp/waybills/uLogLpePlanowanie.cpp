@@ -242,15 +242,16 @@ int LogLpe::SprawdzCzySaPartie(const QString &prd, QWidget *owner)
         return -1;
     if (trp::Liczba(rezerwacja) != 2 || !AppIF)
         return -1;
-    TAppMapa params{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PARTIĘ · ")},
-                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
-                    {QStringLiteral("_@FK_VALUE"), klucz.front()},
-                    {QStringLiteral("_@DISABLE_LOGIC"), trp::kJeden},
-                    {QStringLiteral("_@DISABLE_EDITING"), trp::kZero},
-                    {QStringLiteral("FK_MGZ"),
-                     AppData ? AppData->Val(8, QStringLiteral("DRAG_PRZYDZIELANIE_SMG_FK_MGZ")) : QString()},
-                    {QStringLiteral("FK_PRD"), klucz.front()},
-                    {QStringLiteral("TRANSPORT"), trp::kJeden}};
+    TAppMapa params{
+        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PARTIĘ · ")},
+        {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
+        {QStringLiteral("_@FK_VALUE"), klucz.front()},
+        {QStringLiteral("_@DISABLE_LOGIC"), trp::kJeden},
+        {QStringLiteral("_@DISABLE_EDITING"), trp::kZero},
+        {QStringLiteral("FK_MGZ"),
+         AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("DRAG_PRZYDZIELANIE_SMG_FK_MGZ")) : QString()},
+        {QStringLiteral("FK_PRD"), klucz.front()},
+        {QStringLiteral("TRANSPORT"), trp::kJeden}};
     return AppIF->fmLista(IDX("MI_PDK"), true, -1, IDX("MI_PDK"), &params, owner);
 }
 

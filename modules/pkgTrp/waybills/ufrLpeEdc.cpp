@@ -45,7 +45,7 @@ QString tylkoJeden(TvynTable *t, const char *kolumna)
 
 QString biezacyMagazyn()
 {
-    return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString();
 }
 
 }   // namespace

@@ -54,7 +54,7 @@ QString cennik(TxfmListaBazowa &lista)
 
 QString zapamietane(const QString &klucz)
 {
-    return AppData ? AppData->Val(8, klucz) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, klucz) : QString();
 }
 
 void zapamietaj(const QString &klucz, const QString &wartosc)

@@ -27,7 +27,7 @@ const QString kIdBazowy = QStringLiteral("ID_PRD_BAZOWY");
 // The current warehouse's key.
 QString biezacyMagazyn()
 {
-    return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString();
 }
 
 }   // namespace

@@ -31,7 +31,7 @@ const QString kDostawca = QStringLiteral("KNT_ID_DOSTAWCY_FILTER");
 
 QString zapamietana(const QString &klucz)
 {
-    return AppData ? AppData->Val(8, klucz) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, klucz) : QString();
 }
 
 }   // namespace

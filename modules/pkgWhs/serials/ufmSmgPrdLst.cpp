@@ -211,7 +211,8 @@ void TfmSmgPrdLst::AfterCreate()
         m_rodzaj->SetView(AppIF->Tables.Val(IDX("MI_DKM")), QStringLiteral("SYGNATURA"), rodzaje,
                           QStringLiteral("SYGNATURA"));
         m_magazyn->SetView(AppIF->Tables.Val(IDX("MI_MGZ")), QStringLiteral("KOD"), QString(), QStringLiteral("KOD"));
-        m_magazyn->ChangeId(vyn::rtl::StrToIntDef(AppData ? AppData->Val(3, QStringLiteral("ID")) : QString(), 0));
+        m_magazyn->ChangeId(
+            vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString(), 0));
     }
     cbFk_Mgz->setEnabled(uprawniony("UPR_MGZ_WSZ"));
 
@@ -236,7 +237,7 @@ void TfmSmgPrdLst::AfterCreate()
                                   QStringLiteral("ID DESC"));
         odswiezDokumenty();
     }
-    if (AppData && AppData->Val(1, QStringLiteral("AUTOMATYCZNE_TWORZENIE_DOK")) == AppLog::kJeden) {
+    if (AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("AUTOMATYCZNE_TWORZENIE_DOK")) == AppLog::kJeden) {
         sbAutowydanie->setChecked(true);
         UstawCombo();
     }
@@ -346,7 +347,8 @@ void TfmSmgPrdLst::UstawCombo()
 
 void TfmSmgPrdLst::cbFk_Dew_Odswiez()
 {
-    const int uzytkownik = vyn::rtl::StrToIntDef(AppData ? AppData->Val(1, QStringLiteral("ID")) : QString(), 0);
+    const int uzytkownik =
+        vyn::rtl::StrToIntDef(AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString(), 0);
     m_dokument->ChangeWhere(QStringLiteral(" WHERE DKM_GRUPA IN (0,1) AND DKM_KIERUNEK = -1 AND STATUS = 1 AND "
                                            "FK_MGZ = %1 AND UZT_ID = %2 AND KOREKTA = 0 AND DKM_TYLKO_AUTOMAT = 0")
                                 .arg(Magazyn())

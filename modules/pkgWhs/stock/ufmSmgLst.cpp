@@ -461,11 +461,11 @@ void TfmSmgLst::AfterCreate()
     }
     // 7. The warehouses by the two rights, on the current warehouse.
     if (AppData) {
-        const QString warunek =
-            TfmDokumentyLst::WarunekMagazynow(prawo("UPR_MGZ_WSZ"), prawo("UPR_MSZ_MCZ"), false,
-                                              whs::klucz(AppData->Val(1, QStringLiteral("MGZ_DOMYSLNY")), "TfmSmgLst"));
+        const QString warunek = TfmDokumentyLst::WarunekMagazynow(
+            prawo("UPR_MGZ_WSZ"), prawo("UPR_MSZ_MCZ"), false,
+            whs::klucz(AppData->Val(mapy::kUzytkownik, QStringLiteral("MGZ_DOMYSLNY")), "TfmSmgLst"));
         Magazyny->SetView(vyn::views::Tabela(IDX("MI_MGZ")), QStringLiteral("KOD"), warunek, QString());
-        Magazyny->ChangeId(whs::klucz(AppData->Val(3, QStringLiteral("ID")), "TfmSmgLst AppData").toInt());
+        Magazyny->ChangeId(whs::klucz(AppData->Val(mapy::kMagazyn, QStringLiteral("ID")), "TfmSmgLst AppData").toInt());
     }
     cbFk_Mgz->setEnabled(prawo("UPR_MGZ_WSZ"));
     // 8. The active price lists, the default one first.
@@ -630,7 +630,8 @@ void TfmSmgLst::cbFk_Dew_Odswiez()
     const auto rowne = [](const QString &wartosc) {
         return TvynDbWhereConditions(woEqual, wartosc, QString(), false, false);
     };
-    const QString uzytkownik = whs::klucz(AppData ? AppData->Val(1, QStringLiteral("ID")) : QString(), "TfmSmgLst");
+    const QString uzytkownik =
+        whs::klucz(AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString(), "TfmSmgLst");
     const TvynConditions warunki{
         {QStringLiteral("DKM_GRUPA"), TvynDbWhereConditions(woIn, QStringLiteral("0,1"), QString(), false, false)},
         {QStringLiteral("DKM_KIERUNEK"), rowne(QStringLiteral("-1"))},

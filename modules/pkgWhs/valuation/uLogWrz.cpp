@@ -16,6 +16,10 @@
 
 namespace {
 
+// The cancel procedure's refusals: the valuation begins after an installation of 2.x, of 2.1.13.
+constexpr int kPoInstalacjiWersji2 = -1272;
+constexpr int kPoInstalacjiWersji2113 = -1273;
+
 const QString kDataOd = QStringLiteral("DATA_OD");
 const QString kDataDo = QStringLiteral("DATA_DO");
 const QString kPoWynik = QStringLiteral("PO_WYNIK");
@@ -33,7 +37,7 @@ int liczbaWrz(const TAppMapa *mapa, const QString &klucz, int domyslna)
 
 QString login()
 {
-    return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+    return AppData ? AppData->Val(mapy::kWartosci, QStringLiteral("ID")) : QString();
 }
 
 // The inputs without the empty ones, which go as NULL instead of a text the procedure could not read.
@@ -79,10 +83,10 @@ QString LogWrz::ListaBledow(int kod, const QString &szczegoly)
 {
     const QString poczatek = QStringLiteral("Anulowanie wyceny magazynów można przeprowadzić najwcześniej od dn. ");
     switch (kod) {
-    case -1272:
+    case kPoInstalacjiWersji2:
         return poczatek + szczegoly
             + QStringLiteral(", ponieważ w tym dniu przeprowadzona była instalacja wersji 2.x systemu.");
-    case -1273: {
+    case kPoInstalacjiWersji2113: {
         const QDateTime dzien = vyn::rtl::StrToDateTimeDef(szczegoly, QDateTime()).addDays(1);
         return poczatek + vyn::rtl::DateTimeToStr(dzien)
             + QStringLiteral(", ponieważ w tym dniu przeprowadzona była instalacja wersji 2.1.13 systemu.");
@@ -196,7 +200,7 @@ int LogWrz::AnulujWycene(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     const int r = AppLog::Procedura(
         IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"),
         bezPustych({{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}}), &wy);
-    if (r == -1272 || r == -1273)
+    if (r == kPoInstalacjiWersji2 || r == kPoInstalacjiWersji2113)
         return Blad(r, wartosc(&wy, QStringLiteral("PO_DATA_AKTUALIZACJI")), vynKmn::kmnInformacja);
     if (r < 0)
         AppIF->SPBlad(r, QString(), vynKmn::kmnInformacja);

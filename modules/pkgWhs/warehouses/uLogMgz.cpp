@@ -12,6 +12,15 @@
 #include "uvynTable.h"
 #include "uWhsSloty.h"
 
+namespace {
+
+// The object's refusals, told by ListaBledow.
+constexpr int kMagazynZDokumentami = -201;
+constexpr int kMagazynBiezacy = -202;
+constexpr int kEksportPozaWycena = -204;
+
+}   // namespace
+
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
@@ -43,9 +52,11 @@ QString LogMgz::NewPKValue()
 QString LogMgz::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Nie można usunąć tego magazynu, ponieważ zaewidencjonowano na nim dokumenty.");
-    case -202: return QStringLiteral("Nie można usunąć bieżącego magazynu. Zmień magazyn bieżący i spróbuj ponownie.");
-    case -204:
+    case kMagazynZDokumentami:
+        return QStringLiteral("Nie można usunąć tego magazynu, ponieważ zaewidencjonowano na nim dokumenty.");
+    case kMagazynBiezacy:
+        return QStringLiteral("Nie można usunąć bieżącego magazynu. Zmień magazyn bieżący i spróbuj ponownie.");
+    case kEksportPozaWycena:
         return QStringLiteral("Eksport zakończony niepowodzeniem. Eksport dokumentów możliwy tylko dla okresu "
                               "objętego wyceną.");
     default: return {};
@@ -59,11 +70,11 @@ int LogMgz::SprawdzPoprawnosc(const QString &pk, TAppMapa *, QString &, bool, bo
     if (TvynTable *dokumenty = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr) {
         const TvynRecord warunki{{QStringLiteral("SYSTEMOWY"), QStringLiteral("0")}, {QStringLiteral("FK_MGZ"), pk}};
         if (dokumenty->RecordCount(dokumenty->MakeWhere(&warunki, QString())) != 0)
-            return Blad(-201, QString(), vynKmn::kmnInformacja);
+            return Blad(kMagazynZDokumentami, QString(), vynKmn::kmnInformacja);
     }
     const int biezacy = AppData ? vyn::rtl::StrToIntDef(AppData->Magazyn()[QStringLiteral("ID")], 0) : 0;
     if (biezacy == vyn::rtl::StrToIntDef(pk, 0))
-        return Blad(-202, QString(), vynKmn::kmnInformacja);
+        return Blad(kMagazynBiezacy, QString(), vynKmn::kmnInformacja);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "uCtcPrawa.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOdpowiedzi.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int iBRAK_POZYCJI = -105;
+constexpr int iBRAK_POZYCJI = odpowiedz::kBrakRekordu;
 constexpr int kDlugoscNazwyPwp = 100;   // the column's
 
 }   // namespace

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails on product code (platform, the deliverables, the plug-ins; tests, benchmarks, tools and
+# generated files aside) that compares an answer code or reads a data map by a bare number:
+#  - a literal of -100 or below compared with == or != (either side) or as a case label;
+#  - a literal from -1 to -99 compared with == or != to a result: a variable named wynik..., kod,
+#    rezultat, odpowiedz, oznaczony, r, rc, ret or result, or the value of a call of the logic, the
+#    table or the database (Operacja, OperacjaObiektu, SPExecute, Procedura, Exe, UpdatePk, ...);
+#  - AppData->Val(<digit>, ...) or AppData->Mapa(<digit>).
+# Comments and string literals are not read. Usage: check_codes.sh <top of the source tree>
+set -euo pipefail
+top=$1
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$top"
+units=$("$here/../support/product_units.sh")
+found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
+    # Comments and literals blanked, their line breaks kept, so the line numbers stay.
+    s{(//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|'"'"'(?:[^'"'"'\\\n]|\\.)*'"'"')}{ (my $t = $1) =~ s/[^\n]/ /g; $t }gse;
+    my $text = $_;
+    my @hits;
+    my $at = sub { 1 + (substr($text, 0, $_[0]) =~ tr/\n//) };
+    while ($text =~ /(?:[=!]=\s*-\s*(\d{3,})\b|(?<![\w.])-\s*(\d{3,})\s*[=!]=(?!=)|\bcase\s+-\s*(\d{3,})\s*:)/g) {
+        push @hits, [$at->($-[0]), "answer code -" . ($1 // $2 // $3) . " compared"];
+    }
+    my $wynik = qr/(?:wynik\w*|Wynik\w*|kod|rezultat|odpowiedz|oznaczony|r|rc|ret|result)/;
+    while ($text =~ /(?<![\w.>])$wynik\s*[=!]=\s*-\s*(\d{1,2})\b/g) {
+        push @hits, [$at->($-[0]), "answer -$1 compared"];
+    }
+    my $call = qr/(?:Operacja|OperacjaObiektu|SPExecute|Procedura|ProceduraNazwana|Exe|UpdatePk|InsertRecord|DeleteRecord|Disconnect|Connect|Blad)/;
+    while ($text =~ /\b$call\s*(\((?:[^()]++|(?1))*\))(?:\s*\.\s*toInt\s*\(\s*\))?\s*[=!]=\s*-\s*(\d{1,2})\b/g) {
+        push @hits, [$at->($-[0]), "answer -$2 compared"];
+    }
+    while ($text =~ /AppData\s*->\s*(?:Val\s*\(\s*\d|Mapa\s*\(\s*\d)/g) {
+        push @hits, [$at->($-[0]), "data map by number"];
+    }
+    print "$ARGV:$_->[0]: $_->[1]\n" for sort { $a->[0] <=> $b->[0] } @hits;
+' | sort -t: -k1,1 -k2,2n)
+if [ -n "$found" ]; then
+    echo "Answer codes compared or data maps read by a bare number (name them: uOdpowiedzi.h, uAppDataMapy.h,"
+    echo "or the unit's own constant):"
+    echo "$found"
+    exit 1
+fi
+echo "Every answer code compared and every data map read is named"
