@@ -14,6 +14,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// Each case sets up the plan it starts from.
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
 // The floor of its cases: their own tables (maszyny_dzialania, serwis_dzialania) read whole.
 [[maybe_unused]] const bool kFloor =
     registerTablesFloor(s_db, {QStringLiteral("MASZYNY_DZIALANIA"), QStringLiteral("SERWIS_DZIALANIA")});
@@ -132,9 +134,14 @@ void BM_DplGenerateMonthFirst(benchmark::State &state)
 }
 BENCHMARK(BM_DplGenerateMonthFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A second run over the same year: nothing changes.
+// A second run over the same year: nothing changes. The year generated first, untimed, whichever
+// case ran before.
 void BM_DplRegenerateYear(benchmark::State &state)
 {
+    if (run(dpl(0)) != 1) {
+        state.SkipWithError("the year was not generated");
+        return;
+    }
     for (auto _ : state)
         if (run(dpl(0)) != 1) {
             state.SkipWithError("run failed");
