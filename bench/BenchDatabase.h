@@ -14,6 +14,7 @@
 //     }
 
 #include "BenchFloor.h"
+#include "BenchRun.h"
 #include "BenchServer.h"
 #include "FbAttachment.h"
 #include "FbQuery.h"
@@ -195,7 +196,7 @@ struct BenchDatabase
 // With TARVO_BENCH_SERVER set, over a copy of it on the private server (BenchServer.h).
 inline int runWithDatabase(int argc, char **argv, const std::function<bool(BenchDatabase &)> &make, BenchDatabase *&db)
 {
-    benchmark::Initialize(&argc, argv);
+    initializeBenchmarks(argc, argv);
     auto own = std::make_unique<BenchDatabase>();
     if (!make(*own))
         return 1;

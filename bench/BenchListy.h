@@ -7,6 +7,7 @@
 
 #include "AppDmTestSupport.h"
 #include "BenchFloor.h"
+#include "BenchRun.h"
 #include "BenchServer.h"
 #include "StatementyTestSupport.h"
 #include "GridSort.h"
@@ -55,7 +56,7 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
     AppSql = new TAppSql();
     przygotuj();
-    benchmark::Initialize(&argc, argv);
+    initializeBenchmarks(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

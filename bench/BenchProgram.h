@@ -5,6 +5,7 @@
 // the fill), then the benchmarks.
 
 #include "MessageBox.h"
+#include "BenchRun.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ inline int UruchomBenchmarkiOkien(int argc, char **argv, const std::function<voi
         return r.defaultAnswer == vyn::rtl::MessageAnswer::None ? vyn::rtl::MessageAnswer::Ok : r.defaultAnswer;
     });
     przygotuj();
-    benchmark::Initialize(&argc, argv);
+    initializeBenchmarks(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

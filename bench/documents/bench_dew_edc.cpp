@@ -43,11 +43,11 @@ void otworz()
 void BM_DewEdcOpen(benchmark::State &state)
 {
     otworz();   // warm: the dictionary's first reads
-    const qint64 wierszePrzed = wierszeCzytane();
+    const qint64 wierszePrzed = WierszeCzytaneBazy();
     const qint64 przed = numerStatementu();
     otworz();
     const qint64 po = numerStatementu();
-    const qint64 wierszePo = wierszeCzytane();
+    const qint64 wierszePo = WierszeCzytaneBazy();
     for (auto _ : state)
         otworz();
     state.counters["statements"] = double(po - przed);
@@ -101,16 +101,12 @@ BENCHMARK(BM_DewMgzDsLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    aplikacjaPoZalogowaniu();
-    if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDoc.so")))
-        return 1;
-    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("10500");
-    // The receipts list offers every warehouse.
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_WSZ;UPR_MGZ_WDN;UPR_MGZ_DST");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiList(argc, argv, [] {
+        IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
+        if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDoc.so")))
+            qFatal("pkgDoc.so did not load");
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("10500");
+        // The receipts list offers every warehouse.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_WSZ;UPR_MGZ_WDN;UPR_MGZ_DST");
+    });
 }

@@ -14,6 +14,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// Each case sets up the plan it starts from.
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
 // The floor of its cases: their own tables (maszyny_dzialania, serwis_dzialania) read whole.
 [[maybe_unused]] const bool kFloor =
     registerTablesFloor(s_db, {QStringLiteral("MASZYNY_DZIALANIA"), QStringLiteral("SERWIS_DZIALANIA")});
@@ -125,16 +127,23 @@ void BM_DplGenerateYearFirst(benchmark::State &state)
 }
 BENCHMARK(BM_DplGenerateYearFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A month's first generation (the default period of the dialog), on an empty plan.
+// A month's first generation (the default period of the dialog), on an empty plan. It and its floor
+// write as many pages, each commit waiting for the disk: ten repetitions of both, shuffled, for a
+// median that a few slow writes of a shared disk do not move.
 void BM_DplGenerateMonthFirst(benchmark::State &state)
 {
     generateFirst(state, 30);
 }
-BENCHMARK(BM_DplGenerateMonthFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DplGenerateMonthFirst)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10);
 
-// A second run over the same year: nothing changes.
+// A second run over the same year: nothing changes. The year generated first, untimed, whichever
+// case ran before.
 void BM_DplRegenerateYear(benchmark::State &state)
 {
+    if (run(dpl(0)) != 1) {
+        state.SkipWithError("the year was not generated");
+        return;
+    }
     for (auto _ : state)
         if (run(dpl(0)) != 1) {
             state.SkipWithError("run failed");
@@ -165,7 +174,7 @@ void BM_PlanRowsWrittenFloor(benchmark::State &state)
                  QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN")});
     state.counters["plan_rows"] = run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
 }
-BENCHMARK(BM_PlanRowsWrittenFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanRowsWrittenFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10);
 
 }   // namespace
 

@@ -10,7 +10,6 @@
 #include "BenchListy.h"
 #include "FbAttachment.h"
 #include "FbTransaction.h"
-#include "TestDatabase.h"
 #include "ufmInwLst.h"
 #include "uvynOtwieracze.h"
 #include "uAppData.h"
@@ -108,10 +107,20 @@ BENCHMARK(BM_SmgPrLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 constexpr int kInwBench = 900001;
 constexpr int kGrupaBench = 900;
 
+// A connection of its own to the database the lists read (its copy on the server over the server).
+vyn::fb::FbAttachment bazaBenchmarku()
+{
+    vyn::fb::FbAttachment db;
+    if (!db.attach(ParametryBazy()))
+        qFatal("%s", qPrintable(db.lastError().toString()));
+    return db;
+}
+
 void wykonajBench(const QString &sql)
 {
+    vyn::fb::FbAttachment db = bazaBenchmarku();
     QString blad;
-    if (!wykonajWBazie(sql, &blad))
+    if (!wykonajWBazie(db, sql, &blad))
         qFatal("%s", qPrintable(blad));
 }
 
@@ -161,7 +170,7 @@ void BM_InwFill(benchmark::State &state)
     int wpisy = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbAttachment db = bazaBenchmarku();
         vyn::fb::FbTransaction tr(db);
         db.execute(tr,
                    QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_GPRUZ) VALUES (900000, 'INW-F', 1, "
@@ -224,7 +233,7 @@ void BM_InwClose(benchmark::State &state)
     int linie = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbAttachment db = bazaBenchmarku();
         vyn::fb::FbTransaction tr(db);
         state.ResumeTiming();
         const int wynik = db.selectValue(tr,

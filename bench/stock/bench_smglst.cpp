@@ -28,6 +28,9 @@
 
 namespace {
 
+// Its cases only read.
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
+
 TfmSmgLst *otworz(QWidget &strona, TAppMapa &parametry)
 {
     const int n = AppIF->IConst(QStringLiteral("MI_SMG"));

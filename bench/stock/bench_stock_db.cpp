@@ -16,6 +16,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// Each case starts from the issue in draft and leaves it there.
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
 const QString kIssue = QStringLiteral("9000001");
 
 // The ledger's call for the document and the STATUS it allows, committed; false when refused.

@@ -2,7 +2,9 @@
 // The password check of each answer the login gives, with the cipher libraries loaded as the
 // program loads them: a wrong password for an account of the current form, an unknown login (no
 // stored value) and a wrong password for an account still stored as MD5, beside the right password.
-// Each is timed 20 times; the median shows whether one answer is quicker than another.
+// Each is timed 60 times, the repetitions of the four shuffled together; the median shows whether one
+// answer is quicker than another.
+#include "BenchRun.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
@@ -11,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
 
 const QString kMd5Tajne = QStringLiteral("77F869401DE682F60E0E749493AB793D");   // "tajne"
 
@@ -47,14 +51,14 @@ void BM_RightPassword(benchmark::State &state)
     check(state, QStringLiteral("tajne"), current(), true);
 }
 
-BENCHMARK(BM_WrongPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_UnknownLogin)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_WrongPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(60)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_UnknownLogin)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(60)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_WrongPasswordOfMd5Account)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(20)
+    ->Repetitions(60)
     ->DisplayAggregatesOnly(true);
-BENCHMARK(BM_RightPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_RightPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(60)->DisplayAggregatesOnly(true);
 
 }   // namespace
 
@@ -67,7 +71,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "the cipher libraries did not load\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
+    initializeBenchmarks(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

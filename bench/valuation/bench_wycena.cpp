@@ -16,6 +16,8 @@ using namespace vyn::fb;
 namespace {
 
 BenchDatabase *s_db = nullptr;
+// Each case cancels the valuation it starts from.
+[[maybe_unused]] const bool kInterleaved = interleaveRepetitions();
 // The floor of its cases: their own tables (dokumenty_pozycje, partie_dpz) read whole.
 [[maybe_unused]] const bool kFloor =
     registerTablesFloor(s_db, {QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("PARTIE_DPZ")});

@@ -75,10 +75,10 @@ inline void zrzutOkna(QWidget *okno, const char *nazwa)
     vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
-// Runs the statement through a connection of the test's own and commits it; false after a failure.
-inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
+// Runs the statement through the connection `db` in a transaction of its own and commits it; false
+// after a failure.
+inline bool wykonajWBazie(vyn::fb::FbAttachment &db, const QString &sql, QString *blad = nullptr)
 {
-    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
     // A fixture writes stock, batches and lines of approved documents as the ledger would, closed
     // reports, fiscal marks and an approved document's VAT rows as their procedures would: under
@@ -91,6 +91,13 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
         return false;
     }
     return tr.commit();
+}
+
+// The same through a connection of the test's own.
+inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    return wykonajWBazie(db, sql, blad);
 }
 
 // The binaries database beside the test's own, connected as the login connects it: 0, or the

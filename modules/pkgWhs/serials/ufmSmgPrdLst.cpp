@@ -235,7 +235,9 @@ void TfmSmgPrdLst::AfterCreate()
     } else if (AppIF) {
         m_dokument->SetViewNoFill(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString(),
                                   QStringLiteral("ID DESC"));
-        odswiezDokumenty();
+        // A given warehouse's documents are read once it is set, before the first show.
+        if (parametr(kMagazynSmgPrdLst).isEmpty())
+            odswiezDokumenty();
     }
     if (AppData && AppData->Val(mapy::kUzytkownik, QStringLiteral("AUTOMATYCZNE_TWORZENIE_DOK")) == AppLog::kJeden) {
         sbAutowydanie->setChecked(true);
