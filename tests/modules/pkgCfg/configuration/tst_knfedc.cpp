@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration editor offscreen on the test program's database: its panels and navigation,
 // the rules between its controls, the SMTP password and settings map, the print logo written at
-// once, the enciphered e-shop and help passwords, and the restart message after a confirmed edit.
+// once, the enciphered e-shop and help passwords, the retail customer's price list written through
+// the contractors' logic, and the restart message after a confirmed edit.
 
 #include "CfgTestSupport.h"
 
