@@ -342,6 +342,8 @@ void TfrKnfEdc::czytajCennikDetaliczny()
     if (!cenniki)
         return;
     m_cennikDetaliczny = std::make_unique<TvynComboBoxId2>(cbCennikDetaliczny, QStringLiteral("0"), false);
+    // A list the combo does not offer reads as none (0), so confirming writes nothing in its place.
+    m_cennikDetaliczny->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
     m_cennikDetaliczny->SetView(cenniki, kCennik, QString(), QString());
     // Read here, written only through the contractors' logic, which decides who may change it.
     const int detal = AppLog::System(QStringLiteral("KNT_DETAL"));

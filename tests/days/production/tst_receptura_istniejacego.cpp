@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A product made for sale and production from Magazyn › Asortyment "Dodaj", in the first start's own
-// group of products "PRODUKT": the code typed, the name the wizard proposes from it replaced by the
-// name the user types after clicking into the field (the click keeps the copied code selected for the
-// typed text to replace), the product kept in stock as the group's full production gives it, the box
-// not the user's to change for a product; its card saved. (An existing product's recipe from its
-// card's "Receptury" tab is the production walk's.)
+// A product made for sale and production from Magazyn › Asortyment "Dodaj" by the planner, in the
+// first start's own group of products "PRODUKT": the code typed, the name the wizard proposes from
+// it replaced by the name the user types after clicking into the field (the click keeps the copied
+// code selected for the typed text to replace), the product kept in stock as the group's full
+// production gives it, the box not the user's to change for a product; its card saved. (An existing
+// product's recipe from its card's "Receptury" tab is the production walk's.)
 #include "Dzien.h"
 #include "DzienKlawiatura.h"
+#include "RoleProdukcji.h"
 
 #include "EditorTypes.h"
 #include "MessageRecorder.h"
@@ -25,6 +26,8 @@ TEST(RecepturaIstniejacego, ProduktGrupyProduktStanowyZNazwaWpisanaZamiastKodu)
 {
     dzien::okno();
     dzien::Log log;
+    dzien::Kroki kto(true);
+    ASSERT_TRUE(kto.krok(produkcja::planista(), QStringLiteral("nowy produkt")));
     dzien::komunikaty().clear();
     const QString kod = QStringLiteral("STOL-RI");
     const QString grupa = dzien::zBazy(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = 'PRODUKT'"));

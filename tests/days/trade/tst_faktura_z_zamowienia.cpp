@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The invoice of a customer order from the orders list's "Dokument ▾ ▸ Dokument sprzedaży": an order
-// without reservations says in Polish why none can be made; once reserved, the invoice opens in its
-// header form and then in its lines as a draft the user completes (a line added before the first
-// save) and keeps or approves. A draft deleted from
-// Sprzedaż › Dokumenty gives the order its reservation back; the one approved prints its line as it
-// is valued: 40 × 19,99 less 5 % = 40 × 18,99 = 759,60 net (not 759,62 of the unrounded 18,9905),
-// with its discount shown.
+// The invoice of a customer order from the orders list's "Dokument ▾ ▸ Dokument sprzedaży", as the
+// salesperson (the draft's deletion as the administrator): an order without reservations says in
+// Polish why none can be made; once reserved, the invoice opens in its header form and then in its
+// lines as a draft the user completes (a line added before the first save) and keeps or approves.
+// A draft deleted from Sprzedaż › Dokumenty gives the order its reservation back; the one approved
+// prints its line as it is valued: 40 × 19,99 less 5 % = 40 × 18,99 = 759,60 net (not 759,62 of
+// the unrounded 18,9905), with its discount shown.
 #include "Dzien.h"
 
 #include "DzienPola.h"
 #include "FinanseDnia.h"
 #include "HandelDnia.h"
 #include "OknaOpis.h"
+#include "RoleHandlu.h"
 
 #include "EditorTypes.h"
 #include "uxfmListaBazowa.h"
@@ -58,6 +59,9 @@ TEST(FakturaZZamowienia, ZRezerwacjiJakoBrudnopisUsunietaOddajeRezerwacjeZatwier
     const finanse::Stol stol;
     dzien::Log log;
     dzien::Okna okna;
+    // The salesperson's walk, from the buyer he adds (a contractor he cares for) on.
+    dzien::Kroki kto(true);
+    ASSERT_TRUE(kto.krok(handel::sprzedawca(), QStringLiteral("kartoteki, zamówienie i faktura")));
 
     // The buyer, the goods (at 23 %) and 100 of them received.
     const QString nabywca = finanse::kontrahent(QStringLiteral("NABYWCA-FZZ"), QStringLiteral("Sklep Modrzew"));
@@ -154,7 +158,9 @@ TEST(FakturaZZamowienia, ZRezerwacjiJakoBrudnopisUsunietaOddajeRezerwacjeZatwier
     EXPECT_EQ(zarezerwowane(szkic), QStringLiteral("40,0"));
     EXPECT_EQ(zarezerwowane(zo), QStringLiteral("0"));
 
-    // 4. The draft deleted from Sprzedaż › Dokumenty: the order holds its reservation again.
+    // 4. The draft deleted from Sprzedaż › Dokumenty (by the administrator: the salesperson's role
+    // deletes no sale document): the order holds its reservation again.
+    ASSERT_TRUE(kto.krok(dzien::administrator(), QStringLiteral("usunięcie szkicu")));
     TxfmListaBazowa *sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     ASSERT_NE(sprzedaz, nullptr);
     sprzedaz->Refresh(szkic.toInt());
@@ -167,6 +173,7 @@ TEST(FakturaZZamowienia, ZRezerwacjiJakoBrudnopisUsunietaOddajeRezerwacjeZatwier
     EXPECT_EQ(zarezerwowane(zo), QStringLiteral("40"));
 
     // 5. The invoice again, approved from its lines and printed.
+    ASSERT_TRUE(kto.krok(handel::sprzedawca(), QStringLiteral("faktura")));
     zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
     ASSERT_NE(zamowienia, nullptr);
     zamowienia->Refresh(zo.toInt());

@@ -24,7 +24,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {40, "Zlecenie serwisowe", 15663, "0347a3a2a0c3a960a875770163e94a39e528ea79980f2a32f5dee033e6b7ac6d"},
         {47, "Czynności do wykonania", 4792, "f5eafc3ac3aef55b2bc92eae9dd66b4e0d07e1f724ad35cac07c20716fd75ce0"},
         {17, "SYSTEMOWY", 810, "005d0c7112f8612d16f112fb57bc72027e0f70f57f7039c30f85139035e33488"},
-        {16, "Wydanie", 8864, "adf146b84700c8325c7dbeab36b8cfb807ac489d5a4dec8bf9471020325de7fe"},
+        {16, "Wydanie", 10205, "ed28f6874d7c48845265f9a34606268cd92623a18dccc5f9747d8e6c405268ee"},
         {27, "Zamówienie do dostawcy", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},
         {28, "Przyjęcie", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},
         {35, "Dokument zakupu", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration editor offscreen on the test program's database: its panels and navigation,
 // the rules between its controls, the SMTP password and settings map, the print logo written at
-// once, the enciphered e-shop and help passwords, and the restart message after a confirmed edit.
+// once, the enciphered e-shop and help passwords, the retail customer's price list written through
+// the contractors' logic, and the restart message after a confirmed edit.
 
 #include "CfgTestSupport.h"
 
@@ -9,7 +10,11 @@
 #include "FileDialog.h"
 #include "ModalDriver.h"
 #include "NavBar.h"
+#include "AppIFZastepca.h"
+#include "uAppData.h"
 #include "uAppLog.h"
+#include "uCtcSloty.h"
+#include "uLog.h"
 #include "uLogKnf.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
@@ -22,7 +27,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +390,99 @@ TEST_F(LogoKnf, PlikKtoregoQtNieOdczytaNieJestZapisywany)
     komunikaty.clear();
     f.btDodaj->click();
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// The contractors' logic at MI_KNT as far as the form uses it: the price-list write of slot
+// kUstawCennik, granted or not, noted and answered with `wynik`.
+struct LogKontrahentow : TLog
+{
+    explicit LogKontrahentow(bool prawo)
+        : TLog(AppIF->IConst(QStringLiteral("MI_KNT"))),
+          zastepca(AppIF->Logs, Identyfikator(), this)
+    {
+        const auto zapis = [this](TAppMapa *p, QWidget *, int id, TAppMapa *) {
+            zapisy.push_back({id, p ? AppLog::vynValue(p, QStringLiteral("FK_CNN")) : QString()});
+            return wynik;
+        };
+        if (prawo)
+            UstawOperacje(sloty::knt::kUstawCennik, zapis, TPrawoOperacji(TLog::BezPrawa));
+        else
+            UstawOperacje(sloty::knt::kUstawCennik, zapis, Polecenie::Edytuj);   // no rights set: refused
+    }
+    int wynik = 1;
+    std::vector<std::pair<int, QString>> zapisy;
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
+// The quick sale's panel offers the retail customer's price list, as his row holds it, and writes a
+// changed one only through the contractors' logic before the settings: refused there, nothing is
+// saved and the form stays; unchanged, nothing is written; without the logic or its right the list
+// is closed.
+TEST_F(KnfEdc, CennikKlientaDetalicznegoPrzezLogikeKontrahentow)
+{
+    const QString stala = AppData->Systemowe()[QStringLiteral("KNT_DETAL")];
+    AppData->Systemowe()[QStringLiteral("KNT_DETAL")] =
+        wartosc(QStringLiteral("SELECT KNT_DETAL FROM STALE_SYSTEMOWE"));
+    const auto przywrocStala = qScopeGuard([stala] { AppData->Systemowe()[QStringLiteral("KNT_DETAL")] = stala; });
+    const int detal = AppLog::System(QStringLiteral("KNT_DETAL"));
+    ASSERT_GT(detal, 0);
+    const QString cennik = wartosc(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = %1").arg(detal));
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (9801, 'KNF-SKLEP', 1)"));
+    const auto wybierzSklep = [](TfrKnfEdc &f) {
+        auto *lista = qobject_cast<QComboBox *>(f.cbCennikDetaliczny->inputWidget());
+        const int i = lista ? lista->findData(9801) : -1;
+        ASSERT_GE(i, 0);
+        lista->setCurrentIndex(i);
+        Q_EMIT lista->activated(i);
+    };
+    struct Przypadek
+    {
+        const char *co;
+        int logika;      // 0 none, 1 granted, 2 its right refused
+        int wynik;       // of the write
+        bool zapisane;   // the settings saved
+    } const przypadki[] = {
+        {"no contractors' logic", 0, 1, true},
+        {"the write refused", 1, -905, false},
+        {"written", 1, 1, true},
+        {"its right refused", 2, 1, true},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        std::optional<LogKontrahentow> logika;
+        if (p.logika)
+            logika.emplace(p.logika == 1);
+        if (logika)
+            logika->wynik = p.wynik;
+        TfrKnfEdc &f = otworz();
+        ASSERT_NE(f.cbCennikDetaliczny, nullptr);
+        EXPECT_EQ(f.cbCennikDetaliczny->value().toString(), cennik);
+        const bool otwarta = p.logika == 1;
+        EXPECT_EQ(f.cbCennikDetaliczny->isEnabled(), otwarta);
+        if (otwarta)
+            wybierzSklep(f);
+        kliknij(f, "OPAKOWANIA", !zaznaczony(f, "OPAKOWANIA"));
+        const QString opakowania = konfiguracja("OPAKOWANIA");
+        komunikaty.clear();
+        const int wynik = zatwierdz();
+        EXPECT_EQ(wynik > 0, p.zapisane);
+        EXPECT_EQ(konfiguracja("OPAKOWANIA") != opakowania, p.zapisane);
+        EXPECT_EQ(komunikaty.count(), 0);
+        if (logika) {
+            const std::vector<std::pair<int, QString>> oczekiwane = otwarta
+                ? std::vector<std::pair<int, QString>>{{detal, QStringLiteral("9801")}}
+                : std::vector<std::pair<int, QString>>{};
+            EXPECT_EQ(logika->zapisy, oczekiwane);
+        }
+        forma.reset();
+    }
+    // Unchanged, the list is not written again.
+    LogKontrahentow logika(true);
+    otworz();
+    EXPECT_GT(zatwierdz(), 0);
+    EXPECT_TRUE(logika.zapisy.empty());
+    forma.reset();
+    wykonaj(QStringLiteral("DELETE FROM CENNIKI WHERE ID = 9801"));
 }
 
 TEST_F(KnfEdc, ZatwierdzenieZMenuMowiORestarcieAnulowanieNic)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contractor logic: its validation, the refusal of a system contractor, the edit transaction of
 // add, edit and clone seen from a second connection (the edit form a recording stand-in that saves
-// or cancels as a user would), the placeholder row, the tax-number format, the password digest and
-// the change history that names the password without its value.
+// or cancels as a user would), the placeholder row, the tax-number format, the password digest,
+// the change history that names the password without its value, and the price list set alone.
 
 #include "db/RowHeldElsewhere.h"
 #include "CtcTestSupport.h"

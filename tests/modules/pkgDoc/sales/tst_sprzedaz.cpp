@@ -998,6 +998,59 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     naFormularz = nullptr;
 }
 
+// A sale document from the order is completed in the lines window of an edited draft (where lines
+// may be added): kept a draft, approved, or given up, which deletes the new draft and gives the order
+// its reservations back.
+TEST_F(WydanieZamowienia, ASaleDocumentIsCompletedInTheEditedDraftsLines)
+{
+    const QString fa = rodzaj("FA");
+    naFormularz = [this](bool, const QString &, TAppMapa &wartosci) {
+        TAppMapa w = wartosci;
+        w[QStringLiteral("FK_MGZ")] = QStringLiteral("1");
+        w[QStringLiteral("DATA_WYSTAWIENIA")] = QDate::currentDate().toString(Qt::ISODate);
+        QString pole;
+        return dew()->Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
+    };
+    struct Przypadek
+    {
+        const char *opis;
+        int okno;     // the lines window's button: 1 approve, 2 draft, 0 given up
+        int status;   // of the new document; 0: none stays
+    } const przypadki[] = {{"kept a draft", 2, 1}, {"approved", 1, 2}, {"given up", 0, 0}};
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int zo = zatwierdzone(true);
+        const QString rezerwacje = QStringLiteral("SELECT COALESCE(SUM(R.RZW_ILOSC), 0) FROM REZERWACJE R JOIN "
+                                                  "DOKUMENTY_POZYCJE L ON L.ID = R.FK_RZW_DPZ WHERE L.FK_DEW = %1");
+        const int zarezerwowane = liczba(rezerwacje.arg(zo));
+        const int przed = liczba(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
+        okna[IDX("MI_RBF")] = {};
+        okna[IDX("MI_RBF")].odpowiedz = [&p](TAppMapa &) { return p.okno; };
+        const int wynik = wydaj(zo, {{"ID_DKM", fa}, {"DKM_GRUPA", "1"}});
+        const int nowy = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1 AND "
+                                               "FK_DKM = %2")
+                                    .arg(przed)
+                                    .arg(fa));
+        ASSERT_EQ(okna[IDX("MI_RBF")].pokazane.size(), 1u);
+        EXPECT_NE(okna[IDX("MI_RBF")].pokazane[0].at(QStringLiteral("_@FK_VALUE")), QString());
+        EXPECT_TRUE(okna[IDX("MI_DPZSPR")].pokazane.empty()) << "the read-only review opened";
+        if (p.status) {
+            EXPECT_EQ(wynik, zo);
+            ASSERT_GT(nowy, 0);
+            EXPECT_EQ(okna[IDX("MI_RBF")].pokazane[0].at(QStringLiteral("_@FK_VALUE")), QString::number(nowy));
+            EXPECT_EQ(ilePozycji(nowy), 2);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(nowy)),
+                      p.status);
+        } else {
+            EXPECT_EQ(wynik, 0);
+            EXPECT_EQ(nowy, 0) << "the given-up draft stays";
+            EXPECT_EQ(liczba(rezerwacje.arg(zo)), zarezerwowane);
+        }
+        zapisujeNaDomyslnym();
+    }
+    naFormularz = nullptr;
+}
+
 // While the database holds no orders procedure (their records are there first) both operations
 // answer -1 with a log line after the checks that need none, before any window or call, making
 // nothing. One procedure at a time is dropped from the database.
