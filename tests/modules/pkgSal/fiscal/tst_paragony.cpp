@@ -458,6 +458,8 @@ TEST_F(Paragony, NoReceiptTheDeviceDidNotConfirmIsRecordedAsFiscalised)
         EXPECT_EQ(kolumna("FISKALIZACJA", id), p.komunikat == nieznany ? QStringLiteral("2") : QStringLiteral("0"));
         EXPECT_EQ(historia(id, 8), 0);
         EXPECT_EQ(komunikaty.texts(), QStringList{p.komunikat});
+        // A refusal or a state to check: the box asks nothing.
+        EXPECT_EQ(komunikaty.messages().value(0).buttons, vyn::rtl::MessageButtons::Ok);
         const std::vector<FiscalReceipt> paragony = drukarka.receipts();
         ASSERT_EQ(paragony.size(), 1u);
         EXPECT_EQ(paragony[0].closed, p.zamknietyNaDrukarce);
@@ -691,10 +693,15 @@ TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
     EXPECT_TRUE(drukarka.receipts()[0].closed);
     // The print's mark stays: the printer holds the receipt the document could not be marked with.
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("2"));
-    EXPECT_TRUE(komunikaty.texts().contains(
-        QStringLiteral("Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. "
-                       "Sprawdź drukarkę fiskalną przed ponownym wydrukiem.")))
-        << komunikaty.texts().join(u'|').toStdString();
+    // The lock's refusal of the mark, then what it leaves the user to check; neither asks anything.
+    EXPECT_EQ(
+        komunikaty.texts(),
+        (QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje "
+                                    "operacje na wybranym rekordzie."),
+                     QStringLiteral("Paragon został wydrukowany, ale nie udało się zapisać znacznika "
+                                    "fiskalizacji dokumentu. Sprawdź drukarkę fiskalną przed ponownym wydrukiem.")}));
+    for (const vyn::rtl::MessageRequest &m : komunikaty.messages())
+        EXPECT_EQ(m.buttons, vyn::rtl::MessageButtons::Ok) << m.text.toStdString();
     EXPECT_EQ(historia(id, 8), 0);
 }
 
