@@ -138,7 +138,7 @@ protected:
 
     static inline int logowanie = 0;
     FiscalPrinterSimulator drukarka;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppData::TMapa stanowisko;
 };
 
@@ -304,10 +304,11 @@ TEST_F(Paragony, RemovingTheFiscalMark)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Dokument został już zaksięgowany.")});
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 0 WHERE ID = %1").arg(id));
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    const QString usunac = QStringLiteral("Usunięcie znacznika fiskalizacji spowoduje");
+    komunikaty.expect(usunac, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(usunac, vyn::rtl::MessageAnswer::Yes);
     EXPECT_GE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 9), 1);
@@ -605,11 +606,11 @@ TEST_F(Paragony, AFinalInvoiceLinkedByItsOrderPrintsItsRegisterLines)
     // Without the order's link it prints its items (the mark cleared between the receipts).
     prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_CFS"));
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     powiaz(zamowienie, 12);
     EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
     ASSERT_EQ(drukarka.receipts().size(), 1u);
     EXPECT_EQ(drukarka.receipts()[0].total, QStringLiteral("500.00"));
+    komunikaty.expect(QStringLiteral("Usunięcie znacznika fiskalizacji spowoduje"), vyn::rtl::MessageAnswer::Yes);
     EXPECT_GE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     drukarka.clear();
     powiaz(zamowienie, 13);
@@ -924,6 +925,7 @@ TEST_F(Paragony, TheRetailCloseAsksForThePeriodAndRunsTheProcedure)
               AppData->Val(1, QStringLiteral("ID")).toInt());
     // The period again: no receipt is left to close, the procedure's refusal is the answer.
     TAppMapa drugi;
+    komunikaty.expect(QStringLiteral("We wskazanym okresie nie wystawiono żadnego paragonu. [261]"));
     EXPECT_LT(zamknij(drugi), 0);
     EXPECT_EQ(zestawienia(), 1);
 }
