@@ -345,13 +345,13 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         // No readable answer to the end: the device may have printed the receipt; never a success, and
         // the mark of the print stays until the user has checked the printer.
         drukarka->cancelReceipt();
-        Blad(kStanNieznany, QString(), vynKmn::kmnOstrzezenie);
+        Blad(kStanNieznany, QString(), vynKmn::kmnBlad);
         return -1;
     }
     if (koniec != 1)
         return nieudany(koniec);
     if (ustawFiskalizacje(id, kZafiskalizowany, kHistoriaFiskalizacji, kod) <= 0) {
-        Blad(kBezZnacznika, QString(), vynKmn::kmnOstrzezenie);
+        Blad(kBezZnacznika, QString(), vynKmn::kmnBlad);
         return -1;
     }
     return 1;

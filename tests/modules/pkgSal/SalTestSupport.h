@@ -233,7 +233,7 @@ protected:
         return std::unique_ptr<T>(lista);
     }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace sal_test

@@ -525,13 +525,13 @@ TEST_F(FormaNaglowka, OstrzezenieOInnymCenniku)
     m_params = {{QStringLiteral("FK_DKM"), dkm}, {QStringLiteral("DOKUMENT_WYDANIA_FK_CNN_"), QStringLiteral("5")}};
     m_forma = forma<TfrDewEdc>(IDX("MI_DEW"), false, QStringLiteral("0"), &m_wartosci, &m_params);
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    const QString innyCennik =
+        QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować?");
+    komunikaty.expect(innyCennik, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(m_forma->Zatwierdz(), 0);
     EXPECT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować?"));
     EXPECT_EQ(ileNaglowkow(dkm), 0);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(innyCennik, vyn::rtl::MessageAnswer::Yes);
     EXPECT_GT(m_forma->Zatwierdz(), 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(ileNaglowkow(dkm), 1);
 }

@@ -121,7 +121,7 @@ TEST_F(Operacje, StatusRealizacjiTamIZPowrotemZHistoria)
     const QString linia = liniaZamowienia("2", "0");
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_KOD = 'P1' WHERE ID = ") + linia);
     const QString dew = wartosc(QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = ") + linia).toString();
-    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.expect(kUsunRezerwacje, MessageAnswer::Yes);
     EXPECT_GT(zmien(linia, "ZO"), 0);
     EXPECT_EQ(statusLinii(linia), QStringLiteral("1"));
     EXPECT_EQ(opisHistorii(dew), QStringLiteral("Oznaczenie pozycji P1 jako zrealizowanej."));

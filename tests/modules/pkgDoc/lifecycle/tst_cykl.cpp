@@ -411,7 +411,7 @@ TEST_F(Cykl, AnApprovedReceiptGoesBackToDraftWithItsHistory)
     EXPECT_EQ(historia(bezHistorii, 4), 0);
 
     const int nie = zatwierdzony(0, 1);
-    komunikaty.answer(MessageAnswer::No);
+    komunikaty.expect(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?"), MessageAnswer::No);
     EXPECT_EQ(brudnopis(nie), 0);
     EXPECT_EQ(pole(nie, "STATUS"), "2");
 
@@ -622,7 +622,9 @@ TEST_F(Cykl, TradeDocumentsNeedTheirRights)
     const int szkic = dokument(1, -1, 1);
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_LT(brudnopis(szkic), 0);
-    EXPECT_EQ(komunikaty.texts().value(0), "Czy na pewno przywrócić wskazany dokument do brudnopisu?");
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{"Czy na pewno przywrócić wskazany dokument do brudnopisu?",
+                           "Nieodpowiedni status dokumentu do wykonania tej operacji. [111]"}));
 }
 
 TEST_F(Cykl, AKittingLinkIsAskedAboutUnlessTurnedOff)

@@ -23,6 +23,10 @@ using namespace druk_test;
 
 namespace {
 
+// The export's question once the document was sent.
+const QString kWyslanaJuz =
+    QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową?");
+
 // The e-mail logic: records its maps and whether the attachment existed, answers `wynik`.
 class Poczta : public TLog
 {
@@ -153,7 +157,7 @@ TEST_F(Wysylka, WydanieDoOsobKontaktowych)
         EXPECT_EQ(komunikaty.count(), 0);
     }
     // Sent once, the export asks before making a new message; "Nie" ends with -1, nothing sent.
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(kWyslanaJuz, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(wyslij(id), -1);
     EXPECT_EQ(poczta.wywolania, 2);
     EXPECT_EQ(pole(id, "STATUS_WYDRUKU"), u"1");
@@ -185,9 +189,7 @@ TEST_F(Wysylka, BezOdbiorcowIBledy)
     const int wywolania = poczta.wywolania;
     pliki.clear();
     wynikDruku = 0;
-    komunikaty.expect(
-        QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową?"),
-        vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kWyslanaJuz, vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(wyslij(handlowy), -1);
     EXPECT_EQ(poczta.wywolania, wywolania);
     ASSERT_EQ(pliki.size(), 1);

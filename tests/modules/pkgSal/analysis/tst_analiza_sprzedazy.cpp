@@ -115,7 +115,7 @@ protected:
         return 0;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     std::unique_ptr<QWidget> host;
     TAppMapa parametry;
     static inline std::vector<int> zatwierdzone;

@@ -216,6 +216,8 @@ TEST_F(Kasjerzy, HasloZPolskimiLiterami)
         AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QString();
         HasloKasjera dialog(QString::fromUtf8(p.haslo));
         TAppMapa wynik;
+        if (p.kasjer == 0)
+            komunikaty.expect(QStringLiteral("Hasło niepoprawne!"));
         EXPECT_EQ(operacja(sloty::ksj::kZalogujKasjera, &wynik), p.kasjer);
     }
     const QString haslo = wartoscZBazy(QStringLiteral("SELECT HASLO FROM KASJERZY WHERE ID = %1").arg(lech)).toString();
@@ -230,6 +232,7 @@ TEST_F(Kasjerzy, KasjerPrzyPracyGdzieIndziejNieJestLogowany)
     wykonaj(QStringLiteral("UPDATE LOGOWANIA SET FK_KSJ = %1 WHERE ID = %2").arg(anna).arg(inne));
     HasloKasjera dialog(QStringLiteral("tajne1"));
     TAppMapa wynik;
+    komunikaty.expect(QStringLiteral("Kasjer jest już zalogowany na innym stanowisku! [273]"));
     EXPECT_EQ(operacja(sloty::ksj::kZalogujKasjera, &wynik), 0);
     EXPECT_TRUE(AppData->Val(8, QStringLiteral("KSJ_ID")).isEmpty());
     EXPECT_FALSE(wynik.count(QStringLiteral("KSJ_KOD")));

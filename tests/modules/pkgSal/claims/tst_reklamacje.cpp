@@ -148,7 +148,7 @@ protected:
     }
     void SetUp() override { prawa(QString()); }
     static QString data(int dniTemu) { return vyn::rtl::DateToStr(QDate::currentDate().addDays(-dniTemu)); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Reklamacje, RecordsCarryTheirCaptionsAndTheTableLayerChecksRequiredColumns)

@@ -138,7 +138,7 @@ protected:
 
     static inline int logowanie = 0;
     FiscalPrinterSimulator drukarka;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppData::TMapa stanowisko;
 };
 
@@ -304,10 +304,11 @@ TEST_F(Paragony, RemovingTheFiscalMark)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Dokument został już zaksięgowany.")});
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 0 WHERE ID = %1").arg(id));
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    const QString usunac = QStringLiteral("Usunięcie znacznika fiskalizacji spowoduje");
+    komunikaty.expect(usunac, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(usunac, vyn::rtl::MessageAnswer::Yes);
     EXPECT_GE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 9), 1);
@@ -458,6 +459,8 @@ TEST_F(Paragony, NoReceiptTheDeviceDidNotConfirmIsRecordedAsFiscalised)
         EXPECT_EQ(kolumna("FISKALIZACJA", id), p.komunikat == nieznany ? QStringLiteral("2") : QStringLiteral("0"));
         EXPECT_EQ(historia(id, 8), 0);
         EXPECT_EQ(komunikaty.texts(), QStringList{p.komunikat});
+        // A refusal or a state to check: the box asks nothing.
+        EXPECT_EQ(komunikaty.messages().value(0).buttons, vyn::rtl::MessageButtons::Ok);
         const std::vector<FiscalReceipt> paragony = drukarka.receipts();
         ASSERT_EQ(paragony.size(), 1u);
         EXPECT_EQ(paragony[0].closed, p.zamknietyNaDrukarce);
@@ -603,11 +606,11 @@ TEST_F(Paragony, AFinalInvoiceLinkedByItsOrderPrintsItsRegisterLines)
     // Without the order's link it prints its items (the mark cleared between the receipts).
     prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_CFS"));
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     powiaz(zamowienie, 12);
     EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
     ASSERT_EQ(drukarka.receipts().size(), 1u);
     EXPECT_EQ(drukarka.receipts()[0].total, QStringLiteral("500.00"));
+    komunikaty.expect(QStringLiteral("Usunięcie znacznika fiskalizacji spowoduje"), vyn::rtl::MessageAnswer::Yes);
     EXPECT_GE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
     drukarka.clear();
     powiaz(zamowienie, 13);
@@ -691,10 +694,15 @@ TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
     EXPECT_TRUE(drukarka.receipts()[0].closed);
     // The print's mark stays: the printer holds the receipt the document could not be marked with.
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("2"));
-    EXPECT_TRUE(komunikaty.texts().contains(
-        QStringLiteral("Paragon został wydrukowany, ale nie udało się zapisać znacznika fiskalizacji dokumentu. "
-                       "Sprawdź drukarkę fiskalną przed ponownym wydrukiem.")))
-        << komunikaty.texts().join(u'|').toStdString();
+    // The lock's refusal of the mark, then what it leaves the user to check; neither asks anything.
+    EXPECT_EQ(
+        komunikaty.texts(),
+        (QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje "
+                                    "operacje na wybranym rekordzie."),
+                     QStringLiteral("Paragon został wydrukowany, ale nie udało się zapisać znacznika "
+                                    "fiskalizacji dokumentu. Sprawdź drukarkę fiskalną przed ponownym wydrukiem.")}));
+    for (const vyn::rtl::MessageRequest &m : komunikaty.messages())
+        EXPECT_EQ(m.buttons, vyn::rtl::MessageButtons::Ok) << m.text.toStdString();
     EXPECT_EQ(historia(id, 8), 0);
 }
 
@@ -917,6 +925,7 @@ TEST_F(Paragony, TheRetailCloseAsksForThePeriodAndRunsTheProcedure)
               AppData->Val(1, QStringLiteral("ID")).toInt());
     // The period again: no receipt is left to close, the procedure's refusal is the answer.
     TAppMapa drugi;
+    komunikaty.expect(QStringLiteral("We wskazanym okresie nie wystawiono żadnego paragonu. [261]"));
     EXPECT_LT(zamknij(drugi), 0);
     EXPECT_EQ(zestawienia(), 1);
 }

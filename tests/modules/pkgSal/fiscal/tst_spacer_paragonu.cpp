@@ -50,7 +50,7 @@ TEST(SpacerParagonu, OdDokumentowPrzezFiskalizujDoZaznaczonegoParagonu)
     aplikacja();
     // The seller's rights; marking the receipt fiscalised edits the sales document.
     prawa(QStringLiteral("UPR_SPR UPR_SPR_LDK UPR_SPR_WSZ UPR_SPR_EDK UPR_SPR_CFS UPR_SPR_ZSPDT"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     FiscalPrinterSimulator drukarka;
     const DrukarkaStanowiska stanowisko(drukarka);
@@ -109,7 +109,7 @@ TEST(SpacerParagonu, OdDokumentowPrzezFiskalizujDoZaznaczonegoParagonu)
     // "Usuń znacznik fiskalizacji" after its warning answered Yes.
     ASSERT_TRUE(lista->miUsunZnacznikFiskalizacji->isVisible());
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("UWAGA! Usunięcie znacznika fiskalizacji"), vyn::rtl::MessageAnswer::Yes);
     lista->miUsunZnacznikFiskalizacji->trigger();
     ASSERT_EQ(komunikaty.count(), 1);
     EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("UWAGA! Usunięcie znacznika fiskalizacji")));

@@ -282,6 +282,9 @@ TEST_F(Zaliczki, EdytorZaliczkiZapisujePrzezLogike)
                                .trimmed();
     // One line: no split option; an amount above the maximum keeps the form open, a right one saves.
     bool odrzucona = false;
+    // The amount above the maximum: the procedure's own refusal, then the maximum.
+    komunikaty.expect(QStringLiteral("Nie można wystawić faktury zaliczkowej do tego dokumentu. [1051]"));
+    komunikaty.expect(QStringLiteral("Wartość zaliczki nie może przekraczać %1").arg(int(maksimum)));
     const int wynik = edytuj(*zaliczki(), pozycja, host.get(), [&](TfrDpzZalEdc &f) {
         EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · EDYCJA WARTOŚCI ZALICZKI   · "));
         EXPECT_EQ(f.laWlt_Kod->text(), waluta);

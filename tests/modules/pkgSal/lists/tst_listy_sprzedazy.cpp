@@ -80,8 +80,8 @@ protected:
 
     static inline int nieobrotowy = 0, fa = 0, faZatw = 0, pa = 0, fza = 0, kfa = 0, sno = 0, fws = 0, fwn = 0;
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;                         // a message shown is answered and noted, never modal
-    LogikaNagrywajaca logikaDokumentow{"MI_DEW", {}};   // the document register's, of another plug-in
+    MessageRecorder komunikaty{MessageRecorder::Expecting};   // a message shown is noted, never modal
+    LogikaNagrywajaca logikaDokumentow{"MI_DEW", {}};         // the document register's, of another plug-in
 };
 
 QString rodzaj(const char *kod)

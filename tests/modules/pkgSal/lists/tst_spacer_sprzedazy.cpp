@@ -37,7 +37,7 @@ TEST(SpacerSprzedazy, OdDokumentowPrzezFaktureDoZapisanegoDokumentu)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_SPR UPR_SPR_LDK UPR_SPR_WSZ UPR_SPR_CFS UPR_SPR_ZSPDT"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     // The receipt with its two items.
     const int paragon = dokument("PA", 2);

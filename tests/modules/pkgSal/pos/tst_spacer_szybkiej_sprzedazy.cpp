@@ -36,7 +36,7 @@ TEST(SpacerSzybkiejSprzedazy, OdLogowaniaKasjeraDoZapisanegoParagonu)
     prawa(QStringLiteral("UPR_SPR UPR_SPR_WDK UPR_SPR_LDK UPR_SPR_WSZ UPR_FNN_EWD UPR_MGZ_WSZ"));
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QStringLiteral("0");
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     const int kasjer = kasjerZUzytkownikiem("SPACER");
     // The cashiers' logic logs the cashier in on the login record.

@@ -64,7 +64,7 @@ class SzybkaSprzedaz : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(SzybkaSprzedaz, MinutyIInterwalBezczynnosci)
@@ -315,7 +315,7 @@ protected:
     std::vector<int> loguje;
     LogikaNagrywajaca kasjerzyLogika{"MI_KSJ", {0, 1}};
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     static inline std::vector<int> rachunki, raporty, kasjerzy;
 };
 

@@ -46,7 +46,7 @@ protected:
         m_params = params;
         return vyn::test::pdfText(m_pdf);
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QTemporaryDir m_katalog;
     int m_numer = 0;
     QString m_pdf;

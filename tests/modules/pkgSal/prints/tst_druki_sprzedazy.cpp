@@ -15,6 +15,9 @@ namespace {
 
 using namespace sal_test;
 
+// The procedure's box when the correction print finds no document corrected.
+const QString kBrakKorygowanego = QStringLiteral("Nie odnaleziono korekty. [611]");
+
 // The visible (or hidden) lines of a report-name list, hidden ones without their "-".
 QStringList nazwy(const QString &aliasy, bool ukryte)
 {
@@ -107,6 +110,9 @@ TEST_F(DrukiSprzedazy, GrupyIKorektaBezKorygowanego)
         if (p.dana) {
             params[QStringLiteral("_@WSC_GRUPA")] = QLatin1String(p.dana);
         }
+        // The correction print of a document that corrects none says so, and prints.
+        if (QLatin1String(p.wydruk) == u"PI_DEWFAK")
+            komunikaty.expect(kBrakKorygowanego);
         EXPECT_GT(drukuj(p.wydruk, fa, params), 0) << komunikaty.texts().join(u'\n').toStdString();
         EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("_@WSC_GRUPA")), QLatin1String(p.grupa));
         EXPECT_TRUE(QFile::exists(m_pdf)) << m_pdf.toStdString();
@@ -218,6 +224,8 @@ TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
         }
         wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_WARTOSC(%1)").arg(dew));
         TAppMapa params, zmienne;
+        if (QLatin1String(rodzaj) == u"KFA")
+            komunikaty.expect(kBrakKorygowanego);
         std::unique_ptr<TfrDokumentBazowyPrn> f;
         if (QLatin1String(rodzaj) == u"FA")
             f = std::make_unique<TfrDewSprPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
@@ -304,6 +312,8 @@ TEST_F(DrukiSprzedazy, KorektaPozycjeKorygowanego)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.korekta);
         TAppMapa params, zmienne;
+        if (p.korygowany.isEmpty())
+            komunikaty.expect(kBrakKorygowanego);
         TfrDewFakPrn f(p.korekta, IDX("MI_DEWWDR"), QStringLiteral("KFA"), nullptr, &params, &zmienne);
         f.AfterCreate();
         QStringList kody = kolumna(*f.iqKorygowanySpecyfikacja, "PRD_KOD").split(u',', Qt::SkipEmptyParts);

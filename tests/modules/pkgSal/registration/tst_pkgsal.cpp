@@ -37,7 +37,7 @@ class Sal : public ::testing::Test
 protected:
     // Before the fixture's message recorder: the application installs its message window.
     static void SetUpTestSuite() { sal_test::aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Sal, TabelaIdentyfikatorowIKrokow)

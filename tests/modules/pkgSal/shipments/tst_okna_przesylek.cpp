@@ -143,6 +143,7 @@ TEST_F(OknaPrzesylek, OdMenuPrzezFormularzIDokumentDoZapisanejPrzesylki)
     // Without the right the add opens nothing.
     prawa(QString());
     DialogAnswers zadnych;
+    komunikaty.expect(TLog::BrakUprawnien);
     QTest::mouseClick(l->sbDodaj, Qt::LeftButton);
     EXPECT_EQ(zadnych.unanswered(), 0);
     EXPECT_EQ(ostatnia(), id);

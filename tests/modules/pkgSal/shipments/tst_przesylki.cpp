@@ -157,6 +157,7 @@ TEST_F(Przesylki, ValidationRefusesByTheFirstFailingRuleAndNamesItsField)
                    {QStringLiteral("FK_SWS"), QStringLiteral("2")},
                    {QStringLiteral("KWOTA_POBRANIA"), QLatin1String(kwota)}};
         QString pole;
+        komunikaty.expect(QStringLiteral("Dla wybranego sposobu wysyłki musi być określona kwota pobrania!"));
         EXPECT_EQ(logika()->SprawdzPoprawnosc(o, &w, pole, false, false), -204) << kwota;
         EXPECT_EQ(pole, QStringLiteral("KWOTA_POBRANIA"));
     }
@@ -264,6 +265,7 @@ TEST_F(Przesylki, EditingRunsInItsOwnTransactionAndWithoutTheRightOpensNothing)
 
     prawa(QString());
     const size_t otwarc = forma.otwarcia.size();
+    komunikaty.expect(TLog::BrakUprawnien).expect(TLog::BrakUprawnien);
     EXPECT_LT(logika()->Edytuj(id, &params, &wartosci, host.get()), 1);
     EXPECT_LT(logika()->Dodaj(&params, &wartosci, host.get()), 1);
     EXPECT_EQ(forma.otwarcia.size(), otwarc);

@@ -533,6 +533,7 @@ TEST_F(Abonamenty, TheRunNamesEachDocumentAndSkipsAPeriodOutOfRange)
     const int abn = abonament(1, 15, QStringLiteral("Abonament %M %R"), 1, QStringLiteral("Po %DP"));
     const int knt = kontrahent(swiat().cennik);
     abonent(abn, {knt, {}, QStringLiteral("2013-07-15")});
+    komunikaty.expect(QStringLiteral("Wystawiono 2 dokumenty dla abonamentu Abonament %M %R"));
     EXPECT_EQ(logika.Operacja(0, nullptr, host.get(), abn, nullptr), 2);
     EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT LIST(N, ';') FROM (SELECT L.PRD_NAZWA || '|' || COALESCE(E.UWAGI, '') "
                                         "AS N FROM V_DEW_ABN V JOIN DOKUMENTY_EWIDENCJA E ON E.ID = V.ID JOIN "
@@ -573,6 +574,7 @@ TEST_F(Abonamenty, ADocumentTheDatabaseRefusesIsNotCountedAndStopsNothing)
     EXPECT_EQ(daty(abn, wolny), (QStringList{QStringLiteral("2013-06-15"), QStringLiteral("2013-07-15")}));
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wystawiono 2 dokumenty dla abonamentu Abonament %M %R"));
     // Released, the next run issues the refused dates.
+    komunikaty.expect(QStringLiteral("Wystawiono 2 dokumenty dla abonamentu Abonament %M %R"));
     EXPECT_EQ(logika.Operacja(0, nullptr, host.get(), abn, nullptr), 2);
     EXPECT_EQ(daty(abn, zajety), (QStringList{QStringLiteral("2013-06-15"), QStringLiteral("2013-07-15")}));
 }

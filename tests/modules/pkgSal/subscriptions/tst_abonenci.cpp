@@ -169,6 +169,8 @@ TEST_F(Abonenci, SeveralContractorsAreSavedWithTheSameSettingsAndSubscribersAreN
     const int e = klucz("G_KNT_ID");
     wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'KA%1', 'Nowy %1')").arg(e));
     komunikaty.clear();
+    komunikaty.expect(QStringLiteral(
+        "Nie można zapisać rekordu, ponieważ wartość pola „kontrahenci” nie wskazuje istniejącego rekordu."));
     EXPECT_LE(logika.ZapiszWiele(QStringLiteral("%1,999999999").arg(e), &w, false), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT")), przed);
     komunikaty.clear();

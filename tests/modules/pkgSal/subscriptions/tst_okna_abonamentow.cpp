@@ -376,6 +376,7 @@ TEST_F(OknaAbonamentow, IssuedDocumentsGoToTheDocumentLogic)
     const int abn = abonament(1, 15, "OD");
     abonent(abn, "2013-01-01", "2013-05-31");
     TAppMapa brak;
+    komunikaty.expect(QStringLiteral("Wystawiono 1 dokument dla abonamentu Okna %M"));
     ASSERT_EQ(TLog::OperacjaObiektu(IDX("MI_ABN"), 0, &brak, nullptr, abn, nullptr), 1);
     const int dew = liczba(QStringLiteral("SELECT ID FROM V_DEW_ABN WHERE FK_ABN = %1").arg(abn));
     ASSERT_GT(dew, 0);
@@ -434,7 +435,7 @@ TEST_F(OknaAbonamentow, IssuedDocumentsGoToTheDocumentLogic)
     TAppMapa parametry;
     EXPECT_EQ(lista->EdytujRekord(&wartosci, &parametry), 1);
     EXPECT_EQ(logikaDokumentow.edycje, std::vector<int>{dew});
-    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), MessageAnswer::Yes);
     EXPECT_EQ(lista->UsunRekord(dew, &parametry), 1) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(logikaDokumentow.usuniecia, QStringList{QString::number(dew)});
 }

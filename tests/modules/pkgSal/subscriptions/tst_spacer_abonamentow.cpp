@@ -41,7 +41,7 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
     aplikacja();
     prawa(QStringLiteral("UPR_SPR UPR_SPR_WDK"));
     AppData->Data = QDateTime(QDate(2013, 9, 1), QTime(9, 0));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     const int usluga = klucz("G_PRD_ID");
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, USLUGA, FK_SVT_SPRZEDAZ) VALUES (%1, 'SPW%1', "
@@ -181,7 +181,7 @@ TEST(SpacerAbonamentow, ReklamacjeBezPrawOdrzucajaPolecenia)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_SPR"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     const int kontrahent = klucz("G_KNT_ID");
     wykonaj(
@@ -274,7 +274,7 @@ TEST(SpacerAbonamentow, BezPrawaDodajZListNicNieZapisuje)
 {
     aplikacja();
     prawa(QString());
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     const QString stan = QStringLiteral("SELECT (SELECT COUNT(*) FROM ABONAMENTY) || '|' || (SELECT COUNT(*) FROM "
                                         "REKLAMACJE_ZGLOSZENIA) FROM RDB$DATABASE");

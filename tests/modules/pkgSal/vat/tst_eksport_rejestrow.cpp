@@ -208,7 +208,7 @@ protected:
     QString folder;
     int wyborow = 0;
     vyn::rtl::FolderChooserFunction poprzedniWybor;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(EksportRejestrow, TheSelectionTakesThePeriodTheChosenDirectionsAndRowsWithARate)

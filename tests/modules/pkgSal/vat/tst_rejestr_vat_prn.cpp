@@ -28,7 +28,7 @@ protected:
         aplikacja();
         fixture();
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 struct TWydruk

@@ -166,7 +166,7 @@ TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_SPR UPR_SPR_KSG"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     wykonaj(QStringLiteral("DELETE FROM KSIEGOWANIE_VAT"));
     const int faktura = dokument("FA", 2);
@@ -222,7 +222,7 @@ TEST(SpacerRejestrowVat, OdRejestrowPrzezEksportujDoZapisanegoPliku)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_SPR UPR_SPR_KSG"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const okno_test::PolaczenieZaOknem polaczenie;
     // A sale of a month no other test uses, with two rates in the register.
     const int faktura = dokument("FA", 2);
