@@ -72,7 +72,7 @@ QString LogAbn::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
     case kBrakNazwy: return QStringLiteral("Proszę o wpisanie nazwy abonamentu!");
-    case kBrakUslugi: return QStringLiteral("Proszę wybrać usugę!");
+    case kBrakUslugi: return QStringLiteral("Proszę wybrać usługę!");
     case kBrakSerii: return QStringLiteral("Proszę wpisać serię!");
     case kBrakKodu: return QStringLiteral("Proszę wpisać kod abonamentu!");
     default: return QString();
