@@ -12,7 +12,7 @@ set -euo pipefail
 top=$1
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
-units=$("$here/../support/product_units.sh")
+units=$("$here/../sizes/product_units.sh")
 found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
     # Comments and literals blanked, their line breaks kept, so the line numbers stay.
     s{(//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|'"'"'(?:[^'"'"'\\\n]|\\.)*'"'"')}{ (my $t = $1) =~ s/[^\n]/ /g; $t }gse;
