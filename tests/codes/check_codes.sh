@@ -11,14 +11,7 @@
 set -euo pipefail
 top=$1
 here=$(cd "$(dirname "$0")" && pwd)
-cd "$top"
-units=$("$here/../sizes/product_units.sh")
-found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
-    # Comments and literals blanked, their line breaks kept, so the line numbers stay.
-    s{(//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|'"'"'(?:[^'"'"'\\\n]|\\.)*'"'"')}{ (my $t = $1) =~ s/[^\n]/ /g; $t }gse;
-    my $text = $_;
-    my @hits;
-    my $at = sub { 1 + (substr($text, 0, $_[0]) =~ tr/\n//) };
+found=$("$here/../sizes/scan_units.sh" "$top" '
     while ($text =~ /(?:[=!]=\s*-\s*(\d{3,})\b|(?<![\w.])-\s*(\d{3,})\s*[=!]=(?!=)|\bcase\s+-\s*(\d{3,})\s*:)/g) {
         push @hits, [$at->($-[0]), "answer code -" . ($1 // $2 // $3) . " compared"];
     }
@@ -33,8 +26,7 @@ found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
     while ($text =~ /AppData\s*->\s*(?:Val\s*\(\s*\d|Mapa\s*\(\s*\d)/g) {
         push @hits, [$at->($-[0]), "data map by number"];
     }
-    print "$ARGV:$_->[0]: $_->[1]\n" for sort { $a->[0] <=> $b->[0] } @hits;
-' | sort -t: -k1,1 -k2,2n)
+')
 if [ -n "$found" ]; then
     echo "Answer codes compared or data maps read by a bare number (name them: uOdpowiedzi.h, uAppDataMapy.h,"
     echo "or the unit's own constant):"
