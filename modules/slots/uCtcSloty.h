@@ -21,6 +21,12 @@ inline constexpr int kSaPrzypomnienia = 4;
 inline constexpr int kPokazPrzypomnienia = 5;
 }   // namespace kln
 
+// MI_PWZ, LogPwz: letter templates.
+namespace pwz {
+// The texts of the template id's items, line by line, under TRESC.
+inline constexpr int kGenerujTrescZSzablonu = 0;
+}   // namespace pwz
+
 // MI_EML, LogEml: outgoing e-mail.
 namespace eml {
 // Sends the stored message _ID_EML (UKRYJ_KOMUNIKAT "1": no success message): 1 when the library

@@ -182,7 +182,7 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
          vynValue(&d, brutto ? QStringLiteral("WARTOSC_BRUTTO_PLN") : QStringLiteral("WATROSC_NETTO_PLN"))},
         {QStringLiteral("DEW_BRUTTO"), brutto ? QStringLiteral("PLN brutto") : QStringLiteral("PLN netto")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kPobierzNumerKlj, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == AppLog::kJeden;

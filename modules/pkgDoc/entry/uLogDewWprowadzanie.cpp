@@ -311,7 +311,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     if (zatwierdzony) {
         TAppMapa p;
         TAppMapa wynik;
-        TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iAKCJA_PO_ZATWIERDZENIU, &p, owner, id, &wynik);
+        TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kAkcjaPoZatwierdzeniu, &p, owner, id, &wynik);
     }
     return id;
 }
@@ -469,7 +469,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
         if (status == QLatin1String("2")) {
             TAppMapa p;
             TAppMapa wynik;
-            TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iAKCJA_PO_ZATWIERDZENIU, &p, owner, id, &wynik);
+            TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kAkcjaPoZatwierdzeniu, &p, owner, id, &wynik);
         }
     }
     return e.wynik < 1 ? e.wynik : id;

@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uCatSloty.h"
+#include "uDocSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
@@ -100,7 +101,7 @@ int znajdzDokument(TWydanie &w, const TAppMapa *params)
                      {QStringLiteral("FK_DKM"), vynValue(params, QStringLiteral("FK_DKM"), kZero)},
                      {QStringLiteral("FK_ZPRPZ"), tekstDpzWydanie(w.zlecenie)},
                      {QStringLiteral("FK_MGZ"), w.magazyn}};
-    w.dokument = w.log.Operacja(4, &automat, w.owner, 0, nullptr);
+    w.dokument = w.log.Operacja(sloty::dpz::kGenerujDokumentAuto, &automat, w.owner, 0, nullptr);
     w.wygenerowany = w.dokument > 0;
     return 0;
 }

@@ -394,7 +394,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
         TAppMapa zatwierdzenie;
         TAppMapa w;
         if (ZatwierdzDokument(&zatwierdzenie, owner, nowy, &w) > 0)
-            TLog::OperacjaObiektu(IDX("MI_DEW"), iAKCJA_PO_ZATWIERDZENIU, &zatwierdzenie, owner, nowy, &w);
+            TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kAkcjaPoZatwierdzeniu, &zatwierdzenie, owner, nowy, &w);
     }
     return wynik;
 }
@@ -523,6 +523,6 @@ int LogDew::DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, 
         proforma = FakturaProForma(params, owner, id, wynik);
     // The print is the register's slot, wherever its operation lives.
     if (proforma > 0)
-        OperacjaObiektu(IDX("MI_DEW"), iDRUKUJ_DOKUMENT, params, owner, proforma, wynik);
+        OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kDrukujDokument, params, owner, proforma, wynik);
     return proforma;
 }

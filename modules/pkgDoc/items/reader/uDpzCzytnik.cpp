@@ -8,6 +8,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
@@ -145,7 +146,8 @@ int LogDpz::WydajCzytnikiem(TAppMapa *params, QWidget *owner, int, TAppMapa *)
             zadanie[QStringLiteral("FK_DEW")] = QString::number(dokument);
         }
         TAppMapa wyniki;
-        const int wynik = Operacja(1, &zadanie, owner, pole(partia, "FK_PRD", kZero).toInt(), &wyniki);
+        const int wynik =
+            Operacja(sloty::dpz::kWydajAsortyment, &zadanie, owner, pole(partia, "FK_PRD", kZero).toInt(), &wyniki);
         if (wynik <= 0) {
             vyn::rtl::beep();
             continue;
