@@ -5,10 +5,9 @@
 # Usage: check_slots_selftest.sh <folder of check_slots.sh>
 set -euo pipefail
 here=$(cd "$1" && pwd)
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+source "$here/../sizes/check_on_tree.sh"
+new_tree
 mkdir -p "$tree/modules/pkgX" "$tree/views" "$tree/tests/pkgX"
-touch "$tree/CMakeLists.txt"
 cat > "$tree/modules/pkgX/uLogX.cpp" <<'CPP'
 const Slot kSloty[] = {
     {sloty::x::kA, &LogX::A, TLog::TylkoOdczyt},
@@ -40,17 +39,8 @@ modules/pkgX/uLogX.cpp:10: UstawOperacje by slot 3
 modules/pkgX/uLogX.cpp:17: OperacjaObiektu by slot 6
 modules/pkgX/uLogX.cpp:19: Operacja by slot 8
 views/uxX.cpp:1: Operacja by slot 0'
-status=0
-out=$("$here/check_slots.sh" "$tree") || status=$?
-found=$(printf '%s\n' "$out" | grep -E '^(modules|views)/' || true)
-if [ "$status" -ne 1 ] || [ "$found" != "$expected" ]; then
-    echo "check_slots.sh answered $status with:"
-    echo "$out"
-    echo "expected 1 with:"
-    echo "$expected"
-    exit 1
-fi
+expect_findings "$here/check_slots.sh" "$expected"
 echo 'int h() { return log->Operacja(sloty::x::kA, &p, this, 0, nullptr); }' > "$tree/modules/pkgX/uLogX.cpp"
 echo 'int g() { return 0; }' > "$tree/views/uxX.cpp"
-"$here/check_slots.sh" "$tree" >/dev/null || { echo "check_slots.sh failed a tree with every slot named"; exit 1; }
+expect_clean "$here/check_slots.sh"
 echo "check_slots.sh names every slot registered or called by a number, and nothing else"
