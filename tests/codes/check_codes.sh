@@ -6,7 +6,7 @@
 #  - a literal from -1 to -99 compared with == or != to a result: a variable named wynik..., kod,
 #    rezultat, odpowiedz, oznaczony, r, rc, ret or result, or the value of a call of the logic, the
 #    table or the database (Operacja, OperacjaObiektu, SPExecute, Procedura, Exe, UpdatePk, ...);
-#  - AppData->Val(<digit>, ...) or AppData->Mapa(<digit>).
+#  - a data map read by number: Val(<number>, ...) or Mapa(<number>), of AppData or any TAppData.
 # Comments and string literals are not read. Usage: check_codes.sh <top of the source tree>
 set -euo pipefail
 top=$1
@@ -23,7 +23,7 @@ found=$("$here/../sizes/scan_units.sh" "$top" '
     while ($text =~ /\b$call\s*(\((?:[^()]++|(?1))*\))(?:\s*\.\s*toInt\s*\(\s*\))?\s*[=!]=\s*-\s*(\d{1,2})\b/g) {
         push @hits, [$at->($-[0]), "answer -$2 compared"];
     }
-    while ($text =~ /AppData\s*->\s*(?:Val\s*\(\s*\d|Mapa\s*\(\s*\d)/g) {
+    while ($text =~ /\b(?:Val\s*\(\s*\d+\s*,|Mapa\s*\(\s*\d)/g) {
         push @hits, [$at->($-[0]), "data map by number"];
     }
 ')

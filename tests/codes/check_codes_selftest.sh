@@ -24,7 +24,7 @@ int f(int kod, int wynik, int kierunek, int index)
         return 5;
     if (IF->Exe(QStringLiteral("DB_DELETE"), &usun).toInt() != -1)
         return 6;
-    const QString a = AppData->Val(4, QStringLiteral("ID")) + AppData->Val(mapy::kSesja, k);
+    const QString a = AppData->Val(4, QStringLiteral("ID")) + AppData->Val(mapy::kSesja, k) + dane.Val(3, k) + p.iVal(2, k);
     // kod == -105 in a comment, AppData->Val(1, k) too
     const QString t = QStringLiteral("kod == -105");
     return kod == odpowiedz::kBrakRekordu && kierunek == -1 ? *AppData->Mapa(1) : -300;
@@ -38,6 +38,7 @@ modules/pkgX/uLogX.cpp:6: answer code -201 compared
 modules/pkgX/uLogX.cpp:10: answer -1 compared
 modules/pkgX/uLogX.cpp:12: answer -2 compared
 modules/pkgX/uLogX.cpp:14: answer -1 compared
+modules/pkgX/uLogX.cpp:16: data map by number
 modules/pkgX/uLogX.cpp:16: data map by number
 modules/pkgX/uLogX.cpp:19: data map by number'
 expect_findings "$here/check_codes.sh" "$expected"
