@@ -115,7 +115,7 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&z.dokument, QString::number(id), true);
     if (z.dokument.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     const TvynRecord &d = z.dokument;
     if (vynValue(&d, QStringLiteral("STATUS")) != AppLog::kJeden)
         return Blad(-205, QString(), vynKmn::kmnInformacja);

@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -439,7 +440,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
 {
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     if (naglowek.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     PrzebiegEdycji e;
     e.id = id;
     if (const int sprawdzenie = sprawdzEdycje(log, e, naglowek, params); sprawdzenie <= 0)

@@ -12,6 +12,7 @@
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uStawkaSprzedazy.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
@@ -284,7 +285,7 @@ int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *
     TWydanie w(*this, owner, id);
     w.prd = op::Wiersz(IDX("MI_PRD"), w.produkt);
     if (w.prd.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     w.magazyn = vynValue(params, QStringLiteral("FK_MGZ"));
     if (w.magazyn.isEmpty())
         return Blad(-214, QString(), vynKmn::kmnInformacja);

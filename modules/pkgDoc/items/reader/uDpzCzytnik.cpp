@@ -13,6 +13,7 @@
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
+#include "uOdpowiedzi.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
@@ -263,7 +264,7 @@ int LogDpz::PrzyjmijCzytnikiem(TAppMapa *, QWidget *owner, int id, TAppMapa *)
 {
     const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), QString::number(id));
     if (naglowek.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     if (vynIntValue(&naglowek, QStringLiteral("FK_DKM"), 0) != LogCommon::DokumentSystemowy(QStringLiteral("MM+"))
         || pole(naglowek, "STATUS") != kJeden
         || vyn::rtl::StrToIntDef(AppLog::Konfiguracja(QStringLiteral("MGZ_STATUS_MM")), 0) <= 0)
