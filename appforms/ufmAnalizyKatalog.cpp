@@ -7,8 +7,10 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uIstSloty.h"
 #include "uLog.h"
 #include "uOkienProduktu.h"
+#include "uWhsSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynDbTable.h"
 #include "uvynPresentationSet.h"
@@ -75,6 +77,9 @@ constexpr Rodzaj L = Rodzaj::Lista;
 constexpr Rodzaj D = Rodzaj::DynPivot;
 constexpr Rodzaj W = Rodzaj::Druk;
 constexpr Rodzaj O = Rodzaj::Operacja;
+// The slot an operation entry runs on its logic: the warehouses' report, the declarations' report.
+constexpr int kSlotOperacji = sloty::mgz::kDrukujMgzOdDo;
+static_assert(kSlotOperacji == sloty::iew::kRaport);
 
 }   // namespace
 
@@ -239,7 +244,7 @@ void TfmAnalizy::wykonaj(const Pozycja &p, const TAppMapa &ogolna, TAppMapa &dru
     }
     case Rodzaj::Operacja:
         if (TLog *logika = AppIF ? AppIF->Logs.Val(numer(p.glowny)) : nullptr)
-            logika->Operacja(0, &mapa, this, 0, nullptr);
+            logika->Operacja(kSlotOperacji, &mapa, this, 0, nullptr);
         break;
     case Rodzaj::Rozliczenie: break;
     }

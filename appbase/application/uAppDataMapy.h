@@ -6,7 +6,7 @@
 namespace mapy {
 
 inline constexpr int kSystemowe = 0;    // STALE_SYSTEMOWE row 1
-inline constexpr int kUzytkownik = 1;   // the logged-in user's row with "UPRAWNIENIA"
+inline constexpr int kUzytkownik = 1;   // the logged-in user's row with its rights
 inline constexpr int kFirma = 2;        // the own company
 inline constexpr int kMagazyn = 3;      // the current warehouse
 inline constexpr int kStanowisko = 4;   // this workstation's row

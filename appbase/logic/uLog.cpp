@@ -110,7 +110,7 @@ void TLog::Services()
 int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
 {
     if (!wartosci || wartosci->empty())
-        return -107;
+        return odpowiedz::kBrakPolDoEdycji;
     MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
     TextD(QStringLiteral("TLog::Zapisz->_pkList"), pkList);
     std::optional<QStringList> klucze = KluczeCalkowite(pkList);
@@ -181,7 +181,7 @@ int TLog::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int TLog::EdytujWiele(TAppMapa *, TAppMapa *, QWidget *)
 {
     if (AppIF)
-        AppIF->Blad(-108, QStringLiteral("1"), vynKmn::kmnInformacja, 0);
+        AppIF->Blad(odpowiedz::kEdycjaWieluRekordow, QStringLiteral("1"), vynKmn::kmnInformacja, 0);
     return 0;
 }
 

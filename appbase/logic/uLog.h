@@ -8,11 +8,11 @@
 // transaction of its own.
 //
 // A module's logic class overrides what its entity needs and publishes further operations in the
-// numbered slots, which other modules call by position:
+// numbered slots, which the registration and every caller name (modules/slots/):
 //
 //     class LogMsz : public TLog {
 //     public:
-//         LogMsz() : TLog(IDX("MI_MSZ")) { UstawOperacje(0, &LogMsz::Przypisz); }
+//         LogMsz() : TLog(IDX("MI_MSZ")) { UstawOperacje(sloty::msz::kPrzypisz, &LogMsz::Przypisz); }
 //         QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MSZ_ID")); }
 //         QString ListaBledow(int kod, const QString &) override { return kod == -1001 ? "..." : QString(); }
 //         int SprawdzPoprawnosc(const QString &pk, TAppMapa *w, QString &pole, bool edycja, bool usuwanie) override;
@@ -20,7 +20,7 @@
 //         int Przypisz(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 //     };
 //     AppIF->Logs.InsOvr(IDX("MI_MSZ"), new LogMsz);               // the registration
-//     TLog::OperacjaObiektu(n, 0, &params, this, id, &wynik);      // another module
+//     TLog::OperacjaObiektu(n, sloty::msz::kPrzypisz, &params, this, id, &wynik);   // another module
 //
 // Multi-step work in one transaction:
 //     TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
@@ -242,6 +242,9 @@ public:
     // parameters, the owner and id 0; the where-text it returns under "WHERE" restricts the rows a
     // picker of that dictionary offers. Empty (every row) when no module registered the object.
     static constexpr int iWARIANTY = 0;
+    // The slot a list's move buttons run on its current row (PI_DELTA places): a logic ordering its
+    // rows registers its ZmienLp there.
+    static constexpr int iZMIEN_LP = 0;
     static QString Warianty(int identyfikator, QWidget *owner, TAppMapa params = {});
 
     int Identyfikator() const { return m_identyfikator; }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer codes shared by the table layer, the logic objects, the forms and the database's
-// procedures: every place that gives or compares one names it here. A logic object's own refusals
-// (-2xx, -3xx, told by its ListaBledow) are named in its unit.
+// procedures: every place that compares one names it here, as does every giver of the -1xx and -7xx
+// (a plain -1 is given bare). A logic object's own refusals (-2xx, -3xx, told by its ListaBledow) are
+// named in its unit.
 
 namespace odpowiedz {
 

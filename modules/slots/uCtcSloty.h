@@ -29,6 +29,12 @@ inline constexpr int kEksportujKontrahenta = 0;
 inline constexpr int kUstawCennik = 1;
 }   // namespace knt
 
+// MI_PWZ, LogPwz: letter templates.
+namespace pwz {
+// The texts of the template id's items, line by line, under TRESC.
+inline constexpr int kGenerujTrescZSzablonu = 0;
+}   // namespace pwz
+
 // MI_EML, LogEml: outgoing e-mail.
 namespace eml {
 // Sends the stored message _ID_EML (UKRYJ_KOMUNIKAT "1": no success message): 1 when the library

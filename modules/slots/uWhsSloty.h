@@ -46,6 +46,8 @@ namespace wrz {
 inline constexpr int kWycenRozchod = 0;
 inline constexpr int kAnulujWycene = 1;
 inline constexpr int kSymulacjaWycenyRozchodu = 2;
+// The simulation's answer when its analysis list was open already and is shown again.
+inline constexpr int kSymulacjaOtwarta = -2;
 inline constexpr int kWycen = 3;
 inline constexpr int kZakonczWycene = 4;
 inline constexpr int kRozpocznijWycene = 5;

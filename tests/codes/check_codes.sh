@@ -6,19 +6,12 @@
 #  - a literal from -1 to -99 compared with == or != to a result: a variable named wynik..., kod,
 #    rezultat, odpowiedz, oznaczony, r, rc, ret or result, or the value of a call of the logic, the
 #    table or the database (Operacja, OperacjaObiektu, SPExecute, Procedura, Exe, UpdatePk, ...);
-#  - AppData->Val(<digit>, ...) or AppData->Mapa(<digit>).
+#  - a data map read by number: Val(<number>, ...) or Mapa(<number>), of AppData or any TAppData.
 # Comments and string literals are not read. Usage: check_codes.sh <top of the source tree>
 set -euo pipefail
 top=$1
 here=$(cd "$(dirname "$0")" && pwd)
-cd "$top"
-units=$("$here/../support/product_units.sh")
-found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
-    # Comments and literals blanked, their line breaks kept, so the line numbers stay.
-    s{(//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|'"'"'(?:[^'"'"'\\\n]|\\.)*'"'"')}{ (my $t = $1) =~ s/[^\n]/ /g; $t }gse;
-    my $text = $_;
-    my @hits;
-    my $at = sub { 1 + (substr($text, 0, $_[0]) =~ tr/\n//) };
+found=$("$here/../sizes/scan_units.sh" "$top" '
     while ($text =~ /(?:[=!]=\s*-\s*(\d{3,})\b|(?<![\w.])-\s*(\d{3,})\s*[=!]=(?!=)|\bcase\s+-\s*(\d{3,})\s*:)/g) {
         push @hits, [$at->($-[0]), "answer code -" . ($1 // $2 // $3) . " compared"];
     }
@@ -30,11 +23,10 @@ found=$(printf '%s\n' "$units" | xargs -d '\n' perl -0777 -ne '
     while ($text =~ /\b$call\s*(\((?:[^()]++|(?1))*\))(?:\s*\.\s*toInt\s*\(\s*\))?\s*[=!]=\s*-\s*(\d{1,2})\b/g) {
         push @hits, [$at->($-[0]), "answer -$2 compared"];
     }
-    while ($text =~ /AppData\s*->\s*(?:Val\s*\(\s*\d|Mapa\s*\(\s*\d)/g) {
+    while ($text =~ /\b(?:Val\s*\(\s*\d+\s*,|Mapa\s*\(\s*\d)/g) {
         push @hits, [$at->($-[0]), "data map by number"];
     }
-    print "$ARGV:$_->[0]: $_->[1]\n" for sort { $a->[0] <=> $b->[0] } @hits;
-' | sort -t: -k1,1 -k2,2n)
+')
 if [ -n "$found" ]; then
     echo "Answer codes compared or data maps read by a bare number (name them: uOdpowiedzi.h, uAppDataMapy.h,"
     echo "or the unit's own constant):"

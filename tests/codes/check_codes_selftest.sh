@@ -4,11 +4,10 @@
 # what compares no answer (a direction, an index), comments, texts, tests and named codes.
 # Usage: check_codes_selftest.sh <folder of check_codes.sh>
 set -euo pipefail
-here=$1
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+here=$(cd "$1" && pwd)
+source "$here/../sizes/check_on_tree.sh"
+new_tree
 mkdir -p "$tree/modules/pkgX" "$tree/tests/pkgX" "$tree/views/generated"
-touch "$tree/CMakeLists.txt"
 cat > "$tree/modules/pkgX/uLogX.cpp" <<'CPP'
 int f(int kod, int wynik, int kierunek, int index)
 {
@@ -25,7 +24,7 @@ int f(int kod, int wynik, int kierunek, int index)
         return 5;
     if (IF->Exe(QStringLiteral("DB_DELETE"), &usun).toInt() != -1)
         return 6;
-    const QString a = AppData->Val(4, QStringLiteral("ID")) + AppData->Val(mapy::kSesja, k);
+    const QString a = AppData->Val(4, QStringLiteral("ID")) + AppData->Val(mapy::kSesja, k) + dane.Val(3, k) + p.iVal(2, k);
     // kod == -105 in a comment, AppData->Val(1, k) too
     const QString t = QStringLiteral("kod == -105");
     return kod == odpowiedz::kBrakRekordu && kierunek == -1 ? *AppData->Mapa(1) : -300;
@@ -40,18 +39,10 @@ modules/pkgX/uLogX.cpp:10: answer -1 compared
 modules/pkgX/uLogX.cpp:12: answer -2 compared
 modules/pkgX/uLogX.cpp:14: answer -1 compared
 modules/pkgX/uLogX.cpp:16: data map by number
+modules/pkgX/uLogX.cpp:16: data map by number
 modules/pkgX/uLogX.cpp:19: data map by number'
-status=0
-out=$("$here/check_codes.sh" "$tree") || status=$?
-found=$(printf '%s\n' "$out" | grep '^modules/' || true)
-if [ "$status" -ne 1 ] || [ "$found" != "$expected" ]; then
-    echo "check_codes.sh answered $status with:"
-    echo "$out"
-    echo "expected 1 with:"
-    echo "$expected"
-    exit 1
-fi
+expect_findings "$here/check_codes.sh" "$expected"
 printf 'int h(int kod) { return kod == odpowiedz::kBrakRekordu ? AppData->Val(mapy::kFirma, k) : -1; }\n' \
     > "$tree/modules/pkgX/uLogX.cpp"
-"$here/check_codes.sh" "$tree" >/dev/null || { echo "check_codes.sh failed a tree with every code named"; exit 1; }
+expect_clean "$here/check_codes.sh"
 echo "check_codes.sh names every bare code and map number, and nothing else"

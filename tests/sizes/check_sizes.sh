@@ -11,7 +11,7 @@ limit=$2
 function_limit=$3
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$top"
-units=$("$here/../support/product_units.sh")
+units=$("$here/product_units.sh")
 over=$(printf '%s\n' "$units" | xargs -d '\n' wc -l |
        awk -v limit="$limit" '$2 != "total" && $1 > limit { printf "%s: %d lines\n", $2, $1 }' | sort)
 long=$(printf '%s\n' "$units" | xargs -d '\n' awk -v limit="$function_limit" -f "$here/long_functions.awk" | sort)

@@ -1,30 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every call of a logic object's operation in the plug-ins names its slot (modules/slots/ or the
-# logic's own constant): a bare number there breaks silently when the callee's slots move.
-# Usage: check_slots.sh <top of the source tree>
+# Every slot of a logic object is registered and called by its name (modules/slots/, or TLog's own):
+# a bare number there breaks silently when the callee's slots move. Fails on product code that
+#  - calls TLog::OperacjaObiektu with a bare number as the slot (its second argument);
+#  - calls Operacja or registers UstawOperacje with a bare number as the slot (the first argument);
+#  - lists a slot in a registration table by number ({<number>, ..., &Log...::Operacja, ...}).
+# Comments and string literals are not read. Usage: check_slots.sh <top of the source tree>
 set -euo pipefail
 top=$1
-[ -d "$top/modules" ] || { echo "no modules/ under $top"; exit 2; }
-found=$(find "$top/modules" -name '*.cpp' -o -name '*.h' | sort | xargs perl -0777 -ne '
-    # The call with its balanced argument list; the slot is the second argument.
-    while (/OperacjaObiektu\s*(\(((?:[^()]++|(?1))*)\))/g) {
-        my ($args, $at) = ($2, $-[0]);
+here=$(cd "$(dirname "$0")" && pwd)
+found=$("$here/../sizes/scan_units.sh" "$top" '
+    my $args = sub {   # the top-level arguments of a balanced argument list
         my @parts; my ($depth, $cur) = (0, "");
-        for my $c (split //, $args) {
+        for my $c (split //, $_[0]) {
             $depth++ if $c =~ /[(\[{]/;
             $depth-- if $c =~ /[)\]}]/;
             if ($c eq "," && $depth == 0) { push @parts, $cur; $cur = ""; } else { $cur .= $c; }
         }
         push @parts, $cur;
-        next unless @parts > 1 && $parts[1] =~ /^\s*-?\d+\s*$/;
-        my $line = 1 + (substr($_, 0, $at) =~ tr/\n//);
-        (my $slot = $parts[1]) =~ s/\s//g;
-        print "$ARGV:$line: slot $slot\n";
-    }')
+        return @parts;
+    };
+    while ($text =~ /\b(OperacjaObiektu|Operacja|UstawOperacje)\s*(\(((?:[^()]++|(?2))*)\))/g) {
+        my ($name, $list, $pos) = ($1, $3, $-[0]);
+        my @parts = $args->($list);
+        my $slot = $parts[$name eq "OperacjaObiektu" ? 1 : 0] // "";
+        # A declaration names its parameter (int k), a call passes a value.
+        next unless $slot =~ /^\s*-?\d+\s*$/;
+        $slot =~ s/\s//g;
+        push @hits, [$at->($pos), "$name by slot $slot"];
+    }
+    while ($text =~ /\{\s*(-?\d+)\s*,(?:\s*[^,{}]*,)??\s*&Log\w*::\w+\s*,/g) {
+        push @hits, [$at->($-[0]), "slot $1 registered by number in a table"];
+    }
+')
 if [ -n "$found" ]; then
-    echo "Operations called by a bare slot number (name it in modules/slots/):"
-    echo "${found//$top\//}"
+    echo "Slots registered or called by a bare number (name them in modules/slots/):"
+    echo "$found"
     exit 1
 fi
-echo "Every operation call names its slot"
+echo "Every slot is registered and called by its name"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmMainLst.h"
 
+#include "uMfgSloty.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynKomunikatyOperacji.h"
 
@@ -435,7 +436,7 @@ void TfmMainLst::sbZakonczClick()
         IF->Log->Error(QStringLiteral("TfmMainLst: brak obiektu logiki MI_ECZ"));
         return;
     }
-    const int n = czasPracy->Operacja(6, &parametry, this, 0, nullptr);
+    const int n = czasPracy->Operacja(sloty::ecz::kStopGrupy, &parametry, this, 0, nullptr);
     vyn::views::KomunikatZakonczeniaPracy(n);
 }
 

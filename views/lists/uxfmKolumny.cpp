@@ -186,7 +186,7 @@ void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza
     if (log) {
         TAppMapa params{{QStringLiteral("PI_DELTA"), QString::number(delta)}};
         TAppMapa wynik;
-        log->Operacja(0, &params, &lista, id, &wynik);
+        log->Operacja(TLog::iZMIEN_LP, &params, &lista, id, &wynik);
     }
     lista.Refresh(0);
 }

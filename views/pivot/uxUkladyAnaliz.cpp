@@ -9,6 +9,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppPainter.h"
+#include "uCatSloty.h"
 #include "uLog.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -312,7 +313,7 @@ void TxUkladyAnaliz::ZapiszUklad()
         return;
     if (TLog *l = logika()) {
         TAppMapa p{{QStringLiteral("FILE_PATH"), plik}, {QStringLiteral("PLIK_INI"), AppLog::kJeden}};
-        l->Operacja(3, &p, m_frame, IdUkladu, nullptr);
+        l->Operacja(sloty::zlc::kZmienPlikZalacznika, &p, m_frame, IdUkladu, nullptr);
     }
     usun(plik);
 }

@@ -79,7 +79,7 @@ LogOsp::LogOsp() : TLog(IDX("MI_OSP"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogOsp::ZmienLp, Polecenie::Edytuj);
+    UstawOperacje(iZMIEN_LP, &LogOsp::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogOsp::NewPKValue()
@@ -173,7 +173,7 @@ LogPpc::LogPpc() : TLog(IDX("MI_PPC"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogPpc::ZmienLp, Polecenie::Edytuj);
+    UstawOperacje(iZMIEN_LP, &LogPpc::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogPpc::NewPKValue()

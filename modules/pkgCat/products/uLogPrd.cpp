@@ -9,6 +9,7 @@
 #include "uCatSloty.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
@@ -170,7 +171,7 @@ int LogPrd::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (bazowy == pk && wartosci && wartosci->count(kKod)
         && !vyn::views::Unikalne(Tabela(), kKod, wartosci, pk, QStringLiteral(" WHERE FK_PRD_BAZOWY - ID = 0"))) {
         pole = kKod;
-        return -103;
+        return odpowiedz::kWartoscNieunikalna;
     }
     if (!edycja) {
         const int brakRodziny = AppLog::System(QStringLiteral("RDZ_ND"));

@@ -115,7 +115,7 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&z.dokument, QString::number(id), true);
     if (z.dokument.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     const TvynRecord &d = z.dokument;
     if (vynValue(&d, QStringLiteral("STATUS")) != AppLog::kJeden)
         return Blad(-205, QString(), vynKmn::kmnInformacja);
@@ -182,7 +182,7 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
          vynValue(&d, brutto ? QStringLiteral("WARTOSC_BRUTTO_PLN") : QStringLiteral("WATROSC_NETTO_PLN"))},
         {QStringLiteral("DEW_BRUTTO"), brutto ? QStringLiteral("PLN brutto") : QStringLiteral("PLN netto")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kPobierzNumerKlj, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZeroDewZatwierdz) == AppLog::kJeden;

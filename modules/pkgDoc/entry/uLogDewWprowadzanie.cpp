@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -311,7 +312,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     if (zatwierdzony) {
         TAppMapa p;
         TAppMapa wynik;
-        TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iAKCJA_PO_ZATWIERDZENIU, &p, owner, id, &wynik);
+        TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kAkcjaPoZatwierdzeniu, &p, owner, id, &wynik);
     }
     return id;
 }
@@ -439,7 +440,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
 {
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
     if (naglowek.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     PrzebiegEdycji e;
     e.id = id;
     if (const int sprawdzenie = sprawdzEdycje(log, e, naglowek, params); sprawdzenie <= 0)
@@ -469,7 +470,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
         if (status == QLatin1String("2")) {
             TAppMapa p;
             TAppMapa wynik;
-            TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iAKCJA_PO_ZATWIERDZENIU, &p, owner, id, &wynik);
+            TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kAkcjaPoZatwierdzeniu, &p, owner, id, &wynik);
         }
     }
     return e.wynik < 1 ? e.wynik : id;

@@ -45,49 +45,44 @@ const QString kId = QStringLiteral("ID");
 
 using Operacja = int (LogDew::*)(TAppMapa *, QWidget *, int, TAppMapa *);
 
-// Every slot by its number; 14, 28 and 29 stay empty for good. Callers in other modules address
-// them by number only.
+// Every filled slot by its name (uDocSloty.h); 14, 28 and 29 stay empty for good.
 struct Slot
 {
     int numer;
-    const char *nazwa;
     Operacja operacja;
     TLog::TPrawoOperacji prawo;
 };
 using P = TLog::Polecenie;
-const std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
-    {0, "ZatwierdzDokument", &LogDew::ZatwierdzDokument, TLog::PrawoWSlocie},
-    {1, "DokumentSprzedazy", &LogDew::DokumentSprzedazy, QStringLiteral("UPR_SPR_WDK")},
-    {2, "WyborKontrahenta", &LogDew::WyborKontrahenta, TLog::TylkoOdczyt},
-    {3, "WydanieZRezerwacji", &LogDew::WydanieZRezerwacji, QStringLiteral("UPR_MGZ_WDN")},
-    {4, "WprowadzCeny", &LogDew::WprowadzCeny, P::Edytuj},
-    {5, "DrukujDokument", &LogDew::DrukujDokument, TLog::TylkoOdczyt},
-    {6, "Korekta", &LogDew::Korekta, TLog::PrawoWSlocie},
-    {7, "Paragon2Faktury", &LogDew::Paragon2Faktury, QStringLiteral("UPR_SPR_WDK")},
-    {8, "FakturaProForma", &LogDew::FakturaProForma, QStringLiteral("UPR_SPR_WDK")},
-    {9, "DrukujProFormeZZamowienia", &LogDew::DrukujProFormeZZamowienia, TLog::TylkoOdczyt},
-    {10, "Brudnopis", &LogDew::Brudnopis, TLog::PrawoWSlocie},
-    {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie, TLog::TylkoOdczyt},
-    {12, "WyslijDokument", &LogDew::WyslijDokument, QStringLiteral("UPR_CRM_PCZ")},
-    {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy, TLog::PrawoWSlocie},
-    {14, "", nullptr, {}},
-    {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu, P::Zatwierdz},
-    {sloty::dew::kPobierzNumerKlj, "PobierzNumerKlj", &LogDew::PobierzNumerKlj, TLog::TylkoOdczyt},
-    {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje, TLog::TylkoOdczyt},
-    {18, "DokumentWKA", &LogDew::DokumentWKA, QStringLiteral("UPR_MGZ_WDN")},
-    {19, "DokumentPKA", &LogDew::DokumentPKA, QStringLiteral("UPR_MGZ_DST")},
-    {20, "OpakowaniaPlanuj", &LogDew::OpakowaniaPlanuj, P::Edytuj},
-    {21, "FakturaZakupu", &LogDew::FakturaZakupu, QStringLiteral("UPR_MGZ_ZKP_DDW")},
-    {22, "FakturaZakupuZWieluPrzyjec", &LogDew::FakturaZakupuZWieluPrzyjec, QStringLiteral("UPR_MGZ_ZKP_DDW")},
-    {23, "DowolnePrzyjecieKolektor", &LogDew::DowolnePrzyjecieKolektor, QStringLiteral("UPR_MGZ_DST")},
-    {24, "DowolneWydanieKolektor", &LogDew::DowolneWydanieKolektor, QStringLiteral("UPR_MGZ_WDN")},
-    {25, "PrzesuniecieMiedzymagazynoweKolektor", &LogDew::PrzesuniecieMiedzymagazynoweKolektor,
+const Slot kSloty[] = {
+    {sloty::dew::kZatwierdzDokument, &LogDew::ZatwierdzDokument, TLog::PrawoWSlocie},
+    {sloty::dew::kDokumentSprzedazy, &LogDew::DokumentSprzedazy, QStringLiteral("UPR_SPR_WDK")},
+    {sloty::dew::kWyborKontrahenta, &LogDew::WyborKontrahenta, TLog::TylkoOdczyt},
+    {sloty::dew::kWydanieZRezerwacji, &LogDew::WydanieZRezerwacji, QStringLiteral("UPR_MGZ_WDN")},
+    {sloty::dew::kWprowadzCeny, &LogDew::WprowadzCeny, P::Edytuj},
+    {sloty::dew::kDrukujDokument, &LogDew::DrukujDokument, TLog::TylkoOdczyt},
+    {sloty::dew::kKorekta, &LogDew::Korekta, TLog::PrawoWSlocie},
+    {sloty::dew::kParagon2Faktury, &LogDew::Paragon2Faktury, QStringLiteral("UPR_SPR_WDK")},
+    {sloty::dew::kFakturaProForma, &LogDew::FakturaProForma, QStringLiteral("UPR_SPR_WDK")},
+    {sloty::dew::kDrukujProFormeZZamowienia, &LogDew::DrukujProFormeZZamowienia, TLog::TylkoOdczyt},
+    {sloty::dew::kBrudnopis, &LogDew::Brudnopis, TLog::PrawoWSlocie},
+    {sloty::dew::kDokumentKasjera, &LogDew::DokumentKasjeraWBrudnospisie, TLog::TylkoOdczyt},
+    {sloty::dew::kWyslijDokument, &LogDew::WyslijDokument, QStringLiteral("UPR_CRM_PCZ")},
+    {sloty::dew::kPrzyjecieNaDokumentSprzedazy, &LogDew::PrzyjecieNaDokumentSprzedazy, TLog::PrawoWSlocie},
+    {sloty::dew::kAkcjaPoZatwierdzeniu, &LogDew::AkcjaPoZatwierdzeniu, P::Zatwierdz},
+    {sloty::dew::kPobierzNumerKlj, &LogDew::PobierzNumerKlj, TLog::TylkoOdczyt},
+    {sloty::dew::kDrukujLokalizacje, &LogDew::DrukujLokalizacje, TLog::TylkoOdczyt},
+    {sloty::dew::kDokumentWka, &LogDew::DokumentWKA, QStringLiteral("UPR_MGZ_WDN")},
+    {sloty::dew::kDokumentPka, &LogDew::DokumentPKA, QStringLiteral("UPR_MGZ_DST")},
+    {sloty::dew::kOpakowaniaPlanuj, &LogDew::OpakowaniaPlanuj, P::Edytuj},
+    {sloty::dew::kFakturaZakupu, &LogDew::FakturaZakupu, QStringLiteral("UPR_MGZ_ZKP_DDW")},
+    {sloty::dew::kFakturaZakupuZWieluPrzyjec, &LogDew::FakturaZakupuZWieluPrzyjec, QStringLiteral("UPR_MGZ_ZKP_DDW")},
+    {sloty::dew::kDowolnePrzyjecieKolektor, &LogDew::DowolnePrzyjecieKolektor, QStringLiteral("UPR_MGZ_DST")},
+    {sloty::dew::kDowolneWydanieKolektor, &LogDew::DowolneWydanieKolektor, QStringLiteral("UPR_MGZ_WDN")},
+    {sloty::dew::kPrzesuniecieMiedzymagazynoweKolektor, &LogDew::PrzesuniecieMiedzymagazynoweKolektor,
      QStringLiteral("UPR_MGZ_WDN")},
-    {26, "WydajSurowce", &LogDew::WydajSurowce, QStringLiteral("UPR_MGZ_WDN")},
-    {27, "WydajSurowceZpr", &LogDew::WydajSurowceZpr, QStringLiteral("UPR_MGZ_WDN")},
-    {28, "", nullptr, {}},
-    {29, "", nullptr, {}},
-}};
+    {sloty::dew::kWydajSurowce, &LogDew::WydajSurowce, QStringLiteral("UPR_MGZ_WDN")},
+    {sloty::dew::kWydajSurowceZpr, &LogDew::WydajSurowceZpr, QStringLiteral("UPR_MGZ_WDN")},
+};
 
 // ---- the error table ----
 

@@ -4,9 +4,9 @@
 // per process. It validates headers before a save (the outside document number a kind asks for, the
 // series of subscriptions), numbers every new header through the database in the save's transaction,
 // writes the edit marker, moves the objects of multi-step document work onto a dedicated back-end
-// and publishes the document operations in its numbered slots, which other modules call by number:
+// and publishes the document operations in its slots, which every caller names (uDocSloty.h):
 //     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
-//     dokumenty->Operacja(LogDew::iWYBOR_KONTRAHENTA, &params, owner, 0, &wynik);
+//     dokumenty->Operacja(sloty::dew::kWyborKontrahenta, &params, owner, 0, &wynik);
 // It registers the named functions "Mgz_Dostawy_Historia", "Prd_Kod_U_Dostawcy" and
 // "Dew_Dokument_Wewnetrzny" (a name already registered keeps its earlier function).
 //
@@ -28,35 +28,6 @@ class TvynParametry;
 class LogDew : public TLog
 {
 public:
-    // Slots filled here (the others wait for their operations).
-    static constexpr int iZATWIERDZ_DOKUMENT = sloty::dew::kZatwierdzDokument;
-    static constexpr int iWYBOR_KONTRAHENTA = sloty::dew::kWyborKontrahenta;
-    // Entering documents and what follows an approval (entry/).
-    static constexpr int iAKCJA_PO_ZATWIERDZENIU = sloty::dew::kAkcjaPoZatwierdzeniu;
-    static constexpr int iPOBIERZ_NUMER_KLJ = 16;
-    static constexpr int iDRUKUJ_LOKALIZACJE = 17;
-    static constexpr int iDOKUMENT_WKA = 18;
-    static constexpr int iDOKUMENT_PKA = 19;
-    static constexpr int iOPAKOWANIA_PLANUJ = 20;
-    // Drafts (lifecycle/).
-    static constexpr int iBRUDNOPIS = sloty::dew::kBrudnopis;
-    static constexpr int iDOKUMENT_KASJERA = 11;
-    // Corrections (corrections/), purchase invoices and receipts made from each other (purchase/).
-    static constexpr int iKOREKTA = 6;
-    static constexpr int iFAKTURA_ZAKUPU = 21;
-    static constexpr int iFAKTURA_ZAKUPU_Z_WIELU_PRZYJEC = 22;
-    // Printing and sending (printing/).
-    static constexpr int iDRUKUJ_DOKUMENT = 5;
-    static constexpr int iWYSLIJ_DOKUMENT = 12;
-    static constexpr int iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY = 13;
-    // Documents made from documents, sale side (sales/).
-    static constexpr int iDOKUMENT_SPRZEDAZY = 1;
-    static constexpr int iWYDANIE_Z_REZERWACJI = sloty::dew::kWydanieZRezerwacji;
-    static constexpr int iWPROWADZ_CENY = 4;
-    static constexpr int iPARAGON_2_FAKTURY = sloty::dew::kParagon2Faktury;
-    static constexpr int iFAKTURA_PRO_FORMA = 8;
-    static constexpr int iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA = sloty::dew::kDrukujProFormeZZamowienia;
-
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
     static constexpr int iDOKUMENT_OBCY_POWTORZONY = -203;

@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
+#include "uOdpowiedzi.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
 #include "uWhsSloty.h"
@@ -52,7 +53,7 @@ int LogDpz::RezerwacjaAsortymentu(TAppMapa *params, QWidget *owner, int id, TApp
     const QString klucz = QString::number(id);
     const TAppMapa pozycja = op::Wiersz(IDX("MI_DPZ"), klucz);
     if (pozycja.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     TAppMapa lokalne, lokalneWyniki;
     TAppMapa &p = params ? *params : lokalne;
     TAppMapa *wyniki = wynik ? wynik : &lokalneWyniki;
@@ -113,7 +114,7 @@ QVariant LogDpz::ZwolnijRezerwacje(TvynParametry *parametry)
 {
     const QString klucz = QString::number(parametry ? parametry->iVal(QStringLiteral("DPZ.ID"), 0) : 0);
     if (op::Wiersz(IDX("MI_DPZ"), klucz).empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     const TAppMapa zuzycie = op::WierszGdzie(IDX("MI_ZSR"), {{"FK_DPZ", klucz}});
     const QString etap = pole(zuzycie, "FK_ZSR_EPR");
     if (!etap.isEmpty()) {

@@ -8,9 +8,11 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uCatSloty.h"
+#include "uDocSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uStawkaSprzedazy.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
@@ -100,7 +102,7 @@ int znajdzDokument(TWydanie &w, const TAppMapa *params)
                      {QStringLiteral("FK_DKM"), vynValue(params, QStringLiteral("FK_DKM"), kZero)},
                      {QStringLiteral("FK_ZPRPZ"), tekstDpzWydanie(w.zlecenie)},
                      {QStringLiteral("FK_MGZ"), w.magazyn}};
-    w.dokument = w.log.Operacja(4, &automat, w.owner, 0, nullptr);
+    w.dokument = w.log.Operacja(sloty::dpz::kGenerujDokumentAuto, &automat, w.owner, 0, nullptr);
     w.wygenerowany = w.dokument > 0;
     return 0;
 }
@@ -283,7 +285,7 @@ int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *
     TWydanie w(*this, owner, id);
     w.prd = op::Wiersz(IDX("MI_PRD"), w.produkt);
     if (w.prd.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     w.magazyn = vynValue(params, QStringLiteral("FK_MGZ"));
     if (w.magazyn.isEmpty())
         return Blad(-214, QString(), vynKmn::kmnInformacja);

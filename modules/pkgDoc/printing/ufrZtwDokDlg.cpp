@@ -151,7 +151,7 @@ int TfrZtwDokDlg::dokument() const
 
 void TfrZtwDokDlg::drukuj(TMapa &params)
 {
-    TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iDRUKUJ_DOKUMENT, &params, this, dokument(), &m_wynik);
+    TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kDrukujDokument, &params, this, dokument(), &m_wynik);
 }
 
 void TfrZtwDokDlg::btDrukujClick()
@@ -198,5 +198,5 @@ void TfrZtwDokDlg::btPodgladClick()
 void TfrZtwDokDlg::btWyslijClick()
 {
     TMapa p{{QStringLiteral("_ID_DEW"), QString::number(dokument())}};
-    TLog::OperacjaObiektu(IDX("MI_DEW"), LogDew::iWYSLIJ_DOKUMENT, &p, this, dokument(), &m_wynik);
+    TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWyslijDokument, &p, this, dokument(), &m_wynik);
 }

@@ -17,6 +17,7 @@
 #include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOdpowiedzi.h"
 #include "uvynInterface.h"
 #include "uvynSql.h"
 #include "uvynStoredProc.h"
@@ -320,7 +321,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
 {
     const TAppMapa zamowienie = wierszTabeli(IDX("MI_DEW"), id);
     if (zamowienie.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     if (vynValue(&zamowienie, QStringLiteral("FK_MGZ"))
         != (AppData ? AppData->Val(mapy::kMagazyn, QStringLiteral("ID")) : QString())) {
         if (AppIF)
@@ -521,6 +522,6 @@ int LogDew::DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, 
         proforma = FakturaProForma(params, owner, id, wynik);
     // The print is the register's slot, wherever its operation lives.
     if (proforma > 0)
-        OperacjaObiektu(IDX("MI_DEW"), iDRUKUJ_DOKUMENT, params, owner, proforma, wynik);
+        OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kDrukujDokument, params, owner, proforma, wynik);
     return proforma;
 }

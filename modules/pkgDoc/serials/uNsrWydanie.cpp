@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uCatSloty.h"
+#include "uDocSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
@@ -89,7 +90,7 @@ int TWydanieZadanie::Wydaj(TMapa &params, QWidget *owner)
                      {QStringLiteral("FK_MGZ"), magazyn},
                      {QStringLiteral("FK_ZPRPZ"), pole(partia, "FK_ZPRPZ", kZero)},
                      {QStringLiteral("FK_KNT"), pole(zlecenie, "FK_KNT2_", kZero)}};
-    const int dokument = log->Operacja(4, &automat, owner, 0, nullptr);
+    const int dokument = log->Operacja(sloty::dpz::kGenerujDokumentAuto, &automat, owner, 0, nullptr);
     const int linia = dokument > 0 ? dpz::JednaSztuka(*log, owner, dokument, produkt, nsr) : 0;
     if (linia <= 0) {
         if (dokument <= 0)

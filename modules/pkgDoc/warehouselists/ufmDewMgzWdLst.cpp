@@ -9,6 +9,7 @@
 #include "uAppLog.h"
 #include "uDewMgzWspolne.h"
 #include "uDocListy.h"
+#include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uMfgSloty.h"
@@ -286,7 +287,7 @@ void TfmDewMgzWdLst::sbWydajClick()
         return;
     TAppMapa parametry{{QStringLiteral("MGZ_ID"), doc::mgz::Magazyn(*this)}};
     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
-    const int wynik = dokumenty ? dokumenty->Operacja(27, &parametry, this, 0, nullptr) : -1;
+    const int wynik = dokumenty ? dokumenty->Operacja(sloty::dew::kWydajSurowceZpr, &parametry, this, 0, nullptr) : -1;
     vyn::views::KomunikatWydaniaSurowcow(wynik);
     if (wynik > 0)
         Refresh(0);

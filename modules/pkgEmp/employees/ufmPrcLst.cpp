@@ -2,6 +2,7 @@
 #include "ufmPrcLst.h"
 
 #include "uAppLog.h"
+#include "uEmpSloty.h"
 #include "uMfgSloty.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -283,7 +284,7 @@ void TfmPrcLst::sbRozliczClick()
     if (id <= 0 || !LogicObject)
         return;
     TAppMapa parametry;
-    LogicObject->Operacja(0, &parametry, this, id, nullptr);
+    LogicObject->Operacja(sloty::prc::kDrukujRozliczeniePracownikow, &parametry, this, id, nullptr);
 }
 
 void TfmPrcLst::sbDrukNsrClick()

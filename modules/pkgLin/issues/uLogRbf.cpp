@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uLinPomoc.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uStawkaSprzedazy.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -281,7 +282,7 @@ int LogRbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa &w = wartosci ? *wartosci : puste;
     const TAppMapa naglowek = rekord(tabela("MI_DEW"), wartosc(&w, "FK_DEW"));
     if (naglowek.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     const QString magazyn = wartosc(&naglowek, "FK_MGZ");
     if (calkowita(wartosc(&p, "TRYB_WYSZUKIWANIA", "0"), 0) != 0) {
         p[QStringLiteral("FK_MGZ")] = magazyn;

@@ -4,7 +4,9 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uMchPomoc.h"
+#include "uMchSloty.h"
 #include "uMchWybory.h"
 #include "uvynTable.h"
 
@@ -35,9 +37,9 @@ int wydaj(const QString &zlecenie, const char *tylkoWszystko)
 LogScz::LogScz() : TLog(IDX("MI_SCZ"))
 {
     UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
-    UstawOperacje(0, &LogScz::WydajCzesci, Polecenie::Edytuj);
-    UstawOperacje(1, &LogScz::ZwrocStan, Polecenie::Edytuj);
-    UstawOperacje(2, &LogScz::SprawdzCzyWydacCzesci, TylkoOdczyt);
+    UstawOperacje(sloty::scz::kWydajCzesci, &LogScz::WydajCzesci, Polecenie::Edytuj);
+    UstawOperacje(sloty::scz::kZwrocStan, &LogScz::ZwrocStan, Polecenie::Edytuj);
+    UstawOperacje(sloty::scz::kSprawdzCzyWydacCzesci, &LogScz::SprawdzCzyWydacCzesci, TylkoOdczyt);
 }
 
 QString LogScz::NewPKValue()
@@ -151,7 +153,7 @@ int LogScz::WydajCzesci(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     if (wynik > 0) {
         if (TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"))) {
             TAppMapa pusteParametry, pusteWyniki;
-            dokumenty->Operacja(15, &pusteParametry, owner, wynik, &pusteWyniki);
+            dokumenty->Operacja(sloty::dew::kAkcjaPoZatwierdzeniu, &pusteParametry, owner, wynik, &pusteWyniki);
         }
     }
     return wynik;

@@ -11,6 +11,7 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uMchFormularz.h"
+#include "uMchSloty.h"
 #include "uMchWybory.h"
 #include "uvynTable.h"
 
@@ -137,7 +138,7 @@ void TfrSczEdc::SetMax()
     TAppMapa params{{QStringLiteral("PRD_ID"), QString::number(m_czesc ? m_czesc->GetId() : 0)}};
     TAppMapa wynik;
     if (TLog *czesci = AppIF->Logs.Val(IDX("MI_SCZ")))
-        czesci->Operacja(1, &params, this, 0, &wynik);
+        czesci->Operacja(sloty::scz::kZwrocStan, &params, this, 0, &wynik);
     const double stan = AppLog::vynStrToDouble(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")), 0);
     const QString tekst =
         QStringLiteral("Stan dyspozycyjny: ") + vyn::rtl::formatFigure(vyn::rtl::Figure::Quantity, stan);

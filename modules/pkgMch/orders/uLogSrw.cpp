@@ -120,11 +120,11 @@ LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
 {
     UstawPrawa({QStringLiteral("UPR_MSZ_ZLC_DDJ"), QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ZLC_USN"),
                 iBRAK_UPRAWNIEN_SRW});
-    UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia, Polecenie::Dodaj);
-    UstawOperacje(1, &LogSrw::WykonajZlecenie, Polecenie::Edytuj);
-    UstawOperacje(2, &LogSrw::DodajCyklicznie, Polecenie::Dodaj);
+    UstawOperacje(sloty::srw::kZlecenieZeZgloszenia, &LogSrw::ZlecenieZeZgloszenia, Polecenie::Dodaj);
+    UstawOperacje(sloty::srw::kWykonajZlecenie, &LogSrw::WykonajZlecenie, Polecenie::Edytuj);
+    UstawOperacje(sloty::srw::kDodajCyklicznie, &LogSrw::DodajCyklicznie, Polecenie::Dodaj);
     UstawOperacje(sloty::srw::kZlecenieZRewersu, &LogSrw::GenerujZlecenieZRewersu, Polecenie::Dodaj);
-    UstawOperacje(4, &LogSrw::ZlecenieZPowiadomien, Polecenie::Dodaj);
+    UstawOperacje(sloty::srw::kZlecenieZPowiadomien, &LogSrw::ZlecenieZPowiadomien, Polecenie::Dodaj);
 }
 
 QString LogSrw::NewPKValue()
@@ -386,11 +386,11 @@ void LogSrw::poWykonaniu(int id, QWidget *owner)
         return;
     if (TLog *czesci = AppIF->Logs.Val(IDX("MI_SCZ")); czesci && czesci->MaOperacje(2)) {
         TAppMapa sprawdz{{QStringLiteral("SRW_ID"), QString::number(id)}};
-        if (czesci->Operacja(2, &sprawdz, owner, id, nullptr) > 0
+        if (czesci->Operacja(sloty::scz::kSprawdzCzyWydacCzesci, &sprawdz, owner, id, nullptr) > 0
             && AppIF->Kom(QStringLiteral("Czy utworzyć dokument wydania części?"), vynKmn::kmnZapytanie, 0)
                 == vynKmn::odpTak) {
             TAppMapa wydaj{{QStringLiteral("ID_SRW"), QString::number(id)}};
-            czesci->Operacja(0, &wydaj, owner, id, nullptr);
+            czesci->Operacja(sloty::scz::kWydajCzesci, &wydaj, owner, id, nullptr);
         }
     }
     TvynView *zalecane = AppIF->Views.Val(IDX("MI_DZCSRW"));

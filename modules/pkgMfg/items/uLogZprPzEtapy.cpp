@@ -11,6 +11,7 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uMfgSloty.h"
+#include "uOdpowiedzi.h"
 #include "uWhsSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -274,8 +275,8 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
     QString ilosc;
     if (!Tabela() || Tabela()->SelectFieldPk(ilosc, QStringLiteral("ZPRPZ_ILOSC"), pozycja) <= 0) {
         if (AppIF)
-            AppIF->Blad(-105, QString());
-        return -105;
+            AppIF->Blad(odpowiedz::kBrakRekordu, QString());
+        return odpowiedz::kBrakRekordu;
     }
     if (!multi && magazynWInwentaryzacji(owner))
         return 0;

@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
+#include "uOdpowiedzi.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uvynView.h"
@@ -94,8 +95,8 @@ int LogZprPz::KorektaZuzycia(TAppMapa *, QWidget *, int id, TAppMapa *)
         return 0;
     if (!Tabela() || Tabela()->RecordCount(QStringLiteral(" WHERE ID = ") + QString::number(id)) <= 0) {
         if (AppIF)
-            AppIF->Blad(-105, QString());
-        return -105;
+            AppIF->Blad(odpowiedz::kBrakRekordu, QString());
+        return odpowiedz::kBrakRekordu;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uOrdSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
@@ -285,7 +286,7 @@ int LogZsz::DodajPozycje(TAppMapa *params, QWidget *owner, int, TAppMapa *wynik)
 int LogZsz::Rezerwuj(TAppMapa *params, QWidget *, int id, TAppMapa *wynik)
 {
     if (vyn::views::RekordKlucza(tabelaPozycji(IDX("MI_DPZ")), QString::number(id)).empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     AppLog::AddIf(p, QStringLiteral("PI_ILOSC"), QStringLiteral("0"));
@@ -316,13 +317,13 @@ int LogZsz::Przepnij(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
     const TAppMapa pozycja = vyn::views::RekordKlucza(widokPozycji(IDX("MI_ZSZ")), QString::number(id));
     if (pozycja.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     int cel = vynIntValue(params, QStringLiteral("DEW_ID_DOCELOWE"), 0);
     if (cel == 0) {
         const QString grupa =
             polePozycji(tabelaPozycji(IDX("MI_PRD")), vynValue(&pozycja, kFkPrd), QStringLiteral("FK_GPR"));
         if (grupa.isEmpty())
-            return -105;
+            return odpowiedz::kBrakRekordu;
         TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ ZAMÓWIENIE DOCELOWE · ")},
                        {QStringLiteral("FK_GPR"), grupa},

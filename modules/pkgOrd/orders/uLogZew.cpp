@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 #include "uDocSloty.h"
 #include "uLogCommon.h"
+#include "uOdpowiedzi.h"
 #include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -222,7 +223,7 @@ int LogZew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return p;
     const TAppMapa stary = naglowek(id);
     if (stary.empty())
-        return Blad(-105, QString(), vynKmn::kmnInformacja);
+        return Blad(odpowiedz::kBrakRekordu, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&stary, QStringLiteral("STATUS"), 1) < 2
         && vynIntValue(&stary, QStringLiteral("DEW_KOLEKTOR_STATUS"), 0) == 1 && AppIF
         && AppIF->Kom(QStringLiteral("Wybrany dokument został wysłany na kolektor. Edycja dokumentu może spowodować "

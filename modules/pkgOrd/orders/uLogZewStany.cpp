@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOdpowiedzi.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uZewPomoc.h"
@@ -58,7 +59,7 @@ int LogZew::Brudnopis(TAppMapa *, QWidget *, int id, TAppMapa *)
         return 0;
     }
     if (naglowek(id).empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     // The advance invoices before the production: they refuse even an untouched order.
     if (powiazanie(id, 12))
         return Blad(iFAKTURY_ZALICZKOWE, QString(), vynKmn::kmnInformacja);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDewTrs.h"
 
+#include "uOdpowiedzi.h"
 #include "uOrdSloty.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -35,7 +36,7 @@ int LogDewTrs::PrzypiszDokumentDoTrasy(TAppMapa *, QWidget *owner, int id, TAppM
         return -1;
     // A vanished document has no rights to ask: it is answered as its update would answer.
     if (id <= 0 || !Tabela()->PkExists(klucz))
-        return -105;
+        return odpowiedz::kBrakRekordu;
     if (Prawo(Polecenie::Edytuj, klucz) <= 0)
         return 0;
     TAppMapa p{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TRASĘ · ")},

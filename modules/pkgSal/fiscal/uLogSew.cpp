@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
+#include "uDocSloty.h"
 #include "uLogCommon.h"
 #include "uLogKvt.h"
 #include "uOdpowiedzi.h"
@@ -36,8 +37,6 @@ constexpr int kWydrukTrwa = -211;
 constexpr int kBezZnacznika = -212;
 constexpr int kWydrukNaStanowisku = -213;
 constexpr int kStanowisko = 4;
-// MI_DEW's slot that makes a sales document from an issue document.
-constexpr int kDokumentSprzedazy = 1;
 
 struct Komunikat
 {
@@ -233,7 +232,7 @@ int LogSew::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
 {
     if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
         return prawo;
-    // Sale from an issue document: the contractor, then the issue, then MI_DEW's slot 1.
+    // Sale from an issue document: the contractor, then the issue, then MI_DEW's kDokumentSprzedazy.
     TAppMapa wyborKnt{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ KONTRAHENTA · ")},
                       {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}};
     constexpr int kKontrahenci = IDX("MI_KNT");
@@ -248,7 +247,7 @@ int LogSew::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
     const int dew = AppIF->fmLista(kDokumenty, true, kDokumenty, kDokumenty, &wyborDew, owner);
     if (dew <= 0)
         return dew;
-    return TLog::OperacjaObiektu(kDokumenty, kDokumentSprzedazy, nullptr, owner, dew, nullptr);
+    return TLog::OperacjaObiektu(kDokumenty, sloty::dew::kDokumentSprzedazy, nullptr, owner, dew, nullptr);
 }
 
 int LogSew::Usun(const QString &pk, TAppMapa *)

@@ -9,6 +9,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uWhsSloty.h"
 #include "uvynFormularz.h"
 #include "uvynTable.h"
 
@@ -104,7 +105,7 @@ int TfrRzwEdc::Zatwierdz()
     wartosci[QStringLiteral("REZERWUJ_ILOSC_ZABLOKOWANA")] =
         AppLog::vynValue(Params, QStringLiteral("REZERWUJ_ILOSC_ZABLOKOWANA"), QStringLiteral("0"));
     TLog *logika = AppIF ? AppIF->Logs.Val(LogicIndex) : nullptr;
-    const int wynik = logika ? logika->Operacja(0, &wartosci, this, 0, nullptr) : -1;
+    const int wynik = logika ? logika->Operacja(sloty::rzw::kZarezerwujZPartii, &wartosci, this, 0, nullptr) : -1;
     if (wynik < 1 && Kontrolki)
         Kontrolki->SetFocusOnControl(QStringLiteral("RZW_ILOSC"));
     return wynik;

@@ -238,7 +238,7 @@ int LogWrz::SymulacjaWycenyRozchodu(TAppMapa *, QWidget *owner, int, TAppMapa *)
     const QString kontroler = QStringLiteral("MAIN");
     if (IF->FrameControllers.Exs(kontroler) && IF->FrameControllers.Val()->Exs(klucz)) {
         IF->FrameControllers.Val()->Activate(klucz);
-        return -2;
+        return sloty::wrz::kSymulacjaOtwarta;
     }
     TvynParametry p;
     p.Ins(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), kontroler);

@@ -126,19 +126,19 @@ int TfmWrzLst::operacja(int k, int id)
 
 void TfmWrzLst::sbWycenClick()
 {
-    if (operacja(0, 0) > 0)
+    if (operacja(sloty::wrz::kWycenRozchod, 0) > 0)
         Refresh(0);
 }
 
 void TfmWrzLst::sbAnulujClick()
 {
-    if (operacja(1, BiezaceId()) > 0)
+    if (operacja(sloty::wrz::kAnulujWycene, BiezaceId()) > 0)
         Refresh(0);
 }
 
 void TfmWrzLst::sbSymulacjaClick()
 {
-    if (operacja(2, 0) != -2 || !AppIF)
+    if (operacja(sloty::wrz::kSymulacjaWycenyRozchodu, 0) != sloty::wrz::kSymulacjaOtwarta || !AppIF)
         return;
     // The login's test tab was open and is in front with fresh findings: read them.
     if (TxfmListaBazowa *testy = AppIF->OpenLists.Val(IDX("MI_TWCRZ")))

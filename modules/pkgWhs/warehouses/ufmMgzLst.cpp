@@ -9,6 +9,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uLogMgz.h"
+#include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
@@ -114,5 +115,5 @@ void TfmMgzLst::sbKolektorClick()
         return;
     TAppMapa parametry;
     TAppMapa wynik;
-    LogicObject->Operacja(4, &parametry, this, 0, &wynik);
+    LogicObject->Operacja(sloty::mgz::kEksportMagazynyKolektor, &parametry, this, 0, &wynik);
 }

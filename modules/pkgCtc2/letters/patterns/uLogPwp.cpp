@@ -22,7 +22,7 @@ constexpr int kDlugoscNazwyPwp = 100;   // the column's
 LogPwp::LogPwp() : TLog(IDX("MI_PWP"))
 {
     UstawPrawa(ctc::kPrawoEdycjiCrm);
-    UstawOperacje(0, &LogPwp::ZmienLp, Polecenie::Edytuj);
+    UstawOperacje(iZMIEN_LP, &LogPwp::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogPwp::NewPKValue()

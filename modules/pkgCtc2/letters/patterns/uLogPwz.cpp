@@ -4,6 +4,7 @@
 #include "Identifiers.h"
 #include "uCtcPrawa.h"
 #include "uAppInterface.h"
+#include "uCtcSloty.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
 #include "uvynTable.h"
@@ -33,7 +34,7 @@ TvynTable *pozycje()
 LogPwz::LogPwz() : TLog(IDX("MI_PWZ"))
 {
     UstawPrawa(ctc::kPrawoEdycjiCrm);
-    UstawOperacje(0, &LogPwz::GenerujTrescZSzablonu, TylkoOdczyt);
+    UstawOperacje(sloty::pwz::kGenerujTrescZSzablonu, &LogPwz::GenerujTrescZSzablonu, TylkoOdczyt);
 }
 
 QString LogPwz::NewPKValue()

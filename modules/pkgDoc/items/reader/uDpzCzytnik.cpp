@@ -8,10 +8,12 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
+#include "uOdpowiedzi.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
@@ -145,7 +147,8 @@ int LogDpz::WydajCzytnikiem(TAppMapa *params, QWidget *owner, int, TAppMapa *)
             zadanie[QStringLiteral("FK_DEW")] = QString::number(dokument);
         }
         TAppMapa wyniki;
-        const int wynik = Operacja(1, &zadanie, owner, pole(partia, "FK_PRD", kZero).toInt(), &wyniki);
+        const int wynik =
+            Operacja(sloty::dpz::kWydajAsortyment, &zadanie, owner, pole(partia, "FK_PRD", kZero).toInt(), &wyniki);
         if (wynik <= 0) {
             vyn::rtl::beep();
             continue;
@@ -261,7 +264,7 @@ int LogDpz::PrzyjmijCzytnikiem(TAppMapa *, QWidget *owner, int id, TAppMapa *)
 {
     const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), QString::number(id));
     if (naglowek.empty())
-        return -105;
+        return odpowiedz::kBrakRekordu;
     if (vynIntValue(&naglowek, QStringLiteral("FK_DKM"), 0) != LogCommon::DokumentSystemowy(QStringLiteral("MM+"))
         || pole(naglowek, "STATUS") != kJeden
         || vyn::rtl::StrToIntDef(AppLog::Konfiguracja(QStringLiteral("MGZ_STATUS_MM")), 0) <= 0)

@@ -242,8 +242,8 @@ TEST_F(OknoZatwierdzenia, ASaleInvoiceOnTheDatabasesOwnMethods)
     });
     driver.press(QStringLiteral("btZatwierdz"));
     TAppMapa params, wynik;
-    EXPECT_GT(AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, faktura, &wynik),
-              0);
+    EXPECT_GT(
+        AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, faktura, &wynik), 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(
         wartosc(QStringLiteral("SELECT STATUS || '|' || FK_SZP FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(faktura))
@@ -860,7 +860,8 @@ TEST_F(DialogZatwierdzenia, CancelledThroughItsButton)
     driver.press(QStringLiteral("btAnuluj"));
     TAppMapa params;
     TAppMapa wynik;
-    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik),
+              0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(naglowekDokumentu(), przed);
     EXPECT_EQ(komunikaty.count(), 0);
@@ -902,7 +903,7 @@ TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
     };
     const auto zatwierdz = [](int id, TAppMapa params) {
         TAppMapa wynik;
-        return AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+        return AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik);
     };
     const int przyjecie = dokument({}, rodzaj("PZ"), QDate(2025, 3, 1));
     ustaw(przyjecie, QStringLiteral("DATA_EWIDENCJI = '2025-03-01'"));

@@ -131,7 +131,7 @@ protected:
     int zatwierdz(int id, TAppMapa params = {})
     {
         TAppMapa wynik;
-        const int r = logika()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+        const int r = logika()->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik);
         poZatwierdzeniu = params;
         return r;
     }
@@ -515,7 +515,7 @@ TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
     const auto zatwierdzTu = [&](int id) {
         TAppMapa params;
         TAppMapa wynik;
-        return dokumenty->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+        return dokumenty->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik);
     };
 
     struct Przypadek

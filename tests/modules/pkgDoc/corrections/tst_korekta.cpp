@@ -43,7 +43,7 @@ protected:
     int korekta(int id, TAppMapa params, TAppMapa *wynik = nullptr)
     {
         TAppMapa w;
-        return dew()->Operacja(LogDew::iKOREKTA, &params, nullptr, id, wynik ? wynik : &w);
+        return dew()->Operacja(sloty::dew::kKorekta, &params, nullptr, id, wynik ? wynik : &w);
     }
     static QString wejscieKorekty(int dew, const char *rodzaj)
     {

@@ -25,7 +25,7 @@ protected:
     {
         TAppMapa params;
         TAppMapa wynik;
-        return dew()->Operacja(LogDew::iAKCJA_PO_ZATWIERDZENIU, &params, owner, id, &wynik);
+        return dew()->Operacja(sloty::dew::kAkcjaPoZatwierdzeniu, &params, owner, id, &wynik);
     }
     int operacja(int slot, int id, TAppMapa params = {}, QWidget *owner = nullptr)
     {
@@ -213,19 +213,19 @@ TEST_F(PoZatwierdzeniu, PackagingRefusalsAndTheReceiptSide)
     // Another kind: slots 18 and 19 answer 0 without a call; no packaging action at all.
     Procedury::wyczysc();
     const int inny = dokument(0, -1, 2);
-    EXPECT_EQ(operacja(LogDew::iDOKUMENT_WKA, inny), 0);
-    EXPECT_EQ(operacja(LogDew::iDOKUMENT_PKA, wz), 0);
-    EXPECT_EQ(operacja(LogDew::iDOKUMENT_WKA, pz), 0);
+    EXPECT_EQ(operacja(sloty::dew::kDokumentWka, inny), 0);
+    EXPECT_EQ(operacja(sloty::dew::kDokumentPka, wz), 0);
+    EXPECT_EQ(operacja(sloty::dew::kDokumentWka, pz), 0);
     EXPECT_EQ(akcja(inny), 0);
     EXPECT_TRUE(wywolania().isEmpty());
 
     // No document, so no right to hold on it: refused by the rights check, no window shown.
     komunikaty.expect(QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."));
-    EXPECT_LT(operacja(LogDew::iOPAKOWANIA_PLANUJ, -1), 0);
+    EXPECT_LT(operacja(sloty::dew::kOpakowaniaPlanuj, -1), 0);
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 2; };
-    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 2);
+    EXPECT_EQ(operacja(sloty::dew::kOpakowaniaPlanuj, pz), 2);
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return -1; };
-    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 0);
+    EXPECT_EQ(operacja(sloty::dew::kOpakowaniaPlanuj, pz), 0);
     EXPECT_EQ(okna[IDX("MI_DPZOP")].pokazane.size(), 2u);
 }
 
@@ -235,7 +235,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyCardDialog)
     // Cancelled: the results untouched, the dialog's value returned.
     TAppMapa params = podane;
     TAppMapa wynik{{"ID", "9"}};
-    EXPECT_EQ(dew()->Operacja(LogDew::iPOBIERZ_NUMER_KLJ, &params, nullptr, 0, &wynik), 0);
+    EXPECT_EQ(dew()->Operacja(sloty::dew::kPobierzNumerKlj, &params, nullptr, 0, &wynik), 0);
     EXPECT_EQ(wynik, (TAppMapa{{"ID", "9"}}));
     EXPECT_EQ(dialogi[IDX("DI_KLJNUMER")], std::vector<TAppMapa>{podane});
     const TAppMapa tytul{{"_@TITLE", " · PROGRAM LOJALNOŚCIOWY · "}};
@@ -243,7 +243,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyCardDialog)
 
     // Confirmed: ID, NALICZ and UZYJ only where absent; the caller's map stays as it was.
     odpowiedziDialogow[IDX("DI_KLJNUMER")] = TAppMapa{{"ID", "5"}, {"NALICZ", "1"}, {"UZYJ", "0"}};
-    EXPECT_EQ(dew()->Operacja(LogDew::iPOBIERZ_NUMER_KLJ, &params, nullptr, 0, &wynik), 1);
+    EXPECT_EQ(dew()->Operacja(sloty::dew::kPobierzNumerKlj, &params, nullptr, 0, &wynik), 1);
     EXPECT_EQ(wynik, (TAppMapa{{"ID", "9"}, {"NALICZ", "1"}, {"UZYJ", "0"}}));
     EXPECT_EQ(params, podane);
 }
@@ -266,7 +266,7 @@ TEST_F(PoZatwierdzeniu, ThePrintByLocations)
             return -1;
         });
     QWidget okno;
-    EXPECT_EQ(operacja(LogDew::iDRUKUJ_LOKALIZACJE, 42, {{"X", "1"}}, &okno), 42);
+    EXPECT_EQ(operacja(sloty::dew::kDrukujLokalizacje, 42, {{"X", "1"}}, &okno), 42);
     ASSERT_EQ(druki.size(), 1u);
     EXPECT_EQ(druki[0].id, 42);
     EXPECT_EQ(druki[0].indeks, IDX("MI_DEWWDR"));
@@ -304,7 +304,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
         pozycja(id, QStringLiteral("20"));
         TAppMapa params;
         TAppMapa wynik;
-        EXPECT_GT(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
+        EXPECT_GT(dew()->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik), 0);
         ASSERT_EQ(dialogi[IDX("DI_KLJNUMER")].size(), 1u);
         const TAppMapa &dialog = dialogi[IDX("DI_KLJNUMER")][0];
         EXPECT_EQ(dialog.at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
@@ -354,7 +354,7 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOnTheCardsLedger)
             odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")].reset();
         TAppMapa params;
         TAppMapa wynik;
-        EXPECT_EQ(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik) > 0, c.potwierdzony);
+        EXPECT_EQ(dew()->Operacja(sloty::dew::kZatwierdzDokument, &params, nullptr, id, &wynik) > 0, c.potwierdzony);
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
             TAppMapa{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
                      {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};

@@ -65,7 +65,7 @@ protected:
     int wybierz(TAppMapa &params)
     {
         TAppMapa wynik;
-        return logika()->Operacja(LogDew::iWYBOR_KONTRAHENTA, &params, nullptr, 0, &wynik);
+        return logika()->Operacja(sloty::dew::kWyborKontrahenta, &params, nullptr, 0, &wynik);
     }
 
     struct Lista

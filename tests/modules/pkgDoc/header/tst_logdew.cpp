@@ -33,7 +33,7 @@ TEST_F(Rejestr, SlotyWypelnioneCzekajaceIPuste)
     TAppMapa wynik;
     for (const int k : kPuste)
         EXPECT_EQ(log->Operacja(k, &params, nullptr, 0, &wynik), -1);
-    EXPECT_TRUE(log->MaOperacje(LogDew::iWYBOR_KONTRAHENTA));
+    EXPECT_TRUE(log->MaOperacje(sloty::dew::kWyborKontrahenta));
     EXPECT_EQ(komunikaty.count(), 0);
 }
 

@@ -92,7 +92,7 @@ protected:
     int brudnopis(int id, TAppMapa p = {})
     {
         TAppMapa w;
-        return dew()->Operacja(LogDew::iBRUDNOPIS, &p, nullptr, id, &w);
+        return dew()->Operacja(sloty::dew::kBrudnopis, &p, nullptr, id, &w);
     }
     // A save through the object right after the operation, seen by the test's connection at once.
     void zapisWidocznyOdRazu(int id)
@@ -655,7 +655,7 @@ TEST_F(Cykl, TheCashiersDraftIsFoundOnlyForTheCashier)
     const auto szukaj = [&](const QString &dkm) {
         TAppMapa p{{"_FK_DKM", dkm}};
         TAppMapa w;
-        return dew()->Operacja(LogDew::iDOKUMENT_KASJERA, &p, nullptr, 0, &w);
+        return dew()->Operacja(sloty::dew::kDokumentKasjera, &p, nullptr, 0, &w);
     };
     const int szkic = dokumentRodzaju(rodzaj, 1, {"FK_KSJ = 7", "UZT_ID = 42"});
     dokumentRodzaju(rodzaj, 1, {"FK_KSJ = 8", "UZT_ID = 43"});

@@ -116,7 +116,7 @@ inline QString pole(int id, const char *kolumna)
 inline int druk(TAppMapa params, int id, TAppMapa *wynik = nullptr, QWidget *owner = nullptr)
 {
     TAppMapa w;
-    return logika()->Operacja(LogDew::iDRUKUJ_DOKUMENT, &params, owner, id, wynik ? wynik : &w);
+    return logika()->Operacja(sloty::dew::kDrukujDokument, &params, owner, id, wynik ? wynik : &w);
 }
 
 }   // namespace druk_test

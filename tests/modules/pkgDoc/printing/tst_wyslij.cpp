@@ -102,7 +102,7 @@ protected:
     {
         TAppMapa p{{QStringLiteral("_ID_DEW"), QString::number(id)}};
         TAppMapa w;
-        return logika()->Operacja(LogDew::iWYSLIJ_DOKUMENT, &p, nullptr, 0, &w);
+        return logika()->Operacja(sloty::dew::kWyslijDokument, &p, nullptr, 0, &w);
     }
 
     void TearDown() override { prawa.reset(); }
@@ -216,7 +216,7 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDoWyboruRodzaju)
         });
     const auto przyjecie = [](TAppMapa p) {
         TAppMapa w;
-        return logika()->Operacja(LogDew::iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY, &p, nullptr, 1, &w);
+        return logika()->Operacja(sloty::dew::kPrzyjecieNaDokumentSprzedazy, &p, nullptr, 1, &w);
     };
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_ZKP_EDC");
     EXPECT_EQ(przyjecie({}), -220);
@@ -295,7 +295,7 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
     const int przyjecie = przyjecieZ({{0, 10}, {1, 5}});
     const auto naSprzedaz = [&](TAppMapa p, int zrodlo = 0) {
         TAppMapa w;
-        return logika()->Operacja(LogDew::iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY, &p, nullptr, zrodlo ? zrodlo : przyjecie,
+        return logika()->Operacja(sloty::dew::kPrzyjecieNaDokumentSprzedazy, &p, nullptr, zrodlo ? zrodlo : przyjecie,
                                   &w);
     };
     const auto ile = [&] { return ileNaglowkow(sprzedaz); };

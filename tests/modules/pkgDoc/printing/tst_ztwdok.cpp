@@ -28,7 +28,7 @@ class Rejestrator : public TLog
 public:
     Rejestrator() : TLog(IDX("MI_DEW"))
     {
-        for (const int slot : {LogDew::iDRUKUJ_DOKUMENT, LogDew::iWYSLIJ_DOKUMENT})
+        for (const int slot : {sloty::dew::kDrukujDokument, sloty::dew::kWyslijDokument})
             UstawOperacje(slot, [this, slot](TAppMapa *p, QWidget *, int id, TAppMapa *w) {
                 wezwania.push_back({slot, id, *p});
                 if (!szablon.isEmpty() && wezwania.size() == 1)
@@ -123,7 +123,7 @@ TEST_F(PoZatwierdzeniu, KompletWedlugLiczbyKopii)
         klik(d->btDrukuj);
         ASSERT_EQ(rejestr.wezwania.size(), p.wezwania.size());
         for (std::size_t i = 0; i < p.wezwania.size(); ++i) {
-            EXPECT_EQ(rejestr.wezwania[i].slot, LogDew::iDRUKUJ_DOKUMENT);
+            EXPECT_EQ(rejestr.wezwania[i].slot, sloty::dew::kDrukujDokument);
             EXPECT_EQ(rejestr.wezwania[i].id, id);
             EXPECT_EQ(rejestr.wezwania[i].params, p.wezwania[i]) << i;
         }
@@ -159,7 +159,7 @@ TEST_F(PoZatwierdzeniu, PrzyciskiTytulIZamkniecie)
     EXPECT_EQ(rejestr.wezwania[0].params, druk("O"));
     EXPECT_EQ(rejestr.wezwania[1].params, druk("K"));
     EXPECT_EQ(rejestr.wezwania[2].params, druk("O", true));
-    EXPECT_EQ(rejestr.wezwania[3].slot, LogDew::iWYSLIJ_DOKUMENT);
+    EXPECT_EQ(rejestr.wezwania[3].slot, sloty::dew::kWyslijDokument);
     EXPECT_EQ(rejestr.wezwania[3].params, (TAppMapa{{"_ID_DEW", QString::number(id)}}));
     d->btAnuluj->click();
     QCoreApplication::processEvents();

@@ -26,13 +26,13 @@ protected:
     int faktura(int id, TAppMapa params = {})
     {
         TAppMapa w;
-        return dew()->Operacja(LogDew::iFAKTURA_ZAKUPU, &params, nullptr, id, &w);
+        return dew()->Operacja(sloty::dew::kFakturaZakupu, &params, nullptr, id, &w);
     }
     int zWielu()
     {
         TAppMapa p;
         TAppMapa w;
-        return dew()->Operacja(LogDew::iFAKTURA_ZAKUPU_Z_WIELU_PRZYJEC, &p, nullptr, 0, &w);
+        return dew()->Operacja(sloty::dew::kFakturaZakupuZWieluPrzyjec, &p, nullptr, 0, &w);
     }
     // An approved receipt with its own outside number (the purchase kinds keep them unique).
     int przyjecie(int linie = 2)

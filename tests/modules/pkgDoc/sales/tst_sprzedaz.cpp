@@ -137,7 +137,7 @@ TEST_F(Ceny, OnlyApprovedUnbookedReceiptsOpenThePriceForm)
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
         formularzCen.clear();
-        EXPECT_EQ(operacja(LogDew::iWPROWADZ_CENY, p.id), p.wynik);
+        EXPECT_EQ(operacja(sloty::dew::kWprowadzCeny, p.id), p.wynik);
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_EQ(formularzCen, p.wynik > 0 ? std::vector<int>{p.id} : std::vector<int>{});
     }
@@ -170,7 +170,7 @@ TEST_F(Ceny, TheVatLinesFollowOnlyWhereTheyApply)
                     .arg(pz));
         linieVat.clear();
         wynikFormularza = p.formularz;
-        EXPECT_EQ(operacja(LogDew::iWPROWADZ_CENY, pz), p.formularz);
+        EXPECT_EQ(operacja(sloty::dew::kWprowadzCeny, pz), p.formularz);
         EXPECT_EQ(linieVat, p.vat ? std::vector<int>{pz} : std::vector<int>{});
     }
 }
@@ -206,7 +206,7 @@ protected:
     {
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
-    int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
+    int faktura(int pa) { return operacja(sloty::dew::kParagon2Faktury, pa); }
     // The approval dialog takes a payment of 100 into an open cash report of the case's own, which
     // the database's registration (reading the invoice's header) writes into FINANSE.
     void wplataWZatwierdzeniu()
@@ -386,8 +386,8 @@ protected:
             linia(id, 0, ilosc);
         return id;
     }
-    int proforma(int zo, TAppMapa params = {}) { return operacja(LogDew::iFAKTURA_PRO_FORMA, zo, std::move(params)); }
-    int drukuj(int zo) { return operacja(LogDew::iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA, zo); }
+    int proforma(int zo, TAppMapa params = {}) { return operacja(sloty::dew::kFakturaProForma, zo, std::move(params)); }
+    int drukuj(int zo) { return operacja(sloty::dew::kDrukujProFormeZZamowienia, zo); }
     static QString wejscie(int zo) { return QStringLiteral("PI_DEW_ID_ZAM=%1;PI_UZT_ID=1;").arg(zo); }
 
     std::vector<int> wydruki;
@@ -564,7 +564,10 @@ protected:
     }
     // An approved issue with two lines and the header columns.
     int wydanie(const QStringList &naglowka = {}) { return zatwierdzony("WZ", naglowka, 2); }
-    int sprzedaz(int wz, TAppMapa params = {}) { return operacja(LogDew::iDOKUMENT_SPRZEDAZY, wz, std::move(params)); }
+    int sprzedaz(int wz, TAppMapa params = {})
+    {
+        return operacja(sloty::dew::kDokumentSprzedazy, wz, std::move(params));
+    }
     // The item review answers with the button after counting the sale document's lines through the
     // back-end of the review's own view.
     void przegladOdpowiada(int przycisk)
@@ -853,7 +856,7 @@ protected:
         wykonaj(vyn::test::ZatwierdzBezKsiegowania(QString::number(id)));
         return id;
     }
-    int wydaj(int zo, TAppMapa params = {}) { return operacja(LogDew::iWYDANIE_Z_REZERWACJI, zo, std::move(params)); }
+    int wydaj(int zo, TAppMapa params = {}) { return operacja(sloty::dew::kWydanieZRezerwacji, zo, std::move(params)); }
 
     int m_knt = 0;
 
@@ -1073,15 +1076,15 @@ TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
         const char *tekst;
         const char *operacja;   // named in the log line, nullptr when none is written
     } const przypadki[] = {
-        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz, wz, -1,
+        {"sale of an issue", sloty::dew::kDokumentSprzedazy, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz, wz, -1,
          nullptr, "DokumentSprzedazy"},
-        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), sprzedaz,
-         szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
-        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, zo,
+        {"sale of a draft: its check first", sloty::dew::kDokumentSprzedazy, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"),
+         sprzedaz, szkicWz, -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
+        {"issue of an order, no status check", sloty::dew::kWydanieZRezerwacji, IDX("SPI_P_DEW_ZO_STATUS"), statusy, zo,
          -1, nullptr, "WydanieZRezerwacji"},
-        {"issue of an order, no lines procedure", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
-         wydanie, zo, -1, nullptr, "WydanieZRezerwacji"},
-        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), statusy, 99999999,
+        {"issue of an order, no lines procedure", sloty::dew::kWydanieZRezerwacji,
+         IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), wydanie, zo, -1, nullptr, "WydanieZRezerwacji"},
+        {"no order: its check first", sloty::dew::kWydanieZRezerwacji, IDX("SPI_P_DEW_ZO_STATUS"), statusy, 99999999,
          -105, nullptr, nullptr},
     };
     for (const Przypadek &p : przypadki) {
