@@ -116,7 +116,8 @@ const Rola &kierownikUtrzymania()
                            {QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_ZAW_DDJ"),
                             QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZLC_DDJ"),
                             QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ARP"),
-                            QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_QVR_LST")}};
+                            QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_QVR_LST"),
+                            QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC")}};
     return rola;
 }
 
