@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "DialogExec.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "GridChartView.h"
@@ -384,7 +385,10 @@ void TvynPodgladWydruku::eksportuj(int kod)
     prosba.title = d->nazwaPliku;
     prosba.parent = this;
     QString blad;
-    if (!exportReport(d->raport, kod, prosba, &blad) && !blad.isEmpty())
+    QString zapisany;
+    if (exportReport(d->raport, kod, prosba, &blad, &zapisany))
+        vyn::rtl::showSavedFile(this, zapisany);
+    else if (!blad.isEmpty())
         vyn::rtl::messageBox(
             {QString(), QStringLiteral("Nie udało się zapisać wydruku.\n") + blad, vyn::rtl::MessageKind::Error});
 }

@@ -2,7 +2,9 @@
 // The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
 #include "AppBaseTestSupport.h"
 #include "dialogs/UnansweredDialogs.h"
+#include "Paths.h"
 #include "Report.h"
+#include "ReportExport.h"
 #include "ReportPreview.h"
 #include "uvynPrintingSystemTools.h"
 #include "uxPrintableGrid.h"
@@ -13,11 +15,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,7 +95,10 @@ TvynPrintingSystemTools *action()
     return registered;
 }
 
-Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVariant>> values)
+// The preview PRINT_GRID shows for the component, as seen, then what the step given does in it,
+// then closed.
+Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVariant>> values,
+           const std::function<void(Podglad &)> &step = {})
 {
     action();
     TvynParametry p;
@@ -96,7 +107,7 @@ Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVa
         p.InsOvr(QString::fromLatin1(key), value);
     Seen seen;
     const vyn::test::DialogsRunTheirOwnLoop loop;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [&seen, &step] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *preview = qobject_cast<Podglad *>(w);
             if (!preview || !preview->isVisible())
@@ -122,6 +133,8 @@ Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVa
             seen.pages = preview->raport().pageCount();
             seen.firstPage = preview->raport().texts(0);
             seen.orientation = preview->raport().orientation;
+            if (step)
+                step(*preview);
             preview->reject();
         }
     });
@@ -171,6 +184,33 @@ TEST(PrintGrid, GridWithPrintingEnabledShowsTitleAndPageNumbers)
     }
     const Seen untitled = print(&grid, {});
     EXPECT_FALSE(untitled.firstPage.contains(QStringLiteral("Wyroby gotowe")));
+}
+
+TEST(PrintGrid, AnExportFromThePreviewSaysWhereTheFileWent)
+{
+    QMainWindow main;   // the program's main window, whose status bar says where the file went
+    QTableView grid;
+    grid.setModel(products(&grid));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("wyroby.pdf"));
+    QString proposed;
+    const auto previous =
+        vyn::report::setExportDialogFunction([&](vyn::report::ReportExporter &, QString &fileName, QWidget *) {
+            proposed = fileName;
+            fileName = file;
+            return true;
+        });
+    const Seen seen =
+        print(&grid, {{"TYT", QStringLiteral("Wyroby gotowe")}, {"PRINTING_ENABLED", 1}}, [](Podglad &preview) {
+            for (QAction *f : preview.akcja(Podglad::Eksport)->menu()->actions())
+                if (f->text() == QStringLiteral("Eksportuj do PDF"))
+                    f->trigger();
+        });
+    vyn::report::setExportDialogFunction(previous);
+    ASSERT_TRUE(seen.exports);
+    EXPECT_EQ(proposed, QDir(vyn::rtl::documentsFolder()).filePath(QStringLiteral("Wyroby gotowe.pdf")));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(file));
 }
 
 TEST(PrintGrid, PivotAddsItsCommandsAndGridsStartAgainFromNone)

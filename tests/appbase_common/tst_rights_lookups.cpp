@@ -137,8 +137,8 @@ TEST_F(Prawa, LookupsInSharedDictionaries)
 {
     EXPECT_EQ(LogCommon::KodStawkiVat(QStringLiteral("1")), QStringLiteral("23%"));
     EXPECT_EQ(LogCommon::KodStawkiVat(QStringLiteral("77")), QString());
-    EXPECT_EQ(LogCommon::KodJm(QStringLiteral("2")), QStringLiteral("kg"));
-    EXPECT_EQ(LogCommon::Jm(QStringLiteral("KILOGRAM")), 2);
+    EXPECT_EQ(LogCommon::KodJm(QStringLiteral("20")), QStringLiteral("kg"));
+    EXPECT_EQ(LogCommon::Jm(QStringLiteral("KILOGRAM")), 20);
     EXPECT_EQ(LogCommon::JmSystemowa(QStringLiteral("SZTUKA")), 1);
     EXPECT_EQ(LogCommon::Jm(QStringLiteral("LITR")), 0);
     EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("100")), 902);

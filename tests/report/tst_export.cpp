@@ -523,9 +523,11 @@ TEST_F(ExportTest, DialogChoicesStayForLaterExports)
     });
     ExportRequest request;
     request.fileName = QStringLiteral("proponowany.csv");
-    ASSERT_TRUE(exportReport(data.prepared(), ExportCsv, request));
+    QString written;
+    ASSERT_TRUE(exportReport(data.prepared(), ExportCsv, request, nullptr, &written));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(proposed, QStringLiteral("proponowany.csv"));
+    EXPECT_EQ(written, path(QStringLiteral("z_okna.csv")));   // the file chosen in the dialog
     EXPECT_TRUE(readText(path(QStringLiteral("z_okna.csv"))).contains(QStringLiteral("Nazwa,Kwota")));
 
     // Without the dialog the separator chosen stays.

@@ -9,6 +9,7 @@
 
 #include "CommonDbSupport.h"
 #include "Convert.h"
+#include "Paths.h"
 #include "Regional.h"
 #include "EditorTypes.h"
 #include "FbQuery.h"
@@ -49,9 +50,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -536,18 +539,23 @@ TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
     f->pvMain->collapseAll();
     const QString folder = QDir(testConfigFolder()).filePath(QStringLiteral("eksport"));
     QDir().mkpath(folder);
+    QMainWindow glowne;   // the program's main window, whose status bar says where the file went
     QStringList filtry;
+    QStringList proponowane;
     const char *const rozszerzenia[] = {"txt", "html", "xlsx", "xml"};
     for (int format = 1; format <= 4; ++format) {
         const QString plik =
             QDir(folder).filePath(QStringLiteral("pivot.") + QString::fromLatin1(rozszerzenia[format - 1]));
         QFile::remove(plik);
-        f->WybierzPlikEksportu = [&](const QString &filtr) {
+        f->WybierzPlikEksportu = [&](const QString &proponowany, const QString &filtr) {
             filtry << filtr;
+            proponowane << proponowany;
             return plik;
         };
         f->Eksportuj(format);
         ASSERT_TRUE(QFile::exists(plik)) << format;
+        EXPECT_EQ(glowne.statusBar()->currentMessage(),
+                  QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(plik));
         if (format == 3) {
             vyn::workbook::Workbook book;
             ASSERT_TRUE(book.open(plik)) << book.errorString().toStdString();
@@ -569,13 +577,20 @@ TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
     EXPECT_EQ(filtry,
               (QStringList{QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Plik HTML (*.html)"),
                            QStringLiteral("Plik programu Excel (*.xlsx)"), QStringLiteral("Plik XML (*.xml)")}));
+    // Each proposes the analysis's title in the user's documents folder, never the program's.
+    const QDir dokumenty(vyn::rtl::documentsFolder());
+    EXPECT_EQ(proponowane,
+              (QStringList{dokumenty.filePath(QStringLiteral("Analiza sprzedaży.txt")),
+                           dokumenty.filePath(QStringLiteral("Analiza sprzedaży.html")),
+                           dokumenty.filePath(QStringLiteral("Analiza sprzedaży.xlsx")),
+                           dokumenty.filePath(QStringLiteral("Analiza sprzedaży.xml"))}));
     EXPECT_FALSE(f->pvMain->collapsedGroups(PivotAxis::Columns).isEmpty());   // the grid stays collapsed
     EXPECT_TRUE(f->pvMain->areaWidget(PivotArea::Data)->isVisibleTo(f.get()));
 
     // Without rows the menu exports nothing.
     auto pusta = otworz({{QStringLiteral("DATE_FROM"), vyn::rtl::DateToStr(QDate(2030, 1, 1))}});
     bool zapytano = false;
-    pusta->WybierzPlikEksportu = [&](const QString &) {
+    pusta->WybierzPlikEksportu = [&](const QString &, const QString &) {
         zapytano = true;
         return QString();
     };

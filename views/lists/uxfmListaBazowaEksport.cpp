@@ -11,11 +11,7 @@
 #include "uAppInterface.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <algorithm>
 #include <iterator>
 
@@ -77,11 +73,5 @@ void TxfmListaBazowa::Eksportuj(int format)
         vyn::rtl::messageBox({QString(), blad, vyn::rtl::MessageKind::Error});
         return;
     }
-    // Where the file went, on the main window's status bar (a list in a dialog has none of its own).
-    QMainWindow *okno = qobject_cast<QMainWindow *>(window());
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!okno)
-            okno = qobject_cast<QMainWindow *>(w);
-    if (okno)
-        okno->statusBar()->showMessage(QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(plik), 15000);
+    vyn::rtl::showSavedFile(this, plik);
 }

@@ -160,9 +160,10 @@ public:
     // Format 1 TXT, 2 HTML, 3 XLSX ("XLS"), 4 XML of the grid with every group expanded, into the
     // file the save dialog gives; other numbers export nothing.
     void Eksportuj(int format);
-    // The save dialog of the export (title "Eksportuj do pliku ...", folder SCIEZKA_PROGRAMU); replaceable
-    // (tests): the filter in, the chosen file out, "" when cancelled.
-    std::function<QString(const QString &filter)> WybierzPlikEksportu;
+    // The save dialog of the export (title "Eksportuj do pliku ...", the analysis's title proposed in the
+    // user's documents folder); replaceable (tests): the proposed file and the filter in, the chosen
+    // file out, "" when cancelled. The main window's status bar then says where the file went.
+    std::function<QString(const QString &proponowany, const QString &filter)> WybierzPlikEksportu;
     // The field list window: the hidden fields, to be dragged back into the grid.
     void ShowCustomizationForm();
 

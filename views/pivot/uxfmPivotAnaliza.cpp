@@ -8,10 +8,12 @@
 #include "EditItem.h"
 #include "FileDialog.h"
 #include "GridChartView.h"
+#include "GridExport.h"
 #include "GridTableView.h"
 #include "PivotChartLink.h"
 #include "PivotExport.h"
 #include "PivotGrid.h"
+#include "Paths.h"
 #include "uAppConst.h"
 #include "uAppData.h"
 #include "uAppDebug.h"
@@ -327,23 +329,30 @@ void TxfmPivot::Eksportuj(int format)
     if (format < 1 || format > 4)
         return;
     const QString filtr = QString::fromUtf8(filtry[format - 1]);
+    // Proposed: the analysis's title in the user's documents folder (the program's folder is no
+    // user's to write in).
+    const QString proponowany = vyn::rtl::documentsFilePath(
+        Tytul(), vyn::widgets::gridExportExtension(GridExportFormat(format)), QStringLiteral("Analiza"));
     vyn::rtl::FileDialogRequest zadanie;
     zadanie.mode = vyn::rtl::FileDialogRequest::Mode::Save;
     zadanie.parent = this;
     zadanie.caption = QStringLiteral("Eksportuj do pliku ...");
-    zadanie.folder = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString();
+    zadanie.fileName = proponowany;
     zadanie.filter = filtr;
-    const QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(filtr) : vyn::rtl::fileDialog(zadanie);
+    const QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(proponowany, filtr) : vyn::rtl::fileDialog(zadanie);
     if (plik.isEmpty())
         return;
     QWidget *obszary[] = {pvMain->areaWidget(PivotArea::Data), pvMain->areaWidget(PivotArea::Filter)};
     for (QWidget *w : obszary)
         w->hide();
     QString blad;
-    if (!exportPivot(*pvMain, GridExportFormat(format), plik, &blad) && IF)
+    const bool zapisany = exportPivot(*pvMain, GridExportFormat(format), plik, &blad);
+    if (!zapisany && IF)
         IF->Log->Error(QStringLiteral("TxfmPivot::Eksportuj: ") + plik + QStringLiteral(": ") + blad);
     for (QWidget *w : obszary)
         w->show();
+    if (zapisany)
+        vyn::rtl::showSavedFile(this, plik);
 }
 
 // The first time the window takes the lower three quarters of the grid's height at its own edges.

@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Units of measure (JM) with the built-in piece 1 (STALE_SYSTEMOWE.JM_PODSTAWOWA) and units of
-  time (CZAS_JM). A unit's conversion factor is PRZELICZNIK_LICZNIK / PRZELICZNIK_MIANOWNIK of
+  Units of measure (JM) with the built-in piece 1 (STALE_SYSTEMOWE.JM_PODSTAWOWA) and hour (the
+  unit of a meter counting working hours; the system meters' minute comes with the first object,
+  maintenance/meters/system_meters.sql), and units of time (CZAS_JM). A unit's conversion factor is PRZELICZNIK_LICZNIK / PRZELICZNIK_MIANOWNIK of
   the base unit; both start at 1.
 */
 
@@ -37,5 +38,6 @@ ALTER SEQUENCE G_JM_ID RESTART WITH 1;
 COMMIT;
 
 INSERT INTO JM (ID, KOD, SYMBOL, OPIS, SYSTEMOWY, UZT_ID) VALUES (1, 'SZTUKA', 'szt.', 'Sztuka', 1, 0);
+INSERT INTO JM (ID, KOD, SYMBOL, OPIS, SYSTEMOWY, UZT_ID) VALUES (NEXT VALUE FOR G_JM_ID, 'GODZINA', 'h', 'Godzina', 1, 0);
 
 COMMIT;

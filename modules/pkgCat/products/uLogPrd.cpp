@@ -230,6 +230,8 @@ int LogPrd::WstawRekordCzesci(TAppMapa *wartosci, TAppMapa *)
         (*rekord)[QStringLiteral("FK_MGZ")] = magazyn.trimmed();
     // The code is required by the table: a part added without one gets it in the card that follows.
     rekord->try_emplace(QStringLiteral("KOD"), QString());
+    // A part is kept in that warehouse, so in stock; the card never writes the flag afterwards.
+    rekord->try_emplace(QStringLiteral("KONTROLUJ_STAN"), QStringLiteral("1"));
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, rekord, false, false);
 }

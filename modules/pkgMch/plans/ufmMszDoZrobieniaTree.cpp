@@ -87,8 +87,12 @@ const Czesc kCzesciZlecenia[] = {
     {"Obiekt", "MSZ_KOD"}, {"Czynność", "DZL_GLOWNA_OPIS"}, {"Data", "DATA_PLANOWANA"}, {"Status", "STATUS_TXT"}};
 const Czesc kCzesciZgloszenia[] = {
     {"", "NUMER"}, {"Data zgł.", "DATA"}, {"Zgłosił", "PRC_KOD"}, {"Awaria", "DZL_OPIS"}};
-const Czesc kCzesciPowiadomienia[] = {
-    {"Data", "DATA"}, {"Stan licznika", "STAN_LICZNIKA"}, {"Rodzaj", "RODZAJ_CZYNNOSCI"}, {"Czynność", "DZL_OPIS"}};
+// A notification names its object too: one activity may fall due on several objects at once.
+const Czesc kCzesciPowiadomienia[] = {{"Data", "DATA"},
+                                      {"Obiekt", "MSZ_KOD"},
+                                      {"Stan licznika", "STAN_LICZNIKA"},
+                                      {"Rodzaj", "RODZAJ_CZYNNOSCI"},
+                                      {"Czynność", "DZL_OPIS"}};
 
 TLog *zlecenia()
 {

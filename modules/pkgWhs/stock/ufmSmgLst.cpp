@@ -502,8 +502,7 @@ void TfmSmgLst::Ustawienia()
     laCennik->setVisible(prawo("UPR_SPR_CSP_IMD"));
     cbFk_Cnn->setVisible(prawo("UPR_SPR_CSP_IMD"));
     pokaz(tsSprzedaz, prawo("UPR_SPR_DKM_IMD"));
-    const int magazynow = TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kIloscMagazynow, nullptr, this, 0, nullptr);
-    pokaz(tsInneMagazyny, prawo("UPR_MGZ_WSZ") && magazynow != 1);
+    m_magazynow = pokazInneMagazyny();
     pokaz(tsJednostki, AppLog::Ustawienia(QStringLiteral("PRD_POMOCNICZE_JM")) != 0);
     pokaz(tsZamienniki, true);
     pokaz(tsHistoria, prawo("UPR_MGZ_DST") || prawo("UPR_MGZ_WDN"));
@@ -597,8 +596,28 @@ void TfmSmgLst::DodajWarunki()
         warunek(QStringLiteral("PRD_NIEAKTYWNY"), kZeroSmgLst);
 }
 
+int TfmSmgLst::pokazInneMagazyny()
+{
+    const int magazynow = TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kIloscMagazynow, nullptr, this, 0, nullptr);
+    pcDetails->setTabVisible(LogCommon::GetTabIndex(pcDetails, tsInneMagazyny), prawo("UPR_MGZ_WSZ") && magazynow != 1);
+    return magazynow;
+}
+
+void TfmSmgLst::odswiezMagazyny()
+{
+    if (m_magazynow < 0 || !Magazyny)
+        return;
+    const int magazynow = pokazInneMagazyny();
+    if (magazynow == m_magazynow)
+        return;
+    m_magazynow = magazynow;
+    Magazyny->Refresh(Magazyny->GetId());
+    cbFk_Mgz->setEnabled(prawo("UPR_MGZ_WSZ"));
+}
+
 void TfmSmgLst::Refresh(int)
 {
+    odswiezMagazyny();
     PrzekazWarunki();
     TxfmLista::Refresh(0);
 }

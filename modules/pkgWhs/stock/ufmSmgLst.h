@@ -125,7 +125,13 @@ private:
     int operacjaProduktu(int k, bool zWynikiem);
     void warunekStaly(const QString &pole, const QString &wartosc);
     void warunek(const QString &pole, const QString &wartosc);
+    // The number of warehouses; the tab of the other warehouses' stock shown by it and the rights.
+    int pokazInneMagazyny();
+    // A warehouse added or removed since the list last read them (here or on another workstation)
+    // joins or leaves the choice, and the tab follows; the chosen warehouse stays.
+    void odswiezMagazyny();
 
     std::unique_ptr<TvynComboBoxId2> m_cenniki;
     QColor m_kolorInwentaryzacji;
+    int m_magazynow = -1;
 };

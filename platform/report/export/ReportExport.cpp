@@ -247,11 +247,12 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     return true;
 }
 
-bool exportReport(const PreparedReport &report, int code, const ExportRequest &request, QString *error)
+bool exportReport(const PreparedReport &report, int code, const ExportRequest &request, QString *error,
+                  QString *written)
 {
     QString message;
     ReportExporter *writer = exporter(code);
-    bool written = false;
+    bool done = false;
     if (!writer)
         message = QStringLiteral("Brak eksportu w formacie %1.")
                       .arg(exportName(code).isEmpty() ? QString::number(code) : exportName(code));
@@ -267,11 +268,13 @@ bool exportReport(const PreparedReport &report, int code, const ExportRequest &r
                                  : defaultExportDialog(*writer, fileName, request.parent));
         if (go && QFileInfo(fileName).isRelative() && !fileName.isEmpty())
             fileName = QDir(vyn::rtl::documentsFolder()).filePath(fileName);
-        written = go && writer->write(report, fileName, message);
+        done = go && writer->write(report, fileName, message);
+        if (done && written)
+            *written = fileName;
     }
     if (error)
         *error = message;
-    return written;
+    return done;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -112,8 +112,9 @@ VYNREPORT_EXPORT ExportDialogFunction setExportDialogFunction(ExportDialogFuncti
 VYNREPORT_EXPORT bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *parent);
 
 // The dialog when asked (a cancelled dialog: false, no error), then the writer. False with the
-// reason in error when the code has no writer or the file was not written.
+// reason in error when the code has no writer or the file was not written; the file written in
+// written.
 VYNREPORT_EXPORT bool exportReport(const PreparedReport &report, int code, const ExportRequest &request,
-                                   QString *error = nullptr);
+                                   QString *error = nullptr, QString *written = nullptr);
 
 }   // namespace vyn::report

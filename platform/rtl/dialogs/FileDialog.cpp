@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <utility>
 
 namespace vyn::rtl {
@@ -49,6 +51,16 @@ QString fileDialog(const FileDialogRequest &request)
 {
     const FileDialogFunction &function = currentFileDialog();
     return function ? function(request) : defaultFileDialog(request);
+}
+
+void showSavedFile(const QWidget *from, const QString &path)
+{
+    auto *window = qobject_cast<QMainWindow *>(from ? from->window() : nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!window)
+            window = qobject_cast<QMainWindow *>(w);
+    if (window)
+        window->statusBar()->showMessage(QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(path), 15000);
 }
 
 FileDialogFunction setFileDialogFunction(FileDialogFunction function)

@@ -36,4 +36,8 @@ VYNRTL_EXPORT FileDialogFunction setFileDialogFunction(FileDialogFunction functi
 // The default: QFileDialog (without a GUI application, empty).
 VYNRTL_EXPORT QString defaultFileDialog(const FileDialogRequest &request);
 
+// Says where a saved file went: "Zapisano plik: " and its path on the status bar of the window's
+// main window, else of the application's first (a dialog shown over it has none of its own).
+VYNRTL_EXPORT void showSavedFile(const QWidget *from, const QString &path);
+
 }   // namespace vyn::rtl

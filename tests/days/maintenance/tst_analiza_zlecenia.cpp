@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An executed service order whose activity costs 350,00, read by the maintenance manager: its print
-// from "CMMS › Zlecenia" and "Analiza kosztów i przestojów" of "Analizy i raporty" show the same
-// planned cost.
+// The maintenance manager's analyses of "Analizy i raporty": an executed service order whose activity
+// costs 350,00 shows that planned cost on its print from "CMMS › Zlecenia" and in "Analiza kosztów i
+// przestojów"; the weekly failure indicators print with their title and headers and export into the
+// user's documents folder.
 #include "AnalizyUtrzymania.h"
 #include "RolaDnia.h"
 
+#include "FileDialog.h"
+#include "Paths.h"
 #include "Report.h"
 #include "uvynPrintingSystemTools.h"
 #include "uxfmPivot.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,8 +62,8 @@ TEST(AnalizaZlecenia, KosztPlanowanyAnalizyJakNaWydrukuZlecenia)
 }
 
 // "Wskaźniki awaryjności (tygodniowe)" printed from its "Drukuj": the title the analysis shows, the
-// caption of its row field and of its column field.
-TEST(AnalizaZlecenia, WydrukWskaznikowZTytulemINaglowkami)
+// caption of its row field and of its column field; exported into the user's documents folder.
+TEST(AnalizaZlecenia, WskaznikiDrukowaneZNaglowkamiIEksportowaneDoDokumentow)
 {
     dzien::okno();
     MessageRecorder &komunikaty = dzien::komunikaty();
@@ -90,6 +98,24 @@ TEST(AnalizaZlecenia, WydrukWskaznikowZTytulemINaglowkami)
     EXPECT_EQ(komunikaty.texts(), QStringList{});
     for (const char *s : {"ANALIZA OBIEKTÓW", "Kod obiektu", "Okres (Rok)", "UA-TOKARKA"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << qPrintable(tekst);
+
+    // Its "Eksport › Eksportuj do XLS": the save dialog proposes the analysis in the user's documents,
+    // the main window's status bar then says where the file went.
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("wskazniki.xlsx"));
+    QString proponowany;
+    const auto poprzedni = vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &r) {
+        proponowany = r.fileName;
+        return plik;
+    });
+    EXPECT_TRUE(dzien::wybierz(wskazniki, QStringLiteral("Eksportuj do XLS")));
+    vyn::rtl::setFileDialogFunction(poprzedni);
+    EXPECT_EQ(QFileInfo(proponowany).absolutePath(), QDir(vyn::rtl::documentsFolder()).absolutePath());
+    EXPECT_TRUE(proponowany.endsWith(QStringLiteral("ANALIZA OBIEKTÓW.xlsx"))) << qPrintable(proponowany);
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(dzien::okno().statusBar()->currentMessage(),
+              QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(plik));
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
 }
 
 }   // namespace

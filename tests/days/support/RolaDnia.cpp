@@ -111,12 +111,13 @@ const Rola &administrator()
 
 const Rola &kierownikUtrzymania()
 {
-    static const Rola rola{QStringLiteral("kierownik utrzymania ruchu"),
-                           QStringLiteral("D-UTRZYMANIE"),
-                           {QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_ZAW_DDJ"),
-                            QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZLC_DDJ"),
-                            QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ARP"),
-                            QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_QVR_LST")}};
+    static const Rola rola{
+        QStringLiteral("kierownik utrzymania ruchu"),
+        QStringLiteral("D-UTRZYMANIE"),
+        {QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"),
+         QStringLiteral("UPR_MSZ_ZLC_DDJ"), QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ARP"),
+         QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_QVR_LST"), QStringLiteral("UPR_MSZ_CZN_DDJ"),
+         QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_MCZ_DDJ"), QStringLiteral("UPR_MSZ_MCZ_EDC")}};
     return rola;
 }
 

@@ -19,4 +19,12 @@ inline const dzien::Rola &magazynier()
     return rola;
 }
 
+// The clerk of every warehouse: the clerk's rights and the choice of any warehouse.
+inline const dzien::Rola &magazynierMagazynow()
+{
+    static const dzien::Rola rola{QStringLiteral("magazynier wszystkich magazynów"), QStringLiteral("D-MAGAZYNY"),
+                                  magazynier().prawa + QStringList{QStringLiteral("UPR_MGZ_WSZ")}};
+    return rola;
+}
+
 }   // namespace magazyn

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A receipt (PZ) from "Magazyn › Dostawy" as the warehouse clerk of goods kept in batches: in the
 // line's "SPECYFIKACJA PARTII" the batch number and the supplier's batch number are typed into their
-// cells, Enter ending each cell without confirming the window; the approved receipt keeps them.
+// cells, Enter ending each cell without confirming the window; the approved receipt keeps them. An RW
+// of the goods then names the batch it took on its line.
 #include "DzienPola.h"
+#include "DzienWybor.h"
 #include "KartotekiDnia.h"
 #include "RoleMagazynu.h"
+#include "WydanieDnia.h"
 
 #include "GridTableView.h"
 #include "uxfmListaBazowa.h"
@@ -78,6 +81,22 @@ TEST(Partie, NumeryPartiiWpisaneWSpecyfikacjiPrzyjecia)
                                                  "E ON E.ID = D.FK_DEW WHERE E.ID = ?"),
                                   {pz}),
               QStringList{QStringLiteral("P-2027-01 | D-778 | 10.00 | 2")});
+
+    // An RW of part of it takes that batch, and its line in "Magazyn › Wydania" names it.
+    komunikaty.clear();
+    const QString wydanie = magazyn::rw(towar, 4);
+    ASSERT_FALSE(wydanie.isEmpty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
+    TxfmListaBazowa *wydania = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Wydania")});
+    ASSERT_NE(wydania, nullptr);
+    wydania->Refresh(wydanie.toInt());
+    ASSERT_EQ(QString::number(wydania->BiezaceId()), wydanie);
+    TxfmListaBazowa *linie = dzien::lista(wydania, "TfmDpzWdLstZal");
+    ASSERT_NE(linie, nullptr) << "no lines of the issue";
+    const QList<dzien::Wiersz> wiersze = dzien::odswiezone(linie);
+    ASSERT_EQ(wiersze.size(), 1);
+    EXPECT_EQ(wiersze.front().value(QStringLiteral("Numery partii"), QStringLiteral("(no column)")),
+              QStringLiteral("P-2027-01"));
 }
 
 }   // namespace

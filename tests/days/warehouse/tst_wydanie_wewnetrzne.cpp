@@ -7,6 +7,7 @@
 #include "KartotekiDnia.h"
 #include "OknaOpis.h"
 #include "RoleMagazynu.h"
+#include "WydanieDnia.h"
 
 #include "uxfmListaBazowa.h"
 
@@ -18,51 +19,6 @@ namespace {
 QString stan(const QString &prd)
 {
     return dzien::zBazy(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {prd});
-}
-
-// The RW of one line of the product: the kind chosen, the header confirmed, the product chosen in
-// the stock picker as it opens, the quantity typed, the lines saved and approved. Its key.
-QString rw(const QString &prd, double ilosc)
-{
-    TxfmListaBazowa *wydania = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Wydania")});
-    if (!wydania)
-        return {};
-    const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
-    const QString rodzaj = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'"));
-    qsizetype linie = 0;
-    dzien::Okna okna;
-    okna.krok(QStringLiteral("TfmDkmLst"), kartoteki::wybierz(rodzaj))
-        .krok(QStringLiteral("TfrDewEdc"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfmSmgWdLst"),
-              [&](QWidget *o) {
-                  TxfmListaBazowa *stany = dzien::ramka(o);
-                  ASSERT_NE(stany, nullptr);
-                  const auto *handlowy = o->findChild<QAbstractButton *>(QStringLiteral("btAsortymentHandlowy"));
-                  EXPECT_FALSE(handlowy && handlowy->isChecked()) << "the picker opens on goods for sale only";
-                  stany->Refresh(prd.toInt());
-                  EXPECT_EQ(QString::number(stany->BiezaceId()), prd) << "the raw material is not offered";
-                  if (QString::number(stany->BiezaceId()) == prd) {
-                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-                  }
-                  if (o->isVisible()) {
-                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
-                  }
-              })
-        .krok(QStringLiteral("TfrRbfEdc"),
-              [&](QWidget *o) {
-                  ++linie;
-                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), ilosc}});
-                  EXPECT_FALSE(o->isVisible()) << "the line was not saved";
-              })
-        .krok(QStringLiteral("TfmRbfLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
-    okna.przebieg(QStringLiteral("magazyn_rw"), [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
-    kartoteki::sprawdzPrzebieg(okna, linie, 1);
-    return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND ID > ?"),
-                        {rodzaj, przed});
 }
 
 TEST(WydanieWewnetrzne, SurowiecNieNaSprzedazBezCenyIZatwierdzonyZostaje)
@@ -79,7 +35,7 @@ TEST(WydanieWewnetrzne, SurowiecNieNaSprzedazBezCenyIZatwierdzonyZostaje)
     ASSERT_EQ(stan(surowiec).toDouble(), 10);
 
     komunikaty.clear();
-    const QString wydanie = rw(surowiec, 3);
+    const QString wydanie = magazyn::rw(surowiec, 3);
     ASSERT_FALSE(wydanie.isEmpty());
     EXPECT_EQ(komunikaty.texts(), QStringList{});
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {wydanie}),

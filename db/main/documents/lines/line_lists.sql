@@ -19,7 +19,8 @@
   OPAKOWANIE_NAZWA the package line's product (the first by code when packed into several),
   OPAKOWANIE_ILOSC the quantity of those package lines, OPAKOWANIE_SREDNIA_ILOSC the quantity
   packed per package; PPC_ILOSC the number of parcels the product ships in. ZAREZERWOWANE_PARTIE
-  the numbers of the batches reserved for the line, joined with ", ". PRD_KOD_U_ODBIORCY and
+  the numbers of the batches reserved for the line and of those it took (PARTIE_DPZ, once approved),
+  joined with ", ". PRD_KOD_U_ODBIORCY and
   PRD_NAZWA_U_ODBIORCY as in V_DPZ_SPECYFIKACJA.
 */
 
@@ -55,7 +56,8 @@ SELECT L.ID, L.LP, L.FK_DEW, L.FK_PRD, L.PRD_KOD, L.PRD_NAZWA, L.PRD_OPIS, L.PRD
     CAST(IIF(L.OPAKOWANIA = 0, 0, L.ZAPAKOWANO / L.OPAKOWANIA) AS NUMERIC(18,4)),
     P.REZERWACJA_PARTII, P.NR_KATALOGOWY, P.NR_HANDLOWY, C.KOD,
     (SELECT LIST(B.NUMER_PARTII, ', ') FROM PARTIE B
-     WHERE B.ID IN (SELECT R.FK_RZW_PRT FROM REZERWACJE R WHERE R.FK_RZW_DPZ = L.ID)),
+     WHERE B.ID IN (SELECT R.FK_RZW_PRT FROM REZERWACJE R WHERE R.FK_RZW_DPZ = L.ID
+                    UNION SELECT W.FK_PRT FROM PARTIE_DPZ W WHERE W.FK_DPZ = L.ID)),
     P.OBJETOSC, P.WSPOLCZYNNIK_WYPELNIENIA, O.KOD, O.NAZWA
 FROM (SELECT D.*,
           COALESCE((SELECT SUM(W.ILOSC) FROM DOKUMENTY_POZYCJE_POWIAZANIA W

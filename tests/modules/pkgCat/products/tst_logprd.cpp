@@ -339,7 +339,8 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE ID = %1").arg(j)), 1);
     EXPECT_GT(ile(QStringLiteral("SELECT COUNT(*) FROM CENY_EWIDENCYJNE WHERE FK_CEW_PRD = %1").arg(j)), 0);
 
-    // A spare part gets the parts warehouse, whatever warehouse the values carried; no wizard.
+    // A spare part gets the parts warehouse, whatever warehouse the values carried, and is kept in
+    // stock there; no wizard.
     formularze().otwarcia.clear();
     const int czesci = ile(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE MAGAZYN_CZESCI = 1 AND SYSTEMOWY = 1"));
     ASSERT_GT(czesci, 0);
@@ -350,6 +351,7 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     ASSERT_GT(c, 0);
     EXPECT_EQ(otwarcia(kKreator), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MGZ FROM PRODUKTY WHERE ID = %1").arg(c)), czesci);
+    EXPECT_EQ(ile(QStringLiteral("SELECT KONTROLUJ_STAN FROM PRODUKTY WHERE ID = %1").arg(c)), 1);
     // Added from a list with nothing but the part mark: the row is written without a code, the card follows.
     formularze().otwarcia.clear();
     TAppMapa bezKodu{{QStringLiteral("CZESC"), QStringLiteral("1")}};
@@ -357,6 +359,7 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     ASSERT_GT(b, 0);
     EXPECT_EQ(otwarcia(kPrd), 1);
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MGZ FROM PRODUKTY WHERE ID = %1").arg(b)), czesci);
+    EXPECT_EQ(ile(QStringLiteral("SELECT KONTROLUJ_STAN FROM PRODUKTY WHERE ID = %1").arg(b)), 1);
 }
 
 TEST_F(Produkty, EdycjaIEdycjaWielu)

@@ -167,6 +167,15 @@ TEST_F(WidokiPozycji, LinieWydaniaZPakowaniemIRezerwacjamiPartii)
                           .arg(wydana))
                   .toString(),
               QStringLiteral("0|P|3.0000|2.6667|R7"));   // 8 of 10 packed: not packed yet
+    // A batch the line took (its approval's draw) is named beside the one reserved.
+    const QString wzieta = klucz("G_PRT_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD) VALUES (%1, 'T3', %2)").arg(wzieta, prd));
+    wykonaj(QStringLiteral("INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC) VALUES (NEXT VALUE FOR G_PDPZ_ID, %1, "
+                           "%2, 2)")
+                .arg(wzieta, luzem));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT ZAREZERWOWANE_PARTIE FROM V_DPZ_WD WHERE ID = %1").arg(luzem)).toString(),
+              QStringLiteral("T3"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ZAPAKOWANO || '|' || OPAKOWANIE_ILOSC || '|' || OPAKOWANIE_SREDNIA_ILOSC "
                                      "|| '|' || COALESCE(OPAKOWANIE_KOD, '-') FROM V_DPZ_WD WHERE ID = %1")
                           .arg(luzem))

@@ -542,7 +542,8 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     EXPECT_EQ(powiadomieniaDrzewa.size(), 3) << "notifications ignore the filter";
     EXPECT_EQ(powiadomieniaDrzewa.filter(QStringLiteral("Stan licznika")),
               QStringList{QStringLiteral(
-                  "  Data: 2026-04-01 08:00:00  Stan licznika: 6000  Rodzaj: przegląd  Czynność: EKR-TREE-DZL")})
+                  "  Data: 2026-04-01 08:00:00  Obiekt: EKR-TREE  Stan licznika: 6000  Rodzaj: przegląd  Czynność: "
+                  "EKR-TREE-DZL")})
         << "a periodic notification has no meter state";
     obraz(f.get(), "do_zrobienia");
 

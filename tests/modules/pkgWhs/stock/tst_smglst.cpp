@@ -342,6 +342,28 @@ TEST_F(SmgLst, MagazynyWedlugPraw)
     }
 }
 
+// A warehouse added while the list is open (on this workstation or another) is offered after the
+// list's refresh, the chosen warehouse staying; one removed leaves the choice.
+TEST_F(SmgLst, NowyMagazynWWyborzePoOdswiezeniu)
+{
+    AppData->Uzytkownik()[QStringLiteral("MGZ_DOMYSLNY")] = QStringLiteral("1");
+    prawa(QStringLiteral("UPR_MGZ UPR_MGZ_WSZ"));
+    auto lista = stany();
+    ASSERT_TRUE(lista);
+    const qsizetype przed = pozycje(lista->cbFk_Mgz).size();
+    const int nowy = magazyn(QStringLiteral("J8-NOWY"), QStringLiteral("J8N"));
+    lista->Refresh(0);
+    EXPECT_TRUE(pozycje(lista->cbFk_Mgz).contains(QStringLiteral("J8-NOWY")));
+    EXPECT_EQ(pozycje(lista->cbFk_Mgz).size(), przed + 1);
+    EXPECT_EQ(lista->Magazyny->GetId(), 1);
+    EXPECT_TRUE(lista->cbFk_Mgz->isEnabled());
+    EXPECT_TRUE(lista->pcDetails->isTabVisible(6));
+    wykonaj(QStringLiteral("DELETE FROM MAGAZYNY WHERE ID = %1").arg(nowy));
+    lista->Refresh(0);
+    EXPECT_FALSE(pozycje(lista->cbFk_Mgz).contains(QStringLiteral("J8-NOWY")));
+    EXPECT_EQ(lista->Magazyny->GetId(), 1);
+}
+
 // Only the two quantity columns of stock-kept products are coloured.
 TEST_F(SmgLst, KoloryIlosci)
 {
