@@ -96,7 +96,8 @@ constexpr const char *kNazwyRekordu[] = {"KOD",
                                          "DATA_WYSTAWIENIA",
                                          "DATA_OBOWIAZYWANIA_OD",
                                          "DATA_WPLATY",
-                                         "DATA_NAPRAWY"};
+                                         "DATA_NAPRAWY",
+                                         "ZMIENNA"};
 // Rows that hold nothing of their own to name them (a link, a figure of another record): named as the
 // record their key column points to.
 constexpr struct
@@ -105,7 +106,6 @@ constexpr struct
 } kNazwyNadrzednych[] = {{"MI_LPE2PRC", "FK_PRC", "MI_PRC"},
                          {"MI_GCNKW", "FK_GCNAS", "MI_GCNAS"},
                          {"MI_GCNCN", "FK_GCNPR", "MI_GCNPR"},
-                         {"MI_MDN", "FK_RCP", "MI_RCP"},
                          {"MI_DFR2", "FK_DPZ", "MI_DPZ"}};
 // The records the program keeps one of: named by what they are.
 constexpr struct
@@ -157,6 +157,7 @@ QString zapisanaNazwa(TvynTable *tabela, int id, const QString &podana)
         QString nadrzedny;
         TvynTable *tabelaNadrzedna = AppIF->Tables.Val(AppIF->IConst(QLatin1String(n.nadrzedny)));
         if (AppIF->IConst(QLatin1String(n.tabela)) == mi && tabelaNadrzedna
+            && tabela->FieldExists(QLatin1String(n.klucz))
             && tabela->SelectFieldPk(nadrzedny, QLatin1String(n.klucz), klucz, tabela->getDbT()) > 0
             && nadrzedny.toInt() > 0)
             return zapisanaNazwa(tabelaNadrzedna, nadrzedny.toInt(), podana);
@@ -197,7 +198,8 @@ bool TLog::NazwaWHistorii(int identyfikator)
     return std::any_of(std::begin(kJedyneRekordy), std::end(kJedyneRekordy),
                        [&](const auto &j) { return jest(j.tabela); })
         || std::any_of(std::begin(kNazwyNadrzednych), std::end(kNazwyNadrzednych), [&](const auto &n) {
-               return jest(n.tabela) && NazwaWHistorii(AppIF->IConst(QLatin1String(n.nadrzedny)));
+               return jest(n.tabela) && tabela->FieldExists(QLatin1String(n.klucz))
+                   && NazwaWHistorii(AppIF->IConst(QLatin1String(n.nadrzedny)));
            });
 }
 
