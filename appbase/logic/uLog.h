@@ -219,6 +219,9 @@ public:
     // Writes one HISTORIA row from "KOD", "OPIS", "ZMIANY" and "_@MI" of the values; the insert's result,
     // 0 for null values. Status: 0 added, 1 changed, 2 deleted, further codes of the modules.
     int DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu);
+    // Whether a saved row of the identifier's table gets a name in its history (a column that names
+    // it, the record it belongs to, or the one record of its kind).
+    static bool NazwaWHistorii(int identyfikator);
     // Opens the history list of record idRekordu of this object's identifier.
     void PokazHistorieRekordu(int idRekordu, QWidget *owner);
 

@@ -13,6 +13,9 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 
+#include <algorithm>
+#include <iterator>
+
 using AppLog::vynValue;
 
 namespace {
@@ -51,11 +54,64 @@ TvynDbTech *backEndHistorii(const TvynTable *tabela)
 }
 
 // What names a record in its history, first found first: a column of its table, else of the view its
-// list reads (the record's own code or number, else the document's, the payment's, the product's...,
-// a rate's first day).
-constexpr const char *kNazwyRekordu[] = {"KOD",         "NUMER",   "NUMER_TABELI", "FNN_KOD",         "DEW_KOD",
-                                         "RZR_DEW_KOD", "PRD_KOD", "MSZ_KOD",      "IMIE_I_NAZWISKO", "PRC_KOD",
-                                         "KNT_KOD",     "NAZWA",   "DATA_OD"};
+// list reads (its own code or number, the document's, the product's..., then a batch or serial number,
+// a subject, the code of what a link joins, a value or description, a day).
+constexpr const char *kNazwyRekordu[] = {"KOD",
+                                         "NUMER",
+                                         "NUMER_TABELI",
+                                         "FNN_KOD",
+                                         "DEW_KOD",
+                                         "RZR_DEW_KOD",
+                                         "PRD_KOD",
+                                         "MSZ_KOD",
+                                         "IMIE_I_NAZWISKO",
+                                         "PRC_KOD",
+                                         "KNT_KOD",
+                                         "NAZWA",
+                                         "DATA_OD",
+                                         "NUMER_PARTII",
+                                         "NUMER_SERYJNY",
+                                         "SYMBOL",
+                                         "TEMAT",
+                                         "TYTUL",
+                                         "VYN_ETYKIETA",
+                                         "KOD_TOP",
+                                         "TOP_KOD",
+                                         "UPR_NAZWA",
+                                         "MCC_NAZWA",
+                                         "KGR_KOD",
+                                         "UZT_KOD",
+                                         "LKL_KOD",
+                                         "WKN_KOD",
+                                         "MJS_KOD",
+                                         "CNN_KOD",
+                                         "SVT_KOD",
+                                         "MPZ_PRZEDZIAL_NAZWA",
+                                         "PRD_ZAMIENNIK_KOD",
+                                         "ADRES_ODBIORCY",
+                                         "WARTOSC",
+                                         "OPIS",
+                                         "DZIEN",
+                                         "DATA",
+                                         "DATA_WYSTAWIENIA",
+                                         "DATA_OBOWIAZYWANIA_OD",
+                                         "DATA_WPLATY",
+                                         "DATA_NAPRAWY",
+                                         "ZMIENNA"};
+// Rows that hold nothing of their own to name them (a link, a figure of another record): named as the
+// record their key column points to.
+constexpr struct
+{
+    const char *tabela, *klucz, *nadrzedny;
+} kNazwyNadrzednych[] = {{"MI_LPE2PRC", "FK_PRC", "MI_PRC"},
+                         {"MI_GCNKW", "FK_GCNAS", "MI_GCNAS"},
+                         {"MI_GCNCN", "FK_GCNPR", "MI_GCNPR"},
+                         {"MI_DFR2", "FK_DPZ", "MI_DPZ"}};
+// The records the program keeps one of: named by what they are.
+constexpr struct
+{
+    const char *tabela, *nazwa;
+} kJedyneRekordy[] = {{"MI_KNF", "Konfiguracja"}, {"MI_UST", "Ustawienia"}, {"MI_SSS", "Stałe systemowe"}};
 // Records whose list reads them through the view of another identifier.
 constexpr struct
 {
@@ -81,7 +137,8 @@ bool nazwaRekordu(const QString &tekst)
 // names it.
 QString zapisanaNazwa(TvynTable *tabela, int id, const QString &podana)
 {
-    TvynView *widok = AppIF ? widokRekordu(numerTabeli(tabela)) : nullptr;
+    const int mi = numerTabeli(tabela);
+    TvynView *widok = AppIF ? widokRekordu(mi) : nullptr;
     const QString klucz = QString::number(id);
     for (const char *kolumna : kNazwyRekordu)
         for (TvynView *zrodlo : {static_cast<TvynView *>(tabela), widok}) {
@@ -91,6 +148,20 @@ QString zapisanaNazwa(TvynTable *tabela, int id, const QString &podana)
                 && nazwaRekordu(nazwa))
                 return nazwa.trimmed();
         }
+    if (!AppIF)
+        return podana;
+    for (const auto &j : kJedyneRekordy)
+        if (AppIF->IConst(QLatin1String(j.tabela)) == mi)
+            return QString::fromUtf8(j.nazwa);
+    for (const auto &n : kNazwyNadrzednych) {
+        QString nadrzedny;
+        TvynTable *tabelaNadrzedna = AppIF->Tables.Val(AppIF->IConst(QLatin1String(n.nadrzedny)));
+        if (AppIF->IConst(QLatin1String(n.tabela)) == mi && tabelaNadrzedna
+            && tabela->FieldExists(QLatin1String(n.klucz))
+            && tabela->SelectFieldPk(nadrzedny, QLatin1String(n.klucz), klucz, tabela->getDbT()) > 0
+            && nadrzedny.toInt() > 0)
+            return zapisanaNazwa(tabelaNadrzedna, nadrzedny.toInt(), podana);
+    }
     return podana;
 }
 
@@ -110,6 +181,27 @@ QString kodRekordu(const TAppMapa *wartosci, int status, TvynTable *tabela, int 
 }
 
 }   // namespace
+
+bool TLog::NazwaWHistorii(int identyfikator)
+{
+    TvynTable *tabela = AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+    if (!tabela)
+        return false;
+    TvynView *widok = widokRekordu(identyfikator);
+    for (const char *kolumna : kNazwyRekordu)
+        for (TvynView *zrodlo : {static_cast<TvynView *>(tabela), widok})
+            if (zrodlo && zrodlo->FieldExists(QLatin1String(kolumna)))
+                return true;
+    const auto jest = [identyfikator](const char *nazwa) {
+        return AppIF->IConst(QLatin1String(nazwa)) == identyfikator;
+    };
+    return std::any_of(std::begin(kJedyneRekordy), std::end(kJedyneRekordy),
+                       [&](const auto &j) { return jest(j.tabela); })
+        || std::any_of(std::begin(kNazwyNadrzednych), std::end(kNazwyNadrzednych), [&](const auto &n) {
+               return jest(n.tabela) && tabela->FieldExists(QLatin1String(n.klucz))
+                   && NazwaWHistorii(AppIF->IConst(QLatin1String(n.nadrzedny)));
+           });
+}
 
 QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const
 {

@@ -61,5 +61,7 @@ std::span<const int> KodyOgolneBezZnaku();
 std::span<const int> KodyOgolneZeZnakiem();
 // The rows whose message is written out, the irregular generic ones included.
 std::span<const KomunikatWiersz> KomunikatySzczegolowe();
+// The rows of this system's own codes, beyond that table: sentences without a code.
+std::span<const KomunikatWiersz> KomunikatyWlasne();
 
 }   // namespace tarvo

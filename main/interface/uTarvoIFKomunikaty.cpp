@@ -41,16 +41,10 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-234, u"Paragon został wystawiony dla innego kontrahenta niż wskazany na fakturze. [234]"},
     {-236, u"Użytkownik jest już zalogowany na innym stanowisku. [236]"},
     {-237, u"Istnieje już faktura do wskazanego paragonu. [237]"},
-    {-238, u"Wskazany dokument został już dołączony do faktury zakupu. [238]"},
-    {-239, u"Do wskazanego dokumentu wystawiono już fakturę wewnętrzną. [239]"},
     {-241, u"Nieodpowiedni status do wykonania tej operacji! [241]"},
-    {-242, u"Wskazana partia nie została przyjęta na korygowanym dokumencie. [242]"},
-    {-243, u"Pozycje dokumentu można dołączyć tylko do faktury zakupu. [243]"},
-    {-244, u"Do faktury zakupu można dołączyć tylko zatwierdzony dokument przyjęcia. [244]"},
     {-246, u"Nie odnaleziono użytkownika źródłowego. [246]"},
     {-251, u"Nie można zarejestrować operacji kasowej dla zamkniętej kasy. [251]"},
     {-261, u"We wskazanym okresie nie wystawiono żadnego paragonu. [261]"},
-    {-262, u"Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej. [262]"},
     {-266, u"Nie można zmienić informacji o zaksięgowaniu dokumentu w bieżącym statusie. [266]"},
     {-271, u"Nie można otworzyć nowej zmiany kasjera, ponieważ poprzednia zmiana nie została zamknięta. [271]"},
     {-272, u"Nie odnaleziono otwartej zmiany kasjera. [272]"},
@@ -58,8 +52,6 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-291, u"Przekazano niepoprawną wartość modyfikatora! [291]"},
     {-303, u"Wyliczono zerowe zapotrzebowanie na arkusz. [-303]"},
     {-304, u"Nie odnaleziono arkusza dla wskazanej pozycji dokumentu rezerwacji. [304]"},
-    {-312, u"Nie odnaleziono okresu rozliczenia o podanych datach. [312]"},
-    {-313, u"Nieprawidłowy okres lub sesja rozliczenia czasu pracy. [313]"},
     {-321, u"Nie znaleziono nagłówka dokumentu zamówienia lub nie wybrano dostawcy. [321]"},
     {-331, u"Nie można rozpocząć produkcji, ponieważ bieżący status dokumentu jest nieodpowiedni. [331]"},
     {-336, u"Nie można wykonać tej operacji na dokumencie sprzedaży, który nie jest w buforze. [336]"},
@@ -118,7 +110,6 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-507, u"Ilość zwracana przekracza ilość wydaną na dokumencie. [507]"},
     {-508, u"Nie odnaleziono dokumentu, do którego wystawiany jest zwrot. [508]"},
     {-509, u"Do wskazanego dokumentu istnieje już niezatwierdzony zwrot. [509]"},
-    {-511, u"Do wskazanego dokumentu nie można wystawić korekty. [511]"},
     {-516, u"Nie można zatwierdzić dokumentu, ponieważ ilość przekracza ilość zarezerwowaną. [516]"},
     {-517, u"Nie można zatwierdzić dokumentu, ponieważ rezerwacja została już zrealizowana. [517]"},
     {-518, u"Nie odnaleziono rezerwacji dla pozycji dokumentu. [518]"},
@@ -161,10 +152,6 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-858, u"Nie można usunąć nadanego listu przewozowego. [-858]"},
     {-859, u"Nie określono przewoźnika dla listu przewozowego. [-859]"},
     {-860, u"List przewozowy nie zawiera żadnej przesyłki. [860]"},
-    {-861, u"Nieodpowiedni status listu przewozowego do wykonania tej operacji. [-861]"},
-    {-862, u"Samochód jest aktualnie w trasie. [-862]"},
-    {-863, u"Nie podano daty wyjazdu. [-863]"},
-    {-864, u"Wszystkie pozycje specyfikacji listu przewozowego zostały już wydane. [-864]"},
     {-871, u"Nie odnaleziono faktury pro forma. [-871]"},
     {-872, u"Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]"},
     {-873, u"Faktura pro forma dla tego dokumentu już istnieje. [-873]"},
@@ -256,27 +243,20 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1233, u"Nie odnaleziono wskazanej paczki. [1233]"},
     {-1241, u" [1241]"},
     {-1251, u"Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]"},
-    {-1254, u"Pozycje można dodać tylko do dokumentu otwartego do edycji. [1254]"},
     {-1256, u"Arkusz inwentaryzacyjny został już zatwierdzony. [1256]"},
     {-1257, u"Nie odnaleziono arkusza inwentaryzacyjnego. [1257]"},
-    {-1258, u"Nie można usunąć dokumentu, ponieważ jego partia jest objęta inwentaryzacją. [1258]"},
     {-1261, u"Ilość wydzielana przekracza ilość w partii. [1261]"},
     {-1262, u"Ilość nie może być zerowa[1262]"},
     {-1266, u"Wskazany okres wyceny obejmuje już przeprowadzoną wycenę. [1266]"},
     {-1267, u"Nie można przeprowadzić wyceny, ponieważ w okresie istnieją niezatwierdzone dokumenty. [1267]"},
     {-1271, u"Nie odnaleziono ceny zakupu wydanego asortymentu. [1271]"},
-    {-1272, u"Anulowanie wyceny magazynów nie jest możliwe przed dniem instalacji wersji 2.x systemu. [1272]"},
-    {-1273, u"Anulowanie wyceny magazynów nie jest możliwe do dnia instalacji wersji 2.1.13 systemu. [1273]"},
     {-1276, u"Nie można usunąć wyceny, po której przeprowadzono kolejne wyceny. [1276]"},
-    {-1277, u"Nie można zamknąć okresu wyceny, ponieważ występują pozycje z zerową ceną zakupu. [1277]"},
     {-1281, u"Cena zakupu nie może być ujemna. [1281]"},
     {-1282, u"Nie można zmienić ceny zakupu na zatwierdzonym dokumencie przyjęcia. [1282]"},
     {-1283, u"Nie odnaleziono dokumentu przyjęcia dla wskazanej ceny zakupu. [1283]"},
     {-1284, u"Cena zakupu została już zmieniona przez inną wycenę. [1284]"},
     {-1285, u"Nie można zmienić ceny zakupu w zamkniętym okresie. [1285]"},
     {-1286, u"Zmiana ceny zakupu wymaga ponownej wyceny rozchodów. [1286]"},
-    {-1311, u"Dokument rozrachunku nie ma przesyłki. [1311]"},
-    {-1312, u"Nie znaleziono wolnej operacji finansowej, której tytuł zawiera numer przesyłki. [1312]"},
     {-1321, u"Nie znaleziono etapu, który mógłby zostać zakończony. [1321]"},
     {-1322, u"Etap produkcji został już zakończony na innym stanowisku. [1322]"},
     {-1326, u"Wystąpił błąd systemowy! Przekazano błędne parametry wejściowe. [1326]"},
@@ -292,24 +272,16 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1363, u"Partia w miejscu składowania została zablokowana. [1363]"},
     {-1371, u"Nie odnaleziono asortymentu o kodzie odczytanym z kolektora danych. [1371]"},
     {-1372, u"Dane z kolektora zostały już zaimportowane. [1372]"},
-    {-1373, u"Wskazane wiersze kolektora są właśnie przetwarzane na innym stanowisku. [1373]"},
     {-1381, u"Asortyment nie może być zamiennikiem samego siebie. [1381]"},
     {-1390, u"Zamiennik został już przypisany do tego asortymentu. [1390]"},
-    {-1395, u"Rozrachunek tej noty odsetkowej został już utworzony. [1395]"},
-    {-1396, u"Rozrachunek tworzy się tylko z zatwierdzonej noty odsetkowej z odsetkami. [1396]"},
     {-1401, u"Nie odnaleziono zamiennika. [1401]"},
     {-1411, u"Pozycja została oznaczona jako zrealizowana i nie obsługuje rezerwacji. [1411]"},
     {-1461, u"Odczyt licznika nie może być mniejszy od poprzedniego odczytu. [1461]"},
-    {-1471, u"Nie odnaleziono etapu produkcji. [1471]"},
-    {-1472, u"Etap produkcji można przesunąć tylko o jedno miejsce wyżej lub niżej. [1472]"},
-    {-1473, u"Nie odnaleziono technologii produkcji. [1473]"},
     {-1601, u"Nie można usunąć tej pozycji dopóki nie zostanie zakończona produkcja tej partii. [1601]"},
     {-1610, u"Nie można zarezerwować asortymentu dla niezatwierdzonego zamówienia. [1610]"},
     {-1611, u"Nie można zarezerwować asortymentu dla zakończonej produkcji. [1611]"},
     {-1612, u"Ilość pozostała do zaplanowania zmieniła się w międzyczasie. Odśwież dane i spróbuj ponownie. [1612]"},
     {-1620, u"Wystąpił błąd systemowy. [1620]"},
-    {-1621, u"Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji. [1621]"},
-    {-1622, u"Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]"},
     {-1630, u"Wystąpił błąd systemowy. [1630]"},
     {-1640, u"Wystąpił błąd systemowy. [1640]"},
     {-1721, u"Asortyment nie podlega serwisowi! [1721]"},
@@ -349,16 +321,49 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-2072, u"Nie można usunąć zatwierdzonej kontroli. [2072]"},
     {-2073, u"Nie określono wyniku kontroli. [2073]"},
     {-2081, u"Wskazana kontrola już została usunięta na innym stanowisku. [2081]"},
-    {-2101, u"Nie odnaleziono pisma do skopiowania. [2101]"},
-    {-2111, u"Nie odnaleziono receptury do skopiowania. [2111]"},
-    {-2112, u"Nie odnaleziono technologii produkcji, do której ma zostać skopiowana receptura. [2112]"},
-    {-2113, u"Nie odnaleziono produktu, dla którego ma zostać skopiowana receptura. [2113]"},
-    {-2121, u"Nie wskazano zmiennej tabeli zużycia. [2121]"},
-    {-2122, u"Nie odnaleziono składnika receptury, dla którego mają zostać wygenerowane dane tabeli zużycia. [2122]"},
-    {-2123, u"Nie odnaleziono tabeli zużycia. [2123]"},
-    {-2124, u"Tabela zużycia nie ma zdefiniowanych symboli. [2124]"},
-    {-2125, u"Składnik receptury ma już dane tabeli zużycia dla tej zmiennej w innej tabeli. [2125]"},
-    {-2126, u"Nie odnaleziono grupy produktowej. [2126]"},
+};
+
+// The codes of this system's own procedures, beyond the fixed table above: sentences that show no
+// code, as a user reads them.
+constexpr KomunikatWiersz kWlasne[] = {
+    {-238, u"Wskazany dokument został już dołączony do faktury zakupu."},
+    {-239, u"Do wskazanego dokumentu wystawiono już fakturę wewnętrzną."},
+    {-242, u"Wskazana partia nie została przyjęta na korygowanym dokumencie."},
+    {-243, u"Pozycje dokumentu można dołączyć tylko do faktury zakupu."},
+    {-244, u"Do faktury zakupu można dołączyć tylko zatwierdzony dokument przyjęcia."},
+    {-262, u"Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej."},
+    {-312, u"Nie odnaleziono okresu rozliczenia o podanych datach."},
+    {-313, u"Nieprawidłowy okres lub sesja rozliczenia czasu pracy."},
+    {-511, u"Do wskazanego dokumentu nie można wystawić korekty."},
+    {-861, u"Nieodpowiedni status listu przewozowego do wykonania tej operacji."},
+    {-862, u"Samochód jest aktualnie w trasie."},
+    {-863, u"Nie podano daty wyjazdu."},
+    {-864, u"Wszystkie pozycje specyfikacji listu przewozowego zostały już wydane."},
+    {-1254, u"Pozycje można dodać tylko do dokumentu otwartego do edycji."},
+    {-1258, u"Nie można usunąć dokumentu, ponieważ jego partia jest objęta inwentaryzacją."},
+    {-1272, u"Anulowanie wyceny magazynów nie jest możliwe przed dniem instalacji wersji 2.x systemu."},
+    {-1273, u"Anulowanie wyceny magazynów nie jest możliwe do dnia instalacji wersji 2.1.13 systemu."},
+    {-1277, u"Nie można zamknąć okresu wyceny, ponieważ występują pozycje z zerową ceną zakupu."},
+    {-1311, u"Dokument rozrachunku nie ma przesyłki."},
+    {-1312, u"Nie znaleziono wolnej operacji finansowej, której tytuł zawiera numer przesyłki."},
+    {-1373, u"Wskazane wiersze kolektora są właśnie przetwarzane na innym stanowisku."},
+    {-1395, u"Rozrachunek tej noty odsetkowej został już utworzony."},
+    {-1396, u"Rozrachunek tworzy się tylko z zatwierdzonej noty odsetkowej z odsetkami."},
+    {-1471, u"Nie odnaleziono etapu produkcji."},
+    {-1472, u"Etap produkcji można przesunąć tylko o jedno miejsce wyżej lub niżej."},
+    {-1473, u"Nie odnaleziono technologii produkcji."},
+    {-1621, u"Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji."},
+    {-1622, u"Nie wybrano pracownika albo wybrany pracownik jest nieaktywny."},
+    {-2101, u"Nie odnaleziono pisma do skopiowania."},
+    {-2111, u"Nie odnaleziono receptury do skopiowania."},
+    {-2112, u"Nie odnaleziono technologii produkcji, do której ma zostać skopiowana receptura."},
+    {-2113, u"Nie odnaleziono produktu, dla którego ma zostać skopiowana receptura."},
+    {-2121, u"Nie wskazano zmiennej tabeli zużycia."},
+    {-2122, u"Nie odnaleziono składnika receptury, dla którego mają zostać wygenerowane dane tabeli zużycia."},
+    {-2123, u"Nie odnaleziono tabeli zużycia."},
+    {-2124, u"Tabela zużycia nie ma zdefiniowanych symboli."},
+    {-2125, u"Składnik receptury ma już dane tabeli zużycia dla tej zmiennej w innej tabeli."},
+    {-2126, u"Nie odnaleziono grupy produktowej."},
 };
 
 struct Wiersz
@@ -373,13 +378,16 @@ const std::vector<Wiersz> &tabela()
     static const std::vector<Wiersz> wiersze = [] {
         const QString ogolny = QStringLiteral("Wystąpił błąd systemowy! [");
         std::vector<Wiersz> w;
-        w.reserve(std::size(kOgolneBezZnaku) + std::size(kOgolneZeZnakiem) + std::size(kSzczegolowe));
+        w.reserve(std::size(kOgolneBezZnaku) + std::size(kOgolneZeZnakiem) + std::size(kSzczegolowe)
+                  + std::size(kWlasne));
         for (const int kod : kOgolneBezZnaku)
             w.push_back({kod, ogolny + QString::number(-kod) + u']'});
         for (const int kod : kOgolneZeZnakiem)
             w.push_back({kod, ogolny + QString::number(kod) + u']'});
-        for (const KomunikatWiersz &k : kSzczegolowe)
-            w.push_back({k.kod, QString::fromUtf16(k.tekst)});
+        for (const auto &wiersze :
+             {std::span<const KomunikatWiersz>(kSzczegolowe), std::span<const KomunikatWiersz>(kWlasne)})
+            for (const KomunikatWiersz &k : wiersze)
+                w.push_back({k.kod, QString::fromUtf16(k.tekst)});
         std::sort(w.begin(), w.end(), [](const Wiersz &a, const Wiersz &b) { return a.kod < b.kod; });
         return w;
     }();
@@ -408,6 +416,11 @@ std::span<const int> KodyOgolneZeZnakiem()
 std::span<const KomunikatWiersz> KomunikatySzczegolowe()
 {
     return kSzczegolowe;
+}
+
+std::span<const KomunikatWiersz> KomunikatyWlasne()
+{
+    return kWlasne;
 }
 
 }   // namespace tarvo

@@ -32,8 +32,9 @@ std::map<int, QString> wszystkie()
         w.emplace(kod, tarvo::KomunikatProcedury(kod));
     for (const int kod : tarvo::KodyOgolneZeZnakiem())
         w.emplace(kod, tarvo::KomunikatProcedury(kod));
-    for (const tarvo::KomunikatWiersz &k : tarvo::KomunikatySzczegolowe())
-        w.emplace(k.kod, tarvo::KomunikatProcedury(k.kod));
+    for (const auto &wiersze : {tarvo::KomunikatySzczegolowe(), tarvo::KomunikatyWlasne()})
+        for (const tarvo::KomunikatWiersz &k : wiersze)
+            w.emplace(k.kod, tarvo::KomunikatProcedury(k.kod));
     return w;
 }
 
@@ -88,7 +89,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     } przypadki[] = {
         {-110, QStringLiteral("Wystąpił błąd systemowy! [110]")},
         {-2081, QStringLiteral("Wskazana kontrola już została usunięta na innym stanowisku. [2081]")},
-        {-2101, QStringLiteral("Nie odnaleziono pisma do skopiowania. [2101]")},
+        {-2101, QStringLiteral("Nie odnaleziono pisma do skopiowania.")},
         {-1251, QStringLiteral("Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]")},
         {-301, QStringLiteral("Wystąpił błąd systemowy! [-301]")},
         {-1080, QStringLiteral("Wystąpił błąd systemowy! [1080]")},
@@ -117,11 +118,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
         {-872, QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")},
         {-873, QStringLiteral("Faktura pro forma dla tego dokumentu już istnieje. [-873]")},
-        {-861, QStringLiteral("Nieodpowiedni status listu przewozowego do wykonania tej operacji. [-861]")},
-        {-862, QStringLiteral("Samochód jest aktualnie w trasie. [-862]")},
-        {-863, QStringLiteral("Nie podano daty wyjazdu. [-863]")},
-        {-864, QStringLiteral("Wszystkie pozycje specyfikacji listu przewozowego zostały już wydane. [-864]")},
-        {-511, QStringLiteral("Do wskazanego dokumentu nie można wystawić korekty. [511]")},
+        {-861, QStringLiteral("Nieodpowiedni status listu przewozowego do wykonania tej operacji.")},
+        {-862, QStringLiteral("Samochód jest aktualnie w trasie.")},
+        {-863, QStringLiteral("Nie podano daty wyjazdu.")},
+        {-864, QStringLiteral("Wszystkie pozycje specyfikacji listu przewozowego zostały już wydane.")},
+        {-511, QStringLiteral("Do wskazanego dokumentu nie można wystawić korekty.")},
         {-1192, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]")},
         {-1193,
          QStringLiteral("Brak wystarczającej ilości opakowań na dzień wydania. Dokument wydania opakowań nie "
@@ -178,6 +179,14 @@ TEST(KomunikatyProcedur, EveryWrittenMessageEndsWithItsOwnCode)
         EXPECT_TRUE(tekst.endsWith(u'[' + cyfry + u']') || tekst.endsWith(QStringLiteral("[-") + cyfry + u']'))
             << k.kod << " " << tekst.toStdString();
         EXPECT_EQ(tekst.count(u'['), 1) << k.kod;
+    }
+    // The system's own codes read as sentences: no code of their own nor another's.
+    for (const tarvo::KomunikatWiersz &k : tarvo::KomunikatyWlasne()) {
+        const QString tekst = QString::fromUtf16(k.tekst);
+        EXPECT_FALSE(kody.contains(k.kod)) << k.kod;
+        kody.insert(k.kod);
+        EXPECT_FALSE(tekst.contains(u'[')) << k.kod << " " << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith(u'.') || tekst.endsWith(u'!')) << k.kod << " " << tekst.toStdString();
     }
 }
 
@@ -282,8 +291,8 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
         {pozycje, -1079, QStringLiteral("Ilość partii produkcyjnej musi być większa od zera. [1079]")},
         {surowce, -1621,
          QStringLiteral(
-             "Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji. [1621]")},
-        {surowce, -1622, QStringLiteral("Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]")},
+             "Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji.")},
+        {surowce, -1622, QStringLiteral("Nie wybrano pracownika albo wybrany pracownik jest nieaktywny.")},
         {surowce, -1630, QStringLiteral("Wystąpił błąd systemowy. [1630]")},
         {surowce, -110, QStringLiteral("Wystąpił błąd systemowy! [110]")},
         {czasPracy, -1730,

@@ -2,8 +2,8 @@
 #include "uLogFnn.h"
 
 #include "Convert.h"
+#include "Figures.h"
 #include "Identifiers.h"
-#include "Regional.h"
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -21,6 +21,7 @@
 #include "uWyciag.h"
 
 #include <QDate>
+#include <cmath>
 
 
 namespace {
@@ -139,7 +140,7 @@ int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         const QString where = powiazania ? powiazania->MakeWhere(&operacja, QString()) : QString();
         if (!powiazania || powiazania->RecordCount(where) != 1) {
             pole = QStringLiteral("KWOTA");
-            return Blad(iPONIZEJ_ROZLICZEN, vyn::rtl::FormatFloat(QStringLiteral("0.00"), rozliczone),
+            return Blad(iPONIZEJ_ROZLICZEN, vyn::rtl::formatFigure(vyn::rtl::Figure::Money, rozliczone),
                         vynKmn::kmnInformacja);
         }
         // The one settlement follows the lowered amount once the user agrees; "Nie" keeps the form open.
@@ -325,17 +326,19 @@ bool LogFnn::SaldoPozwala(const TAppMapa &zapisana, const TAppMapa *wartosci, bo
     TAppMapa params{{QStringLiteral("ID_RKB"), raport}}, info;
     if (RkbInfo(&params, nullptr, 0, &info) < 0)
         return true;
-    QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
+    double stan = liczba(info[QStringLiteral("RKB_SALDO_BZ")]);
     if (wartosci) {
         // The report's balance with the stored operation's effect replaced by the new payout's.
         double zmiana = -liczba(pole("KWOTA"));
         if (raport == Klucz(AppLog::vynValue(&zapisana, QStringLiteral("FK_RKB"))))
             zmiana -= liczba(AppLog::vynValue(&zapisana, QStringLiteral("KIERUNEK")))
                 * liczba(AppLog::vynValue(&zapisana, QStringLiteral("KWOTA")));
-        saldo = vyn::rtl::FormatFloat(QStringLiteral("0.00"), liczba(saldo) + zmiana);
+        stan += zmiana;
     }
-    if (liczba(saldo) >= 0)
+    // Below zero by a grosz at least, as the amount reads.
+    if (std::round(stan * 100) >= 0)
         return true;
+    const QString saldo = vyn::rtl::formatFigure(vyn::rtl::Figure::Money, stan);
     const QString tekst = QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
                               .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]);
     if (!wyplata) {
@@ -347,10 +350,11 @@ bool LogFnn::SaldoPozwala(const TAppMapa &zapisana, const TAppMapa *wartosci, bo
 
 bool LogFnn::ZmniejszycRozliczenie(double kwota, double rozliczone) const
 {
-    const QString format = QStringLiteral("# ##0.00");
+    using vyn::rtl::Figure;
     return AppIF->Kom(QStringLiteral("Kwota operacji (%1) jest mniejsza od sumy jej rozliczenia (%2). Czy zmniejszyć "
                                      "rozliczenie do kwoty operacji?")
-                          .arg(vyn::rtl::FormatFloat(format, kwota), vyn::rtl::FormatFloat(format, rozliczone)),
+                          .arg(vyn::rtl::formatFigure(Figure::Money, kwota),
+                               vyn::rtl::formatFigure(Figure::Money, rozliczone)),
                       vynKmn::kmnZapytanie)
         == vynKmn::odpTak;
 }

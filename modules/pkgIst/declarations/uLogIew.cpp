@@ -22,6 +22,19 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Procedura, IDX("SPI_P_INTRASTAT_SPECYFIKACJA")},
 };
 
+// A declaration of a month without intra-EU documents would be filed as a declaration of nothing.
+const QString kBezPozycji = QStringLiteral("W wybranym miesiącu nie ma dokumentów do deklaracji Intrastat. "
+                                           "Deklaracja nie została zapisana.");
+
+bool maPozycje(TvynDbTechIBC &dbt, int id)
+{
+    TvynRecord pozycje;
+    return dbt.SelRecordBound(QStringLiteral("SELECT COUNT(*) AS ILE FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = ?"),
+                              {id}, &pozycje)
+        >= 0
+        && AppLog::vynIntValue(&pozycje, QStringLiteral("ILE"), 0) > 0;
+}
+
 QString data(const TAppMapa *params, const char *klucz, const QDate &domyslna)
 {
     const QString d = AppLog::vynValue(params, QLatin1String(klucz));
@@ -68,6 +81,12 @@ int LogIew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
                 wynik = AppLog::SPExecute(IDX("SPI_P_INTRASTAT_SPECYFIKACJA"), &we, &wy);
                 // A refusal the procedure raised (a line without its euro value) is told by the call.
                 zatwierdz = wynik > 0;
+                if (zatwierdz && !maPozycje(*dbt, wynik)) {
+                    if (AppIF)
+                        AppIF->Kom(kBezPozycji, vynKmn::kmnInformacja);
+                    zatwierdz = false;
+                    wynik = 0;
+                }
             }
         } catch (...) {
             wynik = -1;

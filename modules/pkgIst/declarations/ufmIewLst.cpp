@@ -82,7 +82,13 @@ void TfmIewLst::RamkiZalezne()
 void TfmIewLst::sbEksportClick()
 {
     const int id = rdMain ? rdMain->xIdRekordu() : -1;
-    if (id < 1 || !IF)
+    // A button that does nothing leaves the user guessing: an empty list says why.
+    if (id < 1) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Nie wybrano deklaracji: nie ma czego eksportować."), vynKmn::kmnInformacja);
+        return;
+    }
+    if (!IF)
         return;
     TvynParametry p;
     p.InsOvr(QStringLiteral("INTRASTAT_EWIDENCJA.ID"), id);

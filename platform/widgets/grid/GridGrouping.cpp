@@ -22,8 +22,8 @@ struct GridGrouping::Private
     int levels = 0;
     std::vector<int> rows;
     std::vector<GridGroup> groups;
-    std::vector<QString> keys;    // per group
-    QSet<QString> expandedKeys;   // expansion kept over rebuilds
+    std::vector<QString> keys;     // per group
+    QSet<QString> expandedKeys;    // expansion kept over rebuilds
     QSet<QString> collapsedKeys;   // groups collapsed by hand, while new ones start expanded
     bool newExpanded = false;
 

@@ -376,6 +376,34 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
+// A payout far above the cash on hand: the question names the balance it would leave in the money
+// format of every list and print, thousands grouped ("-3 950,25"), not as the database holds it.
+TEST_P(Ksiegowa, SaldoWPytaniuJakKwotaNaLiscie)
+{
+    const dzien::Wykonanie &w = GetParam();
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    dzien::Kroki kto(w.role);
+    kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
+    const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-TYS")), QStringLiteral("Kasa drobna"),
+                                                w.role ? QStringLiteral("KTR") : QStringLiteral("KT"), 49.75);
+    ASSERT_FALSE(kasa.raport.isEmpty());
+    TxfmListaBazowa *lista = finanse::operacje(kasa.id, kasa.raport);
+    ASSERT_NE(lista, nullptr);
+    dzien::Okna kroki;
+    kroki.krok(QStringLiteral("TfrFnnEdc"), [&](QWidget *o) {
+        dzien::wypelnij(
+            o, {{QStringLiteral("meKwota"), 4000.0}, {QStringLiteral("edNumer_Obcy"), QStringLiteral("Maszyna")}});
+    });
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    kroki.przebieg(QStringLiteral("ksiegowa_kw_tysiace"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    finanse::pytanieOSaldzie(komunikaty, kasa.raport, QStringLiteral("-3\u00A0950,25 PLN"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
 // A footer amount as a number: "1 234,56" -> 1234.56.
 double liczbaStopki(QString tekst)
 {

@@ -13,6 +13,7 @@
 
 #include "EditorTypes.h"
 #include "Identifiers.h"
+#include "Figures.h"
 #include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 
@@ -232,7 +233,10 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
                                               {wdt})
                                   .split(QStringLiteral(" | "));
     ASSERT_EQ(lista.size(), 2);
-    const auto druk = [](QString kwota) { return kwota.replace(u'.', u','); };
+    // In the one money format: thousands grouped, a decimal comma.
+    const auto druk = [](const QString &kwota) {
+        return vyn::rtl::formatFigure(vyn::rtl::Figure::Money, kwota.toDouble()).replace(QChar(0x00A0), u' ');
+    };
     const QStringList linie = tekst.split(u'\n');
     const auto wiersz = std::find_if(linie.begin(), linie.end(), [&](const QString &l) { return l.contains(numer); });
     ASSERT_NE(wiersz, linie.end()) << qPrintable(tekst);

@@ -227,7 +227,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
     ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     const vyn::rtl::MessageRequest &pytanie = komunikaty.messages().front();
     EXPECT_EQ(pytanie.text,
-              QStringLiteral("Kwota operacji (500,00) jest mniejsza od sumy jej rozliczenia (1 234,56). "
+              QStringLiteral("Kwota operacji (500,00) jest mniejsza od sumy jej rozliczenia (1\u00A0234,56). "
                              "Czy zmniejszyć rozliczenie do kwoty operacji?"));
     EXPECT_EQ(pytanie.buttons, vyn::rtl::MessageButtons::YesNo);
     EXPECT_EQ(pytanie.defaultAnswer, vyn::rtl::MessageAnswer::No);

@@ -46,7 +46,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {20, "Dowód wpłaty/wypłaty", 4728, "0934caca82d2203fa6eb52cea13d198e716f82d8c5a22b59a556a91e377a1056"},
         {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
-        {3, "Rejestr VAT", 3305, "78019e47dbda47242cadfbc88a0b1f5921968ae501a21604f108d139338c88a7"},
+        {3, "Rejestr VAT", 3313, "ab244eafe6dd301be486f2388572386af49771514393c661bafa76e0e89e2998"},
         {13, "Dokument sprzedaży", 20173, "4814c94074c8a35166e47544131006c7842d0d55cb9a6cce9389ce45e1322748"},
         {14, "Paragon", 20173, "4814c94074c8a35166e47544131006c7842d0d55cb9a6cce9389ce45e1322748"},
         {15, "Korekta", 20982, "29884cb5ff49cc89106e718e2416ef741bc7bb086059580f9687d549156090d9"},

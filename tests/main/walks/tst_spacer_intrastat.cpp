@@ -6,6 +6,7 @@
 // "Wewnątrzwspólnotowe nabycie" opens the report of acquisitions. A user without the right of
 // declarations ("UPR_SPR_DKM_IMD") is refused at "Dodaj".
 #include "ProgramTestSupport.h"
+#include "ZatwierdzonySql.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -20,6 +21,26 @@ class SpacerIntrastat : public Program
 TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
 {
     pokazane();
+    // March's acquisition to declare: an approved WNT from Germany of one CN-coded product.
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 0"));
+    const QString kcn = wiersz("G_KCN_ID", QStringLiteral("KODY_CN"), QStringLiteral("KOD, OPIS, SYSTEMOWY"),
+                               QStringLiteral("'73182100', 'Podkładki sprężyste', 0"));
+    const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"),
+                               QStringLiteral("KOD, NAZWA, KONTROLUJ_STAN, WAGA_JM_NETTO, KRAJ_POCHODZENIA, FK_KCN"),
+                               QStringLiteral("'SPC-IST', 'Podkładka', 1, 1, 'DE', %1").arg(kcn));
+    const QString knt =
+        wiersz("G_KNT_ID", QStringLiteral("KONTRAHENCI"), QStringLiteral("KOD, NAZWA, NIP, NIP_KRAJ, KRAJ_STATUS"),
+               QStringLiteral("'SPC-IST-DE', 'Lieferant GmbH', '123456789', 'DE', 1"));
+    const QString dew = wiersz("G_DEW_ID", QStringLiteral("DOKUMENTY_EWIDENCJA"),
+                               QStringLiteral("KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, DATA_WYWOZU, "
+                                              "KRAJ_WYSYLKI, KOD_TRANSAKCJI"),
+                               QStringLiteral("'SPC-WNT-3', (SELECT ID FROM DOKUMENTY WHERE KOD = 'WNT'), 1, %1, 1, "
+                                              "'2013-03-12', '2013-03-12', 'DE', 11")
+                                   .arg(knt));
+    wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+           QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, RABAT, CENA_BRUTTO"),
+           QStringLiteral("%1, %2, 1, 'SPC-IST', 10, 10, 4, 0, 0").arg(dew, prd));
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
     TxfmListaBazowa *lista = listaZMenu("miIntrastat");
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · EWIDENCJA INTRASTAT · "));

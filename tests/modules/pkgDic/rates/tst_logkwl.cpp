@@ -234,9 +234,8 @@ TEST_F(Kwl, PobranieKursuPrzezOperacje)
     komunikaty.clear();
     EXPECT_EQ(pobierz(kEur, {2025, 3, 1}, w), -262);
     EXPECT_TRUE(AppLog::vynValue(&w, QStringLiteral("PO_KURS")).isEmpty());
-    EXPECT_EQ(
-        komunikaty.texts(),
-        QStringList{QStringLiteral("Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej. [262]")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej.")});
     w.clear();
     komunikaty.clear();
     EXPECT_EQ(pobierz(kEur, {2025, 3, 1}, w, true), -262);

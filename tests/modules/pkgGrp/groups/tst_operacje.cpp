@@ -83,7 +83,7 @@ TEST_F(Opisy, OdmowaProceduryDlaNieznanejGrupy)
     TAppMapa we{{QStringLiteral("PI_GPR_ID"), QStringLiteral("999999")}};
     TAppMapa wy;
     EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_GPR_GENERUJ_OPISY"), &we, &wy), -2126);
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nie odnaleziono grupy produktowej. [2126]")});
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nie odnaleziono grupy produktowej.")});
 }
 
 TEST_F(Opisy, GrupaBezWierszaBezKomunikatu)

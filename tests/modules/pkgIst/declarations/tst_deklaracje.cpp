@@ -151,6 +151,21 @@ TEST_F(Ist, DodajZatwierdzaTylkoPoDodatnimWyniku)
     EXPECT_EQ(AppIF->Tables.Val(kIew)->getDbT(), AppDM->DbT);
 }
 
+// A month without intra-EU documents gives a declaration of nothing: refused with a sentence, and
+// neither the declaration nor its number stays.
+TEST_F(Ist, MiesiacBezDokumentowNieDajeDeklaracji)
+{
+    kwiecien();
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA"));
+    komunikaty.clear();
+    EXPECT_EQ(dodaj(deklaracja(6, 2013, 0)), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("W wybranym miesiącu nie ma dokumentów do deklaracji "
+                                         "Intrastat. Deklaracja nie została zapisana.")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
+    EXPECT_EQ(AppIF->Tables.Val(kIew)->getDbT(), AppDM->DbT);
+}
+
 // With a threshold for small lines every line needs its euro value: a line without one (no rate in
 // the document nor an euro rate of its day or before) refuses the declaration with the database's
 // sentence naming the line and its document, and nothing is written. Each run of the case takes

@@ -85,15 +85,17 @@ TEST_F(Ist, RejestrZeSpecyfikacjaIEksportem)
     lista->sbEksport->click();
     EXPECT_EQ(przekazany.typeId(), QMetaType::Int);
     EXPECT_EQ(przekazany.toInt(), przywoz);
-    // On an empty register the button does nothing.
+    // On an empty register the button exports nothing and says so.
     przekazany = QVariant();
     lista->rdMain->Conditions.insert(
         {QStringLiteral("ID"),
          TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("-1"), QString(), false, false)});
     lista->Refresh(0);
     ASSERT_EQ(lista->rdMain->xIleRekordow(), 0);
+    komunikaty.clear();
     lista->sbEksport->click();
     EXPECT_FALSE(przekazany.isValid());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano deklaracji: nie ma czego eksportować.")});
     IF->Funkcje.InsOvr(nazwa, wlasna);
 }
 
@@ -104,6 +106,10 @@ TEST_F(Ist, DodanaZListyDeklaracjaBiezaca)
     ASSERT_NE(lista, nullptr);
     lista->Refresh(0);
     const int przed = lista->rdMain->xIdRekordu();
+    // May's arrival to declare (each run of the case its own invoice).
+    static int powtorzenie = 0;
+    faktura("WNT", QStringLiteral("IST-WNT-MAJ-%1").arg(powtorzenie++), kontrahentUe(QStringLiteral("IST-DE-5"), "DE"),
+            "2013-05-14", {{kwiecien().sruba, "2", "7.84"}}, ", KRAJ_WYSYLKI, KOD_TRANSAKCJI", ", 'DE', 11");
     {
         ModalDriver kierowca;
         kierowca.then(deklaracja(5, 2013, 1));

@@ -131,7 +131,12 @@ TEST_F(IstEksport, OpisWedlugUstawienia)
 // A declaration without positions writes no file of nothing: the user is told there is nothing to export.
 TEST_F(IstEksport, BezPozycjiKomunikatBezDeklaracjiNic)
 {
-    const int pusta = dodaj(deklaracja(3, 2013, 1));
+    // Such a declaration is no longer added; one left by a database of before, or whose documents
+    // went since, still exports nothing.
+    const int pusta = wiersz("G_IEW_ID", QStringLiteral("INTRASTAT_EWIDENCJA"),
+                             QStringLiteral("TYP, OD_DNIA, DO_DNIA, DATA_WYSTAWIENIA"),
+                             QStringLiteral("'1', '2013-03-01', '2013-03-31', '2013-04-05'"))
+                          .toInt();
     ASSERT_GT(pusta, 0);
     {
         Dialog dialog(plik("pusty.csv"));

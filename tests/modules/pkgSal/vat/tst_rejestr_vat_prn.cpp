@@ -198,7 +198,7 @@ TEST_F(RejestrVatPrn, TheDefaultTemplatePrintsTheRegisterWithItsTotals)
     vyn::test::keepCopy(pdf, QStringLiteral("rejestr_vat.pdf"));
     const QString t = tekstWydruku(pdf);
     for (const char *tekst : {"Rejestr sprzedaży VAT", "Za okres: 2025-01-01", "2025-01-31", "PODSUMOWANIE",
-                              "Razem netto:", "Razem VAT:", "Razem brutto:", "FVS/910001/2025", "23%", "8%", "1234,50",
+                              "Razem netto:", "Razem VAT:", "Razem brutto:", "FVS/910001/2025", "23%", "8%", "1 234,50",
                               "98,76", "Szczegóły dokumentów", "Wartość według stawek Vat"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(tekst))) << tekst << "\n" << t.toStdString();
     // No purchase, no row without a rate (document 910008's 5.00 without a rate): one line a

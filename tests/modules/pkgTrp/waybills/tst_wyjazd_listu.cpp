@@ -86,7 +86,7 @@ TEST_F(Trp, WyjazdListuTabela)
         {"inwentaryzacja", 0, -1, 1, true, false, kInwentaryzacja, false},
         {"magazyn nieznany", 0, -1, -1, true, false, QString(), true},
         {"anulowany", 0, -1, 0, false, false, QString(), false},
-        {"bez daty", 0, -1, 0, true, true, QStringLiteral("Nie podano daty wyjazdu. [-863]"), false},
+        {"bez daty", 0, -1, 0, true, true, QStringLiteral("Nie podano daty wyjazdu."), false},
     };
     int n = 0;
     for (const auto &p : przypadki) {
