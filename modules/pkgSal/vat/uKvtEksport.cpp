@@ -716,7 +716,7 @@ int DialogRejestrow(TAppMapa parametry, QWidget *owner, TAppMapa &wartosci)
     // Kept for the user who chose it; another login starts from the dialog's own month.
     static QString uzytkownik;
     static TAppMapa okres;
-    const QString biezacy = AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+    const QString biezacy = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("ID")) : QString();
     wartosci = biezacy == uzytkownik ? okres : TAppMapa();
     const int wynik = AppIF ? AppIF->Dialog(IDX("DI_REJESTRY_VAT"), &wartosci, &parametry, owner) : -1;
     if (wynik > 0) {
