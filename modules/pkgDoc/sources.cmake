@@ -90,7 +90,8 @@ set(PKGDOC_SOURCES
     # sale-side documents made from documents: prices of a receipt, invoices of receipts, pro-forma invoices
     ${PKGDOC_DIR}/sales/uLogDewSprzedaz.cpp
     # the document header edit form
-    ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
+    ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdcZalezne.cpp
+    ${PKGDOC_DIR}/header/ufrDewEdcKurs.cpp ${PKGDOC_DIR}/header/ufrDewEdcDane.h ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h
