@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An internal issue (RW) from "Magazyn › Wydania" as the warehouse clerk makes it.
+// An issue (RW, MM-) from "Magazyn › Wydania" as the warehouse clerk makes it.
 
 #include "DzienPola.h"
 #include "KartotekiDnia.h"
@@ -9,24 +9,31 @@
 #include "uxfmListaBazowa.h"
 
 #include <QAbstractButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace magazyn {
 
-// The RW of one line of the product: the kind chosen, the header confirmed, the product chosen in
-// the stock picker as it opens, the quantity typed, the lines saved and approved. Its key.
-inline QString rw(const QString &prd, double ilosc)
+// The issue of the kind (its code) of one line of the product: the kind chosen, the header filled
+// by `naglowek` and confirmed, the product chosen in the stock picker as it opens, the quantity
+// typed, the lines saved and approved. Its key.
+inline QString wydanie(const QString &kod, const QString &prd, double ilosc,
+                       const std::function<void(QWidget *)> &naglowek = {})
 {
     TxfmListaBazowa *wydania = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Wydania")});
     if (!wydania)
         return {};
     const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
-    const QString rodzaj = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'"));
+    const QString rodzaj = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = ?"), {kod});
     qsizetype linie = 0;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfmDkmLst"), kartoteki::wybierz(rodzaj))
         .krok(QStringLiteral("TfrDewEdc"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+              [&](QWidget *o) {
+                  if (naglowek)
+                      naglowek(o);
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
         .krok(QStringLiteral("TfmSmgWdLst"),
               [&](QWidget *o) {
                   TxfmListaBazowa *stany = dzien::ramka(o);
@@ -52,10 +59,17 @@ inline QString rw(const QString &prd, double ilosc)
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
         .krok(QStringLiteral("TfrDewZatwierdzDlg"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
-    okna.przebieg(QStringLiteral("magazyn_rw"), [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
+    okna.przebieg(QStringLiteral("magazyn_") + kod.toLower().remove(u'-'),
+                  [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
     kartoteki::sprawdzPrzebieg(okna, linie, 1);
     return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND ID > ?"),
                         {rodzaj, przed});
+}
+
+// The RW of one line of the product.
+inline QString rw(const QString &prd, double ilosc)
+{
+    return wydanie(QStringLiteral("RW"), prd, ilosc);
 }
 
 }   // namespace magazyn
