@@ -375,9 +375,7 @@ TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
     EXPECT_EQ(zaloguj(), 0);
     EXPECT_EQ(okna.ile(), 3);
     // The program says why it ends, and the log names the login.
-    EXPECT_EQ(
-        komunikaty.texts(),
-        QStringList(3, kZleHaslo) << kKoniecProb);
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo) << kKoniecProb);
     ASSERT_EQ(ostrzezenia().size(), 1);
     EXPECT_TRUE(ostrzezenia().front().contains(QStringLiteral("„ADMIN”"))) << ostrzezenia().front().toStdString();
     EXPECT_EQ(nieudane(QStringLiteral("ADMIN")), 3);
@@ -491,8 +489,9 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     TvynDbConnectionManager::Free();
     QTemporaryDir folder;
     const QString plik = folder.filePath(QStringLiteral("nowa/firma.fdb"));
-    const QString pytanie = QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy danych. Czy "
-                                           "chcesz teraz skonfigurować połączenie?");
+    const QString pytanie =
+        QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy danych. Czy "
+                       "chcesz teraz skonfigurować połączenie?");
     komunikaty.expect(pytanie, MessageAnswer::Yes);
     QStringList bledy;
     Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
