@@ -351,7 +351,8 @@ TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
 
 TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)
 {
-    MessageRecorder messages{MessageRecorder::Expecting};   // a read of a missing table finds nothing: a WARN line, no message
+    // A read of a missing table finds nothing: a WARN line, no message.
+    MessageRecorder messages{MessageRecorder::Expecting};
     Mapa rodzaj = kind("0");
     TvynTable missing(QStringLiteral("NIE_MA_TAKIEJ_TABELI"), common_db::fields({{"ID", vynSqlGlobal::dbfInteger}}),
                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
