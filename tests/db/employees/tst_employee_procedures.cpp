@@ -81,7 +81,7 @@ TEST(EmployeeProcedures, TerminalRightsOfALeafAndOfTheSubtree)
 TEST(EmployeeProcedures, TheTerminalRightTestFollowsTheRows)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString prc = t.employee(QStringLiteral("PRC-TRM"));
     t.commit();
@@ -220,7 +220,7 @@ TEST(EmployeeProcedures, TheMonthPeriodKeepsEveryThirdMonth)
 TEST(EmployeeProcedures, TheGeneratorAnswersThroughTheOutputMap)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString kps = marchTemplate(t);
     t.forget(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY WHERE FK_KSZ_KPS = ") + kps);
@@ -282,7 +282,7 @@ TEST(EmployeeProcedures, ColoursCopiesAndTheEmployeesTemplate)
 TEST(EmployeeProcedures, ProceduresWithoutAResultAnswerMinusOneSilently)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString src = marchTemplate(t);
     const QString dest = t.templ(QStringLiteral("SZABLON-KOPIA"));

@@ -366,7 +366,7 @@ TEST(EmployeeTables, OneCalendarDayPerEmployeeAndGroupAndDisjointEventKeys)
 TEST(EmployeeTables, TheTemplateChangeIsWrittenUnderItsCaption)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString prc = t.employee(QStringLiteral("PRC-HIST"));
     const QString kps = t.templ(QStringLiteral("SZABLON-HIST"));
