@@ -61,7 +61,7 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();

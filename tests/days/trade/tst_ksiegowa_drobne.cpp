@@ -29,7 +29,7 @@ TEST_P(KsiegowaDrobne, ZamknietyRaportTylkoCzytanyDoOtwarcia)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -133,7 +133,7 @@ TEST_P(KsiegowaDrobne, KontoDomyslneNaWydrukuFaktury)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -180,7 +180,7 @@ TEST_P(KsiegowaDrobne, WdtWEuroWRejestrzeSprzedazyWZlotych)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -268,7 +268,7 @@ TEST_P(KsiegowaDrobne, WezwaniePodajeKazdaStopeZDniami)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Wydruk wydruk;
     // The statutory rates as this walk enters them (the other walks' go).

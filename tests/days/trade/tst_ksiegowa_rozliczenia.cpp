@@ -82,7 +82,7 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -181,7 +181,7 @@ TEST_P(KsiegowaRozliczenia, KwotaPonizejRozliczeniaPytaPrzedZapisem)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -267,7 +267,7 @@ TEST_P(KsiegowaRozliczenia, EdycjaWyplatyPonadStanPytaPrzedZapisem)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
@@ -339,7 +339,7 @@ TEST_P(KsiegowaRozliczenia, WplataOdswiezaListyInnychZakladek)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();

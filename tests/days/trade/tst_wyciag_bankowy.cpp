@@ -45,7 +45,7 @@ TEST_P(WyciagBankowy, ImportOperacjeIRozliczenie)
     const QString kRachunek = rachunek(w);
     const QString faktura = w.kod(QStringLiteral("FV/WB/1"));
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();

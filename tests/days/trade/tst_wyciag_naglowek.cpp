@@ -48,7 +48,7 @@ TEST_P(WyciagNaglowek, WyciagZOkresemIKontrahentZRachunku)
     const QString rachunekFirmy = QStringLiteral("98 7654 3210 1234 5678 9012 345") + (w.role ? u'7' : u'6');
     const QString rachunekNabywcy = QStringLiteral("61 1090 1014 0000 0712 1981 287") + (w.role ? u'5' : u'4');
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     const QString historiaPrzed = finanse::ostatniaHistoria();
