@@ -68,7 +68,7 @@ QString rw(const QString &prd, double ilosc)
 TEST(WydanieWewnetrzne, SurowiecNieNaSprzedazBezCenyIZatwierdzonyZostaje)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MR-DOSTAWCA"), QStringLiteral("Dostawca surowca"));
