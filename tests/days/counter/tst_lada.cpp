@@ -173,7 +173,7 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     // A cashier's code and password are his alone.
     const QString kKasjer = w.kod(QStringLiteral("KASA1")), kHasloKasjera = w.kod(QStringLiteral("Lada.2026"));
     TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     if (w.role) {
@@ -329,7 +329,7 @@ TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
 {
     const QString kKasjer = QStringLiteral("KASA-CEN"), kHasloKasjera = QStringLiteral("Lada.Cennik4");
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("cennik, towar i kasjer"));
