@@ -46,7 +46,7 @@ protected:
     }
 
     TAppDM &dm;
-    MessageRecorder recorder;
+    MessageRecorder recorder{MessageRecorder::Expecting};
 };
 
 TEST_F(ServerErrors, LockConflictShowsTheLockTextAndLogsTheEngineText)

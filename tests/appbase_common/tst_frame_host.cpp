@@ -180,7 +180,7 @@ TEST_F(FrameHost, NestedWindowGivesTheNameBack)
 
 TEST_F(FrameHost, UnknownIdentifierOpensNoFrame)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Mapa map;
     const auto host = open(map, "MI_NIE_MA_TAKIEGO");
     EXPECT_EQ(messages.lastText(), QStringLiteral("BŁĄD!!! Nie odnaleziono indeksu MI_NIE_MA_TAKIEGO!"));

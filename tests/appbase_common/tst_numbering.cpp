@@ -222,7 +222,7 @@ TEST_F(Numeracja, TwoWorkstationsSavingAtOnceGetDifferentNumbers)
 // next number.
 TEST_F(Numeracja, AProgramSaveAndTheHeaderMakerTakeConsecutiveNumbers)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Mapa rodzaj = kind("0");
     document(rodzaj, day("2013-05-01"), 1);
     vyn::fb::FbAttachment programConnection = TestDatabase::instance().openAttachment();
@@ -351,7 +351,8 @@ TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
 
 TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)
 {
-    MessageRecorder messages;   // a read of a missing table finds nothing: a WARN line, no message
+    // A read of a missing table finds nothing: a WARN line, no message.
+    MessageRecorder messages{MessageRecorder::Expecting};
     Mapa rodzaj = kind("0");
     TvynTable missing(QStringLiteral("NIE_MA_TAKIEJ_TABELI"), common_db::fields({{"ID", vynSqlGlobal::dbfInteger}}),
                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);

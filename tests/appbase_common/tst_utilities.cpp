@@ -85,7 +85,7 @@ TEST(LogCommonPomocnicze, PathsFromNamedConstantsAndFiles)
 TEST(LogCommonPomocnicze, PlaceholdersAnswerFixedValues)
 {
     commonIF();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(LogCommon::CenaZakupu(QStringLiteral("5")), QStringLiteral("0"));
     EXPECT_EQ(LogCommon::CenaSprzedazy(QStringLiteral("5"), QStringLiteral("1")), QStringLiteral("0"));
     LogCommon::StanProduktu(QStringLiteral("5"));

@@ -95,7 +95,7 @@ QStringList keysOf(const TvynFieldMap &map)
 
 TEST_F(Builder, ProceduresThenKeyProcedureAndTablesThenViewsInTheirOrder)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const std::vector<Lookup> lookups = build();
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'\n').toStdString();
 

@@ -29,7 +29,7 @@ QString installPath()
 
 TEST(Constants, SettingsRows)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppConst constants;
     const QString base = vyn::rtl::baseFolder() + u'/';
     const QString program = vyn::rtl::programFolder() + u'/';

@@ -99,7 +99,7 @@ const Spot spots[] = {
 
 TEST(Identifiers, SpotNumbersThroughTheLookup)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppConst constants;
     for (const Spot &s : spots) {
         EXPECT_EQ(constants.IConst(QString::fromLatin1(s.name)), s.number) << s.name;
@@ -160,7 +160,7 @@ TEST(Identifiers, FrozenDigest)
 
 TEST(Identifiers, UnknownNameShowsTheMessageAndYieldsZero)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppConst constants;
     struct Case
     {

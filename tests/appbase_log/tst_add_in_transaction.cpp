@@ -127,7 +127,7 @@ TEST_F(AddInTransaction, AFailedBlankInsertOpensNoForm)
     EXPECT_EQ(table(Maszyny)->getDbT(), AppDM->DbT);
 
     AppIF->Edits.Del(Maszyny);
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa bezFormularza{{QStringLiteral("NAZWA"), QStringLiteral("bez formularza")}};
     EXPECT_EQ(DodajWTransakcji(log, nullptr, &bezFormularza, nullptr), -1);
     EXPECT_EQ(machines(QStringLiteral("NAZWA = 'bez formularza'")), 0);
@@ -148,7 +148,7 @@ TEST_F(AddInTransaction, AFailedCommitIsAFailure)
         return oznaczona ? 9 : -100;
     });
     TAppMapa wartosci{{QStringLiteral("NAZWA"), QStringLiteral("nieudane zatwierdzenie")}};
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(DodajWTransakcji(log, nullptr, &wartosci, nullptr), -1);
     EXPECT_GE(messages.count(), 1);   // the server's refusal
     EXPECT_EQ(machines(QStringLiteral("NAZWA = 'nieudane zatwierdzenie'")), 0);

@@ -40,7 +40,7 @@ class MasterKeys : public LogTest
 
 TEST_F(MasterKeys, EveryTableGeneratorGivesIncreasingKeys)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     for (const char *code : kCodes) {
         const QString name = QStringLiteral("P_%1_ID").arg(QLatin1String(code));
         SCOPED_TRACE(name.toStdString());

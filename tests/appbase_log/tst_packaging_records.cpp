@@ -51,7 +51,7 @@ TEST_F(PackagingRecords, TheUserColumnIsFilledByTheRecordOperations)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         TAppMapa values = c.values;
         QString column;
         EXPECT_EQ(AppLog::Dodaj(table(c.mi), c.key, column, &values, true), c.key.toInt());

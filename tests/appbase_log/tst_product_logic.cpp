@@ -72,7 +72,7 @@ TEST_F(ProductLogic, ReservedCodesAreRefusedBeforeTheTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         TAppMapa values = c.values;
         QString column;
         EXPECT_EQ(AppLog::Dodaj(table(c.mi), AppLog::GenId(QLatin1String(c.generator)), column, &values, true), 0);
@@ -130,7 +130,7 @@ TEST_F(ProductLogic, HistoryNamesColumnsByTheTableCaptions)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         LogTabeli log(c.mi, QLatin1String(c.generator));
         QString field;
         TAppMapa values = c.values;
@@ -142,7 +142,7 @@ TEST_F(ProductLogic, HistoryNamesColumnsByTheTableCaptions)
 
 TEST_F(ProductLogic, SerialNumberProcedureHasNoResultCode)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa in{{QStringLiteral("PI_NSR_FORMAT"), QStringLiteral("N-###")},
                 {QStringLiteral("PI_NSR_FORMULA_NUMER"), QStringLiteral("5")},
                 {QStringLiteral("PI_TABELA"), QString()},

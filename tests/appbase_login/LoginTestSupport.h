@@ -158,7 +158,7 @@ protected:
     static void SetUpTestSuite() { application(); }
     void SetUp() override { nowyStart(); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace logintest

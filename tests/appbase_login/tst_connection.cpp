@@ -137,6 +137,8 @@ TEST_F(Polaczenie, CredentialsComeFromTheDefinitionWithTheEncipheredPassword)
     AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbuzytkownik"), QStringLiteral("OPERATOR"));
     AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo"),
                                 AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
+    // OPERATOR holds no grant on the test database: the connection's first read is refused.
+    komunikaty.expect(QStringLiteral("(Kod komunikatu: -551/335544352)"));
     polacz();
     EXPECT_EQ(AppDM->DbT->User, QStringLiteral("OPERATOR"));
     EXPECT_EQ(AppDM->DbT->Password, QStringLiteral("masterkey"));

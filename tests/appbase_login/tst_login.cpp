@@ -34,6 +34,7 @@ namespace {
 const QString kZleHaslo = AppLog::NiepoprawneLogowanie;
 const QString kZlyLogin = AppLog::NiepoprawneLogowanie;
 const QString kMd5Admina = QStringLiteral("77F869401DE682F60E0E749493AB793D");   // "tajne"
+const QString kKoniecProb = QStringLiteral("Wykorzystano 3 próby logowania. Program zostanie zamknięty.");
 
 // One login window: types the login and the password and confirms.
 Okna<TfrLgw>::Krok wpisz(const QString &login, const QString &haslo)
@@ -374,9 +375,7 @@ TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
     EXPECT_EQ(zaloguj(), 0);
     EXPECT_EQ(okna.ile(), 3);
     // The program says why it ends, and the log names the login.
-    EXPECT_EQ(
-        komunikaty.texts(),
-        QStringList(3, kZleHaslo) << QStringLiteral("Wykorzystano 3 próby logowania. Program zostanie zamknięty."));
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo) << kKoniecProb);
     ASSERT_EQ(ostrzezenia().size(), 1);
     EXPECT_TRUE(ostrzezenia().front().contains(QStringLiteral("„ADMIN”"))) << ostrzezenia().front().toStdString();
     EXPECT_EQ(nieudane(QStringLiteral("ADMIN")), 3);
@@ -490,7 +489,10 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     TvynDbConnectionManager::Free();
     QTemporaryDir folder;
     const QString plik = folder.filePath(QStringLiteral("nowa/firma.fdb"));
-    komunikaty.answer(MessageAnswer::Yes);
+    const QString pytanie =
+        QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy danych. Czy "
+                       "chcesz teraz skonfigurować połączenie?");
+    komunikaty.expect(pytanie, MessageAnswer::Yes);
     QStringList bledy;
     Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
         o.edPlik->setText(plik);
@@ -522,6 +524,7 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     QObject::disconnect(postep);
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
+    EXPECT_EQ(komunikaty.texts(), (QStringList{pytanie, QStringLiteral("Hasła nie są zgodne."), kZleHaslo}));
     // The database is a copy of the build's template beside the scripts: no script runs.
     EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych"))) << czekanie.join(u'|').toStdString();
     EXPECT_TRUE(czekanie.filter(QStringLiteral("Tworzenie bazy danych (")).isEmpty())
@@ -727,6 +730,7 @@ TEST_F(Logowanie, AnMd5PasswordLogsInOnceAndIsRewrittenSalted)
     EXPECT_EQ(nowy.size(), 13 + 1 + 6 + 1 + 32 + 1 + 64);
     EXPECT_EQ(zaloguj("tajne"), 101);
     EXPECT_EQ(zaloguj("TAJNE"), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, kZleHaslo));
     EXPECT_EQ(value(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE ID = 101")).toString(), nowy);
 
     // Each digest has a salt of its own; a stored value of neither form matches nothing.
@@ -763,6 +767,8 @@ TEST_F(Logowanie, EveryAnswerTakesTheSameWork)
         const int przed = AppLog::WyprowadzeniaKlucza();
         EXPECT_EQ(autentykacja(QString::fromLatin1(p.login), QString::fromLatin1(p.haslo)), p.id) << p.opis;
         EXPECT_EQ(AppLog::WyprowadzeniaKlucza() - przed, 1) << p.opis;
+        EXPECT_EQ(komunikaty.texts(), p.id ? QStringList() : QStringList{kZlyLogin}) << p.opis;
+        komunikaty.clear();
     }
     for (const QString &zapisany : {QString(), QStringLiteral("tajne")}) {
         const int przed = AppLog::WyprowadzeniaKlucza();
@@ -834,6 +840,8 @@ TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerByTheDatabasesClock)
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(proba(i % 2 ? QStringLiteral("jan") : QStringLiteral("JAN"), QStringLiteral("zle")),
                   std::tuple(0, 0, QString()));
+    EXPECT_EQ(komunikaty.texts(), QStringList(4, kZleHaslo));
+    komunikaty.clear();
     EXPECT_TRUE(ostrzezenia().isEmpty());
     // From the fifth on each next waits twice as long, up to 30 s, by the database's clock since the last.
     const int czekania[] = {1000, 2000, 4000, 8000, 16000, 30000, 30000};
@@ -841,6 +849,7 @@ TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerByTheDatabasesClock)
         SCOPED_TRACE(i + 5);
         EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("zle")), std::tuple(0, czekania[i], QString()));
         EXPECT_EQ(nieudane(QStringLiteral("JAN")), i + 5);
+        EXPECT_EQ(komunikaty.texts(), QStringList{kZleHaslo});
         // Too early even with the right password: not checked, no message, the wait left told.
         komunikaty.clear();
         const int wyprowadzenia = AppLog::WyprowadzeniaKlucza();
@@ -874,6 +883,7 @@ TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerByTheDatabasesClock)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("zle")), std::tuple(0, 0, QString()));
     EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("haslo1")), std::tuple(102, 0, QString()));
+    EXPECT_EQ(komunikaty.texts(), QStringList(5, kZleHaslo)) << "ADMIN's wrong one and JAN's four";
 }
 
 // Six wrong passwords over two runs of the program, then a restart: the seventh attempt waits, the
@@ -886,6 +896,8 @@ TEST_F(Logowanie, SixWrongPasswordsARestartAndTheSeventhWaits)
         Okna<TfrLgw> okna({zle(1), zle(2), zle(3)});
         EXPECT_EQ(zaloguj(), 0);
     }
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo) << kKoniecProb);
+    komunikaty.clear();
     nowyStart();
     definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
     int sekundy = -1;
@@ -903,6 +915,7 @@ TEST_F(Logowanie, SixWrongPasswordsARestartAndTheSeventhWaits)
         EXPECT_EQ(zaloguj(), 0);
         EXPECT_EQ(okna.ile(), 3);
     }
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo) << kKoniecProb);
     EXPECT_EQ(sekundy, 1);
     EXPECT_TRUE(zablokowany);
     EXPECT_EQ(nieudane(QStringLiteral("JAN")), 6);

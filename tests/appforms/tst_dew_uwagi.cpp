@@ -47,7 +47,7 @@ protected:
     }
 
     LogikaDokumentow logika;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

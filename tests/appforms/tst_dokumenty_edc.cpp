@@ -78,7 +78,7 @@ protected:
     }
 
     LogikaDokumentow logika;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params;
     TAppMapa wartosci;
 };

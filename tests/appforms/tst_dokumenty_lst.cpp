@@ -156,7 +156,7 @@ protected:
     static QString dzis() { return vyn::rtl::DateToStr(chwila().date()); }
 
     LogikaDokumentow logika;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 using Wywolania = std::vector<LogikaDokumentow::Wywolanie>;

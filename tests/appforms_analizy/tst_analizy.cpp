@@ -141,7 +141,7 @@ protected:
 
     static QString dzis() { return vyn::rtl::DateToStr(chwila().date()); }
 
-    MessageRecorder komunikaty;   // first: the logic objects without a table record say so
+    MessageRecorder komunikaty{MessageRecorder::Expecting};   // first: the logic objects without a table record say so
     Kontroler kontroler;
     std::vector<Wydruk> wydruki;
     LogikaAnaliz magazyn{"MI_MGZ"};

@@ -59,7 +59,7 @@ protected:
     }
 
     std::vector<Prosba> prosby;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

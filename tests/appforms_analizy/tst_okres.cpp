@@ -23,7 +23,7 @@ protected:
 
     static QString d(int rok, int miesiac, int dzien) { return vyn::rtl::DateToStr(QDate(rok, miesiac, dzien)); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

@@ -95,7 +95,7 @@ protected:
     TAppConst *poprzednieStale = nullptr;
     std::unique_ptr<TAppConst> stale;
     QStringList otwarte;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

@@ -47,7 +47,7 @@ protected:
     QStringList otwarte;
     QTemporaryDir katalog;
     QString plik;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

@@ -85,7 +85,7 @@ protected:
         return n.toInt();
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

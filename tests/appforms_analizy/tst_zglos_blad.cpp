@@ -79,7 +79,7 @@ protected:
         return OtworzDialog<TfrZglosBladDlg>(&wartosci, nullptr, nullptr);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     Poczta poczta;
 };
 

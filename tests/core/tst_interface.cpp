@@ -274,7 +274,7 @@ TEST_F(Rejestr, UnregisteringRemovesTheEntryOnly)
 
 TEST_F(Rejestr, MessagesGoToTheMessageBox)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     wyczysc();
     EXPECT_EQ(reg.Msg(QStringLiteral("Zapisano.")), 1);
     reg.Log->Msg(QStringLiteral("Błąd zapisu."));

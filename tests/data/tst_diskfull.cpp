@@ -44,7 +44,7 @@ TEST(DiskFull, TheErrorNamesTheCauseAndTheStatementGoesToTheOwner)
     tech.DbEngine = &engine;
     QList<vyn::fb::FbError> told;
     tech.OnError = [&](const vyn::fb::FbError &error) { told << error; };
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 
     // Random text does not compress: the disk fills after about 1,000 rows.
     QString sql;

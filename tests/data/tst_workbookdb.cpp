@@ -70,7 +70,7 @@ protected:
     QString path;
     vyn::workbook::Workbook workbook;
     TvynDbTechADO tech;
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 };
 
 TEST_F(WorkbookDb, EveryFormatGivesTheSameRows)

@@ -32,6 +32,7 @@ DictionarySession::DictionarySession(vyn::fb::FbAttachment connection) : m_conne
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);
     m_tech.DbEngine = &m_engine;
+    m_tech.OnError = [this](const vyn::fb::FbError &e) { m_refusals << e.toString(); };
     m_tech.StartTrans();
 }
 

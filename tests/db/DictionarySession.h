@@ -2,7 +2,8 @@
 #pragma once
 // The program's dictionary records over the test program's database, all on one back-end whose
 // transaction is rolled back when the session ends: each test leaves the database as it found
-// it. Every message the back-end shows (a failing statement) is recorded.
+// it. The session is the database seen directly, not a window of the program: a statement the
+// database refuses is recorded with the engine's text, no box; boxes a test shows are recorded apart.
 
 #include "DictionaryRecords.h"
 #include "FbAttachment.h"
@@ -12,6 +13,7 @@
 #include "uvynSql.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
@@ -61,12 +63,18 @@ public:
 
     TvynDbTechIBC &tech() { return m_tech; }
     MessageRecorder &messages() { return m_messages; }
+    // The refusals since the session began or clearRefusals(): each with the engine's text, codes and
+    // statement, oldest first.
+    const QStringList &refusals() const { return m_refusals; }
+    QString lastRefusal() const { return m_refusals.isEmpty() ? QString() : m_refusals.back(); }
+    void clearRefusals() { m_refusals.clear(); }
 
 private:
     template <class T>
     T &object(const QString &name, vyn::dict::RecordKind kind);
 
-    MessageRecorder m_messages;
+    MessageRecorder m_messages{MessageRecorder::Expecting};
+    QStringList m_refusals;
     vyn::fb::FbAttachment m_connection;
     TvynDbEngine m_engine;
     TvynDbTechIBC m_tech;

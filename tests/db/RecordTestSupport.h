@@ -93,7 +93,7 @@ inline void expectInsert(DictionarySession &s, const char *table, TvynRecord val
         EXPECT_EQ(field, QLatin1String(refusedField));
     }
     EXPECT_EQ(s.value(count).toInt(), before + (result > 0 ? 1 : 0));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // One insert of a table of cases: the values get a key from the generator; a refusal names the

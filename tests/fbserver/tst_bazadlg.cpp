@@ -33,7 +33,7 @@ TEST(BazaDlgSerwer, TestPolaczeniaHasloSerweraIZleHaslo)
     const QString baza = fbserver::sharedPath();
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     struct Przypadek
     {
         const char *co;
@@ -76,7 +76,7 @@ TEST(BazaDlgSerwer, ZleHasloDefinicjiKomunikatIDialogZWartosciami)
     AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), zla);
     const int di = IDX("DI_BAZA");
     AppIF->Dialogs.InsOvr(di, &OtworzDialog<TfrBazaDlg>);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QStringList pokazane;   // "mode|server|remote path|user" of each database dialog
     auto poprzedni = vyn::rtl::setDialogExecFunction([&](QDialog &okno) {
         auto *d = dynamic_cast<TfrBazaDlg *>(&okno);

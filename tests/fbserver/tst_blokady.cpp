@@ -76,7 +76,7 @@ protected:
     }
 
     const int m_limit = vyn::fb::defaultLockTimeout();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // GetParam(): the holder commits once the wait window shows, or keeps the row to the end.

@@ -29,7 +29,7 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
     FbTestServer &server = FbTestServer::instance();
     const QString plik = server.dataPath(QStringLiteral("NOWA.FDB"));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
         o.edPlik->setText(server.location(plik));
@@ -109,7 +109,7 @@ TEST(FirstStart, TheLoginWindowSaysWhyTheServerRefused)
     FbTestServer &server = FbTestServer::instance();
     fbserver::definicja(QStringLiteral("ZLA"), fbserver::sharedPath(), QString(), QStringLiteral("nie-to-haslo"));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     Okna<TfrLgw> okna({[](TfrLgw &o) {
         o.cbBazy->setCurrentText(QStringLiteral("ZLA"));
         o.edLogin->setText(QStringLiteral("ADMIN"));
@@ -167,7 +167,7 @@ TEST(FirstStart, TheNewDatabaseDialogSaysWhyTheServerMadeNoDatabase)
              .arg(bezSerwera)},
     };
     for (const Przypadek &p : przypadki) {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TfrBazaNowa okno(p.serwer + u':' + p.plik);
         okno.edHaslo->setText(QStringLiteral("Sekret-1"));
         okno.edHaslo2->setText(QStringLiteral("Sekret-1"));

@@ -97,7 +97,7 @@ protected:
         AppDM->AppIni->DeleteKey(QStringLiteral("config"), QStringLiteral("limit_polaczenia"));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(PausedServerTest, ACallTheServerLeavesUnansweredEndsWithTheLostConnectionAndTheProgramReconnectsQuietly)

@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The test records of the documents of tests/appbase_common/sql, in AppIF.

@@ -79,7 +79,7 @@ TEST(ReadmeWorkstation, DISABLED_FirstWorkstationMakesTheDatabaseOnTheServer)
     const QStringList a = argumentyStanowiska();
     ASSERT_EQ(a.size(), 3) << "started by the README walk only";
     programStanowiska();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // configure the connection now
     Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
         o.edPlik->setText(a[0]);
@@ -109,7 +109,7 @@ TEST(ReadmeWorkstation, DISABLED_FurtherWorkstationLogsIn)
     const QStringList a = argumentyStanowiska();
     ASSERT_EQ(a.size(), 1) << "started by the README walk only";
     programStanowiska();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString baza;
     const int stanowisko = zalogujAdministratora(baza);
     ASSERT_GT(stanowisko, 0) << komunikaty.texts().join(u'|').toStdString();
@@ -136,7 +136,7 @@ TEST(ReadmeWorkstation, DISABLED_FurtherWorkstationBacksUp)
     const QStringList a = argumentyStanowiska();
     ASSERT_EQ(a.size(), 2) << "started by the README walk only";
     programStanowiska();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString baza;
     const int stanowisko = zalogujAdministratora(baza);
     ASSERT_GT(stanowisko, 0) << komunikaty.texts().join(u'|').toStdString();

@@ -42,7 +42,7 @@ protected:
         return OtworzDialog<TfrTestDlg>(wartosci, &params, nullptr);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

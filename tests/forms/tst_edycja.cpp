@@ -43,7 +43,7 @@ protected:
         return OtworzEdycje<TfrTestEdc>(kFormy, edycja, id, &params, wartosci, nullptr);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

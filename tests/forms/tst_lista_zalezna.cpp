@@ -103,7 +103,7 @@ protected:
     }
     void TearDown() override { logika().nagrywaj = false; }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 const TMapa Fk17 = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")},

@@ -173,7 +173,7 @@ TEST_F(AkcjeBazy, WstawienieBierzeKluczZGeneratora)
     EXPECT_EQ(p.Size(), 1u) << "what the insert did not use stays";
     EXPECT_TRUE(wpisy().contains(QStringLiteral("DEBUG | -Nadmiarowy lub błędny parametr NADMIAR")));
 
-    MessageRecorder komunikaty;   // the connection tells the user of the refused statement
+    MessageRecorder komunikaty{MessageRecorder::Expecting};   // the connection tells the user of the refused statement
     TvynParametry zKluczem = kontrahent(QStringLiteral("K10"));
     zKluczem.Ins(QStringLiteral("ID"), klucz);
     EXPECT_EQ(wstaw(zKluczem), -1) << "a refused statement is a failure, not the key";

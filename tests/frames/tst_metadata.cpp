@@ -123,7 +123,7 @@ TEST_F(Metadane, PojedynczyParametrZachowujeTekstIPierwszaWartosc)
     EXPECT_EQ(tabela->pole(QStringLiteral("NOWE"))->getName(), QString());
     EXPECT_TRUE(tabela->pole(QStringLiteral("NOWE"))->hasAttr(QStringLiteral(" SUM ")));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_FALSE(tabela->setParametr(QString(), QStringLiteral("K"), QStringLiteral("V")));
     EXPECT_FALSE(tabela->setAtrybut(QStringLiteral("ID"), QString()));
     EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Brak pola."), QStringLiteral("Brak klucza.")}));
@@ -180,7 +180,7 @@ TEST_F(Metadane, WidokLaczyTabeleIZbieraKluczeObce)
     EXPECT_EQ(widok.polaczenia.size(), 2u) << "an incomplete join text adds nothing";
     EXPECT_TRUE(wpisy().last().startsWith(QStringLiteral("ERROR | Niepełny opis łączenia widoku V_T")));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynDbTablesConnections pusty(nullptr, tabela.get(), QStringLiteral("JOIN"));
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Konstruktor TvynDbTablesConnections - zadana tablica ma NULL"));
 }

@@ -114,7 +114,7 @@ TEST_F(Encje, MenedzerIAkcje)
     const int licznik = TvynPresentationEntityManager::getLicznik();
     EXPECT_EQ(TvynPresentationEntityManager::getLicznik(), licznik + 1);
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynParametry p(QStringLiteral("FRAME_NAME"), QStringLiteral("OKN_M"));
     EXPECT_EQ(reg.Exe(QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"), &p).toInt(), -2) << "no control";
     EXPECT_FALSE(p.Obiekty.Exs(QStringLiteral("_PRESENTATION_ENTITY_POINTER")));
@@ -144,7 +144,7 @@ TEST_F(Encje, ZniszczonaZnikaTylkoZeSwoichWpisow)
 
 TEST_F(Encje, BrakZestawuIEncjaZalezna)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynParametry p(QStringLiteral("PARAM_SET"), QStringLiteral("NIE_MA"));
     p.Ins(QStringLiteral("FRAME_NAME"), QStringLiteral("X"));
     TvynPresentationEntity bez(&reg, &p);
@@ -202,7 +202,7 @@ TEST(Formularze, WypelnienieIOdczyt)
     EXPECT_EQ(odczyt.Size(), 3u);
     EXPECT_FALSE(odczyt.Exs(QStringLiteral("STARE")));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     f.reset();
     TvynMap<QString> poZniszczeniu(QStringLiteral("PRESENTATION"), QStringLiteral("KNT_EDC"));
     poZniszczeniu.Ins(QStringLiteral("KOD"), QStringLiteral("K1"));

@@ -152,7 +152,7 @@ TEST_F(ZestawyPrezentacji, BudowaRecznaIMapowanie)
 
 TEST_F(ZestawyPrezentacji, BledyTworzenia)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynPresentationSetList brak(&reg, QStringLiteral("X"), QStringLiteral("NIE_MA"), QString(), true);
     auto *dwa = new TvynDbView(&reg, QStringLiteral("V_DWA_POLACZENIA"), QStringLiteral("VD"));
     dwa->setLaczenie(QStringLiteral("JOIN:") + k.osoby + u':' + k.kontrahenci);

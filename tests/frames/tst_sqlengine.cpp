@@ -139,7 +139,7 @@ TEST_F(Sql, ListyKolumn)
                        "AS PRZETWARZANIE "));
     EXPECT_EQ(TvynSqlEngine::makeSelectClause2(&l), "SELECT " + k.osoby + ".IMIE, " + k.widok + ".PRZETWARZANIE ");
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     l.add(TvynPresentationSet(k.widok, QStringLiteral("BRAK_POLA"), {}));
     EXPECT_TRUE(TvynSqlEngine::makeSelectClause(&l).endsWith(QStringLiteral("AS PRZETWARZANIE ")));
     EXPECT_EQ(komunikaty.lastText(),

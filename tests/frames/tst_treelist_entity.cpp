@@ -234,7 +234,7 @@ TEST_F(DrzewoEncji, TylkoDoOdczytuDwuklikIPodpiecie)
     EXPECT_EQ(dwuklik->mapy[0].Size(), 1u);
     EXPECT_EQ(dwuklik->mapy[0].Val(QStringLiteral("FRAME_NAME")).toString(), QStringLiteral("DRZ_DWA_LST"));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     e->podepnijPlik(1, QStringLiteral("/tmp/plik.txt"), QStringLiteral("opis"));
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Niezaimplementowane")});
     EXPECT_EQ(t->nodeCount(), 4);

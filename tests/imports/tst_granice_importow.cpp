@@ -95,7 +95,7 @@ TWynik wyciag(const QString &kwota)
     w.linie = {vyn::test::Wyciag::Operacja(QStringLiteral("2028-03-06"), QStringLiteral("2028-03-06"),
                                            QStringLiteral("Granica"), kwota)};
     EXPECT_TRUE(w.Zapisz(dialog.sciezka));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     TAppMapa p{{QStringLiteral("FK_RKB"), rkb}};
     TLog::OperacjaObiektu(csh_test::kFnn, sloty::fnn::kImportujWyciag, &p, nullptr, 0, nullptr);
@@ -121,7 +121,7 @@ TWynik kolektor(PoleKolektora pole, const QString &wartosc)
     o.nazwaAplikacji = QStringLiteral("Kolektor ") + o.aplikacja;
     (pole == PoleKolektora::Ilosc ? o.ilosc : o.kodProduktu) = wartosc;
     plik.zarejestruj(o);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa p, w;
     AppIF->Logs.Val(IDX("MI_ZEW"))->Operacja(sloty::zew::kImportujZKolektora, &p, nullptr, zo.toInt(), &w);
     return {tekst(QStringLiteral("SELECT LIST(%1, '|') FROM DOKUMENTY_KOLEKTOR WHERE FK_DEW = %2")
@@ -147,7 +147,7 @@ TWynik sklep(PoleSklepu pole, const QString &wartosc)
                           .arg(pole == PoleSklepu::Ilosc ? wartosc : QStringLiteral("1"),
                                pole == PoleSklepu::Cena ? wartosc : QStringLiteral("922337203.6854"))
                           .arg(numer));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const auto ramka = etarvo_test::otworzRamke(etarvo_test::Otwarcie::Polaczona);
     EXPECT_TRUE(ramka && ramka->Polaczony());
     if (ramka)
@@ -206,7 +206,7 @@ TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
     wykonaj(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
     lin_test::logowanie();
     const bool ilosc = pole == PolePrzyjecia::Ilosc;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     wOknie<TfrPbfImpDlg>("DI_PBF_IMP", {}, [&](TfrPbfImpDlg &okno) {
         powiazArkusz(*okno.Arkusz,
                      {{"Nazwa", "Ilość", "Cena"},
@@ -226,7 +226,7 @@ TWynik arkuszPrzyjec(PolePrzyjecia pole, const QString &wartosc)
 TWynik arkuszMaszyn(const char *kolumna, const QString &wartosc)
 {
     wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD = 'MG-1'"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString dziennik;
     wOknie<TfrImportExcellDlg>(
         "DI_IMPORT_EXCELL", {{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}}, [&](TfrImportExcellDlg &okno) {
@@ -269,7 +269,7 @@ TWynik arkuszZamowienia(PoleZamowienia pole, const QString &wartosc)
     const QString cena = pole == PoleZamowienia::Cena       ? wartosc
         : pole == PoleZamowienia::IloscPrzyNajwiekszejCenie ? QStringLiteral("922337203.6854")
                                                             : QStringLiteral("0.0001");
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString dziennik;
     wOknie<TfrZszImportDlg>("DI_ZSZIMP", {{QStringLiteral("DEW_ID"), zo}}, [&](TfrZszImportDlg &okno) {
         powiazArkusz(*okno.Arkusz,
@@ -304,7 +304,7 @@ public:
     {
         wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
         m_serwer.serve("/kursy/xml/a051z250314.xml", nbp::tabela(numer, {{"EUR", "1", kurs}}));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TvynParametry p(QStringLiteral("DATA_KURSU"), QDate(2025, 3, 14));
         IF->Funkcje.Val(QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP"))(&p);
         return {tekst(QStringLiteral("SELECT LIST(NUMER_TABELI || '|' || KURS, ';') FROM KURSY_WALUT "

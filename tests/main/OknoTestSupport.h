@@ -135,7 +135,7 @@ protected:
         return okno;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // A window not shown, and the one opening request the controller received.

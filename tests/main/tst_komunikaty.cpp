@@ -356,7 +356,7 @@ TEST(KomunikatyProcedur, AFailedProcedureIsShownThroughSPBlad)
     tr.rollback();
     ASSERT_EQ(wynik, -246);
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     AppIF->SPBlad(wynik, QString());
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie odnaleziono użytkownika źródłowego. [246]")});
 }

@@ -66,7 +66,7 @@ protected:
     QStringList bledy() const { return log.Linie().filter(QStringLiteral("ERROR")); }
 
     QTemporaryDir folder;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynLogLista log;
 };
 

@@ -180,7 +180,8 @@ TEST_F(Okno, SprawdzDatyPytaOdPieciuDni)
                  "(NEXT VALUE FOR G_LGW_ID, 902, 902, DATEADD(%1 DAY TO CURRENT_TIMESTAMP), CURRENT_TIMESTAMP)")
                  .arg(-p.dniTemu));
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        if (p.pytanie)
+            komunikaty.expect(QString::fromUtf8(p.pytanie), p.odpowiedz);
         EXPECT_EQ(operacja(2), p.wynik) << p.dniTemu;
         if (!p.pytanie) {
             EXPECT_EQ(komunikaty.count(), 0) << p.dniTemu;
@@ -243,6 +244,7 @@ TEST_F(Okno, OdmowaLogowaniaKonczyBezOkna)
 {
     exec(QStringLiteral("INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID, ZALOGOWANO, AKTYWNY) "
                         "VALUES (NEXT VALUE FOR G_LGW_ID, 901, 902, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"));
+    komunikaty.expect(QStringLiteral("Użytkownik JAN jest aktualnie zalogowany!"));
     auto okno = pokazane();
     EXPECT_TRUE(okno->Zakonczony());
     EXPECT_FALSE(okno->isVisible());

@@ -151,6 +151,7 @@ TEST_F(Otwieranie, UstawieniaPrzezOtwieraczeIObiektyLogiki)
     // A missing entry is not called.
     TLog *knf = AppIF->Logs.Val(idx("MI_KNF"));
     AppIF->Logs.Del(idx("MI_KNF"));
+    komunikaty.expect(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie."));
     okno->KliknijElement(QStringLiteral("miKnf"));
     AppIF->Logs.InsOvr(idx("MI_KNF"), knf);
     EXPECT_TRUE(rejestrator->zadania.empty());
@@ -333,6 +334,7 @@ TEST_F(Okno, ZamykanieBezModulowIPrzyNieudanymWylogowaniu)
     AppIF->Logs.Del(idx("MI_MRP"));
     AppData->Sesja()[QStringLiteral("LGW_ID")] = QStringLiteral("999999");   // no such record: -902
     komunikaty.clear();
+    komunikaty.expect(QStringLiteral("Błąd przy wylogowaniu!"));
     okno->close();
     EXPECT_FALSE(okno->isVisible());
     for (int i = 0; i < AppIF->Logs.Size(); ++i)

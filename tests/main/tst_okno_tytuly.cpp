@@ -99,12 +99,15 @@ TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
     TcxPageControlFrameController kontroler(&taby);
     IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), &kontroler);
 
-    QStringList bezTytulu, obciete, nieOtwarte;
+    QStringList bezTytulu, obciete, nieOtwarte, skrzynki;
     int otwarte = 0;
     for (const QString &pozycja : pozycjeOtwierajaceRamki()) {
         SCOPED_TRACE(pozycja.toStdString());
         const int przed = taby.count();
         okno->KliknijElement(pozycja);
+        // The sweep is about titles and columns: a box a list shows when opened is listed, not judged.
+        for (const QString &t : komunikaty.texts())
+            skrzynki << pozycja + QStringLiteral(": ") + t;
         komunikaty.clear();
         if (taby.count() == przed) {
             nieOtwarte << pozycja;
@@ -127,6 +130,7 @@ TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
     usunUkladySiatek();
 
     std::cout << "opened " << otwarte << ", not opened: " << qPrintable(nieOtwarte.join(u' ')) << std::endl;
+    std::cout << "boxes shown: " << qPrintable(skrzynki.join(u'\n')) << std::endl;
     EXPECT_GT(otwarte, 40) << qPrintable(nieOtwarte.join(u' '));
     EXPECT_TRUE(bezTytulu.isEmpty()) << qPrintable(bezTytulu.join(u'\n'));
     EXPECT_TRUE(obciete.isEmpty()) << qPrintable(obciete.join(u'\n'));

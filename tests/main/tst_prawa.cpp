@@ -106,7 +106,7 @@ bool prawaWKomunikacie(const MessageRecorder &komunikaty)
 template <class Praca>
 Przebieg uruchom(const QString &klasa, const char *operacja, Praca &&praca)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     DialogAnswers okna;
     g_otwarte = 0;
     Przebieg p{klasa, QString::fromLatin1(operacja)};
@@ -327,7 +327,7 @@ QStringList eskalacja()
         for (const bool wiele : {false, true}) {
             TAppMapa w{{QLatin1String(p.kolumna), QLatin1String(p.wartosc)}};
             QString kolumna;
-            MessageRecorder komunikaty;
+            MessageRecorder komunikaty{MessageRecorder::Expecting};
             const int wynik = wiele ? uzytkownicy->ZapiszWiele(p.rekord, &w, false)
                                     : uzytkownicy->Zapisz(true, p.rekord, kolumna, &w, false, false);
             const QString po = pole(p.rekord, p.kolumna);
@@ -373,7 +373,7 @@ QStringList zamkniecieIFiskalizacja(const QString &dokumentSprzedazy)
     };
     prawa(QString());
     for (const auto &p : proby) {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // the fiscal mark's question, if it comes
         TAppMapa params, wynik;
         const int r = TLog::OperacjaObiektu(AppIF->IConst(QLatin1String(p.identyfikator)), p.slot, &params, nullptr,
@@ -426,7 +426,7 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
     QStringList bledyEskalacji, bledyPowtorzen;
     QStringList komunikatyPrzygotowania;   // messages outside the runs: engine errors of the setup
     spacer::Spacer krok([&] {
-        MessageRecorder przygotowanie;
+        MessageRecorder przygotowanie{MessageRecorder::Expecting};
         DialogAnswers oknaPrzygotowania;
         zastapOkna();
         const auto obiekty = obiektyLogiki();

@@ -168,7 +168,7 @@ protected:
         AppIF->IConst = [](const QString &nazwa) { return AppConst->IConst(nazwa); };
     }
     void SetUp() override { zd() = Zdarzenia(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Rejestracja, TabelaWKolejnosciKrokow)

@@ -59,7 +59,7 @@ TEST(Wersje, WersjaSerweraZTekstu)
 TEST(Wersje, WersjaPlikuZostawiaPierwszyTekst)
 {
     RejestrujAkcjeLogowania(IF);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynParametry p;
     p.Ins(QStringLiteral("NAZWA_PLIKU"), QCoreApplication::applicationFilePath());
     EXPECT_EQ(IF->Exe(QStringLiteral("WERSJA_PLIKU"), &p).toInt(), 1);

@@ -189,7 +189,7 @@ class PrintTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { application(); }
     void SetUp() override { user(false, false); }
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 };
 
 }   // namespace prn

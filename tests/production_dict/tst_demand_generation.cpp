@@ -307,7 +307,7 @@ TEST_F(DemandGeneration, EachFilterTakesItsLinesAndEveryFigureIsTheLinesSum)
                                      "WHERE FK_ZPT_LGW = %1 AND FK_ZPT_PRD = %2")
                           .arg(kLogin, f.a)),
               QStringLiteral("15"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(DemandGeneration, NoDemandLeavesNoRowsAndAMissingLoginChangesNothing)
@@ -338,8 +338,7 @@ TEST_F(DemandGeneration, NoDemandLeavesNoRowsAndAMissingLoginChangesNothing)
     ASSERT_EQ(f.generateAll(), QStringLiteral("1"));
     EXPECT_FALSE(s.runBesideLedger(
         QStringLiteral("INSERT INTO ZAPOTRZEBOWANIE (FK_ZPT_LGW, FK_ZPT_PRD) VALUES (%1, %2)").arg(kLogin, f.a)));
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("UQ_ZPT_LGW_PRD")))
-        << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("UQ_ZPT_LGW_PRD"))) << s.lastRefusal().toStdString();
 }
 
 // Two workstations: another login generates beside this one's open run; the same login twice at once
@@ -372,7 +371,7 @@ TEST_F(DemandGeneration, RunsAtOnceKeepTheirLoginsApartAndNeverDoubleOne)
 
     ASSERT_EQ(f.generateAll(), QStringLiteral("1"));
     EXPECT_EQ(runAll(second, kOtherLogin), QStringLiteral("1"));
-    EXPECT_EQ(second.messages().count(), 0) << second.messages().lastText().toStdString();
+    EXPECT_EQ(second.refusals().size(), 0) << second.lastRefusal().toStdString();
     EXPECT_EQ(f.rows(), QStringLiteral("A:10:4:6:9 B:6:5:1:6 C:7:3:4:7"));
     EXPECT_EQ(
         first.value(QStringLiteral("SELECT COUNT(*) FROM ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = %1 AND FK_ZPT_PRD = 1")
@@ -383,7 +382,7 @@ TEST_F(DemandGeneration, RunsAtOnceKeepTheirLoginsApartAndNeverDoubleOne)
               QStringLiteral("1"));
 
     // The same login at once: the second run is refused whole and sees the committed row unchanged.
-    second.messages().clear();
+    second.clearRefusals();
     EXPECT_NE(runAll(second, kLogin), QStringLiteral("1"));
     EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) || ':' || SUM(ILOSC_POTRZEBNA) FROM ZAPOTRZEBOWANIE WHERE "
                                           "FK_ZPT_LGW = ")
@@ -393,7 +392,7 @@ TEST_F(DemandGeneration, RunsAtOnceKeepTheirLoginsApartAndNeverDoubleOne)
     second.tech().StartTrans();
     f.expectInvariants();
     EXPECT_EQ(f.rows(), QStringLiteral("A:10:4:6:9 B:6:5:1:6 C:7:3:4:7"));
-    EXPECT_EQ(first.messages().count(), 0) << first.messages().lastText().toStdString();
+    EXPECT_EQ(first.refusals().size(), 0) << first.lastRefusal().toStdString();
 }
 
 }   // namespace demand_generation_test

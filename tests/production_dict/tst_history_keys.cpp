@@ -51,7 +51,7 @@ protected:
                          .arg(id));
     }
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 };
 
 TEST_F(HistoryKeys, AnItemsChangedStatusIsWrittenByItsName)

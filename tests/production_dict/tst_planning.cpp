@@ -98,7 +98,7 @@ TEST_F(Planning, TheMrpRunsRowsTakeTheirKeyAndStayWithTheirLogin)
     EXPECT_GT(results.DeleteWhere(results.MakeWhere(&own, QString()), &s.tech()), 0);
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(FK_MWN_LGW) FROM MRP_WYNIKI WHERE FK_MWN_PRD = ") + product),
               QStringLiteral("8"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // Production items in every state, each using 2 of one material; keys of the rows by name.
@@ -188,7 +188,7 @@ TEST_F(Planning, ConsumptionRowsCarryTheProductionStateOfTheirItem)
                           "V_MRP_PLANOWANA_PRODUKCJA WHERE FK_PRD = ")
                       + product),
               QStringLiteral("3:7:2026-05-10"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The material of a consumption row: the product of the document line it names, else its recipe
@@ -218,7 +218,7 @@ TEST_F(Planning, TheMaterialIsTheLinesProductElseTheComponents)
                                      "WHERE ID = ")
                       + p.keys.at(QStringLiteral("@SRC"))));
     EXPECT_EQ(s.value(materials), QStringLiteral("%1:5").arg(other));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Planning, PlannedDeliveriesShowWhatIsStillToCome)
@@ -299,7 +299,7 @@ TEST_F(Planning, DemandLinesWithStockShortagesAndTheirOrders)
                     "V_ZAPOTRZEBOWANIE_ZPR WHERE FK_LGW = %1 AND FK_PRD = %2")
                     .arg(login, p.material)),
         QStringLiteral("%1:ZP-ZPT:1:2.5000:0.5000").arg(order));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace
@@ -369,7 +369,7 @@ TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
     const QString otherItem = p.item(p.order("ZP-RD-2", 1), 2);
     for (const auto &step : steps) {
         SCOPED_TRACE(step.change.toStdString());
-        ASSERT_TRUE(s.run(step.change)) << s.messages().lastText().toStdString();
+        ASSERT_TRUE(s.run(step.change)) << s.lastRefusal().toStdString();
         const QString m = step.material.isEmpty() ? QStringLiteral("0") : step.material;
         EXPECT_EQ(s.value(kept), m + u':' + m);
         EXPECT_EQ(s.value(demand), step.material.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
@@ -383,5 +383,5 @@ TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ZUZYCIE_SUROWCOW WHERE ID = ") + row), QStringLiteral("0"));
     EXPECT_EQ(copied("ZUZYCIE_SUROWCOW_PLAN"), QString());
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

@@ -111,7 +111,7 @@ TEST_F(Quality, TheDatabaseKeepsReferencesKindAndLinesOfAControl)
     const QString group = proddict::add(
         s, "G_WKG_ID", QStringLiteral("INSERT INTO WYNIKI_KONTROLI_GRUPY (ID, KOD) VALUES (%1, 'GR-WAD')"));
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO WYNIKI_KONTROLI (KOD, FK_WKG) VALUES ('BEZ', 0)")));
-    s.messages().clear();
+    s.clearRefusals();
     const QString result = proddict::add(
         s, "G_WKN_ID",
         QStringLiteral("INSERT INTO WYNIKI_KONTROLI (ID, KOD, FK_WKG) VALUES (%1, 'RYSA', ") + group + u')');
@@ -119,7 +119,7 @@ TEST_F(Quality, TheDatabaseKeepsReferencesKindAndLinesOfAControl)
         s.run(QStringLiteral("INSERT INTO WKN_2_KJK (FK_WKN, FK_KJK, ILOSC) VALUES (%1, %2, 1.5)").arg(result, kjk)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET FK_PRT_KJK = %1 WHERE ID = %2").arg(kjk, batch)));
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM WYNIKI_KONTROLI WHERE ID = ") + result));
-    s.messages().clear();
+    s.clearRefusals();
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTROLA_JAKOSCI WHERE ID = ") + kjk));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE FK_KJK = ") + kjk), QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(FK_PRT_KJK, 0) FROM PARTIE WHERE ID = ") + batch),
@@ -204,7 +204,7 @@ TEST_F(Quality, BatchesShowTheStatusOfTheirControl)
               QStringLiteral("PEKNIECIE/GR-A"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT WKN_KOD FROM V_WKN_2_KJK WHERE FK_KJK = ") + done),
               QStringLiteral("PEKNIECIE"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Quality, ProductionItemsCountTheirControlsAndProgress)
@@ -242,7 +242,7 @@ TEST_F(Quality, ProductionItemsCountTheirControlsAndProgress)
                     "SELECT EPR_KOD || ':' || EPR_FK_ZPRPZ || ':' || WYNIK_TEXT FROM V_KONTROLA_JAKOSCI WHERE ID = ")
                 + stageControl),
         QStringLiteral("E-BAZA:%1:Pozytywny").arg(item));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace

@@ -171,17 +171,16 @@ TEST_F(QualityControl, TheLifeOfABatchControlKeepsItsInvariants)
     // A second control of the batch is refused by its key.
     EXPECT_FALSE(
         s.runBesideLedger(QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_PRT, FK_UZT) VALUES (%1, 5)").arg(c.batch)));
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("UQ_KJK_FK_PRT")))
-        << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("UQ_KJK_FK_PRT"))) << s.lastRefusal().toStdString();
     c.holds(k, "second start");
 
     // Defects of 6 and 4 fill it; 10.0001 more is refused, by plain SQL as by the logic.
     ASSERT_TRUE(c.entry(k, "6"));
     ASSERT_TRUE(c.entry(k, "4"));
     EXPECT_DOUBLE_EQ(c.remainder(k), 0.0);
-    s.messages().clear();
+    s.clearRefusals();
     EXPECT_FALSE(c.entry(k, "0.0001"));
-    EXPECT_TRUE(s.messages().lastText().contains(kBatchRefused)) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(kBatchRefused)) << s.lastRefusal().toStdString();
     c.holds(k, "defects");
     // An entry edited counts its new quantity instead of its stored one: 4 lowered to 3, then 6
     // raised to 7 fits the batch of 10, to 8 it does not.
@@ -213,9 +212,9 @@ TEST_F(QualityControl, TheLifeOfABatchControlKeepsItsInvariants)
               QStringLiteral("1:dziś"));
     EXPECT_EQ(c.batches(), QStringLiteral("6/0/%1/0/0 4/0/%1/1/1").arg(k));
     EXPECT_EQ(c.issue(), QStringLiteral("1"));
-    s.messages().clear();
+    s.clearRefusals();
     EXPECT_FALSE(c.entry(k, "0"));
-    EXPECT_TRUE(s.messages().lastText().contains(kStatusRefused)) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(kStatusRefused)) << s.lastRefusal().toStdString();
     EXPECT_FALSE(s.runBesideLedger(QStringLiteral("UPDATE WKN_2_KJK SET ILOSC = 1 WHERE ID = ") + six));
     EXPECT_EQ(c.call("P_KJK_ZAKONCZ", k), QStringLiteral("-2021"));
     EXPECT_EQ(c.call("P_KJK_USUN", k), QStringLiteral("-2021"));
@@ -304,9 +303,9 @@ TEST_F(QualityControl, ControlsNumberInTurnAndCoverTheirSubject)
     for (const auto &t : cases) {
         SCOPED_TRACE(t.control.toStdString());
         EXPECT_TRUE(c.entry(t.control, t.fits));
-        s.messages().clear();
+        s.clearRefusals();
         EXPECT_FALSE(c.entry(t.control, t.over));
-        EXPECT_TRUE(s.messages().lastText().contains(t.refusal)) << s.messages().lastText().toStdString();
+        EXPECT_TRUE(s.lastRefusal().contains(t.refusal)) << s.lastRefusal().toStdString();
         EXPECT_DOUBLE_EQ(c.remainder(t.control), t.left);
     }
     EXPECT_TRUE(c.entry(ofNothing, "1000000"));
@@ -335,11 +334,10 @@ TEST_F(QualityControl, TwoWorkstationsShareOneControlAndItsRemainder)
     first.tech().StartTrans();
     second.tech().RollbackTrans();
     second.tech().StartTrans();
-    second.messages().clear();
+    second.clearRefusals();
     EXPECT_FALSE(second.runBesideLedger(
         QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_PRT, FK_UZT) VALUES (%1, 5)").arg(a.batch)));
-    EXPECT_TRUE(second.messages().lastText().contains(QStringLiteral("UQ_KJK_FK_PRT")))
-        << second.messages().lastText().toStdString();
+    EXPECT_TRUE(second.lastRefusal().contains(QStringLiteral("UQ_KJK_FK_PRT"))) << second.lastRefusal().toStdString();
     EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = ") + a.batch),
               QStringLiteral("1"));
 
@@ -348,9 +346,9 @@ TEST_F(QualityControl, TwoWorkstationsShareOneControlAndItsRemainder)
     EXPECT_FALSE(b.entry(k, "5"));
     first.tech().CommitTrans();
     first.tech().StartTrans();
-    second.messages().clear();
+    second.clearRefusals();
     EXPECT_FALSE(b.entry(k, "5"));
-    EXPECT_TRUE(second.messages().lastText().contains(kBatchRefused)) << second.messages().lastText().toStdString();
+    EXPECT_TRUE(second.lastRefusal().contains(kBatchRefused)) << second.lastRefusal().toStdString();
     EXPECT_TRUE(b.entry(k, "4"));
     EXPECT_DOUBLE_EQ(b.remainder(k), 0.0);
     // Finished on the second workstation, the first can no longer add.

@@ -117,7 +117,7 @@ TEST_F(Recipes, TheDatabaseKeepsOneNormPerRecipeAndStage)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE RECEPTURY SET KOD = 'R2' WHERE ID = ") + other));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(DISTINCT MINUTA) FROM NORMY_CZASOWE WHERE FK_RCP = ") + other),
               QStringLiteral("5"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 
     // No second row for one recipe and stage.
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM) VALUES (%1, %2, %3)")
@@ -245,7 +245,7 @@ TEST_F(Recipes, ARecipeCopyMapsItsStagesOntoTheTargetTechnology)
     EXPECT_EQ(
         copied(s, f.source),
         QStringLiteral("R-ZR|%1|%2|010|4|NS#7|1@A1/7 2@A2/3 3@A3/5|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(f.product, f.a));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Recipes, ARecipeCopyRefusesWhatIsMissingAndWritesNothing)
@@ -347,7 +347,7 @@ TEST_F(Recipes, GroupComponentsTakeTheLowestFreePositionUpToTen)
     EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 5 2 9 4"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET KATEGORIA_PRD = 0 WHERE ID = ") + material));
     EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 0 2 9 4"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
     // Ten groups fill the variants' columns: the eleventh is refused in Polish, nothing written.
     for (int i = 0; i < 5; ++i)
         component(s, rcp, 1);
@@ -355,10 +355,10 @@ TEST_F(Recipes, GroupComponentsTakeTheLowestFreePositionUpToTen)
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, ILOSC) "
                                       "VALUES (NEXT VALUE FOR G_SRC_ID, %1, 1, 1)")
                            .arg(rcp)));
-    EXPECT_TRUE(s.messages().lastText().contains(
+    EXPECT_TRUE(s.lastRefusal().contains(
         QStringLiteral("E_SRC_GRUPY\n-Receptura nie może mieć więcej niż 10 składników będących grupą surowców.")))
-        << s.messages().lastText().toStdString();
-    s.messages().clear();
+        << s.lastRefusal().toStdString();
+    s.clearRefusals();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = ") + rcp),
               QStringLiteral("11"));
     // Another recipe counts its own groups.
@@ -530,7 +530,7 @@ TEST_F(Recipes, VariantDescriptionsFollowTheConfiguration)
     EXPECT_EQ(sysdict::run(s, "P_GPR_GENERUJ_OPISY", {{QStringLiteral("PI_GPR_ID"), QStringLiteral("999999")}}, &out),
               QStringLiteral("-2126"));
     EXPECT_EQ(descriptions(), QStringLiteral("Blat: DAB Dąb, STAL Stal | Blat: BUK Buk | stary"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace

@@ -118,7 +118,7 @@ TEST_F(Sheets, TheTableLayerRefusesByCaptionAndAKindReadsBackThroughItsList)
               QStringLiteral("W poprzek:3.2000:"));
     // A unit that a kind names stays.
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM ARKUSZE_JM WHERE ID = ") + ajm));
-    s.messages().clear();
+    s.clearRefusals();
 }
 
 TEST_F(Sheets, ViewsAndProceduresOverUndescribedTablesStayOutOfTheDatabaseWithTheirReason)

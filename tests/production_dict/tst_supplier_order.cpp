@@ -152,7 +152,7 @@ TEST_F(SupplierOrder, TheProductAndTheSuppliersOtherDemandBecomeRowsOfTheOrder)
     const QString bySystem = f.order(system);
     EXPECT_EQ(f.call(bySystem, f.b, "4", 3), QStringLiteral("1"));
     EXPECT_EQ(f.rows(bySystem), QStringLiteral("ZDD-B:4.0000:PACZ:4.0000:3.0000"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(SupplierOrder, RefusalsWriteNothingAndConfirmedRowsBecomeItems)
@@ -197,7 +197,7 @@ TEST_F(SupplierOrder, RefusalsWriteNothingAndConfirmedRowsBecomeItems)
         QStringLiteral("ZDD-A:7.0000:84.0000:24.0000 ZDD-B:10.0000:10.0000:3.0000"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = ") + dew),
               QStringLiteral("0"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace supplier_order_test

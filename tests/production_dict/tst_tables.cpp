@@ -218,7 +218,7 @@ TEST_F(Tables, NewRowsTakeTheirKeysAndDefaultsFromTheDatabase)
         EXPECT_EQ(s.value(QStringLiteral("SELECT MAX(ID) FROM %1").arg(QLatin1String(i.table))),
                   s.value(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(i.generator))));
     }
-    s.messages().clear();
+    s.clearRefusals();
 }
 
 TEST_F(Tables, ARegistrationDeletedTakesItsQuantitiesAndRowsMustNameWhatExists)
@@ -254,11 +254,11 @@ TEST_F(Tables, ARegistrationDeletedTakesItsQuantitiesAndRowsMustNameWhatExists)
             .arg(keys.at(QStringLiteral("@ZPRPZ")), none),
     };
     for (const QString &sql : refused) {
-        s.messages().clear();
+        s.clearRefusals();
         EXPECT_FALSE(s.run(sql)) << sql.toStdString();
-        EXPECT_EQ(s.messages().count(), 1) << sql.toStdString();
+        EXPECT_EQ(s.refusals().size(), 1) << sql.toStdString();
     }
-    s.messages().clear();
+    s.clearRefusals();
 }
 
 }   // namespace

@@ -165,7 +165,7 @@ TEST_F(Technology, TheTableLayerRefusesByCaptionAndSavesRepeatedCodes)
             EXPECT_EQ(caption, QString::fromUtf8(w.caption));
             EXPECT_TRUE(TAppInterface::TekstBledu(result, caption).contains(u'\'' + caption + u'\''));
         }
-        EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+        EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE KOD = 'R1' AND FK_PRD IS NULL")),
               QStringLiteral("1"));
@@ -264,7 +264,7 @@ TEST_F(Technology, TheDatabaseFillsWhatNoWriterGives)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM GNIAZDA_PRODUKCYJNE WHERE KOD IN ('G-SAM', 'G-ZERO') "
                                      "AND FK_TGN = (SELECT TGN_SYSTEMOWY FROM STALE_SYSTEMOWE)")),
               QStringLiteral("2"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Technology, DeletingATechnologyTakesItsStagesAndLinksUnlessARecipeNamesIt)
@@ -285,7 +285,7 @@ TEST_F(Technology, DeletingATechnologyTakesItsStagesAndLinksUnlessARecipeNamesIt
         s, "G_RCP_ID", QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR) VALUES (%1, ") + technology + u')');
 
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + technology));
-    s.messages().clear();
+    s.clearRefusals();
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM RECEPTURY WHERE ID = ") + recipe));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + technology));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIE_OPERACJE WHERE FK_TPR = ") + technology),
@@ -449,7 +449,7 @@ TEST_F(Technology, ViewsOverRowsWrittenThroughTheTables)
                                      "(SELECT * FROM V_NORMY_CZASOWE WHERE FK_RCP = %1 ORDER BY TOP_KOLEJNOSC)")
                           .arg(recipes[1])),
               QStringLiteral("1N1s 2N2s 3N3s"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Technology, AnObjectsProductionLoadSumsItsStages)

@@ -302,7 +302,7 @@ TEST_F(Views, StagesCarryTheirStateProgressAndAgreementOfQuantities)
     // A finished quantity the registrations do not reach disagrees; the progress never passes 100 (the
     // database refuses a finished quantity above the item's).
     EXPECT_FALSE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = 12 WHERE ID = ") + o.finished));
-    s.messages().clear();
+    s.clearRefusals();
     EXPECT_EQ(s.value(QStringLiteral("SELECT POSTEP_ETAPU || ':' || ZGODNOSC_ILOSCI FROM V_ETAPY_PRODUKCJI WHERE ID = ")
                       + o.finished),
               QStringLiteral("100:0"));
@@ -330,7 +330,7 @@ TEST_F(Views, StagesCarryTheirStateProgressAndAgreementOfQuantities)
                                     "ORDER BY CURR")
                          .arg(o.item)),
               QStringLiteral("%1:%2|%3:%1").arg(o.started, o.finished, o.waiting));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Views, WorkTimeRegisterRowsAreStartsStopsAndQuantities)
@@ -373,7 +373,7 @@ TEST_F(Views, WorkTimeRegisterRowsAreStartsStopsAndQuantities)
                                      "FROM V_ETAPY_ILOSCI WHERE ID = ")
                       + o.quantity),
               QStringLiteral("%1:%2:PRC-WID:2026-03-01 12:30:00.0000").arg(o.period, o.finished));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Views, TerminalsListAssignmentsAndStagesWithTheirRegistrationState)
@@ -399,7 +399,7 @@ TEST_F(Views, TerminalsListAssignmentsAndStagesWithTheirRegistrationState)
     // Work stopped on the started stage: it waits for the next start.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_STOP = '2026-03-02 09:00:00' WHERE ID = ") + o.open));
     EXPECT_EQ(s.value(QStringLiteral("SELECT PPR_STATUS FROM V_TRM_EPR WHERE ID = ") + o.started), QStringLiteral("2"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Views, MaterialLinesCarryTheirReservationsStockAndShortage)
@@ -468,7 +468,7 @@ TEST_F(Views, MaterialLinesCarryTheirReservationsStockAndShortage)
     EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || ':' || ILOSC FROM V_ODPADY WHERE FK_ODP_RCP = ")
                       + o.keys.at(QStringLiteral("@RCP"))),
               QStringLiteral("SUR-BRAK:0.5000"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST_F(Views, DocumentsOfAnItemAndOrdersWithTheirFigures)
@@ -520,7 +520,7 @@ TEST_F(Views, DocumentsOfAnItemAndOrdersWithTheirFigures)
                                     "STAWKA_ZA_AKORD AS R FROM V_PRACOWNICY_PRODUKCJA WHERE ID = %1 ORDER BY FK_ZPR")
                          .arg(o.employee)),
               QStringLiteral("0:0:0.0000:0.0000|%1:1:1.5000:12.0000").arg(o.order));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // Finished production on two days: both items of the order made of one product, each using the same
@@ -640,7 +640,7 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
                           "SELECT '' || SUM(ZPRPZ_ILOSC) FROM V_RPRPRD_PRDBAZ WHERE DATA <= '2026-03-10' AND ID = ")
                       + r.product),
               QStringLiteral("10.0000"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The finished-production rows read the base product's, groups' and family's names through
@@ -709,7 +709,7 @@ TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
                      + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")),
               r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM ") + joins + own
                      + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The product reports grouped by the product's key with the texts read after give the rows of the
@@ -804,7 +804,7 @@ TEST_F(Views, ProductReportsGroupedByTheKeyEqualTheGroupingOverTheirTexts)
             expected += wide + QStringLiteral(":3");
         EXPECT_EQ(plain, expected) << c.view;
     }
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The stage, worker and consumption views show an item with the line of its customer order: the
@@ -984,7 +984,7 @@ TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM ") + QLatin1String(view)),
                   QStringLiteral("0"))
             << view;
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // A stage's worker in the workers' stage view is kept with the stage: its own worker, else the
@@ -1039,7 +1039,7 @@ TEST_F(Views, StageWorkerFollowsItsOwnWorkerAndItsAssignments)
     EXPECT_EQ(worker(stage), firstAssigned(stage));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_ETAPY_PRODUKCJI WHERE FK_PRC = ") + other),
               QStringLiteral("0"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The employees' figures per order are kept by the writers of assignments and stages: after each
@@ -1117,7 +1117,7 @@ TEST_F(Views, WorkerOrderTotalsFollowEveryWritePath)
     EXPECT_EQ(figures(other), QStringLiteral("0:0:0.0000:0.0000"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW_SUMY WHERE FK_PRC = ") + other),
               QStringLiteral("0"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The views whose tables are not all built yet wait on db/PENDING.md, each naming what it waits for.

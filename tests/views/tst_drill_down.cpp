@@ -68,7 +68,7 @@ protected:
     }
 
     QStandardItemModel wiersze;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa m_mapa;
 };
 

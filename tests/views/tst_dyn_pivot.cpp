@@ -152,7 +152,7 @@ class DynPivot : public ::testing::Test
 protected:
     static void SetUpTestSuite() { przygotuj(); }
     void SetUp() override { AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("7")}}; }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace

@@ -175,7 +175,7 @@ TEST_F(FastReportExportTest, DialogOpensUnlessSwitchedOff)
     EXPECT_TRUE(QFile::exists(dialogAnswer));
 
     // Cancelled: false, nothing written, no message.
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     dialogs.clear();
     dialogAnswer.clear();
     EXPECT_FALSE(run({{QStringLiteral("FORMAT"), 5}, {QStringLiteral("SHOW_DIALOG"), QStringLiteral("1")}}));
@@ -190,7 +190,7 @@ TEST_F(FastReportExportTest, DialogOpensUnlessSwitchedOff)
 
 TEST_F(FastReportExportTest, AFailedWriteAnswersFalseAndSaysWhyAfterADialog)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const QString missing = file(QStringLiteral("brak/raport.pdf"));
     EXPECT_FALSE(run({{QStringLiteral("SHOW_DIALOG"), 0}, {QStringLiteral("FILE_NAME"), missing}}));
     EXPECT_EQ(messages.count(), 0);   // without a dialog only the log hears of it
@@ -257,7 +257,7 @@ TEST_F(FastReportExportTest, APdfOfAPrintHasItsTitleAndGoesToTheUsersDocuments)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     const QString documents = home.filePath(QStringLiteral("Documents"));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const struct
     {
         const char *opis;

@@ -94,7 +94,7 @@ protected:
     bool m_bezProfili = bezProfili();
     QWidget okno;
     TvynImportArkusza arkusz{&okno, QStringLiteral("profile_testu.ini"), kKolumny};
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(ImportArkusza, OpensTheFileWithItsSheetsAndBindingRows)

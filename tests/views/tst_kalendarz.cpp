@@ -184,7 +184,7 @@ protected:
     }
     void TearDown() override { AppIF->Logs.InsOvr(kLogika, nullptr); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     LogikaZdarzen logika;
 };
 

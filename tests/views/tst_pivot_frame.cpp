@@ -326,7 +326,7 @@ TEST_F(PivotFrame, TitleDoubleClickShowsTheQueryInDebugModeOnly)
         {QStringLiteral("TEXT_LOG_PATH"), katalog.filePath(QStringLiteral("text.log"))},
         {QStringLiteral("SQL_LOG_PATH"), katalog.filePath(QStringLiteral("sql.log"))}};
     TAppDebug debug(&sciezki);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     auto f = otworz();
     f->show();
     AppDebug = &debug;

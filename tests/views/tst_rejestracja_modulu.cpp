@@ -23,7 +23,7 @@ bool akcja(const QString &nazwa)
 TEST(RejestracjaModulu, NumerZeroZnanegoIdentyfikatoraINieznanaNazwa)
 {
     views_test::prepare();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ASSERT_EQ(AppIF->IConst(QStringLiteral("PV_SPR")), 0);
     AppIF->Pivots.Del(0);
     const QString pv = QStringLiteral("PV_0_FRAME_CREATE");

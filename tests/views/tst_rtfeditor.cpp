@@ -211,7 +211,7 @@ TEST_F(RtfEditorTest, DocStreamRoundTripKeepsContent)
 
 TEST_F(RtfEditorTest, UnreadableStreamLeavesTheEditorEmptyAndSaysSo)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     setText(QStringLiteral("poprzedni dokument"));
     const qsizetype logBefore = logLineCount();
     QBuffer stream;
@@ -280,7 +280,7 @@ TEST_F(RtfEditorTest, FreeRoadInsertsTheNameAndRefreshesThePanel)
 
 TEST_F(RtfEditorTest, PanelRemovalAsksAndRemovesEveryOccurrence)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     editor.paZmienne->setVisible(true);
     setText(QStringLiteral("<<Imię>> i <<Miasto>> oraz <<Imię>>"));
     editor.RefreshVariablesList();
@@ -442,7 +442,7 @@ TEST_F(RtfEditorTest, ClipboardCarriesHtmlRtfAndText)
 
 TEST_F(RtfEditorTest, FilesOpenAndSaveByTheirExtension)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     QTemporaryDir dir;
     setText(QStringLiteral("Treść pliku ąę"));
     for (const char *ext : {"html", "rtf", "txt"}) {
@@ -509,7 +509,7 @@ TEST_F(RtfEditorTest, FilesOpenAndSaveByTheirExtension)
 
 TEST_F(RtfEditorTest, OpenAndSaveAsAskThroughTheSharedFileDialog)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wybrany.html"));
     std::vector<vyn::rtl::FileDialogRequest> asked;

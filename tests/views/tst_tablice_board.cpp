@@ -103,7 +103,7 @@ protected:
         return wynik;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TvynLogLista log;
 };
 

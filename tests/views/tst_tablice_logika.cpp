@@ -133,7 +133,7 @@ protected:
         AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     LogMain log;
     QStringList wywolania;
     TAppMapa parametry{{QStringLiteral("X"), QStringLiteral("1")}};

@@ -234,7 +234,7 @@ protected:
 
     LogikaTestowa naprawy{kNaprawy, QStringLiteral("T_TV_NAPRAWY")};
     TLog *poprzednie = nullptr;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 std::unique_ptr<Naprawy> utworzNaprawy(const TAppMapa *params = nullptr)

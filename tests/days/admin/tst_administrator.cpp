@@ -90,7 +90,7 @@ private:
 TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
 {
     TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     // The user and his rights to look, as the users' form stores them.
     const int id = sql(QStringLiteral("SELECT NEXT VALUE FOR G_UZT_ID FROM RDB$DATABASE")).toInt();
     sql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (?, 'PODGLAD1', 'Tylko podgląd')"), {id});
@@ -180,7 +180,7 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
 TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
 {
     TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -268,7 +268,7 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
 TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
 {
     TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     ASSERT_NE(kontrahenci, nullptr);
     bool otwarte = false;

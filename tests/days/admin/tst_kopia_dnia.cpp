@@ -78,7 +78,7 @@ TEST(KopiaDnia, PierwszeLogowanieDniaWykonujeKopieRaz)
             QStringLiteral("UPDATE KOMPUTERY SET KOPIE_AUTOMATYCZNE = 1 WHERE ID = %1").arg(stanowisko.toInt()));
         AppDM->DbT->CommitTrans();
         {
-            MessageRecorder komunikaty;
+            MessageRecorder komunikaty{MessageRecorder::Expecting};
             TAppMapa pusta;
             TLog::OperacjaObiektu(IDX("MI_LGW"), sloty::lgw::kCzyMoznaLogowac, &pusta, frMain, 0, nullptr);
             frMain->KopiaPierwszegoLogowania();

@@ -174,7 +174,7 @@ TEST_P(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     // A cashier's code and password are his alone.
     const QString kKasjer = w.kod(QStringLiteral("KASA1")), kHasloKasjera = w.kod(QStringLiteral("Lada.2026"));
     TfrMain &okno = dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     if (w.role) {
@@ -447,7 +447,7 @@ void paragonPoCenniku(const SprzedazPoCenniku &c, const QString &cennik, FiscalP
 TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("cennik, towar i kasjer"));

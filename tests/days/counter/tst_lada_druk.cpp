@@ -283,7 +283,7 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
         ASSERT_FALSE(a.drukuje().isEmpty());
         TxfmListaBazowa *lista = dokumenty(id);
         ASSERT_NE(lista, nullptr);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::No);   // were the restart question asked
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{naA});
@@ -313,7 +313,7 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
     TxfmListaBazowa *lista = dokumenty(drugi);
     ASSERT_NE(lista, nullptr);
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::No);
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{naA}) << "a login signed of life lately may still print";
@@ -326,7 +326,7 @@ TEST(LadaDruk, AReceiptAnotherWorkstationPrintsIsNamedNotAskedUntilItsLoginIsGon
                               {logowanie});
     };
     ASSERT_TRUE(martwy(login));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
     EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
@@ -376,7 +376,7 @@ TEST(LadaDruk, AnotherWorkstationCannotDeleteTheReceiptWhileItPrints)
     });
     TxfmListaBazowa *lista = dokumenty(id);
     ASSERT_NE(lista, nullptr);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
     drukarka->setOnCommand({});
     dzien::zdjecie(&dzien::okno(), QStringLiteral("lada_druk_usuniecie"));
@@ -419,7 +419,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
     TxfmListaBazowa *lista = dokumenty(wydrukowany);
     ASSERT_NE(lista, nullptr);
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // the delete's question
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbUsun")));
         EXPECT_TRUE(komunikaty.texts().contains(kOdmowaUsuniecia)) << qPrintable(komunikaty.texts().join(u'\n'));
@@ -429,7 +429,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
 
     // "Fiskalizuj" asks first; the printer's last receipt is this one: fiscalised, nothing printed.
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         lista->Refresh(wydrukowany);
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
@@ -446,7 +446,7 @@ TEST(LadaDruk, APrintThatNeverEndedIsNeitherDeletedNorPrintedAgainUntilTheUserSa
     {
         lista->Refresh(niewydrukowany);
         ASSERT_EQ(lista->BiezaceId(), niewydrukowany);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(vyn::rtl::MessageAnswer::No);
         ASSERT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbFiskalizuj")));
         EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});

@@ -158,7 +158,7 @@ void koniecZmiany(QWidget *desk, const QString &nazwa)
 TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     const QString kHasloKasjera = QStringLiteral("Kasa.Lady7");
     const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
@@ -239,7 +239,7 @@ TEST(LadaKasa, GotowkaParagonuJestWRaporcieKasowymKasjera)
 TEST(LadaKasa, ParagonKasjeraBezSposobuZaplatyJestGotowkaWJegoRaporcie)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     const QString kKasjer = QStringLiteral("KASA-GOT"), kHasloKasjera = QStringLiteral("Kasa.Gotowki3");
     dzien::Kroki kto(true);

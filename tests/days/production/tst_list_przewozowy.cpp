@@ -43,7 +43,7 @@ TEST_P(ListPrzewozowy, PojazdTrasaIListZMenu)
                   wewnetrzny = w.kod(QStringLiteral("WEW-DZ-1"));
     const QString rejestracja = w.role ? QStringLiteral("WX 12349") : QStringLiteral("WX 12345");
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     if (w.role) {

@@ -47,7 +47,7 @@ TEST_P(Pracownik, PracownikZUrlopemIKalendarzemPracy)
     const dzien::Wykonanie &w = GetParam();
     const QString kod = w.kod(QStringLiteral("DZ-PRC-1"));
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     if (w.role) {

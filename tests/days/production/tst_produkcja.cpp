@@ -133,6 +133,40 @@ QString grupa()
     return jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = ?"), {kod("MEBLE-RM")});
 }
 
+// The group's form, tab "Technologie produkcji": its "Dodaj" opens the technology's form of that group
+// at once, no group asked for again. Both forms are cancelled, so the walk's technologies stay its own.
+void technologiaZZakladkiGrupy(const QString &gpr)
+{
+    TxfmListaBazowa *grupy = dzien::otworzListe({QStringLiteral("TECHNOLOGIE"), QStringLiteral("Grupy produktów")});
+    ASSERT_NE(grupy, nullptr);
+    const int r = dzien::wiersz(grupy, QStringLiteral("KOD"), kod("MEBLE-RM"));
+    ASSERT_GE(r, 0) << "the walk's group in its list";
+    grupy->tvMain->setFocusedRow(r);
+    int formyTechnologii = 0;
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrGprEdc"),
+              [](QWidget *f) {
+                  dzien::zakladka(f, QStringLiteral("Technologie produkcji"));
+                  TxfmListaBazowa *technologie = dzien::lista(f, "TfmTprLst");
+                  EXPECT_NE(technologie, nullptr) << "the group's technologies tab";
+                  if (technologie) {
+                      EXPECT_TRUE(dzien::nacisnij(technologie, QStringLiteral("sbDodaj")));
+                  }
+                  EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btAnuluj")));
+              })
+        .krok(QStringLiteral("TfrTprEdc"), [&](QWidget *f) {
+            ++formyTechnologii;
+            EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btAnuluj")));
+        });
+    okna.przebieg(QStringLiteral("produkcja_technologia_grupy"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(grupy, QStringLiteral("sbEdytuj"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(formyTechnologii, 1);
+    EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIA_PRODUKCJI WHERE FK_GPR = ?"), {gpr}),
+              QStringLiteral("0"));
+    zamknijZakladke();
+}
+
 // The boards from the catalogue's wizard, a raw material; the rack from it as a "Produkt" of the
 // group, which the wizard makes a product kept in stock.
 void wyroby(Wyroby &w)
@@ -850,6 +884,9 @@ TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     Wyroby w;
     w.grupa = grupa();
     ASSERT_FALSE(w.grupa.isEmpty()) << "the walk's group of products";
+    technologiaZZakladkiGrupy(w.grupa);
+    if (HasFatalFailure())
+        return;
     TxfmListaBazowa *technologie = listaTechnologii();
     ASSERT_NE(technologie, nullptr);
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_technologie"));

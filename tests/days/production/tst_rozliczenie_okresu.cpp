@@ -93,7 +93,7 @@ TEST_P(RozliczenieOkresu, OkresRozliczonyIOdmowaBazyPowiedziana)
 {
     const dzien::Wykonanie &w = GetParam();
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(w.role);
     if (w.role) {
         kto.krok(edytujacaRozliczenia(), QStringLiteral("bez dodawania rozliczeń"));

@@ -121,7 +121,7 @@ Rejestr rejestr(const dzien::Pola &pola, const QString &bank)
     if (!l)
         return r;
     const QString przed = najwiekszy("RACHUNKI_BANKOWE");
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy otworzyć raport kasowo-bankowy…?"
     dzien::Okna kroki;
     kroki

@@ -21,7 +21,7 @@ class Spacer : public dzien::Wykonania
 protected:
     const dzien::Wykonanie &w = GetParam();
     const Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto{w.role};
     const QString historiaPrzed = ostatniaHistoria();

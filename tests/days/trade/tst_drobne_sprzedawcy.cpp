@@ -28,7 +28,7 @@ namespace drobne_sprzedawcy {
 TEST(DrobneSprzedawcy, WyborAsortymentuTerminJednegoDniaIWydrukBezDrukarki)
 {
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const QString dostawca = finanse::kontrahent(QStringLiteral("DS-DOSTAWCA"), QStringLiteral("Dostawca drobnych"));
     const QString nabywca = finanse::kontrahent(QStringLiteral("DS-NABYWCA"), QStringLiteral("Nabywca na jeden dzień"));
     const QString staly = finanse::kontrahent(QStringLiteral("DS-STALY"), QStringLiteral("Odbiorca z asortymentem"));

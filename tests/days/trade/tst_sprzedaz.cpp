@@ -384,7 +384,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
         finanse::bezKasy();
         sprzedaz->Refresh(fa.toInt());
         dzien::zdjecie(&okno, QStringLiteral("sprzedaz_bez_usuwania"));
-        MessageRecorder odmowa;
+        MessageRecorder odmowa{MessageRecorder::Expecting};
         odmowa.answer(vyn::rtl::MessageAnswer::Yes);
         EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbUsun")));
         EXPECT_EQ(dzien::odmowy(odmowa.texts()).size(), 1) << qPrintable(odmowa.texts().join(u'\n'));

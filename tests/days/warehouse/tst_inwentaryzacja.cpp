@@ -40,7 +40,7 @@ QString arkusz(const QString &kod)
 TEST(Inwentaryzacja, ZamknietyArkuszPokazujeToCoPoliczono)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MI-DOSTAWCA"), QStringLiteral("Dostawca spisu"));

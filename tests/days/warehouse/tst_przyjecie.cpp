@@ -12,7 +12,7 @@ namespace {
 TEST(Przyjecie, LiniaBierzeCeneZakupuZKartyTowaru)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MP-DOSTAWCA"), QStringLiteral("Dostawca ceny"));

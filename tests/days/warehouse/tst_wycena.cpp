@@ -59,7 +59,7 @@ QString stanDokumentu(const QString &dew)
 TEST(WycenaMiesiaca, ZamykaTylkoDniKtoreMinelyIPytaOZamkniecie)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QDate dzis = QDate::currentDate();

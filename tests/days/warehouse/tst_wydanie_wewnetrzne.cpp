@@ -24,7 +24,7 @@ QString stan(const QString &prd)
 TEST(WydanieWewnetrzne, SurowiecNieNaSprzedazBezCenyIZatwierdzonyZostaje)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MR-DOSTAWCA"), QStringLiteral("Dostawca surowca"));

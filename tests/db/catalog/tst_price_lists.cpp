@@ -806,5 +806,5 @@ TEST(ContractorProducts, LinkViewShowsTheRateOfItsCurrencyAndItsContactPerson)
               QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_KNT_2_PRD WHERE FK_PRD = %1").arg(prd)),
               QStringLiteral("2"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

@@ -121,12 +121,12 @@ TEST(ProductGroups, AUserGroupIsNeverItsOwnAncestor)
         {"the former parent under it", move.arg(g[2], g[1]), true},
     };
     for (const Step &c : cases) {
-        s.messages().clear();
+        s.clearRefusals();
         EXPECT_EQ(s.run(c.sql), c.ok) << c.name;
         // A refusal reaches the user as the form's own sentence, not the engine's text.
         if (!c.ok) {
-            EXPECT_TRUE(s.messages().texts().join(u'|').contains(QStringLiteral("Proszę wybrać inną grupę nadrzędną!")))
-                << c.name << ": " << s.messages().texts().join(u'|').toStdString();
+            EXPECT_TRUE(s.refusals().join(u'|').contains(QStringLiteral("Proszę wybrać inną grupę nadrzędną!")))
+                << c.name << ": " << s.refusals().join(u'|').toStdString();
         }
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD || ':' || COALESCE(FK_GPU, 0), ' ') FROM (SELECT KOD, FK_GPU "

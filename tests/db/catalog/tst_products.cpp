@@ -904,7 +904,7 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
     // The built-in rows carry their mark, so that the lists can keep them out.
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY WHERE SYSTEMOWY = 0")),
               s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE SYSTEMOWY = 0")));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
@@ -942,7 +942,7 @@ TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
                                      "V_ZAMIENNIKI WHERE FK_PRD = %1 ORDER BY PRIORYTET)")
                           .arg(paint)),
               QStringLiteral("FARBA-A,FARBA-B,FARBA-C,FARBA-D"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(ProductViews, LabelViewHasOneRowPerProductWithItsNewestOrderItemAndSerialNumber)
@@ -978,7 +978,7 @@ TEST(ProductViews, LabelViewHasOneRowPerProductWithItsNewestOrderItemAndSerialNu
                        "FROM V_PRD_ETYKIETA WHERE ID = %1");
     EXPECT_EQ(s.value(row.arg(made)), QStringLiteral("SZAFKA|590|%1|ZP/2|W-ZP/2|PART-ZP/2|SN-2").arg(orders.last()));
     EXPECT_EQ(s.value(row.arg(plain)), QStringLiteral("WKRET|-|-|-|-|-|-"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(ProductViews, RawMaterialLabelsHaveOneRowPerConsumptionRowWithTheMaterialAsTheProductViewShowsIt)
@@ -1035,5 +1035,5 @@ TEST(ProductViews, RawMaterialLabelsHaveOneRowPerConsumptionRowWithTheMaterialAs
                                      "P.KNT_KOD_DOSTAWCY")
                           .arg(order)),
               QStringLiteral("4"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

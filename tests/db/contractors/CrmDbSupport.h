@@ -11,7 +11,7 @@ inline QString contractor(DictionarySession &s, const QString &code, const QStri
     const QString id = sysdict::key(s, "G_KNT_ID");
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', NULLIF('%3', ''))")
                           .arg(id, code, name)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     return id;
 }
 
@@ -22,7 +22,7 @@ inline QString person(DictionarySession &s, const QString &contractor, const QSt
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO OSOBY_KONTAKTOWE (ID, FK_KNT, NAZWISKO, IMIE, STANOWISKO) "
                                      "VALUES (%1, %2, '%3', NULLIF('%4', ''), NULLIF('%5', ''))")
                           .arg(id, contractor, surname, firstName, position)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     return id;
 }
 
@@ -31,7 +31,7 @@ inline QString project(DictionarySession &s, const QString &code, const QString 
     const QString id = sysdict::key(s, "G_PRJ_ID");
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PROJEKTY (ID, KOD, NAZWA) VALUES (%1, '%2', NULLIF('%3', ''))")
                           .arg(id, code, name)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     return id;
 }
 
@@ -42,7 +42,7 @@ inline QString entry(DictionarySession &s, const QString &columns, const QString
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO KALENDARZ (ID%1) VALUES (%2%3)")
                           .arg(columns.isEmpty() ? QString() : QStringLiteral(", ") + columns, id,
                                values.isEmpty() ? QString() : QStringLiteral(", ") + values)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     return id;
 }
 

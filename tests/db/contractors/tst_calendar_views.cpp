@@ -67,8 +67,7 @@ TEST(CalendarEntries, DefaultsTheEndRuleAndTheView)
                       {"FK_KLN_KNT", knt},
                       {"FK_KLN_OKN", okn}};
     QString field;
-    ASSERT_GT(insert(s, "KALENDARZ", values, &field), 0)
-        << field.toStdString() << s.messages().lastText().toStdString();
+    ASSERT_GT(insert(s, "KALENDARZ", values, &field), 0) << field.toStdString() << s.lastRefusal().toStdString();
     const QString publicEntry = values[QStringLiteral("ID")];
     EXPECT_EQ(s.value(QStringLiteral("SELECT TYP || STAN || OPCJE || KLN_PRYWATNY || '|' || WYSWIETL || '|' || "
                                      "FK_KNT || '|' || KONTRAHENT || '|' || FK_OKN || '|' || OSOBA_KONTAKTOWA "
@@ -103,8 +102,7 @@ TEST(CalendarEntries, DefaultsTheEndRuleAndTheView)
     }
 
     // The entry stays when its contractor goes (and the contact person with it).
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt))
-        << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt)) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(FK_KLN_KNT, 0) || '|' || COALESCE(FK_KLN_OKN, 0) FROM KALENDARZ "
                                      "WHERE ID = ")
                       + publicEntry),

@@ -21,7 +21,7 @@ TEST(ContractorPlaceholder, WithoutACodeTakesTheEditorsDefaults)
     DictionarySession s;
     const QString nowy = key(s, "G_KNT_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, ILOSC_KOPII_DOKUMENTOW) VALUES (%1, 1)").arg(nowy)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     const QString stale = s.value(QStringLiteral(
         "SELECT CNN_PODSTAWOWY || SZP_GOTOWKA || TRS_ND || MGZ_GLOWNY FROM STALE_SYSTEMOWE WHERE ID = 1"));
     EXPECT_EQ(s.value(kKolumny.arg(nowy)), QStringLiteral("1||PL|1000|7|11111|-1|%1|1").arg(stale));

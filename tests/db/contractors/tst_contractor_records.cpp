@@ -149,7 +149,7 @@ TEST(ContractorWrites, RequiredAndUniqueChecksOfTheTableRecords)
     TvynRecord person = full("OSOBY_KONTAKTOWE", {{"FK_KNT", knt}, {"NAZWISKO", "Nowak"}});
     person.erase(QStringLiteral("OKN_LUMEN"));
     person[QStringLiteral("ID")] = key(s, "G_OKN_ID");
-    ASSERT_GT(insert(s, "OSOBY_KONTAKTOWE", person), 0) << s.messages().lastText().toStdString();
+    ASSERT_GT(insert(s, "OSOBY_KONTAKTOWE", person), 0) << s.lastRefusal().toStdString();
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT OKN_LUMEN FROM OSOBY_KONTAKTOWE WHERE ID = ") + person[QStringLiteral("ID")]),
         QStringLiteral("0"));
@@ -163,7 +163,7 @@ TEST(ContractorWrites, RequiredAndUniqueChecksOfTheTableRecords)
                         {"UZT_ID", user}};
     QString field;
     ASSERT_GT(insert(s, "AKTYWNOSC", activity, &field), 0)
-        << field.toStdString() << " " << s.messages().lastText().toStdString();
+        << field.toStdString() << " " << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(KOSZT AS INTEGER) || '|' || KIERUNEK || '|' || "
                                      "IIF(DATA_KONTAKTU = CURRENT_DATE, 1, 0) FROM AKTYWNOSC "
                                      "WHERE ID = ")
@@ -200,7 +200,7 @@ TEST(ContractorTables, MembershipsFollowTheirContractorAndKeepTheirGroup)
     for (const QString &group : {parent, child})
         ASSERT_TRUE(
             s.run(QStringLiteral("INSERT INTO KNT_2_KGR (FK_K2K_KGR, FK_K2K_KNT) VALUES (%1, %2)").arg(group, knt)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KGR_KOD || ':' || KGR_OPIS, ',') FROM (SELECT KGR_KOD, KGR_OPIS "
                                      "FROM V_KNT_2_KGR WHERE FK_K2K_KNT = %1 AND ID > 0 ORDER BY KGR_KOD)")
                           .arg(knt)),
@@ -211,8 +211,7 @@ TEST(ContractorTables, MembershipsFollowTheirContractorAndKeepTheirGroup)
     EXPECT_FALSE(s.run(pair));
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI_GRUPY WHERE ID = ") + child));
 
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt))
-        << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt)) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM KNT_2_KGR WHERE FK_K2K_KGR IN (%1, %2)").arg(parent, child)),
               QStringLiteral("0"));
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI_GRUPY WHERE ID = ") + child));

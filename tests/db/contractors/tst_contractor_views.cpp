@@ -21,7 +21,7 @@ QString contractor(DictionarySession &s, const char *code, const char *limit = "
         s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, MAX_KREDYT, FK_CNN%1) VALUES (%2, '%3', %4, %5%6)")
                   .arg(more + columns, id, QLatin1String(code), QLatin1String(limit), QString::number(priceList),
                        more + values)))
-        << code << " " << s.messages().lastText().toStdString();
+        << code << " " << s.lastRefusal().toStdString();
     return id;
 }
 
@@ -41,7 +41,7 @@ void openSettlement(DictionarySession &s, const QString &knt, int direction, con
                           .arg(QLatin1String(rate))
                           .arg(dueIn)
                           .arg(QLatin1String(paid))))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
 }
 
 // The settlement columns of a contractor's row, '|'-joined.
@@ -165,7 +165,7 @@ TEST(ContractorView, ContractorKindPriceListAndUsers)
         const QString login = key(s, "G_LGW_ID");
         ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID) VALUES (%1, %2, %3)")
                               .arg(login, user, workstation)))
-            << s.messages().lastText().toStdString() << " "
+            << s.lastRefusal().toStdString() << " "
             << s.value(QStringLiteral("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM V_KONTRAHENCI_EXPORT) || '/' || "
                                       "MAX(DEALER) || '/' || MAX(INTERNET) FROM KONTRAHENCI WHERE ID = ")
                        + knt)
@@ -173,7 +173,7 @@ TEST(ContractorView, ContractorKindPriceListAndUsers)
         ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO HISTORIA (ID, MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW) VALUES "
                                          "(NEXT VALUE FOR G_HST_ID, 10, %1, 1, %2)")
                               .arg(knt, login)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
     }
     EXPECT_EQ(s.value(nameQuery), QStringLiteral("Anna Opiekun|Jan Autor"));
 }
@@ -211,7 +211,7 @@ TEST(ContractorView, ActivitiesOfTheContactPersons)
                                          "G_AKT_ID, %1, '%2', %3, '%4', '%5', %6, %7)")
                               .arg(persons[a.person], QLatin1String(a.kind), a.user, QLatin1String(a.date),
                                    QLatin1String(a.time), QLatin1String(a.chance), QLatin1String(a.satisfaction))))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
 
     const QString summary = QStringLiteral(
         "SELECT AKT_LICZBA_AKTYWNOSCI || '|' || AKT_SZANSE_SPRZEDAZY_L_OCEN || '|' || "
@@ -241,7 +241,7 @@ TEST(ContractorViews, ExportPlacesAndContactPersons)
         EXPECT_EQ(
             s.value(QStringLiteral("SELECT DEALER || '|' || INTERNET FROM V_KONTRAHENCI_EXPORT WHERE ID = ") + knt),
             QString(QLatin1String(d.expected) + QStringLiteral("|1")))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt));
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_KONTRAHENCI_EXPORT")),

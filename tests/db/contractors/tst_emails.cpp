@@ -20,7 +20,7 @@ TEST(Emails, ANewMessageIsUnsentAndDatedAtItsInsert)
                        {"ADRES_NADAWCY", "jan@example.com"},
                        {"FK_KNT", knt}};
     QString field;
-    ASSERT_GT(insert(s, "EMAILE", message, &field), 0) << field.toStdString() << s.messages().lastText().toStdString();
+    ASSERT_GT(insert(s, "EMAILE", message, &field), 0) << field.toStdString() << s.lastRefusal().toStdString();
     const QString id = message[QStringLiteral("ID")];
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT STATUS || '|' || NOWY || '|' || "
@@ -41,8 +41,7 @@ TEST(Emails, ANewMessageIsUnsentAndDatedAtItsInsert)
         ASSERT_TRUE(
             s.run(QStringLiteral("INSERT INTO EMAIL_ODBIORCY (ID, ADRES_ODBIORCY, FK_EML) VALUES (%1, '%2', %3)")
                       .arg(key(s, "G_EOD_ID"), QLatin1String(address), id)));
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt))
-        << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = ") + knt)) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(FK_KNT, 0) FROM EMAILE WHERE ID = ") + id), QStringLiteral("0"));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM EMAILE WHERE ID = ") + id));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM EMAIL_ODBIORCY WHERE FK_EML = ") + id), QStringLiteral("0"));

@@ -31,7 +31,7 @@ TEST(ActivityViews, JoinsAndEmptyReferences)
                       .arg(id, person, QLatin1String(kind), user, project.isEmpty() ? QStringLiteral("NULL") : project)
                       .arg(direction)
                       .arg(nextContact.isEmpty() ? QStringLiteral("NULL") : nextContact)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         return id;
     };
     const QString withProject = activity(anna, "spotkanie", prj, 1, next);
@@ -88,7 +88,6 @@ TEST(ActivityViews, JoinsAndEmptyReferences)
                           .arg(knt)),
               QStringLiteral("spotkanie telefon"));
     // The next contact's entry removed: the activity stays without it.
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KALENDARZ WHERE ID = ") + next))
-        << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM KALENDARZ WHERE ID = ") + next)) << s.lastRefusal().toStdString();
     EXPECT_EQ(row("V_AKTYWNOSC", "COALESCE(AKT_NASTEPNY_KONTAKT, '-')", withProject), QStringLiteral("-"));
 }

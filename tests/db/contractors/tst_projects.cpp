@@ -94,7 +94,7 @@ TEST(ProjectLinks, TheMultiInsertAddsOnlyPairsNotStored)
     EXPECT_EQ(crmdb::multiInsert(s, "PROJEKTY_KONTRAHENCI", QStringLiteral("FK_PKN_PRJ"), prj,
                                  QStringLiteral("FK_PKN_KNT"), contractors),
               2);
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT LIST(KNT_KOD || ':' || KNT_NAZWA || ':' || PRJ_KOD || ':' || PRJ_NAZWA, ' ') "
                                "FROM (SELECT * FROM V_PROJEKTY_KONTRAHENCI WHERE FK_PKN_PRJ = %1 AND ID > 0 "
@@ -172,7 +172,7 @@ TEST(ProjectDeletes, WhatAProjectAStageAndATaskTakeWithThem)
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PROJEKTY_ETAPY (ID, FK_PET_PRJ, FK_PET_PET, KOD) "
                                          "VALUES (%1, %2, %3, '%4')")
                               .arg(id, prj, parent.isEmpty() ? QStringLiteral("NULL") : parent, QLatin1String(code))))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         return id;
     };
     const QString top = stage("E-1", QString());
@@ -215,7 +215,7 @@ TEST(ProjectDeletes, WhatAProjectAStageAndATaskTakeWithThem)
 
     // A stage goes with the stages under it; its tasks stay, without the stage.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PROJEKTY_ETAPY WHERE ID = ") + middle))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     EXPECT_EQ(stagesAndTasks(), QStringLiteral("E-1 E-2 | T-E-1.1:0 T-E-2:S"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY_ETAPY WHERE ID = ") + leaf), QStringLiteral("0"));
 
@@ -225,8 +225,7 @@ TEST(ProjectDeletes, WhatAProjectAStageAndATaskTakeWithThem)
               QStringLiteral("0"));
 
     // A project goes with its stages and links; its tasks and activities stay, without it.
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PROJEKTY WHERE ID = ") + prj))
-        << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PROJEKTY WHERE ID = ") + prj)) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY_ETAPY WHERE FK_PET_PRJ = ") + prj),
               QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM PROJEKTY_KONTRAHENCI WHERE FK_PKN_PRJ = %1) || '|' "

@@ -229,7 +229,7 @@ TEST(NumberingFamily, EachPlaceNumbersItsKindsSequence)
             {"the next month", {monthly, "2025-04-01", {}, {}}, u"1|" + m + u"/001/04/25"},
         };
         for (const auto &st : steps)
-            EXPECT_EQ(p.insert(s, st.row), st.expected) << st.step << " " << s.messages().lastText().toStdString();
+            EXPECT_EQ(p.insert(s, st.row), st.expected) << st.step << " " << s.lastRefusal().toStdString();
     }
 }
 
@@ -249,8 +249,7 @@ TEST(NumberingFamily, AHeldKindRefusesTheNumbering)
         const QString refused = p.insert(s, {dkm, "2025-06-01", {}, {}});
         EXPECT_TRUE(refused.startsWith(u"refused")) << refused.toStdString();
         if (refused == u"refused")
-            EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("[110]")))
-                << s.messages().lastText().toStdString();
+            EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("[110]"))) << s.lastRefusal().toStdString();
         else
             EXPECT_EQ(refused, QStringLiteral("refused -110"));
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FK_DKM = %2 AND NUMER > 0")

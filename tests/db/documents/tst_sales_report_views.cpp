@@ -330,7 +330,7 @@ TEST(SalesReportViews, ReportConditionsRunOnTheOtherViews)
     // The by-product print's group: a column of that view only.
     EXPECT_EQ(idsWhere(s, kByProduct, where(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"), false, gpu)),
               march);
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
     // The prints' own text and ordering run as they stand.
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT * FROM V_DPZ_RAPORT_SPRZEDAZY_PRD ")
                       + where(QString(), QString(), false, QString())
@@ -376,13 +376,13 @@ TEST(SalesReportViews, ReportProductTextsAreEachProductsOwn)
     };
     for (const auto &c : changes) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.lastRefusal().toStdString();
         EXPECT_EQ(rows("DPZ_RAPORT_ASORTYMENT"), rows("PRODUKTY"));
     }
     EXPECT_EQ(s.value(one.arg(named)), QStringLiteral("Żagiel duży|~"));
     EXPECT_EQ(s.value(one.arg(bare)), QStringLiteral("~|Nowy opis"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DPZ_RAPORT_ASORTYMENT WHERE ID = ") + gone), u"0");
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The kept per-line figures equal those computed from the lines, over the whole database, after
@@ -427,7 +427,7 @@ TEST(SalesReportViews, ReportLineFiguresFollowTheirLines)
     };
     for (const auto &c : changes) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.lastRefusal().toStdString();
         EXPECT_EQ(rows("DPZ_RAPORT_POZYCJE"), rows("V_DPZ_RAPORT_WYLICZENIA"));
     }
     approve(s, fa);
@@ -437,5 +437,5 @@ TEST(SalesReportViews, ReportLineFiguresFollowTheirLines)
               QStringLiteral("2|620.0000"));   // 4 x 130 and 2 x 50, no discount left
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DPZ_RAPORT_POZYCJE WHERE ID IN (%1, %2)").arg(b, gone)),
               u"0");
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

@@ -710,7 +710,7 @@ TEST(DocumentProcedures, StatusStepsAndTheirRefusals)
         EXPECT_EQ(onHeader(s, procedure, null), QStringLiteral("0"));
         EXPECT_EQ(onHeader(s, procedure, QStringLiteral("999999")), QStringLiteral("-911"));
     }
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(DocumentProcedures, NumbersByTheKindsRules)
@@ -852,7 +852,7 @@ TEST(DocumentProcedures, ReceiptRowsBecomeItemsAndAnAbandonedEditLeavesThem)
     // A header-only edit (no P_DEW_EDYTUJ) and an approved document write nothing back.
     ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", pz}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
     EXPECT_EQ(items(s, pz), itemsBefore);
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(DocumentProcedures, AnAbandonedEditRestoresTheReservations)

@@ -24,9 +24,8 @@ public:
         s.tech().StartTrans();
         // A cleanup statement refused would leave the case's rows for the next cases: a failure.
         for (auto it = m_cleanup.rbegin(); it != m_cleanup.rend(); ++it) {
-            s.messages().clear();
-            EXPECT_TRUE(s.runBesideLedger(*it))
-                << it->toStdString() << ": " << s.messages().texts().join(u'|').toStdString();
+            s.clearRefusals();
+            EXPECT_TRUE(s.runBesideLedger(*it)) << it->toStdString() << ": " << s.refusals().join(u'|').toStdString();
         }
         s.tech().CommitTrans();
         s.tech().StartTrans();

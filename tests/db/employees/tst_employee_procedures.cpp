@@ -81,7 +81,7 @@ TEST(EmployeeProcedures, TerminalRightsOfALeafAndOfTheSubtree)
 TEST(EmployeeProcedures, TheTerminalRightTestFollowsTheRows)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString prc = t.employee(QStringLiteral("PRC-TRM"));
     t.commit();
@@ -175,7 +175,7 @@ TEST(EmployeeProcedures, TheGeneratorWritesRunsOfChosenDaysOverTheOlderOnes)
         EXPECT_EQ(run(t.s, "P_KND_GENERUJ_DNI",
                       generation(kps, g.start, g.stop, g.pattern, g.holidays, g.kind, g.period), &out),
                   QString::number(g.result));
-        t.s.messages().clear();
+        t.s.clearRefusals();
         t.forget(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY WHERE FK_KSZ_KPS = ") + kps);
         t.commit();
         EXPECT_EQ(Session::seen(templateDays(kps)), QLatin1String(g.rows));
@@ -220,7 +220,7 @@ TEST(EmployeeProcedures, TheMonthPeriodKeepsEveryThirdMonth)
 TEST(EmployeeProcedures, TheGeneratorAnswersThroughTheOutputMap)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString kps = marchTemplate(t);
     t.forget(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY WHERE FK_KSZ_KPS = ") + kps);
@@ -275,14 +275,14 @@ TEST(EmployeeProcedures, ColoursCopiesAndTheEmployeesTemplate)
     t.commit();
     EXPECT_EQ(Session::seen(copy.arg(dest)), source);
     EXPECT_EQ(Session::seen(QStringLiteral("SELECT FK_PRC_KPS FROM PRACOWNICY WHERE ID = ") + prc), dest);
-    EXPECT_EQ(t.s.messages().count(), 0) << t.s.messages().lastText().toStdString();
+    EXPECT_EQ(t.s.refusals().size(), 0) << t.s.lastRefusal().toStdString();
 }
 
 // Without PO_WYNIK the calendars' call answers -1 and shows nothing, and the work is kept.
 TEST(EmployeeProcedures, ProceduresWithoutAResultAnswerMinusOneSilently)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString src = marchTemplate(t);
     const QString dest = t.templ(QStringLiteral("SZABLON-KOPIA"));

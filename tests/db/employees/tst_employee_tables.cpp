@@ -327,7 +327,7 @@ TEST(EmployeeTables, CodeAndIdentifierAreUniqueOverNonEmptyValues)
         DictionarySession s;
         ASSERT_TRUE(s.runBesideLedger(insert.arg(QLatin1String(c.first))));
         EXPECT_EQ(s.runBesideLedger(insert.arg(QLatin1String(c.second))), c.saved);
-        s.messages().clear();
+        s.clearRefusals();
     }
     // The empty row an add or a clone writes first, through the table layer without its checks.
     DictionarySession s;
@@ -336,7 +336,7 @@ TEST(EmployeeTables, CodeAndIdentifierAreUniqueOverNonEmptyValues)
         QString field;
         EXPECT_EQ(s.table(QStringLiteral("PRACOWNICY")).Insert(&values, field, false, false), 1);
     }
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(EmployeeTables, OneCalendarDayPerEmployeeAndGroupAndDisjointEventKeys)
@@ -352,7 +352,7 @@ TEST(EmployeeTables, OneCalendarDayPerEmployeeAndGroupAndDisjointEventKeys)
     EXPECT_TRUE(t.s.runBesideLedger(day.arg(QStringLiteral("NULL"), QStringLiteral("NULL"))));   // the firm's
     EXPECT_FALSE(t.s.runBesideLedger(day.arg(prc, QStringLiteral("NULL"))));
     EXPECT_FALSE(t.s.runBesideLedger(day.arg(QStringLiteral("NULL"), QStringLiteral("NULL"))));
-    t.s.messages().clear();
+    t.s.clearRefusals();
 
     // Template days take odd keys, leave rows even ones.
     for (int i = 0; i < 3; ++i) {
@@ -366,7 +366,7 @@ TEST(EmployeeTables, OneCalendarDayPerEmployeeAndGroupAndDisjointEventKeys)
 TEST(EmployeeTables, TheTemplateChangeIsWrittenUnderItsCaption)
 {
     proddict::application();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     Session t;
     const QString prc = t.employee(QStringLiteral("PRC-HIST"));
     const QString kps = t.templ(QStringLiteral("SZABLON-HIST"));
@@ -401,7 +401,7 @@ TEST(EmployeeTables, DeletesFollowTheKeys)
                                         .arg(prc)));
     EXPECT_FALSE(t.s.runBesideLedger(QStringLiteral("INSERT INTO URLOPY (ID, FK_PRC, ILOSC_DNI) "
                                                     "VALUES (NEXT VALUE FOR G_URP_ID, -5, 1)")));
-    t.s.messages().clear();
+    t.s.clearRefusals();
     EXPECT_TRUE(t.s.runBesideLedger(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZABLONY WHERE ID = ") + kps));
     EXPECT_EQ(t.s.value(QStringLiteral("SELECT COALESCE(FK_PRC_KPS, 0) FROM PRACOWNICY WHERE ID = ") + prc),
               QStringLiteral("0"));

@@ -108,7 +108,7 @@ TEST(EmployeeViews, ProductionFiguresOfEmployees)
     EXPECT_EQ(s.value(figures + worker), QStringLiteral("8.0000:37.0000:NIEOKREŚLONA"));
     EXPECT_EQ(s.value(figures + wholeOrder), QStringLiteral("8.0000:22.0000:NIEOKREŚLONA"));
     EXPECT_EQ(s.value(figures + idle), QStringLiteral("0.0000:0.0000:NIEOKREŚLONA"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 
     // The assignments with the employee's and the piecework group's codes.
     const QString agr =
@@ -178,13 +178,13 @@ TEST(EmployeeViews, ProductionFiguresFollowTheRuleForOverlappingAssignments)
     for (const QString &change : changes) {
         SCOPED_TRACE(change.toStdString());
         if (!change.isEmpty()) {
-            ASSERT_TRUE(s.run(change)) << s.messages().lastText().toStdString();
+            ASSERT_TRUE(s.run(change)) << s.lastRefusal().toStdString();
         }
         for (const QString &employee : staff)
             EXPECT_EQ(s.value(shown + employee), s.value(rule + employee)) << employee.toStdString();
     }
     EXPECT_EQ(s.value(shown + staff.at(0)), QStringLiteral("5.0000:15.0000"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(EmployeeViews, TheWorkerGroupsWorkingTimeIsTheGroupListsFigure)
@@ -373,7 +373,7 @@ TEST(EmployeeViews, ReservationsAssignedToAnEmployee)
               QStringLiteral("1"));
     EXPECT_EQ(s.value(assigned),
               QStringLiteral("SUR-1:4.0000:4.0000:ZP-RZW:PRC-RZW|SUR-3:4.0000:4.0000:ZP-RZW:PRC-RZW"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 
     // What employees drew of a material shows beside the item's material line.
     const QString prd1 = s.value(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = 'SUR-1'"));

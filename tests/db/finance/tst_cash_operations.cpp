@@ -296,7 +296,7 @@ TEST(CashBalances, SettlementsAndPaidDocuments)
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dew));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dew),
               QStringLiteral("1"));
-    EXPECT_TRUE(s.messages().texts().join(u' ').contains(QStringLiteral("[521]")));
+    EXPECT_TRUE(s.refusals().join(u' ').contains(QStringLiteral("[521]")));
 }
 
 // Operations without a number take the kind's next one and its text; a provisional one ("~" and its
@@ -315,7 +315,7 @@ TEST(CashBalances, OperationsAreNumberedByTheirKind)
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, KWOTA%1) "
                                          "VALUES (%2, %3, 1, '2025-05-02', 1%4)")
                               .arg(columns, id, rkb, value)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         return id;
     };
     const auto numberOf = [&](const QString &id) {
@@ -357,7 +357,7 @@ TEST(CashBalances, ReportsAreNumberedByTheirKind)
                               .arg(id, k.rbn, QLatin1String(from), QLatin1String(to),
                                    series ? QStringLiteral("'%1'").arg(QLatin1String(series)) : QStringLiteral("NULL"),
                                    code ? QStringLiteral("'%1'").arg(QLatin1String(code)) : QStringLiteral("NULL"))))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         s.run(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 1 WHERE ID = ") + id);   // two open at most
         return s.value(QStringLiteral("SELECT R.NUMER || '|' || R.KOD || '|' || D.KOD FROM RAPORTY_KB R "
                                       "JOIN DOKUMENTY D ON D.ID = R.FK_DKM WHERE R.ID = ")
@@ -439,7 +439,7 @@ TEST(CashBalances, PaymentOfADocument)
             {{"PI_DEW_ID", c.dew}, {"PI_RKB_ID", c.rkb}, {"PI_DATA_WPLATY", QLatin1String(c.date)}, {"PI_UZT_ID", "0"}},
             &out);
         if (result != QLatin1String("1")) {
-            EXPECT_EQ(result, c.expected) << s.messages().lastText().toStdString();
+            EXPECT_EQ(result, c.expected) << s.lastRefusal().toStdString();
             EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM FINANSE")), before);
             continue;
         }

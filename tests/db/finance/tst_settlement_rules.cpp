@@ -169,6 +169,8 @@ TEST(SettlementRules, ScriptedHistory)
     // The same pair again: the pair's key refuses it.
     s.messages().clear();
     EXPECT_FALSE(s.run(settleSql(rzr, b, "1")));
+    EXPECT_EQ(s.messages().texts(),
+              QStringList{QStringLiteral("Rekord o takich wartościach pól „rozrachunki”, „finanse” już istnieje.")});
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN = ") + b),
               QStringLiteral("1"));
 
@@ -198,7 +200,7 @@ TEST(SettlementRules, ScriptedHistory)
         const QString before = count(s, "ROZRACHUNKI_2_FINANSE");
         s.messages().clear();
         EXPECT_FALSE(s.run(settleSql(r.rzr, b, r.amount)));
-        EXPECT_EQ(s.messages().lastText(), r.text);
+        EXPECT_EQ(s.messages().texts(), QStringList{r.text});
         EXPECT_EQ(count(s, "ROZRACHUNKI_2_FINANSE"), before);
         EXPECT_EQ(freeOf(s, b), QStringLiteral("60.00"));
         expectSums(s);
@@ -210,11 +212,18 @@ TEST(SettlementRules, ScriptedHistory)
     const QString third = byHand(s, 1, "100");
     s.messages().clear();
     EXPECT_FALSE(s.run(settleSql(third, b, "20")));
-    EXPECT_EQ(s.messages().lastText(),
-              QStringLiteral("Kwota rozliczenia przekracza wolną kwotę operacji finansowej %1 (10,00).").arg(bKod));
+    EXPECT_EQ(
+        s.messages().texts(),
+        QStringList{
+            QStringLiteral("Kwota rozliczenia przekracza wolną kwotę operacji finansowej %1 (10,00).").arg(bKod)});
     // Raising a saved settlement beyond the operation is refused too; lowering one always passes.
+    s.messages().clear();
     const QString saved = s.value(QStringLiteral("SELECT ID FROM ROZRACHUNKI_2_FINANSE WHERE FK_RZR = ") + other);
     EXPECT_FALSE(s.run(QStringLiteral("UPDATE ROZRACHUNKI_2_FINANSE SET KWOTA = 61 WHERE ID = ") + saved));
+    EXPECT_EQ(
+        s.messages().texts(),
+        QStringList{QStringLiteral("Kwota rozliczenia przekracza kwotę pozostałą do zapłaty rozrachunku R/%1 (50,00).")
+                        .arg(other)});
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE FINANSE SET KWOTA = 80 WHERE ID = ") + b));
     EXPECT_TRUE(s.run(QStringLiteral("UPDATE ROZRACHUNKI_2_FINANSE SET KWOTA = 40 WHERE ID = ") + saved))
         << s.messages().lastText().toStdString();
@@ -235,6 +244,10 @@ TEST(SettlementRules, ScriptedHistory)
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM FINANSE WHERE ID = ") + a));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE ID = ") + a), QStringLiteral("1"));
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM ROZRACHUNKI WHERE ID = ") + rzr));
+    EXPECT_EQ(s.messages().texts(),
+              QStringList(2,
+                          QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „rozrachunki 2 "
+                                         "finanse”.")));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN = ") + a));
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM FINANSE WHERE ID = ") + a)) << s.messages().lastText().toStdString();
     expectSums(s);

@@ -100,7 +100,7 @@ TEST(Settlements, StateFollowsThePayments)
                               .replace(QStringLiteral("{rzr}"), rzr)
                               .replace(QStringLiteral("{first}"), first)
                               .replace(QStringLiteral("{other}"), other)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         EXPECT_EQ(state(s, rzr), step.expected);
         EXPECT_EQ(state(s, other), step.other);
     }

@@ -60,7 +60,7 @@ struct IntrastatDesk
                                         "ILOSC_JM, CENA_WALUTA, RABAT, CENA_BRUTTO) VALUES (%1, ")
                              + dew + u',' + prd + QStringLiteral(", 1, 'P', ") + QLatin1String(quantity) + u','
                              + QLatin1String(quantity) + u',' + QLatin1String(price) + QStringLiteral(", 0, 0)"));
-        EXPECT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(dew))) << s.messages().lastText().toStdString();
+        EXPECT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(dew))) << s.lastRefusal().toStdString();
         return dew;
     }
 
@@ -246,13 +246,12 @@ TEST(IntrastatGoodsList, ALineWithoutTheDocumentsEuroRateTakesTheRateOfItsDay)
 
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 50")));
     const QString refused = d.declaration(0, "2025-07-01", "2025-07-31", 0, 1);   // correcting: restates July
-    s.messages().clear();
+    s.clearRefusals();
     EXPECT_NE(d.build(refused), refused);
     s.tech().ReportLastProcFailure();   // as a caller without words of its own tells it
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("dokumentu H nie ma wartości w euro")))
-        << s.messages().lastText().toStdString();
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("2025-07-14")))
-        << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("dokumentu H nie ma wartości w euro")))
+        << s.lastRefusal().toStdString();
+    EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("2025-07-14"))) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = ") + refused),
               QStringLiteral("0"));
 
@@ -262,7 +261,7 @@ TEST(IntrastatGoodsList, ALineWithoutTheDocumentsEuroRateTakesTheRateOfItsDay)
                      QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) SELECT %1, WLT_EURO, "
                                     "TKR_SYSTEMOWY, ")
                          + QLatin1String(rate) + QStringLiteral(" FROM STALE_SYSTEMOWE"));
-    EXPECT_EQ(d.build(refused), refused) << s.messages().lastText().toStdString();
+    EXPECT_EQ(d.build(refused), refused) << s.lastRefusal().toStdString();
     // 180 PLN / 4.5 = 40 EUR, below the 50 EUR threshold; 600 PLN / 4.5 = 133.3333 EUR.
     EXPECT_EQ(s.value(euro.arg(refused)), QStringLiteral("ISP-1 99500000 40.0000; ISP-2 84713000 133.3333"));
 }

@@ -120,7 +120,7 @@ TEST(MachineObjects, LinkRowsInsertedWithoutKeyTakeOne)
         SCOPED_TRACE(sql.toStdString());
         EXPECT_TRUE(s.run(sql.contains(QLatin1String("%2")) ? sql.arg(object, other) : sql.arg(object)));
     }
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(u'\n').toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(u'\n').toStdString();
 }
 
 TEST(MachineObjects, TheObjectListCarriesAttachmentsAndPhotos)

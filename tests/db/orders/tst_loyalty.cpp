@@ -180,10 +180,15 @@ TEST(LoyaltyTables, TheTableLayersRefusals)
     // Past the table layer the database refuses the same, and a contractor 0 is taken as none.
     stockdb::refusalsInPolish(s);
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (NUMER) VALUES ('K-100')")));
-    EXPECT_EQ(s.messages().lastText(), QStringLiteral("Rekord o takiej wartości już istnieje."));
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (NUMER, FK_KNT) VALUES ('K-102', 999999)")));
     EXPECT_FALSE(
         s.run(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (LICZBA_PUNKTOW, FK_KLJ) VALUES (1, 999999)")));
+    EXPECT_EQ(s.messages().texts(),
+              (QStringList{QStringLiteral("Rekord o takiej wartości już istnieje."),
+                           QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „kontrahenci” nie wskazuje "
+                                          "istniejącego rekordu."),
+                           QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „karty lojalnosciowe” nie "
+                                          "wskazuje istniejącego rekordu.")}));
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (NUMER, FK_KNT) VALUES ('K-103', 0)")));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(FK_KNT, -1) FROM KARTY_LOJALNOSCIOWE WHERE NUMER = 'K-103'")),
               QStringLiteral("-1"));

@@ -266,5 +266,5 @@ TEST(OrderIssue, Refusals)
         EXPECT_EQ(t.state(), before);
         EXPECT_EQ(t.broken(), QString());
     }
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

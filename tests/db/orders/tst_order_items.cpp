@@ -118,7 +118,7 @@ TEST(OrderItems, AddWritesTheLineAndItsDetailInSets)
                                      "DOKUMENTY_POZYCJE P ON P.ID = S.FK_DPZ WHERE S.ID = ")
                       + zTrybem),
               QStringLiteral("1"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // Two connections adding to one order at once: the second waits for the first's header lock and fails
@@ -262,7 +262,7 @@ TEST(OrderItems, EstimateOfARecipeAndAnItem)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE OR INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, STAWKA_ZA_AKORD, "
                                      "MINUTA) VALUES (%1, %2, %3, 4, 30) MATCHING (FK_RCP, FK_TOP)")
                           .arg(rcp, top, cjm)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
 
     TvynRecord out;
     EXPECT_EQ(run(s, "P_ZSZ_SZACUJ_WARTOSC", {{"PI_ZSZ_ID", "0"}, {"PI_RCP_ID", rcp}}, &out), QStringLiteral("1"));
@@ -296,7 +296,7 @@ TEST(OrderItems, VariantCarriesItsVariableValues)
                                      "ZM1_WARTOSC, ZM2_WARTOSC, ZM10_WARTOSC) VALUES (NEXT VALUE FOR G_PEG_ID, %1, "
                                      "%2, '2000', '12,5', 'PRZEDZIAL-35-ZNAKOW-DLUGI-SYMBOL-XY')")
                           .arg(szablon, wariant)))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("SELECT ZM1_WARTOSC || '|' || ZM2_WARTOSC || '|' || COALESCE(ZM3_WARTOSC, '-') "
                                      "|| '|' || ZM10_WARTOSC FROM PRODUKTY_EGZEMPLARZE WHERE FK_PRD_EGZEMPLARZ = %1")
                           .arg(wariant)),

@@ -53,7 +53,7 @@ TEST(OrderLogic, NewCustomerOrderDefaultsAndValue)
                                      "DOKUMENTY_EWIDENCJA WHERE ID = ")
                       + zo),
               QStringLiteral("61.50"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(OrderLogic, RefusedKeys)
@@ -104,7 +104,7 @@ TEST(OrderLogic, ApprovedSupplierOrderBackToDraft)
     EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zd), QStringLiteral("1"));
     EXPECT_EQ(s.value(lines), before);
     EXPECT_FALSE(dpz.isEmpty());
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace ordlogic
@@ -177,7 +177,7 @@ TEST(OrderLogic, ItemsOfAClonedOrder)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND ID IN (%2, %3)")
                           .arg(copy, a, b)),
               QStringLiteral("0"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace ordlogic
@@ -236,16 +236,15 @@ TEST(OrderLogic, ItemAndLineDeletedTogether)
                                           : QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + i.dpz;
         EXPECT_EQ(s.run(sql), c.deleted);
         if (!c.deleted) {
-            EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("[1601]")))
-                << s.messages().lastText().toStdString();
-            s.messages().clear();
+            EXPECT_TRUE(s.lastRefusal().contains(QStringLiteral("[1601]"))) << s.lastRefusal().toStdString();
+            s.clearRefusals();
         }
         EXPECT_EQ(left(i), QLatin1String(c.left));
         // The unit stays in every case, without its item once that is gone.
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM NUMERY_SERYJNE WHERE ID = ") + i.nsr),
                   QStringLiteral("1"));
     }
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 }   // namespace ordlogic

@@ -134,7 +134,7 @@ TEST(OrderProduction, ApprovalMakesOneUnattachedItemPerUnitAndTheReturnToDraftTa
         TvynRecord in{{QStringLiteral("PI_DEW_ID"), o.zo}};
         if (QLatin1String(c.procedure) == QLatin1String("P_DEW_1TO2"))
             in[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
-        ASSERT_EQ(t.s.execute(QLatin1String(c.procedure), in), c.result) << t.s.messages().lastText().toStdString();
+        ASSERT_EQ(t.s.execute(QLatin1String(c.procedure), in), c.result) << t.s.lastRefusal().toStdString();
         t.commit();
         EXPECT_EQ(unitState(o, o.unitA, seen), c.unit);
         EXPECT_EQ(unitState(o, o.unitB, seen), c.unit);
@@ -193,7 +193,7 @@ TEST(OrderProduction, ApprovalNumbersTheUnitsOfALineThatHasNone)
     const QString tail = u':' + o.zo + u':' + o.made + QStringLiteral(":1");
     for (const char *step : {"approved", "approved again"}) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(approve(s, o.zo), 1) << s.messages().lastText().toStdString();
+        ASSERT_EQ(approve(s, o.zo), 1) << s.lastRefusal().toStdString();
         t.commit();
         const QStringList gole = units(bare).split(u',');
         ASSERT_EQ(gole.size(), 2) << units(bare).toStdString();

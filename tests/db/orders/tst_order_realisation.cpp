@@ -57,7 +57,7 @@ TEST(OrderRealisation, RealisedQuantityFollowsTheDocumentsNamingTheLine)
     };
     for (const auto &c : steps) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(s.run(c.sql)) << s.messages().lastText().toStdString();
+        ASSERT_TRUE(s.run(c.sql)) << s.lastRefusal().toStdString();
         EXPECT_EQ(realised(s, zamowiona), QLatin1String(c.realised));
     }
 

@@ -86,7 +86,7 @@ TEST(OrderItems, TheTableLayerAndTheKeys)
         SCOPED_TRACE(r.name);
         EXPECT_FALSE(s.run(r.sql));
     }
-    s.messages().clear();
+    s.clearRefusals();
 
     // An item's generated numbers go with it; its instances stay, without it.
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO NSR_ZSZ (ID, NUMER_SERYJNY, FK_ZSZ) VALUES "

@@ -468,12 +468,12 @@ TEST(RetailClosing, ASummarisedReceiptKeepsItsFigures)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.co);
-        s.messages().clear();
+        s.clearRefusals();
         EXPECT_EQ(s.run(p.sql), p.zapisany);
         // The exception the program words in Polish (uvynFireBirdErrorCodes.cpp).
-        EXPECT_EQ(s.messages().count(), p.zapisany ? 0 : 1);
-        EXPECT_EQ(s.messages().lastText().contains(QStringLiteral("E_DEW_PODSUMOWANY")), !p.zapisany)
-            << s.messages().lastText().toStdString();
+        EXPECT_EQ(s.refusals().size(), p.zapisany ? 0 : 1);
+        EXPECT_EQ(s.lastRefusal().contains(QStringLiteral("E_DEW_PODSUMOWANY")), !p.zapisany)
+            << s.lastRefusal().toStdString();
         if (!p.zapisany) {
             EXPECT_FALSE(s.runBesideLedger(p.sql));
         }

@@ -66,7 +66,7 @@ TEST(VariantIdentification, TheVariableValuesIdentifyTheVariant)
         EXPECT_EQ(s.value(QStringLiteral("SELECT IIF(F_PEG_ZM_ROWNE('%1', '%2'), 1, 0) FROM RDB$DATABASE")
                               .arg(QLatin1String(p.a), QLatin1String(p.b))),
                   QString::number(p.equal))
-            << p.a << " / " << p.b << " " << s.messages().lastText().toStdString();
+            << p.a << " / " << p.b << " " << s.lastRefusal().toStdString();
     }
     // Inputs naming the same combination answer the first variant, a new one each other.
     const struct
@@ -88,7 +88,7 @@ TEST(VariantIdentification, TheVariableValuesIdentifyTheVariant)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString got = run(s, "P_PRD_EGZEMPLARZ_ID", inputs(tpl, oak, c.kpr4, c.zm1, c.zm2), &out);
-        ASSERT_GT(got.toInt(), 0) << s.messages().lastText().toStdString();
+        ASSERT_GT(got.toInt(), 0) << s.lastRefusal().toStdString();
         if (c.same) {
             EXPECT_EQ(got, first);
             EXPECT_EQ(out[QStringLiteral("PO_NOWY")], QStringLiteral("0"));

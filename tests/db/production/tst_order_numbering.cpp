@@ -40,7 +40,7 @@ TEST_F(OrderNumbering, AnOrderWithoutANumberTakesItsKindsNext)
 {
     DictionarySession s;
     const QString first = orderOrderNumbering(s);
-    ASSERT_FALSE(first.isEmpty()) << s.messages().lastText().toStdString();
+    ASSERT_FALSE(first.isEmpty()) << s.lastRefusal().toStdString();
     const int n = first.section(u'|', 0, 0).toInt();
     EXPECT_GT(n, 0);
     EXPECT_EQ(first, QString::number(n) + u'|' + code(s, n));

@@ -180,11 +180,10 @@ TEST_F(TechnologyRules, CandidatesNeverCloseACycleAndTheDatabaseRefusesOneThatWo
     };
     for (const Insert &i : inserts) {
         SCOPED_TRACE(i.exception);
-        s.messages().clear();
+        s.clearRefusals();
         EXPECT_EQ(link(s, i.successor, i.predecessor), i.accepted);
         if (!i.accepted) {
-            EXPECT_TRUE(s.messages().lastText().contains(QLatin1String(i.exception)))
-                << s.messages().lastText().toStdString();
+            EXPECT_TRUE(s.lastRefusal().contains(QLatin1String(i.exception))) << s.lastRefusal().toStdString();
         }
     }
     // A link of the graph changed so that it would close a cycle is refused as an insert is.

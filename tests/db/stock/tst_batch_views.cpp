@@ -267,7 +267,7 @@ TEST(BatchViews, TheBatchesListsViewHoldsTheRowsOfTheBatchAndDocumentView)
                   .arg(zo,
                        s.value(QStringLiteral("SELECT COALESCE(KJK_STATUS, -2) FROM KONTROLA_JAKOSCI WHERE ID = %1")
                                    .arg(control))));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 // The stored upper-case batch number follows the number on every write; a value written to it is replaced.

@@ -26,7 +26,7 @@ QString sql(DictionarySession &s, const QString &query, const QString &a = QStri
 
 void exec(DictionarySession &s, const QString &statement)
 {
-    EXPECT_TRUE(s.run(statement)) << statement.toStdString() << " " << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(statement)) << statement.toStdString() << " " << s.lastRefusal().toStdString();
 }
 
 // A login of a new user on a new workstation; `aktywny` the SQL of its last sign of life.
@@ -484,7 +484,7 @@ TEST(ReleaseAfterLogin, ALockedDocumentIsSkipped)
     EXPECT_EQ(sysdict::run(s, "P_DPZ_ZWOLNIJ_REZERWACJE", {}), QStringLiteral("1"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ = %1").arg(line)),
               QStringLiteral("1"));
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(CorrectionMaximum, WhatTheCorrectedLineMovedThroughTheBatch)

@@ -339,8 +339,8 @@ TEST(LineValues, TwoConnectionsChangeOneGroupAtOnce)
                          .arg(QLatin1String(price), line));
     };
     // Both open at once: neither waits for the other, both commit.
-    EXPECT_TRUE(reprice(a, lines.at(0), "6")) << a.messages().lastText().toStdString();
-    EXPECT_TRUE(reprice(b, lines.at(1), "6")) << b.messages().lastText().toStdString();
+    EXPECT_TRUE(reprice(a, lines.at(0), "6")) << a.lastRefusal().toStdString();
+    EXPECT_TRUE(reprice(b, lines.at(1), "6")) << b.lastRefusal().toStdString();
     EXPECT_EQ(a.tech().CommitTrans(), 1);
     EXPECT_EQ(b.tech().CommitTrans(), 1);
     a.tech().StartTrans();
@@ -440,7 +440,7 @@ TEST(LineValues, AFoldTakesOnlyTheChangeRowsItSees)
                            .arg(prd));
     };
     const auto fold = [&] {
-        EXPECT_TRUE(a.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << a.messages().lastText().toStdString();
+        EXPECT_TRUE(a.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << a.lastRefusal().toStdString();
         EXPECT_EQ(a.tech().CommitTrans(), 1);
         a.tech().StartTrans();
     };
@@ -454,7 +454,7 @@ TEST(LineValues, AFoldTakesOnlyTheChangeRowsItSees)
 
     // The line re-priced on the second connection, its change rows not committed while the fold runs.
     EXPECT_TRUE(b.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 6 WHERE ID = %1").arg(line)))
-        << b.messages().lastText().toStdString();
+        << b.lastRefusal().toStdString();
     EXPECT_EQ(changes(b), QStringLiteral("4"));
     fold();
     EXPECT_EQ(b.tech().CommitTrans(), 1);
@@ -538,7 +538,7 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
     f.priced("PZ", b, "4", "2.00", "2031-08-02");
     f.priced("WZ", a, "12", "1.00", "2031-08-03");
     f.priced("WZ", b, "1", "1.00", "2031-08-03");
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     ASSERT_EQ(s.tech().CommitTrans(), 1);
     s.tech().StartTrans();
 
@@ -584,8 +584,8 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
 
     // Cancelled and valued again while a second connection holds the lock row.
     EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_WRZ_USUN_OD('2031-08-01')")))
-        << s.messages().lastText().toStdString();
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     ASSERT_EQ(s.tech().CommitTrans(), 1);
     s.tech().StartTrans();
     EXPECT_EQ(folded(s), before);
@@ -599,7 +599,7 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
     s.tech().StartTrans();
     ASSERT_EQ(other.tech().CommitTrans(), 1);
     other.tech().StartTrans();
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     ASSERT_EQ(s.tech().CommitTrans(), 1);
     s.tech().StartTrans();
     EXPECT_EQ(changes(s), QStringLiteral("0"));
@@ -656,7 +656,7 @@ TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
         s.tech().StartTrans();
     };
     const ReopenRuns reopen{s, "DATA_OD = '2031-10-01'"};
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     commit();
     const QString received = recount();
     EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), received);
@@ -696,12 +696,12 @@ TEST(LineValues, AMonthValuedDayByDayKeepsTheSumsOfAFullRecount)
     // Closed and folded: the folded sums alone are the recount, also for a reader.
     EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT VALUE "
                                      "FOR G_WRZ_ID, '2031-10-01', '2031-10-04', 0)")))
-        << s.messages().lastText().toStdString();
+        << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE "
                                      "P_DEW_RZ_WYCEN2('2031-10-01', '2031-10-04', 0, NULL, 0) RETURNING_VALUES :R; "
                                      "SUSPEND; END")),
               QStringLiteral("1"));
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     commit();
     EXPECT_EQ(changes(), QStringLiteral("0"));
     EXPECT_EQ(kept("POZYCJE_WARTOSCI_SUMY"), valued);
@@ -788,7 +788,7 @@ TEST(LineValues, ACancelledValuationFoldsOnceWithTheSumsWrittenAnew)
     commit();
     ASSERT_EQ(other.tech().RollbackTrans(), 1);
     other.tech().StartTrans();
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     commit();
     EXPECT_EQ(changes(s), QStringLiteral("0"));
     EXPECT_EQ(kept(s, "POZYCJE_WARTOSCI_SUMY"), cancelled);
@@ -812,7 +812,7 @@ TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
     f.priced("PZ", b, "4", "2.00", "2031-09-02");
     f.priced("WZ", a, "12", "1.00", "2031-09-03");
     f.priced("WZ", b, "1", "1.00", "2031-09-03");
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     EXPECT_EQ(f.valuation("2031-09-01", "2031-09-03"), QStringLiteral("1:2"));
     ASSERT_EQ(s.tech().CommitTrans(), 1);
     s.tech().StartTrans();
@@ -835,7 +835,7 @@ TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT "
                                          "VALUE FOR G_WRZ_ID, '%1', '%2', 0)")
                               .arg(QLatin1String(from), QLatin1String(to))))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE "
                                       "P_DEW_RZ_WYCEN2('%1', '%2', 0, NULL, 0) RETURNING_VALUES :R; SUSPEND; END")
                            .arg(QLatin1String(from), QLatin1String(to)));
@@ -930,7 +930,7 @@ TEST(LineValues, DifferencesAddedToTheSumsRemoveWriteAndKeepUnknownFigures)
                                   .arg(QLatin1String(table), change ? QStringLiteral("ID, ") : QString(),
                                        change ? QStringLiteral("0, ") : QString(), prd, QString::number(mgz),
                                        v[0].trimmed(), v[1].trimmed(), v[2].trimmed())))
-                << s.messages().lastText().toStdString();
+                << s.lastRefusal().toStdString();
         }
     };
     const auto sums = [&](int mgz) {
@@ -947,7 +947,7 @@ TEST(LineValues, DifferencesAddedToTheSumsRemoveWriteAndKeepUnknownFigures)
         rows("POZYCJE_WARTOSCI_SKLADANE", c.differences, mgz, true);
     }
     const QString added = differences();
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SUMY_DODAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SUMY_DODAJ"))) << s.lastRefusal().toStdString();
     mgz = 100000;
     for (const Case &c : cases) {
         EXPECT_EQ(sums(++mgz), QLatin1String(c.after)) << c.what;
@@ -1086,20 +1086,19 @@ TEST(LineValues, TheValuesPerDayEqualAFullRecountAtEveryDay)
         hold("unfolded");
         // Every second step folds, so later steps change values already folded.
         if (++n % 2 == 0) {
-            EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ")))
-                << s.messages().lastText().toStdString();
+            EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
             commit();
             hold("folded");
         }
     }
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.lastRefusal().toStdString();
     commit();
     hold("folded at the end");
     EXPECT_EQ(
         s.value(
             QStringLiteral("SELECT COUNT(*) FROM V_POZYCJE_WARTOSCI_DNI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products)),
         QStringLiteral("0"));
-    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_ODTWORZ"))) << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_ODTWORZ"))) << s.lastRefusal().toStdString();
     commit();
     hold("written again");
 }

@@ -426,8 +426,8 @@ TEST(Reservations, EveryCallKeepsTheStockFigures)
         EXPECT_EQ(result, QLatin1String(c.result)) << c.label;
         EXPECT_EQ(held.isEmpty() ? t.held(line) : held, QLatin1String(c.holds)) << c.label;
         EXPECT_EQ(t.broken(), QString()) << c.label;
-        EXPECT_TRUE(s.messages().count() == 0)
-            << c.label << ": " << s.messages().texts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_TRUE(s.refusals().size() == 0)
+            << c.label << ": " << s.refusals().join(QStringLiteral(" // ")).toStdString();
     }
 }
 
@@ -500,8 +500,8 @@ TEST(Reservations, TwoWorkstationsNeverBothTakeTheLastUnit)
     DictionarySession second(TestDatabase::instance().openAttachment());
     EXPECT_EQ(reserve(first, lines[0], "1", "0"), QStringLiteral("1"));
     EXPECT_EQ(reserve(second, lines[1], "1", "0"), QStringLiteral("-1227"));
-    EXPECT_TRUE(first.messages().count() == 0);
-    EXPECT_TRUE(second.messages().count() == 0);
+    EXPECT_TRUE(first.refusals().size() == 0);
+    EXPECT_TRUE(second.refusals().size() == 0);
 }
 
 TEST(Batches, WhatRemains)

@@ -316,12 +316,12 @@ TEST(StockViews, ValueListProductTextsAreEachProductsOwn)
     };
     for (const auto &c : changes) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.lastRefusal().toStdString();
         EXPECT_EQ(rows(QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT")), rows(source));
     }
     EXPECT_EQ(s.value(one.arg(unnamed)), QStringLiteral("WRT-2|~|Żaglówki 2"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MGZ_WARTOSC_ASORTYMENT WHERE ID = ") + gone), u"0");
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }
 
 TEST(StockViews, IssueChoiceHasARowPerRecipient)
@@ -636,7 +636,7 @@ TEST(StockViews, VariantPickersListTheVariantsPerWarehouseAndPriceList)
                                  QStringLiteral(", 10, 20, %1").arg(base));
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR) VALUES (%1, %2, %3)")
                               .arg(v, base, wartosc)))
-            << s.messages().lastText().toStdString();
+            << s.lastRefusal().toStdString();
         variants << v;
     }
     l.posted("PZ", variants[0], "5", "2025-03-01", second);

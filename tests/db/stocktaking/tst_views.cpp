@@ -225,8 +225,7 @@ TEST(Stocktaking, AClosedCountShowsWhatItsCloseCountedAgainst)
                                        "V_INWENTARYZACJE_WPISY WHERE ID = %1");
     for (qsizetype i = 0; i < ids.size(); ++i)
         EXPECT_EQ(s.value(row.arg(ids[i])), QLatin1String(entries[i].shown)) << "running, entry " << i;
-    ASSERT_EQ(sysdict::run(s, "P_DEW_DPZ_INWENTARYZACJA", {{"PI_INW_ID", inw}}), inw)
-        << s.messages().lastText().toStdString();
+    ASSERT_EQ(sysdict::run(s, "P_DEW_DPZ_INWENTARYZACJA", {{"PI_INW_ID", inw}}), inw) << s.lastRefusal().toStdString();
     l.posted("PZ", products[0], "4", "2025-03-02", mgz);
     l.posted("WZ", products[1], "1", "2025-03-02", mgz);
     for (qsizetype i = 0; i < ids.size(); ++i)

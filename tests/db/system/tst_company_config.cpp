@@ -55,7 +55,7 @@ TEST(CompanyConfiguration, TheRowHoldsAValueForEveryReaderAndPassesTheRules)
     EXPECT_EQ(KnfReguly::SprawdzPoprawnosc(
                   row, [] { return QString(); }, field),
               1);
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(CompanyConfiguration, TheRulesReportTheFirstFailureOnTheRealRow)

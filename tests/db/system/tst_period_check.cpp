@@ -84,5 +84,5 @@ TEST(PeriodCheck, NamesOutsideTheMetadataRunNothing)
         EXPECT_EQ(check(s, c.table, c.from, c.to, "2041-01-01", "2041-01-31"), QStringLiteral("-740|0"));
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB")), before);
-    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.refusals().size(), 0) << s.lastRefusal().toStdString();
 }

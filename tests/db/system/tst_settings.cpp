@@ -113,7 +113,7 @@ TEST(FormulaVariables, TheViewListsTheNamedSlotsWithStableNumbers)
     EXPECT_EQ(id, QStringLiteral("3"));
     const TvynRecord unknown{{QStringLiteral("ZMIENNA"), QStringLiteral("XX")}};
     EXPECT_FALSE(variables.RecExists(variables.MakeWhere(&unknown, QString())));
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TimeIntervals, KeyNPlusOneHoldsRangeNumberNWithAName)

@@ -119,7 +119,7 @@ TEST(RightsCatalogue, HoldsEveryTestedCodeInAForestWhereACodeContainsOnlyItsAnce
             }
         }
     }
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(UserRights, HeldCodesAreTheUsersActiveGrantsAndTheViewOffersEveryRight)
@@ -140,7 +140,7 @@ TEST(UserRights, HeldCodesAreTheUsersActiveGrantsAndTheViewOffersEveryRight)
     EXPECT_EQ(switchRight(s, user, idOf(s, "UPR_ADM_KNF"), 0, 1), 1);
     EXPECT_EQ(heldCodes(s, user), codes({"UPR_MSZ_MCZ_DDJ"}));
     EXPECT_EQ(heldCodes(s, other), codes({"UPR_LGS"}));
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(UserRights, ABranchFollowsTheStateTheTreeShowed)
@@ -230,7 +230,7 @@ TEST(UserRights, ACloneIsANewUnconfirmedAccountWithTheSourcesGrants)
                         {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("99999")},
                          {QStringLiteral("PI_UZT_ID"), operatorId}}),
               -246);
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(SubtreeIds, ReturnsARowWithEverythingBelowItAndRefusesNamesTheDatabaseDoesNotHold)
@@ -269,5 +269,5 @@ TEST(SubtreeIds, ReturnsARowWithEverythingBelowItAndRefusesNamesTheDatabaseDoesN
         EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()), c.ids) << c.table << " " << c.column << " " << c.id;
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM SD_GRUPY")), QStringLiteral("8"));
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }

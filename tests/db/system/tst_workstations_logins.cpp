@@ -67,7 +67,7 @@ TEST(Workstations, TheSilentRegistrationGivesOnlyItsColumnsAndTheDatabaseFillsTh
     ASSERT_GT(s.view(QStringLiteral("V_KOMPUTERY")).SelectRecordPk(&listed, first, true), 0);
     EXPECT_EQ(listed[QStringLiteral("DATA_REJESTRACJI")], row[QStringLiteral("DATA_DODANIA")]);
     EXPECT_EQ(listed[QStringLiteral("DATA_OSTATNIEGO_LOGOWANIA")], QString());
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(Logins, ARecordIsOpenedKeptAliveAndClosed)
@@ -108,7 +108,7 @@ TEST(Logins, ARecordIsOpenedKeptAliveAndClosed)
                                                 "ZALOGOWANO, CURRENT_DATE"),
                                  QString(), true);
     EXPECT_EQ(dates[QStringLiteral("ZALOGOWANO")], dates[QStringLiteral("CURRENT_DATE")]);
-    EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(Logins, AUserCountsAsLoggedInOnlyWhileTheLastSignOfLifeIsRecent)
@@ -145,7 +145,7 @@ TEST(Logins, AUserCountsAsLoggedInOnlyWhileTheLastSignOfLifeIsRecent)
         const int result = logIn(s, user, here, &info);
         EXPECT_EQ(result > 0, c.allowed) << c.what << ": " << result;
         EXPECT_EQ(info.toInt() > 0, c.allowed) << c.what;
-        EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(s.refusals().isEmpty()) << s.refusals().join(QLatin1Char('\n')).toStdString();
     }
 
     DictionarySession s;

@@ -235,12 +235,15 @@ TEST(TransportWrites, WhatADeleteTakesWithIt)
     // A vehicle on a waybill cannot go; the same document on a waybill twice is refused.
     s.messages().clear();
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM TABOR_SAMOCHODOWY WHERE ID = ") + tsm));
-    EXPECT_EQ(
-        s.messages().lastText(),
-        QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „listy przewozowe ewidencja”."));
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_TRANSPORT (ID, FK_LPREW, FK_DEW) VALUES (NEXT VALUE FOR "
                                       "G_DTR_ID, ")
                        + lpe + QStringLiteral(", ") + dew + u')'));
+    EXPECT_EQ(
+        s.messages().texts(),
+        (QStringList{
+            QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „listy przewozowe ewidencja”."),
+            QStringLiteral("Rekord o takich wartościach pól „listy przewozowe ewidencja”, „dokumenty ewidencja” już "
+                           "istnieje.")}));
 
     // Deleting the issue document frees the line; deleting the waybill takes the rest.
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dew));

@@ -156,8 +156,8 @@ TEST(TransportViews, TheRouteCodeTheLinesKeep)
     EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LC"), QStringLiteral("TRS-LA"), QStringLiteral("TRS-LA")));
 
     // An approved order whose route is deleted: its line keeps the empty code, nothing refused.
-    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(routed))) << s.messages().lastText().toStdString();
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TRASY WHERE ID = ") + b)) << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(routed))) << s.lastRefusal().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TRASY WHERE ID = ") + b)) << s.lastRefusal().toStdString();
     EXPECT_EQ(s.value(codes), expected(QString(), QStringLiteral("TRS-LA"), QStringLiteral("TRS-LA")));
     EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + routed),
               QStringLiteral("2"));

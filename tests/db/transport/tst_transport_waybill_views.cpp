@@ -262,7 +262,7 @@ TEST(WaybillViews, TheRegisterCountsFollowTheLines)
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
         if (!step.sql.isEmpty()) {
-            EXPECT_TRUE(s.run(step.sql)) << s.messages().lastText().toStdString();
+            EXPECT_TRUE(s.run(step.sql)) << s.lastRefusal().toStdString();
         }
         EXPECT_EQ(waybillState(s, lpe), step.first);
         EXPECT_EQ(waybillState(s, other), step.second);

@@ -108,7 +108,7 @@ TEST(Warehouses, TheTransferTargetIsAnotherExistingWarehouse)
     // "0" names no warehouse, so the key refuses it; the row's own key is refused by the check.
     for (const Target t : {Target{"0", false}, Target{"@SELF", false}, Target{"@OTHER", true}}) {
         SCOPED_TRACE(t.value);
-        s.messages().clear();
+        s.clearRefusals();
         const QString value = QLatin1String(t.value) == QLatin1String("@SELF") ? QStringLiteral("1")
             : QLatin1String(t.value) == QLatin1String("@OTHER")                ? other
                                                                                : QString::fromLatin1(t.value);
@@ -117,7 +117,7 @@ TEST(Warehouses, TheTransferTargetIsAnotherExistingWarehouse)
             s.table(QStringLiteral("MAGAZYNY")).UpdatePk(&values, field, QStringLiteral("1"), true, true);
         EXPECT_EQ(result > 0, t.saved);
         EXPECT_EQ(count(s, QStringLiteral("ID = 1 AND FK_MGZ_MM = ") + value), t.saved ? 1 : 0);
-        EXPECT_EQ(s.messages().count() > 0, !t.saved);
+        EXPECT_EQ(s.refusals().size() > 0, !t.saved);
     }
     // An insert naming its own new key is refused as well, in Polish.
     stockdb::refusalsInPolish(s);

@@ -39,7 +39,7 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
     };
     ASSERT_EQ(anuluj(), QStringLiteral("Cancel"));
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     StartDriver kierowca({QStringLiteral("btTak")});
     EXPECT_EQ(TarvoFreeStart(), 0);
     EXPECT_EQ(anuluj(), QStringLiteral("Anuluj")) << "the start installs Qt's Polish texts";

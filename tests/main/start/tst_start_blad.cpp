@@ -24,7 +24,7 @@ TEST(Start, WyjatekModuluDanychKonczyZKodemJeden)
             && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("FRAME_REGISTER"));
         throw std::runtime_error("Brak pamięci modułu danych");
     };
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     StartDriver kierowca;
     EXPECT_EQ(TarvoFreeStart(), 1);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Brak pamięci modułu danych")});

@@ -185,7 +185,7 @@ class Linie : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace lin_test

@@ -32,7 +32,7 @@ class Cat : public ::testing::Test
 {
 protected:
     void SetUp() override { commonIF(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Cat, TabelaIdentyfikatorowIKrokow)

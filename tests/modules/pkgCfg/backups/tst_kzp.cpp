@@ -109,7 +109,7 @@ protected:
     }
 
     QTemporaryDir katalog;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa kontener_;
 };
 

@@ -56,7 +56,7 @@ protected:
     }
 
     QTemporaryDir katalog;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     Mapa mapa;
     Mapa params;
 };

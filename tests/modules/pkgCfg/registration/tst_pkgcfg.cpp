@@ -43,7 +43,7 @@ class Cfg : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Cfg, TabelaIdentyfikatorowKrokowIKlas)

@@ -314,7 +314,7 @@ TEST(SpacerKmp, OdMenuStanowiskaKomputerowePrzezEdycjeDoZapisanegoWiersza)
     });
     const TAppMapa kontener = AppData->Stanowisko();
     AppData->Stanowisko() = {{QStringLiteral("ID"), QString::number(kTen)}};
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     {
         const okno_test::PolaczenieZaOknem polaczenie;
         TfrMain okno;
@@ -357,7 +357,7 @@ TEST(SpacerKmp, BezPrawaEdycjaZListyNicNieZapisuje)
     });
     const QString przed =
         wartosc(QStringLiteral("SELECT COALESCE(DRUKARKA_DOMYSLNA, '') FROM KOMPUTERY WHERE ID = 9101"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     {
         const okno_test::PolaczenieZaOknem polaczenie;
         TfrMain okno;

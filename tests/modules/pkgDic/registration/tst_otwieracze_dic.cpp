@@ -24,7 +24,7 @@ class OtwieraczeDic : public ::testing::Test
 protected:
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TxfrLista *otwarteNaWierzchu()

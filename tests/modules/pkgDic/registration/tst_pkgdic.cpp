@@ -30,7 +30,7 @@ class Dic : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { dic_test::aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Dic, TabelaIdentyfikatorowIKrokow)

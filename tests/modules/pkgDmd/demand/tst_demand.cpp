@@ -403,7 +403,7 @@ TEST_F(Demand, WithoutTheHeaderFormNoOrderIsMade)
     s.dialogValues = {{QStringLiteral("FK_KNT"), w.knt}, {QStringLiteral("ILOSC_ZAMAWIANA"), QStringLiteral("1")}};
     s.install();
     AppIF->Edits.Del(IDX("MI_DEW"));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const QString before = tekstZBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
     TAppMapa params{{QStringLiteral("FK_ZPT_LGW"), w.login}};
     EXPECT_LE(registered().zpt->Operacja(0, &params, nullptr, w.a.toInt(), nullptr), 0);

@@ -216,7 +216,7 @@ protected:
 
     int login = 0;
     QString savedRights;
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     QStringList expectedMessages;
     ProbeLog otherLogic;
     std::vector<std::unique_ptr<Swap<decltype(AppIF->Logs), TLog *>>> standIns;

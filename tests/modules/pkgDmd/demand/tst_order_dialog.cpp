@@ -133,7 +133,7 @@ TEST_F(OrderDialog, FiguresSuggestionAndValuesOfAProductsDemand)
 
     // A section the dialog does not have is refused with a message and changes nothing.
     {
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         d.ControlsDep(5);
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 5!")});
         EXPECT_EQ(number(d.meIlosc_Zamawiana_Jm), 5);

@@ -115,7 +115,7 @@ TEST_F(MrpStore, ARefusedInsertOrDeletionStoresNothingAndKeepsTheEarlierRows)
         TAppMapa answers = w.answers();
         answers[QStringLiteral("MGZ_ID_LIST_STN")] = w.w2;
         answers[QStringLiteral("DEBUG")] = QStringLiteral("1");
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         const int result = run(answers);
         behind.reset();
         held.reset();
@@ -165,7 +165,7 @@ TEST_F(MrpStore, DebugFilesOnePerProductAfterTheCommit)
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     w.setProduct("R1", QStringLiteral("CZAS_REALIZACJI_DOSTAWY = 0"));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(run(answers), 1);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku ")));

@@ -110,7 +110,7 @@ void walk(const char *linesButton, Walked &out)
             vyn::test::saveScreenshot(w, QStringLiteral("zamowienie_pozycje"));
             EXPECT_TRUE(press(w, linesButton));
         });
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     // Cancelling the lines asks first; the user says yes.
     const bool cancel = std::string_view(linesButton) == "btAnuluj";
     if (cancel)

@@ -199,7 +199,7 @@ TEST_F(Grp, PowtorzonySymbolZostawiaFormularz)
 {
     kategoria(QStringLiteral("KPR-DUP-F"));
     const QString kpr = kategoria(QStringLiteral("KPR-DUP-INNA"));
-    MessageRecorder r;
+    MessageRecorder r{MessageRecorder::Expecting};
     bool otwarty = false;
     formularz(
         kpr.toInt(),
@@ -234,7 +234,7 @@ TEST_F(Grp, UsuniecieKategoriiZReceptury)
         wiersz("G_SRC_ID", QStringLiteral("SKLADNIKI_RECEPTURY"),
                QStringLiteral("FK_RCP, ILOSC, KATEGORIA_PRD, FK_KPR_SKLADNIK"),
                QStringLiteral("%1, 1, %2, %3").arg(rcp).arg(p.kategoriaPrd).arg(kpr));
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         r.answer(MessageAnswer::Yes);
         TAppMapa params;
         const int wynik = AppIF->Logs.Val(kKpr)->UsunRekord(kpr, &params);

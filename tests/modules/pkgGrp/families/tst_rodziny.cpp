@@ -29,7 +29,7 @@ TEST_F(Grp, KodRodzinyIElementuWymaganyIUnikalny)
         const QString tabela = n == kRdz ? QStringLiteral("RODZINA") : QStringLiteral("RODZINA_ELEMENTY");
         for (const Przypadek &p : przypadki) {
             SCOPED_TRACE(tabela.toStdString() + " " + p.nazwa);
-            MessageRecorder r;
+            MessageRecorder r{MessageRecorder::Expecting};
             TAppMapa w{{QStringLiteral("FK_GPR"), p.gpr}, {QStringLiteral("KOD"), QLatin1String(p.kod)}};
             QString pole;
             const int wynik = AppIF->Logs.Val(n)->Zapisz(false, QStringLiteral("0"), pole, &w, true, true);

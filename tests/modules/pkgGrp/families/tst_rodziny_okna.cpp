@@ -128,7 +128,7 @@ TEST_F(Grp, ZapisRodzinyZFormularza)
     };
     for (const Przypadek p : {Przypadek{"ZPS-ZAJETY", false}, Przypadek{"", false}, Przypadek{"ZPS-NOWY", true}}) {
         SCOPED_TRACE(p.kod);
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         ModalDriver kierowca;
         bool otwarta = false;
         kierowca.then([&](QWidget *okno) {

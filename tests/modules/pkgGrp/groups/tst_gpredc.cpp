@@ -123,7 +123,7 @@ TEST_F(Forma, ZaleznosciPol)
         EXPECT_TRUE(f.ZakladkaWidoczna("Elementy"));
         f.ckRodziny->changeValue(0);
         EXPECT_FALSE(f.ZakladkaWidoczna("Rodziny"));
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         f.ControlsDep(3);
         EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!")});
         EXPECT_EQ(pola(f), QStringLiteral("0+0+1+1+1+0+0+"));
@@ -176,7 +176,7 @@ TEST_F(Forma, OdmowyZapisuKodu)
     for (const Przypadek p : {Przypadek{"GPR-FRM-ZAJETY", -103, "Pole 'kod' powinno mieć unikalną wartość!"},
                               Przypadek{"", -102, "Pole 'kod' nie może być puste!"}}) {
         SCOPED_TRACE(p.kod);
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         ModalDriver kierowca;
         kierowca.then([&](QWidget *okno) {
             auto *f = qobject_cast<TfrGprEdc *>(okno);
@@ -214,7 +214,7 @@ TEST_F(Forma, DodanieGrupyZRodzinaWZakladce)
     for (const Przypadek p : {Przypadek{"anulowana", false}, Przypadek{"potwierdzona", true}}) {
         SCOPED_TRACE(p.nazwa);
         const QString kod = QStringLiteral("GPR-DOD-") + QLatin1String(p.nazwa);
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         ModalDriver kierowca;
         int widoczne = -1;
         QString tytulGrupy;

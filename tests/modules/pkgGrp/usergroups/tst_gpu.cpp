@@ -73,7 +73,7 @@ TEST_F(Grp, KodGrupyMagazynowejUnikalnyWGaleziIBezPetli)
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         QString pole;
         const int wynik = zapisz(p.edycja, p.pk, p.kod, p.rodzic, pole);
         if (p.wynik == 1) {
@@ -332,7 +332,7 @@ TEST_F(Grp, FormularzGrupyMagazynowejIJejNadrzedna)
               QStringLiteral("-1"));
 
     // A duplicate code at the top: the form stays with the refusal; cancelled, nothing changes.
-    MessageRecorder r;
+    MessageRecorder r{MessageRecorder::Expecting};
     formularz(
         id, true, {},
         [&](TfrGpuEdc &f) {

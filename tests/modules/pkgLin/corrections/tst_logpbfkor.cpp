@@ -215,6 +215,7 @@ TEST_F(Zwroty, UsuniecieCzysciLinieIJejPartie)
     EXPECT_EQ(zwroty().Usun(pbf2, nullptr), pbf2.toInt());
     EXPECT_EQ(iloscWiersza(pbf2), QStringLiteral("0.00/0.00"));
     EXPECT_EQ(zwroty().ZerujPartie(pbf2), 0);
+    komunikaty.expect(TLog::BrakUprawnien);
     EXPECT_LE(zwroty().Usun(QStringLiteral("999999"), nullptr), 0);
 }
 

@@ -173,6 +173,8 @@ TEST_F(KorektyWydan, ZwrotNieWiecejNizDostepne)
         SCOPED_TRACE(ilosc);
         LogRezerwacji rzw;
         FormaKorekty forma{QLatin1String(ilosc)};
+        if (wynik == LogRbf::iZWROT)
+            komunikaty.expect(kPonadPozostala);
         TAppMapa params{{"PI_RODZAJ_KOREKTY", "1"}};
         EXPECT_EQ(korekty().Edytuj(w.rbf.toInt(), &params, nullptr, nullptr), wynik);
     }

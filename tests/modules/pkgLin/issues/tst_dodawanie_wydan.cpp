@@ -248,6 +248,7 @@ TEST_F(DodawanieWydan, ListaStanuIStalyProdukt)
     EXPECT_EQ(raz.otwarcia, 1);
     // A document that does not exist: no right can be held for it, refused by the rights first.
     TAppMapa w4{{"FK_DEW", "999999"}};
+    komunikaty.expect(TLog::BrakUprawnien);
     EXPECT_EQ(rbf().Dodaj(&p3, &w4, nullptr), -1);
 }
 
@@ -446,6 +447,7 @@ TEST_F(DodawanieWydan, UsuniecieZwalniaRezerwacje)
     EXPECT_EQ(
         tekst(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_RBF = %1 AND RZW_ILOSC = 0").arg(linia)),
         "2");
+    komunikaty.expect(TLog::BrakUprawnien);
     EXPECT_EQ(rbf().Usun(QStringLiteral("999999"), nullptr), -1);   // no document: refused by the rights first
 }
 

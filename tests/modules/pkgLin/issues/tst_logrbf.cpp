@@ -109,14 +109,15 @@ TEST_F(LinieWydania, WalidacjaTabela)
     for (const TPrzypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
         TAppMapa w = p.w;
         w["FK_DEW"] = p.dew;
+        const bool pyta = w.count("CENA_WALUTA") && p.dew != bezCennika && p.dew != tylkoIlosci
+            && p.wynik != LogRbf::iCENA && !p.usuwanie;
+        if (pyta)
+            komunikaty.expect(pytanie, p.odpowiedz);
         QString pole;
         EXPECT_EQ(sprawdz("0", w, pole, p.usuwanie), p.wynik);
         EXPECT_EQ(pole, QLatin1String(p.pole));
-        const bool pyta = w.count("CENA_WALUTA") && p.dew != bezCennika && p.dew != tylkoIlosci
-            && p.wynik != LogRbf::iCENA && !p.usuwanie;
         if (pyta)
             EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
         else if (*p.komunikat)

@@ -259,6 +259,8 @@ TEST_F(EdycjaWydania, BezCennikaIPowiazany)
             UstawOperacje(4, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 1; });
         }
     };
+    // The sales table is not among this program's objects: the stand-in logic says so when made.
+    komunikaty.expect(QStringLiteral("Nie znaleziono obiektu sql [ %1 ]").arg(IDX("MI_SEW")));
     LogSprzedazy sprzedaz;
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_SEW"), &sprzedaz);
     const QString dew = dokument(1);

@@ -138,6 +138,8 @@ TEST_F(ListaWydan, SprzedazZPowiazanymDokumentem)
         int ile = 0;
         int dokument = 0;
     };
+    // The sales table is not among this program's objects: the stand-in logic says so when made.
+    komunikaty.expect(QStringLiteral("Nie znaleziono obiektu sql [ %1 ]").arg(IDX("MI_SEW")));
     LogSprzedazy sprzedaz;
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_SEW"), &sprzedaz);
     for (const int ile : {1, 0}) {

@@ -194,6 +194,7 @@ TEST_F(Linie, UsunZerujeLinieIJejPartie)
     EXPECT_GT(pbf().Usun(inna, nullptr), 0);
     EXPECT_EQ(ilosc(inna), QStringLiteral("0.0000/0.0000"));
     // A line no document holds has no right to ask: refused by the rights first.
+    komunikaty.expect(TLog::BrakUprawnien);
     EXPECT_EQ(pbf().Usun(QStringLiteral("999999"), nullptr), -1);
 }
 

@@ -75,7 +75,7 @@ protected:
 
     TAppMapa parametry;
     QWidget okno;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The grid's columns in order, captioned by the view's record; the ten variable columns captioned

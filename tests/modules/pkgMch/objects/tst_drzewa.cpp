@@ -75,7 +75,7 @@ class Drzewa : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MessageRecorder wstep;
+        MessageRecorder wstep{MessageRecorder::Expecting};
         aplikacja();
         // The employee groups' and the configuration's logic objects of modules not built yet.
         for (const int n : {kGprc, kKnf})
@@ -154,7 +154,7 @@ protected:
         return nullptr;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
     std::unique_ptr<QWidget> host;
     TAppMapa parametry;

@@ -129,7 +129,7 @@ protected:
         return log().Zapisz(false, QStringLiteral("0"), field, &values, true, true);
     }
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

@@ -95,7 +95,7 @@ class MszLst : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MessageRecorder wstep;
+        MessageRecorder wstep{MessageRecorder::Expecting};
         aplikacja();
         Dane &d = dane();
         d.gniazdo1 = nowyKlucz("G_GPRD_ID");
@@ -220,7 +220,7 @@ protected:
         return r;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
 };

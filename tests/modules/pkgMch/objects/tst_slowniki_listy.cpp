@@ -131,7 +131,7 @@ class SlownikiListy : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MessageRecorder wstep;
+        MessageRecorder wstep{MessageRecorder::Expecting};
         aplikacja();
     }
     void SetUp() override
@@ -184,7 +184,7 @@ protected:
         return s->findChild<T *>();
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
     std::unique_ptr<QWidget> host;
     std::vector<std::unique_ptr<TAppMapa>> parametry;

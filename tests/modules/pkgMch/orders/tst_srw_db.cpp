@@ -431,10 +431,10 @@ TEST(ServiceOrderDatabase, OneOrderPerFailureReportAcrossWorkstations)
     first.tech().StartTrans();
     second.tech().RollbackTrans();
     second.tech().StartTrans();
-    second.messages().clear();
+    second.clearRefusals();
     EXPECT_TRUE(b.order(object, 0, {{QStringLiteral("FK_SRW_SZG"), report}}, &field).isEmpty());
-    EXPECT_TRUE(second.messages().lastText().contains(QStringLiteral("UQ_SERWIS_FK_SRW_SZG")))
-        << second.messages().lastText().toStdString();
+    EXPECT_TRUE(second.lastRefusal().contains(QStringLiteral("UQ_SERWIS_FK_SRW_SZG")))
+        << second.lastRefusal().toStdString();
     // Orders without a report are not limited.
     EXPECT_FALSE(b.order(object, 0).isEmpty());
     EXPECT_FALSE(b.order(object, 0, {{QStringLiteral("FK_SRW_SZG"), kNull}}).isEmpty());

@@ -290,7 +290,7 @@ TEST_F(PlanPivot, EdytujShowsTheSelectedDetailKeys)
     f->tvMain->selectRow(2, true);
     const QString klucze = f->GetDetailsIds();
     EXPECT_EQ(klucze.split(u',').size(), 2);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     f->sbEdytuj->click();
     EXPECT_EQ(komunikaty.lastText(), klucze);
 }

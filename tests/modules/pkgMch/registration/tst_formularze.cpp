@@ -43,7 +43,7 @@ protected:
         return AppIF->Dialogs.Val(kDialog)(wartosci, params, nullptr);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver driver;
 };
 

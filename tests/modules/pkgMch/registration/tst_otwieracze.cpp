@@ -21,7 +21,7 @@ protected:
         commonIF();
         zapis() = Zapis();
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 const QStringList kKolejnosc = {"Ramka", "ChangeParams", "AfterCreate", "BeforeShow", "OnShow"};

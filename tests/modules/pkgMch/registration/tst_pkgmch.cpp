@@ -70,7 +70,7 @@ class Mch : public ::testing::Test
 {
 protected:
     void SetUp() override { commonIF(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Mch, TabelaIdentyfikatorowIKrokow)

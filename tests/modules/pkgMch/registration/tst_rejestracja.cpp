@@ -82,7 +82,7 @@ protected:
             usunAkcje(NazwaAkcjiRamki(QStringLiteral("PV_"), n));
         }
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Rejestracja, NazwaAkcjiDziesietnieBezZerWiodacych)

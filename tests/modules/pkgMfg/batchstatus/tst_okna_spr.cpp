@@ -39,7 +39,7 @@ protected:
     }
     static bool zaznaczone(const TfrSprEdc &forma) { return forma.ckBlokuj->value().toBool(); }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     TAppMapa m_parametry;
 };

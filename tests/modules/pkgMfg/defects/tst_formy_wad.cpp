@@ -31,7 +31,7 @@ protected:
     // Before the fixture's message recorder: the application installs its message window.
     static void SetUpTestSuite() { aplikacja(); }
     static TLog &log(int n) { return *AppIF->Logs.Val(n); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
 };
 

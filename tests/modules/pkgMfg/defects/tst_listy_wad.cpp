@@ -59,7 +59,7 @@ protected:
         return lista;
     }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa m_parametry;
 };
 

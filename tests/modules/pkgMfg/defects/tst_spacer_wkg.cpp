@@ -36,7 +36,7 @@ TEST(SpacerWkg, DodajEdytujUsunZOknaListyGrup)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_MGZ_KJK"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Usuń": the question
     ModalDriver kierowca;
     QStringList okna;
@@ -79,7 +79,7 @@ TEST(SpacerWkg, BezPrawaNicSieNieZmienia)
     for (const vyn::test::UzytkownikBezZapisu &u : vyn::test::uzytkownicyBezZapisu(QStringLiteral("UPR_MGZ_KJK"))) {
         SCOPED_TRACE(u.opis);
         prawa(u.prawa);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         QStringList uwagi;
         QString kod;
         const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY"));

@@ -37,7 +37,7 @@ class OknaPrzr : public ::testing::Test
 protected:
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // An order whose item needs 3 of R1 and 2 of R2, held in warehouse 1 (10 each); a worker.

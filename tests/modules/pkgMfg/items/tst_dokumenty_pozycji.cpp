@@ -114,7 +114,7 @@ TEST(DokumentyPozycji, DokumentyPozycjiIIchStany)
     // The document logic is another plug-in's.
     WydrukDokumentu druk;
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_DEW"), &druk);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget host;
     host.resize(900, 400);
     auto lista = dokumenty(pozycja, {}, host);

@@ -121,7 +121,7 @@ TEST_F(FormaPozycji, RoznicaISekcje)
     f.forma->ceZprpzIloscWyprodukowana->changeValue(12);
     EXPECT_DOUBLE_EQ(f.forma->edRoznica->value().toDouble(), 2);
     EXPECT_DOUBLE_EQ(f.forma->edIloscZaplanowana->value().toDouble(), 10);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     f.forma->ControlsDep(3);
     f.forma->btPrzelicz->click();
     EXPECT_EQ(komunikaty.texts(),
@@ -162,7 +162,7 @@ TEST_F(FormaPozycji, RozdzielenieIlosci)
         f.forma->meUwagi->setValue(QStringLiteral("NIE ZAPISANE"));
         QApplication::setActiveWindow(f.forma.get());
         f.forma->meUwagi->setFocus();
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         EXPECT_EQ(f.forma->Zatwierdz(), c.wynik);
         EXPECT_EQ(komunikaty.texts(), c.komunikat ? QStringList{QString::fromUtf8(c.komunikat)} : QStringList());
         if (c.wynik > 0) {
@@ -253,7 +253,7 @@ TEST_F(FormaPozycji, PrzeliczPoKorekcieSkladnika)
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
         zaznacz(c.zaznaczone);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(c.odpowiedz);
         f.forma->btPrzelicz->click();
         EXPECT_EQ(komunikaty.texts(), c.komunikaty);
@@ -264,7 +264,7 @@ TEST_F(FormaPozycji, PrzeliczPoKorekcieSkladnika)
         QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_RECEPTURA = ILOSC_ZUZYTA WHERE ID = %1").arg(pominiety.id));
     f.forma->ceZprpzIloscWyprodukowana->changeValue(3);
     zaznacz({pominiety.id});
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     f.forma->btPrzelicz->click();
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(stan(), QStringLiteral("10.0000|10.0000|6.0000"));

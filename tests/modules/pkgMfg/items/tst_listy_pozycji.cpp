@@ -88,7 +88,7 @@ TEST(ListyPozycji, PracownicyPozycjiBezPrzyciskowRekordu)
     aplikacja();
     const int pozycja = zlecenieZPracownikami();
     const LogikaPrzydzialow logika;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget host;
     host.resize(900, 500);
     const int ppr = IDX("MI_PPR");
@@ -116,7 +116,7 @@ TEST(ListyPozycji, PracownicyPozycjiBezPrzyciskowRekordu)
 TEST(ListyPozycji, ListyPrzewozoweWgDatyWystawienia)
 {
     aplikacja();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_NSR")}};
     const int n = IDX("MI_LPPLPE");
     TfmLppLpeLst lista(n, n, &parametry, nullptr);

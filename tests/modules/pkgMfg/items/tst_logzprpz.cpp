@@ -144,7 +144,7 @@ TEST_F(PozycjeZlecen, IloscSprawdzana)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa w = p.wartosci;
         QString pole;
         EXPECT_EQ(logZprPz().SprawdzPoprawnosc(QString::number(p.pk), &w, pole, p.edycja, false), p.wynik);
@@ -182,7 +182,7 @@ TEST_F(PozycjeZlecen, PracownikWPracyITerminal)
     };
     for (const auto &o : otwarta) {
         FormaZapis forma(kZprPz);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params{{QStringLiteral("__ROZDZIEL_ILOSC"), QLatin1String(o.rozdziel)}}, wartosci;
         EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 0);
         EXPECT_TRUE(forma.wywolania.isEmpty());
@@ -197,7 +197,7 @@ TEST_F(PozycjeZlecen, PracownikWPracyITerminal)
     EXPECT_FALSE(IF->Funkcje.Val(QStringLiteral("Zprpz_Pracownicy_nie_zakonczyli_pracy"))(&p).toBool());
     {
         FormaZapis forma(kZprPz);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params{{QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")},
                         {QStringLiteral("__ROZDZIEL_ILOSC"), QStringLiteral("0")}};
         TAppMapa wartosci;
@@ -210,7 +210,7 @@ TEST_F(PozycjeZlecen, PracownikWPracyITerminal)
     // A stage with nothing finished: the terminal's finish is refused before the form.
     etap(pozycjaId, QStringLiteral("0"), 0, QStringLiteral("1"));
     FormaZapis forma(kZprPz);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params{{QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}, wartosci;
     EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 0);
     EXPECT_TRUE(forma.wywolania.isEmpty());
@@ -313,7 +313,7 @@ TEST_F(PozycjeZlecen, UsuwanieZPytaniamiIPodsumowaniem)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         LogZprPzZWycofaniem log(p.udane);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         if (p.odpowiedz != MessageAnswer::None)
             komunikaty.answer(p.odpowiedz);
         TAppMapa params{{QStringLiteral("_@PK_LIST"), p.lista}};
@@ -392,7 +392,7 @@ TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
         wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
         const int wolna = pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("2"));
         const int id = pozycja(nsr, QString::number(zpr), QStringLiteral("3"), p.status);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         if (p.odpowiedz != MessageAnswer::None)
             komunikaty.answer(p.odpowiedz);
         TAppMapa params{{QStringLiteral("PI_ZPRPZ_ID"), QString::number(id)}};
@@ -461,7 +461,7 @@ TEST_F(PozycjeZlecen, WycofanieZPlanowaniaSprawdzaZamowienie)
         wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET STATUS_PRODUKCJI = %1 WHERE ID = %2")
                     .arg(p.statusProdukcji)
                     .arg(nsr));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(p.odpowiedz);
         TAppMapa params, wynik;
         EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kWycofajZPlanowania, &params, nullptr, nsr, &wynik), p.wynik);
@@ -507,7 +507,7 @@ TEST_F(PozycjeZlecen, ZmianaGniazdaTylkoDlaProdukcjiNiezakonczonej)
                        .arg(c))
             .toString();
     };
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa tylkoZakonczone{{QStringLiteral("_@PK_LIST"), QString::number(a)}};
     EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kZmienGniazdoProdukcyjne, &tylkoZakonczone, nullptr, a, nullptr), -309);
     EXPECT_EQ(komunikaty.texts(),
@@ -532,7 +532,8 @@ TEST_F(PozycjeZlecen, ZmianaGniazdaTylkoDlaProdukcjiNiezakonczonej)
 TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
 {
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
-    MessageRecorder komunikaty;   // any message of the run fails the case below instead of waiting
+    MessageRecorder komunikaty{
+        MessageRecorder::Expecting};   // any message of the run fails the case below instead of waiting
     const int kontrahentFormy = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
     wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'KNT-FORMA')").arg(kontrahentFormy));
     const int rw = LogCommon::DokumentSystemowy(QStringLiteral("RW"));

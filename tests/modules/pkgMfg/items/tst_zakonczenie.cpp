@@ -265,7 +265,7 @@ TEST_F(Zakonczenie, IloscProponowanaIJejOkno)
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         okna.clear();
         odpowiedzi = c.odpowiedzi;
         TAppMapa params{{QStringLiteral("EPR_ID"), QString::number(c.etap)}};
@@ -304,7 +304,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
         const Pozycja p = pozycjaWProdukcji(QStringLiteral("ZP-ZK-JEDEN"), "1");
         const int e = etapPozycji(p, 1, QStringLiteral("FK_PRC"), QStringLiteral("1"));
         FormaZapis forma(IDX("MI_ZPRPZ"));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(MessageAnswer::Yes);
         TAppMapa params = wszystko(), wynik;
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, p.id, &wynik), 1);
@@ -319,7 +319,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
         const Pozycja p = pozycjaWProdukcji(QStringLiteral("ZP-ZK-TRZY"), "3");
         const int e = etapPozycji(p, 1);   // no worker
         FormaZapis forma(IDX("MI_ZPRPZ"));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(MessageAnswer::Yes);
         TAppMapa params = wszystko();
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, p.id, nullptr), 1);
@@ -333,7 +333,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
     const Pozycja p = pozycjaWProdukcji(QStringLiteral("ZP-ZK-NIE"), "1");
     const int e = etapPozycji(p, 1, QStringLiteral("REJESTRUJ_CZAS_PRACY, FK_PRC"), QStringLiteral("1, 1"));
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(MessageAnswer::No);
         TAppMapa params = wszystko();
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, p.id, nullptr), 0);
@@ -345,7 +345,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
                 .arg(p.id)
                 .arg(p.zpr));
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params = wszystko();
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, p.id, nullptr), 0);
         EXPECT_EQ(komunikaty.texts(),
@@ -355,7 +355,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
     {
         Mgz liczenie(1);
         Zastepca<decltype(AppIF->Logs), TLog *> wLiczeniu(AppIF->Logs, IDX("MI_MGZ"), &liczenie);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params = wszystko();
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, p.id, nullptr), 0);
         EXPECT_EQ(komunikaty.texts(),
@@ -363,7 +363,7 @@ TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
                                              "produkcyjny jest w trakcie inwentaryzacji.")});
     }
     EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params = wszystko();
     EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcje, &params, nullptr, 987654, nullptr), -105);
     EXPECT_EQ(komunikaty.count(), 1);
@@ -390,7 +390,7 @@ TEST_F(Zakonczenie, ZaznaczenieLiczyTylkoZmienione)
             .arg(c.id));   // at work: skipped before the procedure
     const QString lista = QStringLiteral("%1,%2,%3").arg(a.id).arg(b.id).arg(c.id);
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         komunikaty.answer(MessageAnswer::Yes);
         TAppMapa params{{QStringLiteral("_@PK_LIST"), lista},
                         {QStringLiteral("ZAKONCZ_WSZYSTKO"), QStringLiteral("1")}};
@@ -405,7 +405,7 @@ TEST_F(Zakonczenie, ZaznaczenieLiczyTylkoZmienione)
     // Stage steps over a selection: a refused one is not counted.
     const Pozycja d = pozycjaWProdukcji(QStringLiteral("ZP-ZK-ZD"), "2");
     const int ed = etapPozycji(d, 1);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params{{QStringLiteral("_@PK_LIST"), QStringLiteral("%1,%2").arg(d.id).arg(b.id)},
                     {QStringLiteral("ILOSC"), QStringLiteral("1")}};
     EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczEtapMultiSel, &params, nullptr, 0, nullptr), 1);

@@ -35,7 +35,7 @@ protected:
     // Before the fixture's message recorder: the application installs its message window.
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The line logic's reservation (slot 0), recorded: the parameters and the line of each call.

@@ -46,7 +46,7 @@ protected:
         return l;
     }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa m_parametry;
 };
 

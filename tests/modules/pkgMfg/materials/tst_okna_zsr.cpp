@@ -64,7 +64,7 @@ protected:
                                     {QStringLiteral("ZUZYCIE"), QStringLiteral("1")}});
     }
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa m_parametry;
 };
 

@@ -123,7 +123,7 @@ TEST_F(FormaZlecenia, DatyPlanowaneITydzienProdukcyjny)
         EXPECT_EQ(f.zapis()[QStringLiteral("TYDZIEN_PRODUKCYJNY")], QLatin1String(tydzien))
             << dzien.toString().toStdString();
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     f.forma->ZasadaDat(4);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 4!")});
 }
@@ -160,7 +160,7 @@ TEST_F(FormaZlecenia, DodanieZapisujeWierszAOdmowaZostawiaForme)
     const QString numer = QStringLiteral("ZPR-EDC-%1")
                               .arg(liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM "
                                                          "RDB$DATABASE")));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString wpisane;
     ModalDriver kierowca;
     kierowca

@@ -83,7 +83,7 @@ TEST_F(ZleceniaProdukcyjne, NaglowekSprawdzany)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = %1 WHERE KOD = 'ZPR'").arg(p.obcy));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa w = p.wartosci;
         QString pole;
         EXPECT_EQ(logZpr().SprawdzPoprawnosc(QString::number(p.pk), &w, pole, !p.usuwanie, p.usuwanie), p.wynik);
@@ -108,7 +108,7 @@ TEST_F(ZleceniaProdukcyjne, DodajIEdytujWgStatusu)
         SCOPED_TRACE(status);
         const int zpr = zlecenie(QStringLiteral("ZP-EDT-%1").arg(status), status);
         FormaZapis forma(kZpr);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params{{QStringLiteral("_EDIT_ONLY_HEADER"), QStringLiteral("1")}}, wartosci;
         const int wynik = logZpr().Edytuj(zpr, &params, &wartosci, nullptr);
         if (status == 1) {
@@ -125,7 +125,7 @@ TEST_F(ZleceniaProdukcyjne, DodajIEdytujWgStatusu)
     prawa(QString());
     const int zpr = zlecenie(QStringLiteral("ZP-EDT-BEZ"), 1);
     FormaZapis forma(kZpr);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params, wartosci;
     EXPECT_LE(logZpr().Edytuj(zpr, &params, &wartosci, nullptr), 0);
     EXPECT_LE(logZpr().Dodaj(&params, &wartosci, nullptr), 0);
@@ -137,7 +137,7 @@ TEST_F(ZleceniaProdukcyjne, TransakcjaZleceniaIDolaczanieNumerow)
 {
     LogZpr &log = logZpr();
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         EXPECT_EQ(log.Operacja(1, nullptr, nullptr, 0, nullptr), -1);
         EXPECT_EQ(log.Operacja(2, nullptr, nullptr, 0, nullptr), -1);
         EXPECT_EQ(komunikaty.texts(),
@@ -175,7 +175,7 @@ TEST_F(ZleceniaProdukcyjne, TransakcjaZleceniaIDolaczanieNumerow)
     // A second start reports the open one and rolls it back.
     EXPECT_EQ(log.Operacja(0, nullptr, nullptr, 0, nullptr), 1);
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         EXPECT_EQ(log.Operacja(0, nullptr, nullptr, 0, nullptr), 1);
         EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Aktywna transakcja ZprDbt!")});
     }
@@ -212,7 +212,7 @@ TEST_F(ZleceniaProdukcyjne, ZatwierdzenieZPytaniemIBez)
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZPR_ZATWIERDZ_POTWIERDZENIE = %1").arg(p.potwierdzenie));
         const int zpr = zlecenie(QStringLiteral("ZP-ZTW-%1").arg(&p - przypadki), 1);
         pozycja(numerSeryjny(QStringLiteral("NSR-ZTW-%1").arg(zpr)), QString::number(zpr), QStringLiteral("1"));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         if (p.odpowiedz != MessageAnswer::None)
             komunikaty.answer(p.odpowiedz);
         TAppMapa params;
@@ -232,7 +232,7 @@ TEST_F(ZleceniaProdukcyjne, ZatwierdzenieZPytaniemIBez)
     EXPECT_EQ(
         liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 3").arg(zpr)),
         1);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_EQ(log.Operacja(4, nullptr, nullptr, 999999, nullptr), LogZpr::iBRAK_REKORDU);
     EXPECT_EQ(komunikaty.count(), 0);
 }
@@ -294,7 +294,7 @@ TEST_F(ZleceniaProdukcyjne, PlanowanieZListuPrzewozowego)
             wiersz[QStringLiteral("STATUS")] = QStringLiteral("1");
             return logZpr().Tabela()->Insert(&wiersz, pole, false, false) > 0 ? id : -1;
         });
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params{{QStringLiteral("LPR_ID"), QString::number(lpe)}};
         const int wynik = log.Operacja(5, &params, nullptr, 0, nullptr);
         EXPECT_EQ(komunikaty.texts(), QStringList{p.tekst});
@@ -307,7 +307,7 @@ TEST_F(ZleceniaProdukcyjne, PlanowanieZListuPrzewozowego)
             liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(wynik)),
             p.jednostek);
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params{{QStringLiteral("LPR_ID"), QStringLiteral("999999")}};
     EXPECT_EQ(log.Operacja(5, &params, nullptr, 0, nullptr), LogZpr::iBRAK_REKORDU);
     TAppMapa zle{{QStringLiteral("LPR_ID"), QStringLiteral("1 OR 1=1")}};

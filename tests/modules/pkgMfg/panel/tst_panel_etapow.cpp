@@ -205,7 +205,7 @@ TEST_F(PanelEtapow, CyklTerminala)
     const int moj = etap(QStringLiteral("PN-A") + tag, prc);
     etap(QStringLiteral("PN-B") + tag, inny);
     etap(QStringLiteral("PN-C") + tag, prc, 1);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     otworz();
     EXPECT_EQ(panel->stxTytul->text(), QStringLiteral(" · PRZEBIEG PROCESU PRODUKCJI · "));
     EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
@@ -284,7 +284,7 @@ TEST_F(PanelEtapow, TrybyZmianyIEtykiety)
         const int id = etap(kod, prc);
         potwierdzenia.clear();
         druki.clear();
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         tick();
         ASSERT_EQ(panel->Zalogowany(), prc);
         tick();
@@ -303,7 +303,7 @@ TEST_F(PanelEtapow, TrybyZmianyIEtykiety)
 TEST_F(PanelEtapow, ZleKodyICzytnik)
 {
     otworz();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     karty.karta = QStringLiteral("BRAK");
     tick();
     EXPECT_EQ(panel->Zalogowany(), 0);

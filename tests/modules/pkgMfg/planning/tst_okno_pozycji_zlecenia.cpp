@@ -229,7 +229,7 @@ TEST_F(SpecyfikacjaZlecenia, PotwierdzenieIAnulowanie)
     {
         auto l = ramka<TfmZprPz_Lst>(IDX("MI_ZPRPZ_"), nadZleceniem(z), host);
         ASSERT_NE(l, nullptr);
-        MessageRecorder pytanie;
+        MessageRecorder pytanie{MessageRecorder::Expecting};
         pytanie.answer(vyn::rtl::MessageAnswer::No);
         EXPECT_FALSE(l->Potwierdz());
         ASSERT_EQ(pytanie.count(), 1);
@@ -259,7 +259,7 @@ TEST_F(SpecyfikacjaZlecenia, PotwierdzenieIAnulowanie)
         logika.wywolania.clear();
         auto l = ramka<TfmZprPz_Lst>(IDX("MI_ZPRPZ_"), p, host);
         ASSERT_NE(l, nullptr);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         if (potwierdz) {
             EXPECT_TRUE(l->Potwierdz());
         }
@@ -495,7 +495,7 @@ TEST_F(SpecyfikacjaZlecenia, PozycjaPrzeciagnietaZPowrotemDoProduktow)
     EXPECT_TRUE(wejscie.isAccepted());
     {
         // The item logic asks its own question.
-        MessageRecorder pytanie;
+        MessageRecorder pytanie{MessageRecorder::Expecting};
         pytanie.answer(vyn::rtl::MessageAnswer::Yes);
         QDropEvent upuszczenie(QPointF(punkt), Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(produkty->tvMain->dropTarget(), &upuszczenie);

@@ -171,7 +171,7 @@ protected:
         return wynik;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(KartaProduktu, NumerSeryjnyZPartia)

@@ -39,7 +39,7 @@ protected:
     }
 
     ModalDriver kierowca;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(DialogiKontroli, ZakonczenieKontroliPodajeOpcje)

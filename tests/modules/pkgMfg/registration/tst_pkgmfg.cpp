@@ -97,7 +97,7 @@ class Mfg : public ::testing::Test
 protected:
     // Before the fixture's message recorder: the application installs its message window.
     static void SetUpTestSuite() { mfg_test::aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Mfg, TabelaIdentyfikatorowIKrokow)

@@ -189,7 +189,7 @@ protected:
             // finishes the item.
             TLog *skladniki = AppIF->Logs.Val(IDX("MI_ZSR"));
             EXPECT_NE(skladniki, nullptr);
-            MessageRecorder odmowy;
+            MessageRecorder odmowy{MessageRecorder::Expecting};
             const std::pair<int, const char *> etapy[] = {{prc1, "RPT-CIECIE"}, {prc2, "RPT-SPAW"}};
             for (const auto &[prc, kod] : etapy) {
                 TAppMapa etap{{QStringLiteral("FK_ZSR_EPR"), QString::number(etapPozycji(a1, QLatin1String(kod)))}};
@@ -235,7 +235,7 @@ protected:
     }
 
     TAppMapa m_params;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(RaportProdukcji, ZakladkiPusteDoGenerujAPotemWOkresie)

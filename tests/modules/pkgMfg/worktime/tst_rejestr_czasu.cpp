@@ -88,7 +88,7 @@ TEST(RejestrCzasu, WierszeIIchEdycjaWedlugRodzaju)
                 .arg(zpr));
     const int ilosc = iloscRejestracji(zamknieta, "2026-03-01 09:00:00");
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget host;
     static TAppMapa params;
     params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ECZ_ZPRPZ")},
@@ -157,7 +157,7 @@ TEST(RejestrCzasu, RejestrGlobalny)
                 .arg(zpr));
         rejestracje.push_back(ecz);
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget host;
     static TAppMapa params;
     params = {{QStringLiteral("_@MAIN_INDEX"), QString::number(IDX("MI_GLBECZ"))}};

@@ -177,7 +177,7 @@ protected:
     LogDewTest dew;
     LogRjsTest rjs;
     TPlikKolektora plik;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     int wynikFormularza = 1;
     int dostawa = 0;
     TAppMapa wartosciDostawy;

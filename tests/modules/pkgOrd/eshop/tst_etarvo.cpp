@@ -102,7 +102,7 @@ protected:
         return numery;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Etarvo, TytulIZakladki)

@@ -156,7 +156,7 @@ protected:
     static std::unique_ptr<TfmEtarvo> ramka() { return etarvo_test::otworzRamke(); }
 
     QString cennik;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // Every case of one number: the result, the shop afterwards and the writes it made.

@@ -207,7 +207,7 @@ protected:
     QString jm, jmInna, symbol, kodA, kodB, kodDwa, kodDef, prdA, prdB, rcpA, zo;
     TAppMapa wartosci;
     TAppMapa parametry;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // From the item logic's slot through the file, the bindings and "Importuj" to the saved items:

@@ -253,7 +253,7 @@ protected:
                        + dew);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     LogWariantow warianty;
     Zastepca<decltype(AppIF->Logs), TLog *> zPeg{AppIF->Logs, IDX("MI_PEG"), &warianty};
     // The item dialog: what it was given; it confirms with the price 12 unless told otherwise.

@@ -99,7 +99,7 @@ protected:
         return m;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(OknoZmiennych, LiczbaIZakresWKolejnosciNumerow)

@@ -117,7 +117,7 @@ protected:
     }
     int slot(int n, TAppMapa *params, int id, TAppMapa *wynik) { return zsz().Operacja(n, params, nullptr, id, wynik); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(WzoryPozycji, ZuzycieZeWzoruTabela)

@@ -149,7 +149,7 @@ protected:
     }
 
     LogDewZapis dew;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     int wynikFormularza = 1;
     int wynikOkna = 2;
     int formularze = 0;

@@ -179,7 +179,7 @@ protected:
 
     Dokumenty dew;
     const Zastepca<decltype(AppIF->Logs), TLog *> m_dew{AppIF->Logs, IDX("MI_DEW"), &dew};
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString m_prd;
     QStringList m_linie;
 };

@@ -69,7 +69,7 @@ protected:
         return vyn::test::pdfText(pdf);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Wydruki, KwotaSlowniePoZaokragleniuDoGrosza)

@@ -70,7 +70,7 @@ protected:
     }
 
     QWidget host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QString prd, dew, zsz, a, b, ukryty, anulowany, zprpzA, zprpzB;
 };
 

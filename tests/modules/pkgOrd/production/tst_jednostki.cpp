@@ -57,7 +57,7 @@ protected:
             l.tvMain->selectRow(int(wiersze.indexOf(k)), true);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     // The document items' logic object the openers give the list; its own plug-in is not loaded here.
     NagranaLogika dokumenty{IDX("MI_DPZ"), 0};
     QWidget host;

@@ -122,7 +122,7 @@ protected:
         return w.join(u' ');
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     // The document items' logic object the units list is given; its own plug-in is not loaded here.
     NagranaLogika dokumenty{IDX("MI_DPZ"), 0};
     QWidget host;

@@ -34,7 +34,7 @@ class Ord : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ord_test::aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Ord, TabelaIdentyfikatorowIKrokow)

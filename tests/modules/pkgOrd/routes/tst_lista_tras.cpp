@@ -50,7 +50,7 @@ protected:
         return ord_test::wartosc(QStringLiteral("SELECT FK_TRS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dokument));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     vyn::test::ListaZastepcza trasy{"MI_TRS"};
     TAppMapa params;
     QWidget host;

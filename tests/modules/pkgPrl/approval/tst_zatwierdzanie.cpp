@@ -126,7 +126,7 @@ TEST_F(Zatwierdzanie, BezPropozycjiOknoSieNieOtwiera)
     ASSERT_NE(acs, nullptr);
     EXPECT_EQ(acs->Operacja(sloty::acs::kPokazCenyDoZatwierdzenia, nullptr, nullptr, 0, nullptr), 0);
     TAppMapa pusta, wynik;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_EQ(acs->Operacja(sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, nullptr, 0, &wynik), 0);
     EXPECT_EQ(komunikaty.count(), 0);
     // The menu's command says why nothing opens.
@@ -215,7 +215,7 @@ TEST_F(Zatwierdzanie, WywolaniaProceduryWedlugParametrow)
         const int pierwsza = propozycja(prd[0]);
         const QString a1 = QString::number(pierwsza);
         const int od = znacznik();
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         EXPECT_EQ(operacja(sloty::acs::kZatwierdzOdrzucCene, p.params(p1, p2, p3, a1)), p.wynik);
         EXPECT_EQ(obsluga(prd[0], od) + obsluga(prd[1], od) + obsluga(prd[2], od), QLatin1String(p.obsluga));
         EXPECT_EQ(kolejnosc(prd, od), QLatin1String(p.kolejnosc));
@@ -242,7 +242,7 @@ TEST_F(Zatwierdzanie, ZatwierdzenieWymagaPrawa)
     const int prd = zPropozycjami(QStringLiteral("ZTW-PRAWO"));
     prawa(QString());
     const int od = znacznik();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_LE(operacja(sloty::acs::kZatwierdzOdrzucCene,
                        {{QStringLiteral("PI_PRD_ID"), QString::number(prd)}, {QStringLiteral("PI_ZATWIERDZ"), "1"}}),
               0);
@@ -320,7 +320,7 @@ TEST_F(Zatwierdzanie, OknoProduktowIZakladkaCen)
             + QString::number(lista->tvMain->rowCount());
     });
     kierowca.closeBox();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_EQ(operacja(sloty::acs::kPokazCenyDoZatwierdzenia, {}), 0);
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_EQ(wierszeProduktow, 4);

@@ -105,7 +105,7 @@ TEST_F(GrupyCenowe, AsortymentDodajEdytujUsunWWalucieFiltra)
                             {QStringLiteral("_@FK_VALUE"), QString::number(kpr)}};
     int naPoczatku = -1, wszystkie = -1, poUsunieciu = -1;
     QString tytulNowej, tytulEdycji, walutaFormy, odEdycji;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // the delete's question
     ModalDriver kierowca;
     TfmGcnAsLst *lista = nullptr;
@@ -217,7 +217,7 @@ TEST_F(GrupyCenowe, WbudowanaGrupaNieJestUsuwana)
     const int inna = klucz("G_GCNAS_ID");
     wykonaj(QStringLiteral("INSERT INTO GRUPY_CENOWE_ASORTYMENTU (ID, KOD) VALUES (%1, 'GC-ZWYKLA')").arg(inna));
     TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     for (const char *waluta : {"1", "2"}) {
         const QString wiersz =
             tekst(QStringLiteral("SELECT ID FROM GRUPY_CENOWE_KWOTY WHERE FK_GCNAS = %1 AND FK_WLT = %2")
@@ -253,7 +253,7 @@ TEST_F(GrupyCenowe, GrupaProduktowPrzenosiSieNaProdukty)
     bool zaznaczona = false, kontrolkaWidoczna = true;
     QString podpisNowej, podpisEdycji, poDodaniu, poZmianie, gprFormy, tytulNowej;
     QStringList kodyListy;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     TfmGcnGrLst *lista = nullptr;
     kierowca.then([&](QWidget *w) { lista = qobject_cast<TfmGcnGrLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna); })
@@ -332,7 +332,7 @@ TEST_F(GrupyCenowe, ProduktCenaWCennikuFiltra)
     QStringList oferowane;
     QString etykiety, formaCennik, formaPoZmianie;
     TfmGcnPrLst *lista = nullptr;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     kierowca.then([&](QWidget *w) {
         lista = qobject_cast<TfmGcnPrLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);

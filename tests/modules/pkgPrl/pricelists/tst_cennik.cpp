@@ -148,7 +148,7 @@ TEST_F(Cennik, UzywanyLubSystemowyNieMozeBycNieaktywny)
 
 TEST_F(Cennik, DomyslnyNieDoOdznaczeniaAJedenWBazie)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int pierwszy = cennik(QStringLiteral("LC-DOM-1"));
     const int drugi = cennik(QStringLiteral("LC-DOM-2"));
     wykonaj(QStringLiteral("UPDATE CENNIKI SET DOMYSLNY = 1 WHERE ID = %1").arg(pierwszy));

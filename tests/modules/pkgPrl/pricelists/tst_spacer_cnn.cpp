@@ -33,7 +33,7 @@ TEST(SpacerCnn, DodajEdytujUsunZOknaListyCennikow)
 {
     aplikacja();
     prawa(QStringLiteral("UPR_SPR_CNN"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Usuń": the question
     ModalDriver kierowca;
     QStringList okna;
@@ -76,7 +76,7 @@ TEST(SpacerCnn, BezPrawaNicSieNieZmienia)
     for (const vyn::test::UzytkownikBezZapisu &u : vyn::test::uzytkownicyBezZapisu(QStringLiteral("UPR_SPR_CNN"))) {
         SCOPED_TRACE(u.opis);
         prawa(u.prawa);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         QStringList uwagi;
         QString kod;
         const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM CENNIKI"));

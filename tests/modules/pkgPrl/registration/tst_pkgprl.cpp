@@ -32,7 +32,7 @@ class Prl : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { prl_test::aplikacja(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Prl, TabelaIdentyfikatorowIKrokow)

@@ -108,7 +108,7 @@ TEST_F(CenyZbiorczo, ZapisujeTylkoZaznaczoneUstawienia)
         SCOPED_TRACE(p.nazwa);
         przygotuj(qPrintable(QStringLiteral("ZB%1").arg(++n)));
         ASSERT_EQ(wiersze(), QLatin1String(kPrzed));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         ModalDriver kierowca;
         kierowca.then([&](QWidget *okno) {
             for (const char *pole : p.pola)
@@ -132,7 +132,7 @@ TEST_F(CenyZbiorczo, PoleZmienWlaczaSwojaKontrolkeACenaIMarzaSieWykluczaja)
     bool cenaZaznaczona = true;
     double marza = -1;
     QString typ, waluta;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     kierowca.then([&](QWidget *okno) {
         auto *forma = qobject_cast<TfrCenEdc_ *>(okno);
@@ -175,7 +175,7 @@ TEST_F(CenyZbiorczo, PoleZmienWlaczaSwojaKontrolkeACenaIMarzaSieWykluczaja)
 TEST_F(CenyZbiorczo, BezZaznaczeniaOdmowaIFormaZostaje)
 {
     przygotuj("ZB-NIC");
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     bool otwarta = false;
     kierowca.press(QStringLiteral("btZatwierdz")).then([&](QWidget *okno) {

@@ -97,7 +97,7 @@ class FormaCen : public ::testing::Test
 protected:
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(FormaCen, MarzaWpisanaDajeCeneAZapisMarzeIOffset)
@@ -251,7 +251,7 @@ TEST_F(FormaCen, KrokiZaokragleniaISekcjaNieistniejaca)
     const Wiersz r = wiersz(QStringLiteral("F-SEKCJA"), "10", QStringLiteral("ZAOKRAGLENIE = 0.1"));
     QStringList kroki;
     QString krok;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     edytuj(
         r.cen,
         [&](TfrCenEdc &f) {
@@ -299,7 +299,7 @@ TEST_F(FormaCen, ListaCenPomijaNieaktywneIEdytujeBiezacyWiersz)
     QString tytul;
     int powiadomienia = 0;
     bool ukryteDodaj = false;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     kierowca.then([&](QWidget *okno) {
         TfmCenLst *lista = listaCen(*qobject_cast<TxfrLista *>(okno));

@@ -71,7 +71,7 @@ TEST(LogCen, EdytujWieleOtwieraFormeZbiorcza)
 
     // Without the right nothing opens.
     prawa(QString());
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_LE(cen.EdytujWiele(&params, &wartosci, nullptr), 0);
     EXPECT_EQ(ile, 1);
     EXPECT_EQ(komunikaty.count(), 1);

@@ -46,7 +46,7 @@ protected:
         return prt;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(EtykietyPartii, DialogLiczbyEtykiet)

@@ -66,7 +66,7 @@ protected:
 
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 using ListyPartii = ListyPartiiBaza;

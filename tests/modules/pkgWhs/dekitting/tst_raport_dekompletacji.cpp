@@ -91,7 +91,7 @@ protected:
 
     QTemporaryDir katalog;
     int numer = 0;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(RaportDekompletacji, DokumentyOkresuZPartiamiPrzyjecia)

@@ -72,7 +72,7 @@ protected:
 
     QTemporaryDir katalog;
     QString baza;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST(SkryptKolektora, BezMagazynowCytatyIPustyKod)

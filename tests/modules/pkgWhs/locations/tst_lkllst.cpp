@@ -81,7 +81,7 @@ protected:
 
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(LklLst, KolumnyTytulIPrzyciski)

@@ -67,7 +67,7 @@ protected:
             }};
     };
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Lokalizacje, KodRazWMagazynie)

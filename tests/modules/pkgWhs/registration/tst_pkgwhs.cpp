@@ -37,7 +37,7 @@ class Whs : public ::testing::Test
 {
 protected:
     void SetUp() override { commonIF(); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Whs, TabelaIdentyfikatorowIKrokow)

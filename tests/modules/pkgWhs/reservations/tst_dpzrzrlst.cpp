@@ -105,7 +105,7 @@ protected:
     std::unique_ptr<QWidget> host;
     std::unique_ptr<TfmDpzRzrLst> lista;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(DpzRzrLst, PodZamowieniemPrzyciskiIWszystkieLinie)

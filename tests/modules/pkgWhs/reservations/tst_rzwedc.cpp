@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<TfrRzwEdc> forma;
     TAppMapa wartosci_;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TAppMapa nowa(int prt, int dpz, int rbf = 0)

@@ -115,7 +115,7 @@ protected:
     std::unique_ptr<QWidget> host;
     std::unique_ptr<TfmRzwLst> lista;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(RzwLst, LiniaDokumentuZListaPartiiObok)

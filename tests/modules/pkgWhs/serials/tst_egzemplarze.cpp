@@ -183,7 +183,7 @@ protected:
 
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Egzemplarze, WierszeIWarunkiStale)

@@ -49,7 +49,7 @@ TEST(SpacerSmg, OdCzesciPrzezStanyDoWydania)
     aplikacja();
     prawa(QStringLiteral("UPR_MGZ UPR_MGZ_STN UPR_MSZ_MCZ UPR_MGZ_WSZ UPR_SPR_CSP_IMD UPR_MGZ_DST UPR_MGZ_WDN"));
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int czesc = klucz("G_PRD_ID");
     wykonaj(QStringLiteral(
                 "INSERT INTO PRODUKTY (ID, KOD, NAZWA, CZESC, KONTROLUJ_STAN) VALUES (%1, 'J8S-CZ', 'Część', 1, 1)")

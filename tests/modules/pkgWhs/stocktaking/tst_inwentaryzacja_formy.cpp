@@ -57,7 +57,7 @@ protected:
     int mgz = 0;
     std::unique_ptr<TxfrEdycja> forma;
     TAppMapa wartosci_, parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 QStringList pozycje(vyn::widgets::ComboBoxEdit *combo)

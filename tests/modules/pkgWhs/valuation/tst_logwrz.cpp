@@ -69,7 +69,7 @@ protected:
     int dialogi = 0;
     int wynikDialogu = 1;
     TAppMapa dialogWartosci, dialogParametry, odpowiedz;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(LogikaWyceny, KomunikatyGranicKonwersji)

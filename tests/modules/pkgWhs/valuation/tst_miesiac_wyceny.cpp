@@ -183,7 +183,7 @@ protected:
     vyn::rtl::FolderChooserFunction poprzedniWybor;
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     int pierwszy = 0;
 };

@@ -80,7 +80,7 @@ protected:
     QDateTime dzis;
     int pierwszy = 0;
     TAppMapa wynikowe;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
 };
 

@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<T> forma;
     TAppMapa wartosci_;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 using MgzEdc = Formularz<TfrMgzEdc>;

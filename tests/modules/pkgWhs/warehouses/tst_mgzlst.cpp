@@ -92,7 +92,7 @@ protected:
 
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)

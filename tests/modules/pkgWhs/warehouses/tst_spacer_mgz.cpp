@@ -44,7 +44,7 @@ TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
     aplikacja();
     // The warehouse's and the locations' logic ask the configuration and assortment rights.
     prawa(QStringLiteral("UPR_MGZ UPR_MSZ_MCZ UPR_ADM_KNF UPR_MGZ_ASR_EDC UPR_MGZ_ASR_USW"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const PolaczenieZaOknem polaczenie;
     TfrMain okno;
     okno.resize(1200, 800);
