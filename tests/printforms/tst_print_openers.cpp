@@ -151,6 +151,9 @@ TEST_F(Otwieracz, DrukBezPodgladu)
 
 TEST_F(Otwieracz, EksportZwracaWynikAkcji)
 {
+    // An export asks for the template when its group holds several (another case may have added one).
+    FakeTemplateList lista;
+    lista.answer = kDomyslny;
     AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QStringLiteral("1");
     TAppMapa params = z({{"_@EXPORT_FILE_NAME", "/tmp/obiekt.pdf"}, {"PODGLAD", "1"}});
     EXPECT_EQ(drukuj(&params), 1);

@@ -476,7 +476,7 @@ TEST(LadaCennik, ParagonKasjeraWCenachZCennikaDomyslnego)
 TEST(LadaCennik, ParagonKasjeraWCenachKlientaDetalicznegoZUstawienFirmy)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("cennik klienta detalicznego"));

@@ -41,6 +41,8 @@ struct Propozycja
 
 TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("nabywca z terminem"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KS-NABYWCA")), QStringLiteral("Nabywca z terminem sp. j."));
@@ -91,6 +93,8 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 
 TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-KASA")), QStringLiteral("Kasa podręczna"),
                                                 w.role ? QStringLiteral("KSR") : QStringLiteral("KS"), 100.0);
@@ -146,6 +150,8 @@ const dzien::Rola &zakupyWWalucie()
 // typed there is the document's at once.
 TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     const QDate sroda(2026, 12, 9), wtorek(2026, 12, 8);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
@@ -226,6 +232,8 @@ QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, in
 // the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
 TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-HST")), QStringLiteral("Kasa z historią"),
                                                 w.role ? QStringLiteral("KHR") : QStringLiteral("KH"));
@@ -290,6 +298,8 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 // leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
 TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
     dzien::Okna kroki;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
@@ -382,7 +392,7 @@ TEST_P(Ksiegowa, SaldoWPytaniuJakKwotaNaLiscie)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
@@ -418,7 +428,7 @@ TEST_P(Ksiegowa, RejestryVatSumujaKazdyOsobnoIPamietajaOkres)
 {
     const dzien::Wykonanie &w = GetParam();
     const finanse::Stol stol;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Log log;
     dzien::Kroki kto(w.role);
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura do rejestru"));

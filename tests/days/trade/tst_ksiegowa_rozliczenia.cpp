@@ -111,6 +111,13 @@ TEST_P(KsiegowaRozliczenia, WplataWZlotychNaFaktureWEuroMowiDlaczego)
                                                     {QStringLiteral("meWartosc"), 250.0},
                                                     {QStringLiteral("dtDew_Termin_Zaplaty"), finanse::dzis()}});
     ASSERT_FALSE(naleznosc.isEmpty());
+    // Without a euro rate of the day from an earlier walk, choosing the euro says so before the typed rate.
+    const QStringList kurs = komunikaty.texts();
+    EXPECT_TRUE(
+        kurs.size() == 1
+        || kurs.mid(1)
+            == QStringList{QStringLiteral("Brak kursu waluty dla wskazanego typu kursu na ten dzień ani wcześniej.")})
+        << qPrintable(kurs.join(u'\n'));
     ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT FK_WLT FROM ROZRACHUNKI WHERE ID = ?"), {naleznosc}), euro);
     lista = finanse::operacje(kasa.id, kasa.raport);
     ASSERT_NE(lista, nullptr);

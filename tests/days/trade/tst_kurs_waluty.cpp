@@ -27,6 +27,8 @@ class KursWaluty : public finanse::Spacer
 
 TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
     const QString dostawca =
         finanse::kontrahent(w.kod(QStringLiteral("KW-DOSTAWCA")), QStringLiteral("Lieferant GmbH"));
@@ -123,6 +125,8 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 // missing; a rate typed in the field is taken.
 TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura bez kursu"));
     const QDate dzien(2026, 12, 1);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));

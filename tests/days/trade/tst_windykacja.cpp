@@ -26,6 +26,8 @@ class Windykacja : public finanse::Spacer
 
 TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
 {
+    // Answers every box as the walk did before its boxes were named (still to be converted).
+    MessageRecorder komunikaty;
     // The statutory rates as a new firm has them: none (the other run's rate goes).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));

@@ -25,7 +25,7 @@ bool zakladkaWidoczna(TxfmListaBazowa *lista, const QString &podpis)
 TEST(Magazyny, DrugiMagazynWStanachPoPonownymOtwarciu)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(magazyn::magazynierMagazynow(), QStringLiteral("stany"));
     TxfmListaBazowa *stany = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Stany")});

@@ -43,7 +43,7 @@ void wpiszWKomorce(TxfmListaBazowa *lista, const QString &pole, const QString &t
 TEST(Partie, NumeryPartiiWpisaneWSpecyfikacjiPrzyjecia)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MB-DOSTAWCA"), QStringLiteral("Dostawca partii"));

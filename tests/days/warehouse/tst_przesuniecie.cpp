@@ -25,7 +25,7 @@ QString status(const QString &dew)
 TEST(Przesuniecie, MmDoDrugiegoMagazynuPrzenosiStanIZostaje)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     dzien::Kroki kto(true);
     kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
     const QString dostawca = kartoteki::kontrahent(QStringLiteral("MM-DOSTAWCA"), QStringLiteral("Dostawca towaru"));
