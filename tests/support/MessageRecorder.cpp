@@ -61,6 +61,12 @@ MessageRecorder &MessageRecorder::expect(const QString &part, MessageAnswer answ
     return *this;
 }
 
+MessageRecorder &MessageRecorder::allow(const QString &part, MessageAnswer answer)
+{
+    m_allowed.push_back({part, std::nullopt, answer});
+    return *this;
+}
+
 MessageRecorder &MessageRecorder::expect(MessageKind kind, MessageAnswer answer)
 {
     m_expected.push_back({QString(), kind, answer});
@@ -126,6 +132,11 @@ MessageAnswer MessageRecorder::onMessage(const MessageRequest &request)
         m_expected.pop_front();
         return a;
     }
+    for (const Expected &a : m_allowed)
+        if (matches(a, request)) {
+            m_named.push_back(true);
+            return a.answer;
+        }
     m_named.push_back(false);
     if (m_mode == AnswersEverything)
         return defaultAnswer(request);

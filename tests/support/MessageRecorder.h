@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <deque>
+#include <vector>
 #include <optional>
 
 class MessageRecorder
@@ -44,6 +45,9 @@ public:
     // Answers given to the next boxes, in order, whatever they say; afterwards a box expecting
     // recorders did not name fails, the others get their default answer.
     void answer(vyn::rtl::MessageAnswer answer) { expect(QString(), answer); }
+    // Answers a box containing `part` whenever it comes, or never, for the recorder's life (clear()
+    // keeps it): only for a box that the state an earlier test leaves may bring, said beside it.
+    MessageRecorder &allow(const QString &part, vyn::rtl::MessageAnswer answer);
 
     const QList<vyn::rtl::MessageRequest> &messages() const;
     QStringList texts() const;
@@ -73,5 +77,6 @@ private:
     QList<bool> m_named;   // by m_messages: the box matched a name
     mutable int m_read = 0;
     std::deque<Expected> m_expected;
+    std::vector<Expected> m_allowed;
     vyn::rtl::MessageBoxFunction m_previous;
 };

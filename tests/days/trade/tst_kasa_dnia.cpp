@@ -60,6 +60,11 @@ class KasaDnia : public finanse::Spacer
 
 TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
 {
+    // A register an earlier walk left without an open report makes the approval offer to open one:
+    // declined, as this walk's invoice takes no payment.
+    komunikaty.allow(QStringLiteral("Nie znaleziono otwartego raportu kasowego/bankowego dla co najmniej jednego "
+                                    "rejestru."),
+                     vyn::rtl::MessageAnswer::No);
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura dnia"));
     // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
     const QString knt =
