@@ -390,11 +390,6 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 // format of every list and print, thousands grouped ("-3 950,25"), not as the database holds it.
 TEST_P(Ksiegowa, SaldoWPytaniuJakKwotaNaLiscie)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty{MessageRecorder::Expecting};
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-TYS")), QStringLiteral("Kasa drobna"),
                                                 w.role ? QStringLiteral("KTR") : QStringLiteral("KT"), 49.75);
@@ -426,11 +421,6 @@ double liczbaStopki(QString tekst)
 // The period posted is offered again by the print when the accountant switches back to the list.
 TEST_P(Ksiegowa, RejestryVatSumujaKazdyOsobnoIPamietajaOkres)
 {
-    const dzien::Wykonanie &w = GetParam();
-    const finanse::Stol stol;
-    MessageRecorder komunikaty{MessageRecorder::Expecting};
-    dzien::Log log;
-    dzien::Kroki kto(w.role);
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura do rejestru"));
     const QString knt = finanse::kontrahent(w.kod(QStringLiteral("KS-REJ")), QStringLiteral("Nabywca rejestru"));
     ASSERT_FALSE(knt.isEmpty());
