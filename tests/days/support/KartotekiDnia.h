@@ -42,7 +42,7 @@ inline constexpr double kCenaProponowana = -1;
 // each product chosen in the stock list and its line's quantity and purchase price typed, saved and
 // approved. Its key; whether the header offered the supplier in *dostawcaWidoczny. The windows are
 // photographed under the name given; the step given fills the header and the approval window besides
-// (their dates) first; further windows (a line's batch specification) are answered by the steps
+// (their dates) first; further windows (a line's batches window) are answered by the steps
 // of their classes given.
 using KrokiOkien = QList<std::pair<QString, dzien::Okna::Krok>>;
 QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
