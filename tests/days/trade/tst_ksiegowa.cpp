@@ -41,8 +41,6 @@ struct Propozycja
 
 TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("nabywca z terminem"));
     const QString knt =
         finanse::kontrahent(w.kod(QStringLiteral("KS-NABYWCA")), QStringLiteral("Nabywca z terminem sp. j."));
@@ -93,8 +91,6 @@ TEST_P(Ksiegowa, FakturaZatwierdzonaZTerminemKontrahenta)
 
 TEST_P(Ksiegowa, WyplataPonadStanKasyOdmowionaPrzezNie)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-KASA")), QStringLiteral("Kasa podręczna"),
                                                 w.role ? QStringLiteral("KSR") : QStringLiteral("KS"), 100.0);
@@ -150,8 +146,6 @@ const dzien::Rola &zakupyWWalucie()
 // typed there is the document's at once.
 TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     const QDate sroda(2026, 12, 9), wtorek(2026, 12, 8);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
@@ -195,6 +189,8 @@ TEST_P(Ksiegowa, KursWpisanyJestKursemDokumentu)
         .krok(QStringLiteral("TfmSmgPrLst"), anuluj)
         // The header as saved, read in the document's own transaction, before it is left.
         .krok(QStringLiteral("TfmPbfLst"), finanse::kursZapisany(zapisany, przed));
+    // Leaving the new invoice's lines without any drops the invoice, asked first.
+    komunikaty.expect(QStringLiteral("Czy na pewno anulować wszystkie zmiany?"), vyn::rtl::MessageAnswer::Yes);
     kroki.przebieg(QStringLiteral("ksiegowa_kurs"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(proponowany, wtorek) << "the rate form's day";
     EXPECT_DOUBLE_EQ(kurs, 4.3125) << "the header's rate after the rate was entered";
@@ -232,8 +228,6 @@ QString wierszHistorii(TxfmListaBazowa &lista, const dzien::Wiersz &pokazany, in
 // the edit with exactly the fields changed, and the closing and the reopening each in a row of its own.
 TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     kto.krok(handel::ksiegowy(), QStringLiteral("kasa z historią"));
     const finanse::Rejestr kasa = finanse::kasa(w.kod(QStringLiteral("KS-HST")), QStringLiteral("Kasa z historią"),
                                                 w.role ? QStringLiteral("KHR") : QStringLiteral("KH"));
@@ -298,8 +292,6 @@ TEST_P(Ksiegowa, HistoriaPokazujeZmianyIZamkniecieRaportu)
 // leaves it a draft), and the purchase register's print lists the supplier's number, not ours.
 TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     const QString fzRodzaj = finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"));
     dzien::Okna kroki;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawa i faktura zakupu"));
@@ -357,6 +349,9 @@ TEST_P(Ksiegowa, NumerDostawcyWRejestrzeZakupow)
     });
     kroki.krok(QStringLiteral("TfmPbfLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); });
     zakupy->Refresh(fz.toInt());
+    // The lines are left as they were: their list asks before it drops the edit of the lines, the
+    // header saved before stays.
+    komunikaty.expect(QStringLiteral("Czy na pewno anulować wszystkie zmiany?"), vyn::rtl::MessageAnswer::Yes);
     kroki.przebieg(QStringLiteral("ksiegowa_fz_numer"),
                    [&] { EXPECT_TRUE(dzien::nacisnij(zakupy, QStringLiteral("sbEdytuj"))); });
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT DOKUMENT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}), numer)

@@ -27,8 +27,6 @@ class KursWaluty : public finanse::Spacer
 
 TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("dostawca"));
     const QString dostawca =
         finanse::kontrahent(w.kod(QStringLiteral("KW-DOSTAWCA")), QStringLiteral("Lieferant GmbH"));
@@ -109,6 +107,8 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfmSmgPrLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); })
         // The header as saved, read in the document's own transaction, before it is left.
         .krok(QStringLiteral("TfmPbfLst"), finanse::kursZapisany(zapisany, przed));
+    // Leaving the new invoice's lines without any drops the invoice, asked first.
+    komunikaty.expect(QStringLiteral("Czy na pewno anulować wszystkie zmiany?"), vyn::rtl::MessageAnswer::Yes);
     kroki.przebieg(QStringLiteral("kurs_faktura"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(walutaDokumentu, QString(QStringLiteral("true | ") + euro))
         << "step 2: the currency after the price list";
@@ -125,8 +125,6 @@ TEST_P(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 // missing; a rate typed in the field is taken.
 TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
     kto.krok(handel::sprzedawca(), QStringLiteral("faktura bez kursu"));
     const QDate dzien(2026, 12, 1);
     const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
@@ -155,6 +153,9 @@ TEST_P(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
                   komunikaty.clear();
                   dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
                   poZapisie = komunikaty.texts();
+                  // Leaving the new invoice's lines without any drops the invoice, asked first.
+                  komunikaty.expect(QStringLiteral("Czy na pewno anulować wszystkie zmiany?"),
+                                    vyn::rtl::MessageAnswer::Yes);
                   otwarty = o->isVisible();
                   dzien::zdjecie(o, QStringLiteral("kurs_brak"));
                   // The rate typed in: the header is saved at it.

@@ -26,8 +26,10 @@ class Windykacja : public finanse::Spacer
 
 TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
 {
-    // Answers every box as the walk did before its boxes were named (still to be converted).
-    MessageRecorder komunikaty;
+    // The dunning list warns of the missing rates at its first showing of the program's run: here,
+    // unless an earlier walk showed it.
+    komunikaty.allow(QStringLiteral("Nie zdefiniowano stopy procentowej odsetek ustawowych dla bieżącego okresu."),
+                     vyn::rtl::MessageAnswer::Ok);
     // The statutory rates as a new firm has them: none (the other run's rate goes).
     ASSERT_TRUE(dzien::wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
     kto.krok(handel::sprzedawca(), QStringLiteral("dłużnik"));
@@ -55,11 +57,10 @@ TEST_P(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
                    [&] { dzien::nacisnij(dokumenty, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_FINANSE")), przed)
         << "step 1: a reminder charged at no statutory rate";
-    EXPECT_TRUE(komunikaty.texts().contains(
-        QStringLiteral("Brak stopy odsetek ustawowych na dzień %1: odsetek nie naliczono. Proszę uzupełnić słownik "
-                       "Odsetki ustawowe w menu Kartoteki-> Finanse")
-            .arg(vyn::rtl::DateToStr(dzis()))))
-        << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Brak stopy odsetek ustawowych na dzień %1: odsetek nie naliczono. Proszę "
+                                         "uzupełnić słownik Odsetki ustawowe w menu Kartoteki-> Finanse")
+                              .arg(vyn::rtl::DateToStr(dzis()))});
 
     // Step 2: the accountant's statutory rate, 12 % over the days of the delay.
     kto.krok(handel::ksiegowy(), QStringLiteral("2. stopa ustawowa"));
