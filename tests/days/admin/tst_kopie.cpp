@@ -117,7 +117,7 @@ protected:
     void SetUp() override
     {
         dzien::okno();
-        komunikaty.emplace();
+        komunikaty.emplace(MessageRecorder::Expecting);
         log.emplace();
         ASSERT_TRUE(folder.isValid());
         stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
