@@ -937,7 +937,7 @@ protected:
         AppIF->Logs.InsOvr(IDX("MI_ZLC"), &logika);
         AppDM->iniUstawienia =
             std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
-        komunikaty = std::make_unique<MessageRecorder>();
+        komunikaty = std::make_unique<MessageRecorder>(MessageRecorder::Expecting);
     }
     // A default layout left behind would be loaded by every later frame of the program.
     void TearDown() override

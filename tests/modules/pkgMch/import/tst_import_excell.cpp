@@ -94,12 +94,18 @@ protected:
         }
     }
     QStringList log() const { return m_dialog->meLog->toPlainText().split(u'\n'); }
+    // The box an all-or-nothing run shows when some of its records are refused.
+    void oczekujOdmowy(int bledne, int wszystkie)
+    {
+        m_komunikaty.expect(
+            QStringLiteral("Import nie został wykonany, ponieważ %1 z %2 rekordów").arg(bledne).arg(wszystkie));
+    }
 
     TAppMapa m_params;
     std::unique_ptr<TfrImportExcellDlg> m_dialog;
     QTemporaryDir m_dir;
     int m_pliki = 0;
-    MessageRecorder m_komunikaty;
+    MessageRecorder m_komunikaty{MessageRecorder::Expecting};
 };
 
 // ---- the dialog ---------------------------------------------------------------------------------
@@ -261,6 +267,8 @@ TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)
         const QString kod = QStringLiteral("DL-%1-").arg(++n).leftJustified(40, u'x');
         TfrImportExcellDlg &d = importuj("KONTRAHENCI", {{"01_KOD", "04_ADRES"}, {kod, QString(60, u'a')}});
         d.ckTrim->setChecked(p.trim);
+        if (p.import && p.wynik == 0)
+            oczekujOdmowy(1, 1);
         EXPECT_EQ(d.Importuj(p.import), p.wynik);
         EXPECT_EQ(log().at(1),
                   QStringLiteral("Rekord nr 1 - ") + kod + QStringLiteral(": ") + QString::fromUtf8(p.uwagi));
@@ -290,6 +298,7 @@ TEST_F(ImportExcell, MachineKindsYearsAndBarcodes)
         {"MK-8", QVariant(), QVariant(), "5900001"},
     };
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
+    oczekujOdmowy(2, 8);
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(7), "Rekord nr 7 - MK-7: Nieprawidłowy rok produkcji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(log().at(8),
@@ -322,6 +331,7 @@ TEST_F(ImportExcell, MachineDictionariesAreFoundOrCreated)
         {"MD-3", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "abc"},
     };
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
+    oczekujOdmowy(1, 3);
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(3),
               "Rekord nr 3 - MD-3: Nieprawidłowa kwota dla pola Cena zakupu. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
@@ -378,6 +388,7 @@ TEST_F(ImportExcell, NumbersBeyondTheirColumnsRefuseTheirRows)
         wykonaj("DELETE FROM MASZYNY WHERE KOD STARTING WITH 'MG-'");
         TfrImportExcellDlg &d = importuj(
             "MASZYNY", {{"01_KOD", c.kolumna}, {"MG-1", c.najwieksza}, {"MG-2", c.nastepna}, {"MG-3", c.nastepna}});
+        oczekujOdmowy(2, 3);
         EXPECT_EQ(d.Importuj(true), 0);
         const QStringList l = log();
         for (const int wiersz : {2, 3})
@@ -456,6 +467,7 @@ TEST_F(ImportExcell, ProductsWithSuppliersGroupsAndUnits)
         {"PP-2", "Trzecia", QVariant(), "abc", QVariant(), QVariant()},
     };
     TfrImportExcellDlg &d = importuj("PRODUKTY", wiersze, {{"CZESC", "1"}});
+    oczekujOdmowy(1, 3);
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(3),
               "Rekord nr 2 - PP-2: Nieprawidłowa wartość pola 'Stan minimalny'. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
@@ -569,6 +581,7 @@ TEST_F(ImportExcell, EmployeesBirthDates)
     TfrImportExcellDlg &d = importuj(
         "PRACOWNICY",
         {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-2", "1980-02-30"}, {"PR-3", "1980-02-28"}});
+    oczekujOdmowy(1, 3);
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(2), "Rekord nr 2 - PR-2: Nieprawidłowa data urodzenia. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-3", "1980-02-28"}})
