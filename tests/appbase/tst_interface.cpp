@@ -101,7 +101,7 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     EXPECT_EQ(app.fmLista(20, true, 20, 20, &onTop, nullptr), -1);
 
     // No opener, a number outside the table, an opener that throws: -1 (or null) and a log line.
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const qsizetype before = logLineCount();
     EXPECT_EQ(app.fmLista(21, true, 21, 21, nullptr, nullptr), -1);
     EXPECT_EQ(app.fmLista(700, true, 0, 0, nullptr, nullptr), -1);
@@ -111,6 +111,9 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     const QStringList lines = logLinesSince(before);
     EXPECT_GE(lines.size(), 4);
     EXPECT_TRUE(lines.last().contains(QStringLiteral("boom")));
+    // Only the missing opener is the user's to hear of: twice, once for each way of opening.
+    const QString unavailable = QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.");
+    EXPECT_EQ(messages.texts(), QStringList({unavailable, unavailable}));
     app.ListWindows.Del(20);
     app.ListWindows.Del(22);
 
@@ -118,7 +121,7 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     messages.clear();
     const qsizetype start = logLineCount();
     EXPECT_EQ(app.fmLista(23, true, 23, 23, nullptr, nullptr), -1);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
+    EXPECT_EQ(messages.texts(), QStringList{unavailable});
     const QStringList missing = logLinesSince(start);
     ASSERT_EQ(missing.size(), 1);
     EXPECT_TRUE(missing[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: ListWindows[23]")))
@@ -136,7 +139,7 @@ TEST(AppInterfaceDialogs, ResultPassesThroughAndAMissingDialogIsTheMessageOfAMis
     EXPECT_EQ(app.Dialog(30, &values, nullptr, nullptr), 7);
     EXPECT_EQ(values[QStringLiteral("X")], QStringLiteral("1"));
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     qsizetype start = logLineCount();
     EXPECT_EQ(app.Dialog(31, &values, nullptr, nullptr), 0);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});

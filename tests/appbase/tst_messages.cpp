@@ -156,14 +156,17 @@ TEST(MessageWindow, RealTimerClosesTheWindow)
 TEST(Kom, GoesThroughTheMessageFunctionWithKindButtonsCaptionAndCountdown)
 {
     appIF();
-    MessageRecorder recorder;
-    recorder.answer(MessageAnswer::No);
-    recorder.answer(MessageAnswer::Yes);
+    MessageRecorder recorder{MessageRecorder::Expecting};
+    recorder.expect(QStringLiteral("Usunąć?"), MessageAnswer::No)
+        .expect(QStringLiteral("Na pewno?"), MessageAnswer::Yes)
+        .expect(QStringLiteral("Zapisano."))
+        .expect(QStringLiteral("Błąd."))
+        .expect(QStringLiteral("Bez odpowiedzi?"), MessageAnswer::None);
     EXPECT_EQ(AppIF->Kom(QStringLiteral("Usunąć?"), kmnZapytanie, 5), odpNie);
     EXPECT_EQ(AppIF->Kom(QStringLiteral("Na pewno?"), kmnOstrzezenie), odpTak);
     EXPECT_EQ(AppIF->Kom(QStringLiteral("Zapisano."), 2), odpOk);
     EXPECT_EQ(AppIF->Kom(QStringLiteral("Błąd."), kmnBlad), odpOk);
-    // Nobody answers a question: its safe answer.
+    // A question closed without an answer: its safe answer, which the box also offers as its default.
     EXPECT_EQ(AppIF->Kom(QStringLiteral("Bez odpowiedzi?"), kmnZapytanie), odpNie);
 
     ASSERT_EQ(recorder.count(), 5);
@@ -178,6 +181,9 @@ TEST(Kom, GoesThroughTheMessageFunctionWithKindButtonsCaptionAndCountdown)
     EXPECT_EQ(m[2].buttons, MessageButtons::Ok);
     EXPECT_EQ(m[2].autoCloseSeconds, 2);
     EXPECT_EQ(m[3].kind, MessageKind::Error);
+    for (int i : {0, 1, 4})
+        EXPECT_EQ(m[i].defaultAnswer, MessageAnswer::No) << i;
+    EXPECT_EQ(m[2].defaultAnswer, MessageAnswer::Ok);
 }
 
 // Nobody answering, the program's message window fails the test at once naming its text, and
@@ -227,7 +233,7 @@ TEST(Kom, TheProgramsMessageWindowIsTheDefaultPresenter)
     EXPECT_TRUE(outerAsks);
 
     // Plain boxes still go to the function that was in place before.
-    MessageRecorder recorder;
+    MessageRecorder recorder{MessageRecorder::Expecting};
     {
         TAppInterface second;
         vyn::rtl::showMessage(QStringLiteral("Zwykły komunikat"));
@@ -240,7 +246,7 @@ TEST(Kom, TheProgramsMessageWindowIsTheDefaultPresenter)
 TEST(Blad, TableLayerCodesBecomeTheirTexts)
 {
     appIF();
-    MessageRecorder recorder;
+    MessageRecorder recorder{MessageRecorder::Expecting};
     struct Case
     {
         int code;
@@ -275,7 +281,7 @@ TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
 {
     appIF();
     const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
-    MessageRecorder recorder;
+    MessageRecorder recorder{MessageRecorder::Expecting};
 
     // Not registered: no text of the function (its absent answer is no "0" to show).
     IF->Funkcje.Del(funkcja);
@@ -299,6 +305,8 @@ TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
     EXPECT_EQ(recorder.messages()[0].autoCloseSeconds, 0);
 
     recorder.clear();
+    // The warning kind asks Tak/Nie; the refusal does not read the answer.
+    recorder.expect(MessageKind::Warning, MessageAnswer::No);
     AppIF->SPBlad(-111, QString(), kmnOstrzezenie, 4);
     ASSERT_EQ(recorder.count(), 1);
     EXPECT_EQ(recorder.lastText(), QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]"));

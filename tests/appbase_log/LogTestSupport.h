@@ -34,6 +34,14 @@ inline constexpr int Powiazania = IDX("MI_DCZ");   // T_LOG_POWIAZANIA
 inline constexpr int ProcWynik = 290;              // P_TST_WYNIK
 inline constexpr int ProcBezWyniku = 291;          // P_TST_BEZ_WYNIKU
 
+// The server-error text for engine codes ("-206/335544569") the program has no sentence of its own for.
+inline QString serverError(const char *codes)
+{
+    return QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Przyczyną może być wadliwa "
+                          "praca sieci komputerowej lub serwera bazy danych.\n(Kod komunikatu: %1)")
+        .arg(QLatin1String(codes));
+}
+
 namespace detail {
 
 using namespace vyn::dict;

@@ -150,7 +150,7 @@ TEST_F(AddInTransaction, AFailedCommitIsAFailure)
     TAppMapa wartosci{{QStringLiteral("NAZWA"), QStringLiteral("nieudane zatwierdzenie")}};
     MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(DodajWTransakcji(log, nullptr, &wartosci, nullptr), -1);
-    EXPECT_GE(messages.count(), 1);   // the server's refusal
+    EXPECT_EQ(messages.texts(), QStringList{serverError("-836/335544517")});   // the test's commit refusal
     EXPECT_EQ(machines(QStringLiteral("NAZWA = 'nieudane zatwierdzenie'")), 0);
     EXPECT_EQ(table(Maszyny)->getDbT(), AppDM->DbT);
 }

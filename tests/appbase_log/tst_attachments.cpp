@@ -155,10 +155,10 @@ TEST_F(Attachments, FailedBytesLeaveNeitherVersionNorHeader)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(AppLog::ZapiszZalacznik(987654, owner, &unreadable), 0);
 
-    // Without an owner the messages are shown and the database refuses the header.
-    MessageRecorder messages;
+    // Without an owner the message is shown and the database refuses the header unseen.
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(saveAttachment(0, {}, "x"), 0);
-    EXPECT_EQ(messages.texts().value(0), QStringLiteral(" AppLog::ZapiszZalacznik - Brak wymaganych parametów"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" AppLog::ZapiszZalacznik - Brak wymaganych parametów")});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_TRUE(binIdle());
@@ -170,8 +170,10 @@ TEST_F(Attachments, FailedCommitRemovesTheStoredBytes)
 {
     const int headers = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI"));
     const int versions = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI"));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(saveAttachment(0, ownerMap("186", "99013"), "zawartość"), 0);
+    // The test's own commit refusal has no sentence of its own: the server-error text.
+    EXPECT_EQ(messages.texts(), QStringList{serverError("-836/335544517")});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE MI = 186 AND ID_REKORDU = 99013")).toInt(),

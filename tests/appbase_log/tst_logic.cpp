@@ -109,7 +109,7 @@ TEST_F(Logic, ConstructionBindsTheTableOfTheIdentifier)
     EXPECT_EQ(log->Tabela(), table(Maszyny));
     const int free = TAppInterface::TSize() - 1;
     ASSERT_FALSE(AppIF->Tables.Exs(free));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const TLog withoutTable(free);
     EXPECT_EQ(withoutTable.Tabela(), nullptr);
     EXPECT_EQ(messages.texts(),
@@ -122,8 +122,11 @@ TEST_F(Logic, ConstructionBindsTheTableOfTheIdentifier)
     TLog noTable(-1);
     QString field;
     TAppMapa v{{QStringLiteral("NAZWA"), QStringLiteral("x")}};
+    // Without a table the rights are still asked first, and an object that sets none refuses.
     EXPECT_EQ(noTable.Zapisz(false, QStringLiteral("0"), field, &v, true, true), -1);
     EXPECT_EQ(noTable.UsunRekord(QStringLiteral("1"), nullptr), -1);
+    const QString refused = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    EXPECT_EQ(messages.texts(), QStringList({refused, refused}));
 }
 
 TEST_F(Logic, InsertWritesTheKeyAndAHistoryRowOfTheFilledFields)
@@ -184,7 +187,7 @@ TEST_F(Logic, UpdateListsOnlyTheChangedFields)
 TEST_F(Logic, ValidationAndTableChecksRefuseWithoutHistory)
 {
     const int before = historyRows();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     QString field;
     TAppMapa bad{{QStringLiteral("NAZWA"), QStringLiteral("zła")}};
     EXPECT_EQ(log->Zapisz(false, QStringLiteral("0"), field, &bad, true, true), -5);
@@ -214,7 +217,7 @@ TEST_F(Logic, ASaveWhoseHistoryRowCannotBeWrittenFailsAndKeepsNothing)
     const int before = historyRows();
     QString field;
     {
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         TAppMapa added{{QStringLiteral("KOD"), QStringLiteral("TOK-BEZ-HISTORII")},
                        {QStringLiteral("NAZWA"), QStringLiteral("Wiertarka")}};
         EXPECT_LE(log->Zapisz(false, QStringLiteral("0"), field, &added, true, true), 0);
@@ -223,7 +226,9 @@ TEST_F(Logic, ASaveWhoseHistoryRowCannotBeWrittenFailsAndKeepsNothing)
         exec(QStringLiteral("INSERT INTO HISTORIA (ID, MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW) "
                             "SELECT GEN_ID(G_HST_ID, 0) + 1, 1, 0, 0, 0 FROM RDB$DATABASE"));
         EXPECT_LE(log->Zapisz(true, QString::number(id), field, &changed, true, true), 0);
-        EXPECT_FALSE(messages.texts().isEmpty());
+        // The blocked history key is what the user is told of, once for each save.
+        const QString taken = QStringLiteral("Rekord o takiej wartości pola „Identyfikator” już istnieje.");
+        EXPECT_EQ(messages.texts(), QStringList({taken, taken}));
     }
     EXPECT_EQ(machines(QStringLiteral("KOD = 'TOK-BEZ-HISTORII'")), 0);
     EXPECT_EQ(machines(QStringLiteral("ID = %1 AND NAZWA = 'Tokarka'").arg(id)), 1);
@@ -241,7 +246,7 @@ TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
     const int system = machine(QStringLiteral("SYS"), QStringLiteral("s"), 1);
     const int plain = machine(QStringLiteral("ZWYKLY"));
     const int before = historyRows();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
 
     // The user hears why a system row stays; a caller deleting on its own hears nothing.
     EXPECT_EQ(log->UsunRekord(QString::number(system), nullptr), 0);
@@ -252,14 +257,14 @@ TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
     EXPECT_EQ(log->UsunRekord(QString::number(system), &sam), 0);
     EXPECT_EQ(messages.count(), 0);
 
-    messages.answer(MessageAnswer::No);
+    messages.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), MessageAnswer::No);
     EXPECT_EQ(log->UsunRekord(QString::number(plain), nullptr), 0);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(machines(QStringLiteral("ID IN (%1, %2)").arg(system).arg(plain)), 2);
     EXPECT_EQ(historyRows(), before);
 
     messages.clear();
-    messages.answer(MessageAnswer::Yes);
+    messages.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), MessageAnswer::Yes);
     EXPECT_EQ(log->UsunRekord(QString::number(plain), nullptr), 1);
     EXPECT_EQ(machines(QStringLiteral("ID = %1").arg(plain)), 0);
     const History h = lastHistory();
@@ -346,14 +351,18 @@ TEST_F(Logic, UsunWieleDeletesInChunksInOneTransactionSkippingSystemRows)
     for (int i = 0; i < 1200; ++i)
         keys << QString::number(500000 + i);
 
-    MessageRecorder messages;
-    messages.answer(MessageAnswer::No);
+    MessageRecorder messages{MessageRecorder::Expecting};
+    const QString question = QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?");
+    messages.expect(question, MessageAnswer::No);
     EXPECT_EQ(log->UsunWiele(keys.join(u','), nullptr), 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")});
+    EXPECT_EQ(messages.texts(), QStringList{question});
     EXPECT_EQ(machines(QStringLiteral("ID >= 500000 AND ID < 501200")), 1200);
 
-    messages.answer(MessageAnswer::Yes);
+    messages.clear();
+    messages.expect(question, MessageAnswer::Yes);
     EXPECT_EQ(log->UsunWiele(keys.join(u','), nullptr), 1);
+    // The system row that stays is said once, after the others are gone.
+    EXPECT_EQ(messages.texts(), QStringList({question, QStringLiteral("Nie można usunąć rekordu systemowego!")}));
     EXPECT_EQ(machines(QStringLiteral("ID >= 500000 AND ID < 501200")), 1);
     EXPECT_EQ(machines(QStringLiteral("ID = 500007 AND SYSTEMOWY = 1")), 1);
     // The last of three statements read its remaining 199 keys from the key table, not an IN list.
@@ -366,9 +375,11 @@ TEST_F(Logic, UsunWieleDeletesInChunksInOneTransactionSkippingSystemRows)
     EXPECT_EQ(h.opis, QStringLiteral("Usunieto 1199 czynnosci"));
     EXPECT_EQ(log->Tabela()->getDbT(), AppDM->DbT);
 
+    messages.clear();
     EXPECT_EQ(log->UsunWiele(QString(), nullptr), 0);
     TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
-    EXPECT_EQ(log->UsunWiele(QStringLiteral("500007"), &p), 0);   // only a system row
+    EXPECT_EQ(log->UsunWiele(QStringLiteral("500007"), &p), 0);   // only a system row, deleted unasked
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(Logic, UsunWieleReturnsTheFirstFailureAndDeletesNothing)
@@ -382,13 +393,15 @@ TEST_F(Logic, UsunWieleReturnsTheFirstFailureAndDeletesNothing)
     for (int i = 0; i < 600; ++i)
         keys << QString::number(600000 + i);
     const int before = historyRows();
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_EQ(log->UsunWiele(keys.join(u','), &p), -1);
     EXPECT_EQ(machines(QStringLiteral("ID >= 600000 AND ID < 600600")), 600);
     EXPECT_EQ(historyRows(), before);
     EXPECT_EQ(log->Tabela()->getDbT(), AppDM->DbT);
-    EXPECT_GE(messages.count(), 1);   // the server's refusal
+    EXPECT_EQ(
+        messages.texts(),   // the server's refusal
+        QStringList{QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „t log blokady”.")});
 }
 
 TEST_F(Logic, TransakcjaCommitsOrRollsBackTheWholeWork)
@@ -459,7 +472,7 @@ TEST_F(Logic, FormsAreOpenedThroughTheRegisteredOpener)
         EXPECT_EQ(calls[i].edycja, expected[i].edycja);
         EXPECT_EQ(calls[i].id, expected[i].id);
     }
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(log->Dodaj(nullptr, nullptr, nullptr), -1);   // no opener registered: the user is told
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
 
@@ -513,7 +526,7 @@ TEST_F(Logic, AnotherModulesOperationIsGuardedAgainstAMissingObject)
     EXPECT_EQ(TLog::OperacjaObiektu(free, 5, nullptr, nullptr, 4, &result), -1);
     AppIF->Logs.Del(free);
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const qsizetype before = logLineCount();
     TAppMapa empty;
     EXPECT_EQ(TLog::OperacjaObiektu(free, 3, nullptr, nullptr, 4, &empty), -1);
@@ -575,7 +588,7 @@ TEST_F(Logic, VariantHookGivesTheDictionarysWhereText)
     AppIF->Logs.InsOvr(free, &bezHaka);   // no hook published
     EXPECT_EQ(TLog::Warianty(free, &owner), QString());
     AppIF->Logs.Del(free);
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(TLog::Warianty(free, &owner), QString());
     EXPECT_EQ(messages.count(), 0);
 }

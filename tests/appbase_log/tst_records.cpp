@@ -20,7 +20,7 @@ class Records : public LogTest
 
 TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     const QString name = QStringLiteral("P_KMP_ID");
     const QString first = AppLog::GenId(name);
     const QString second = AppLog::GenId(name);
@@ -30,12 +30,8 @@ TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
     EXPECT_EQ(messages.count(), 0);
 
     EXPECT_EQ(AppLog::GenId(QStringLiteral("P_BRAK_ID")), QString());
-    ASSERT_GE(messages.count(), 1);
     // The person reads the server-error text; the statement and the engine's words go to the log.
-    EXPECT_TRUE(
-        messages.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
-        << messages.lastText().toStdString();
-    EXPECT_FALSE(messages.lastText().contains(QStringLiteral("G_BRAK_ID")));
+    EXPECT_EQ(messages.texts(), QStringList{serverError("-104/335544343")});
 
     // A name that is no identifier never reaches the database.
     messages.clear();
@@ -62,7 +58,7 @@ TEST_F(Records, KonfiguracjaReadsOneColumnOfTheCompanyRow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.column);
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         ASSERT_EQ(AppDM->DbT->StartTrans(), 1);
         if (c.change) {
             ASSERT_EQ(AppDM->DbT->ModSql(QLatin1String(c.change)), 1) << c.change;
@@ -73,9 +69,9 @@ TEST_F(Records, KonfiguracjaReadsOneColumnOfTheCompanyRow)
     }
     EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("CENY_ZAKUPU_PRECYZJA")), QStringLiteral("2"));
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("NIE_MA_TAKIEJ")), QString());
-    EXPECT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{serverError("-206/335544569")});   // an unknown column
     messages.clear();
     EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("ID FROM UZYTKOWNICY --")), QString());
     EXPECT_EQ(messages.count(), 0);
@@ -124,7 +120,7 @@ TEST_F(Records, ReservedCodePrefixIsRefused)
     };
     const Case cases[] = {{"!!!!!_____A", true}, {"!!!!!_____", true}, {"!!!!!____A", false}, {"A!!!!!_____", false}};
     for (const Case &c : cases) {
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         const QString kod = QString::fromLatin1(c.kod);
         const QString id = AppLog::GenId(QStringLiteral("P_TLM_ID"));
         TAppMapa v{{QStringLiteral("KOD"), kod}, {QStringLiteral("NAZWA"), QStringLiteral("n")}};
@@ -137,7 +133,7 @@ TEST_F(Records, ReservedCodePrefixIsRefused)
 
     // The same rule on update: nothing is written.
     const int id = machine(QStringLiteral("EDYCJA_KODU"));
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa v{{QStringLiteral("KOD"), QStringLiteral("!!!!!_____X")}};
     QString column;
     EXPECT_EQ(AppLog::Edytuj(t, QString::number(id), column, &v, true), 0);
@@ -229,7 +225,7 @@ TEST_F(Records, UsunWieleDeletesAListOfIntegerKeys)
     const int kept = machine(QStringLiteral("W4"));
     const QString where = QStringLiteral(" WHERE ID IN (%1, %2, %3, %4)").arg(a).arg(b).arg(c).arg(kept);
 
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     for (const QString &bad : {QStringLiteral("%1; DELETE FROM T_LOG_MASZYNY").arg(a), QStringLiteral("%1,x").arg(a),
                                QString(), QStringLiteral(" , ")})
         EXPECT_EQ(AppLog::UsunWiele(t, bad), -1) << bad.toStdString();
@@ -264,7 +260,7 @@ TEST_F(Procedures, PositiveResultCommitsOtherResultsRollBack)
     // Seen through a connection other than the data module's.
     vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
     for (const Case &c : cases) {
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
         TAppMapa p{{QStringLiteral("PI_ID"), QString::number(c.id)},
                    {QStringLiteral("PI_WYNIK"), QString::number(c.wynik)}};
         TAppMapa r;
@@ -278,7 +274,7 @@ TEST_F(Procedures, PositiveResultCommitsOtherResultsRollBack)
 
 TEST_F(Procedures, ControlKeysAreTakenOutAndSuppressTheMessage)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa p{{QStringLiteral("PI_ID"), QStringLiteral("111")},
                {QStringLiteral("PI_WYNIK"), QStringLiteral("-150")},
                {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")},
@@ -299,22 +295,28 @@ TEST_F(Procedures, ControlKeysAreTakenOutAndSuppressTheMessage)
 
 TEST_F(Procedures, WithoutResultCodeTheAnswerIsMinusOne)
 {
-    MessageRecorder messages;
+    MessageRecorder messages{MessageRecorder::Expecting};
     TAppMapa p{{QStringLiteral("PI_ID"), QStringLiteral("121")}};
     TAppMapa r;
     EXPECT_EQ(AppLog::SPExecute(ProcBezWyniku, &p, &r), -1);
     EXPECT_EQ(r.at(QStringLiteral("PO_ID")), QStringLiteral("121"));   // the procedure ran
     EXPECT_EQ(messages.count(), 0);
 
-    // A key that is no parameter makes the call fail: -1, nothing kept.
+    // A key that is no parameter makes the call fail: -1, nothing kept, the database lacks what it names.
     TAppMapa bad{{QStringLiteral("PI_ID"), QStringLiteral("122")},
                  {QStringLiteral("PI_WYNIK"), QStringLiteral("5")},
                  {QStringLiteral("PI_OBCY"), QStringLiteral("1")}};
     EXPECT_EQ(AppLog::SPExecute(ProcWynik, &bad), -1);
     EXPECT_EQ(rows(122), 0);
-    // No record under the number.
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. W bazie danych "
+                                         "brakuje obiektu (tabeli, widoku lub procedury), którego ta operacja "
+                                         "potrzebuje.\n(Kod komunikatu: -204/335544569)")});
+    // No record under the number: nothing is called, nothing shown.
+    messages.clear();
     TAppMapa none;
     EXPECT_EQ(AppLog::SPExecute(289, &none), -1);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(Records, MultiInsertLinksOnlyMissingRows)

@@ -122,7 +122,7 @@ protected:
 
     QTabWidget zakladki;
     TcxPageControlFrameController *kontroler = nullptr;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Kontroler, NowaZakladkaAktywnaNazwanaKluczemZTytulemRamki)
@@ -209,6 +209,7 @@ TEST_F(Kontroler, PrzegladarkaOdrzuconaPrzyDziesieciuZakladkach)
     for (int i = 0; i < 9; ++i)
         otworz(QStringLiteral("MI_%1").arg(i + 10));
     EXPECT_EQ(otworz(QStringLiteral("MI_8"), QStringLiteral("MI_2_FRAME_CREATE")), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Otwarto zbyt dużo zakładek.")});
     EXPECT_TRUE(kontroler->Exs(oProgramie));
     EXPECT_EQ(zakladki.count(), 10);
 }

@@ -18,7 +18,8 @@ using namespace vyn::rtl;
 
 TEST(MessageBox, RecorderAnswersFromScriptThenDefaults)
 {
-    MessageRecorder recorder;
+    // The subject is the recorder that answers whatever is asked.
+    MessageRecorder recorder{MessageRecorder::AnswersEverything};
     recorder.answer(MessageAnswer::No);
     MessageRequest question{QStringLiteral("Tarvo"), QStringLiteral("Czy usunąć?"), MessageKind::Question,
                             MessageButtons::YesNo,   MessageAnswer::None,           0};
@@ -37,9 +38,9 @@ TEST(MessageBox, RecorderRestoresPreviousFunction)
         return MessageAnswer::Cancel;
     });
     {
-        MessageRecorder recorder;
+        MessageRecorder recorder{MessageRecorder::Expecting};
         showMessage(QStringLiteral("a"));
-        EXPECT_EQ(recorder.count(), 1);
+        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("a")});
     }
     showMessage(QStringLiteral("b"));
     EXPECT_EQ(outer, 1);

@@ -190,6 +190,10 @@ protected:
             new TvynView(QStringLiteral("V_TEST_D"),
                          common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_M", dbfInteger}}),
                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Tables.InsOvr(kDetale,
+                             new TvynTable(QStringLiteral("TEST_D"),
+                                           common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}),
+                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
         AppIF->ListFrames.InsOvr(kDetale, &UtworzRamke<DetaleLst>);
         for (const char *nazwa : {"MI_ZLC", "MI_BNR"}) {
             AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<ZalacznikiLst>);
@@ -212,11 +216,12 @@ protected:
         AppData->Uzytkownik().clear();
         AppIF->Logs.InsOvr(kLista, &logika);
         AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), &logikaZalacznikow);
+        AppIF->Logs.InsOvr(kDetale, &logikaDetali);
     }
     void TearDown() override
     {
-        AppIF->Logs.InsOvr(kLista, nullptr);
-        AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), nullptr);
+        for (int n : {kLista, views_test::id("MI_ZLC"), kDetale})
+            AppIF->Logs.InsOvr(n, nullptr);
     }
 
     static void ewidencja(int zalaczniki, int zdjecia)
@@ -247,9 +252,10 @@ protected:
         return f;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     vyn::test::LogBezPraw logika{kLista};
     vyn::test::LogBezPraw logikaZalacznikow{views_test::id("MI_ZLC")};
+    vyn::test::LogBezPraw logikaDetali{kDetale};
 };
 
 const QString kPokaz = QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]");
@@ -541,7 +547,12 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
          0},
         {"a record whose row is not loaded",
          [](TestLista &) { sqlLista(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
-        {"a grouped refresh object", [](TestLista &f) { f.rdMain->GroupBy = QStringLiteral("KOD"); }, 0},
+        {"a grouped refresh object",
+         [](TestLista &f) {
+             f.rdMain->GroupBy = QStringLiteral("ID, KOD");
+             f.rdMain->SelectAggs = QStringLiteral("COUNT(*) AS ILE");
+         },
+         0},
         {"every edit refreshes all",
          [](TestLista &f) { f.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), QStringLiteral("1")); }, 0},
     };
@@ -552,7 +563,9 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
         p.przygotuj(*f);
         f->RefreshRecord(p.id, nullptr);
         f->rdMain->GroupBy.clear();
+        f->rdMain->SelectAggs.clear();
         EXPECT_EQ(f->RefreshCount, odswiezenia + 1);
+        EXPECT_TRUE(f->iqMain->isActive());
     }
 }
 

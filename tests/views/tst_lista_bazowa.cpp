@@ -308,7 +308,7 @@ protected:
     static inline TvynView *widok = nullptr;
     static inline TvynTable *tabela = nullptr;
     LogikaTestowaListaBazowa logika;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 }   // namespace
@@ -621,7 +621,7 @@ TEST_F(ListaBazowa, PoleceniaIUprawnienia)
 
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_TST_DEL");
     f->Refresh(30);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), vyn::rtl::MessageAnswer::Yes);
     f->DeleteRecord();
     EXPECT_EQ(logika.usuniete, QStringList({QStringLiteral("30")}));
     EXPECT_EQ(f->BiezaceId(), 12) << "deleting the last row leaves the grid on the one before";
@@ -638,7 +638,7 @@ TEST_F(ListaBazowa, PoleceniaIUprawnienia)
 
     sqlListaBazowa(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 2"));
     g->Refresh(0);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), vyn::rtl::MessageAnswer::Yes);
     g->DeleteRecord();
     EXPECT_EQ(logika.usuniete.back(), QStringLiteral("2"));
     EXPECT_TRUE(g->klucze().isEmpty()) << "deleting the only row leaves an empty grid";
@@ -653,6 +653,10 @@ TEST_F(ListaBazowa, PodwojneKlikniecieKlawiszeIKolko)
         auto f = otworz({{QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("0")}});
         f->tvMainCellDblClick(0, 1);
         EXPECT_TRUE(logika.edytowane.empty()) << "LogicIndex 0 does not edit";
+        // No logic object is registered under 0: the list says so when shown.
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie znaleziono obiektu logiki [ 0 ] dla interfejsu 'fmTestLst' !")});
+        komunikaty.clear();
     }
     auto f = otworz();
     f->tvMainCellDblClick(1, 1);
@@ -1289,8 +1293,9 @@ TEST_F(ListaBazowa, GenerowaneKolumny)
     f->FieldsParams.clear();
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
     f->CreateColumns();
-    EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "));
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! ")});
     ASSERT_EQ(f->tvMain->columnCount(), 1);
     EXPECT_TRUE(f->tvMain->column(0).customizable);
 }
@@ -1854,7 +1859,7 @@ TEST_F(ListaBazowa, PanelGrup)
     EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("12")), nullptr);
     komunikaty.clear();
     f->RefreshTreeList(20);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), vyn::rtl::MessageAnswer::Yes);
     f->sbUsunGrupe->click();
     EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Czy na pewno usunąć wskazany rekord?")}));
     EXPECT_EQ(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "deleted and the tree re-read";

@@ -4,6 +4,7 @@
 
 #include "dialogs/UnansweredDialogs.h"
 #include "ViewsTestSupport.h"
+#include "LogikaZastepcza.h"
 
 #include "CommonDbSupport.h"
 #include "GridControl.h"
@@ -74,6 +75,10 @@ protected:
         if (!AppData)
             AppData = new TAppData();
         AppIF->Views.InsOvr(kOkno, widokTestowy());
+        AppIF->Tables.InsOvr(kOkno,
+                             new TvynTable(QStringLiteral("TEST_M"),
+                                           common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}),
+                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
 
     // The view over V_TEST_M, for a slot to own.
@@ -121,7 +126,8 @@ protected:
     }
     static OknoLst &lista(TxfrLista &okno) { return *static_cast<OknoLst *>(okno.RamkaAktywna); }
 
-    MessageRecorder komunikaty;
+    vyn::test::LogikaZastepcza logika{kOkno};
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(ListaOkno, RozmiaryBezOknaGlownego)
@@ -256,8 +262,7 @@ TEST_F(ListaOkno, KolumnaZaznaczeniaBezZaznaczonychZostaje)
                      }),
               0);
     EXPECT_EQ(poWyborze, 1);
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie wybrano żadnego rekordu.")))
-        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano żadnego rekordu.")});
 }
 
 TEST_F(ListaOkno, TrybDodawaniaZostajeOtwartyIZerujeNsr)
@@ -315,6 +320,7 @@ TEST_F(ListaOkno, NaWierzchuZwalniaSieSamo)
 TEST_F(ListaOkno, CechyWariantyCofnijIZapamietanyPoziom)
 {
     listyCech();
+    const vyn::test::LogikaZastepcza produkty{views_test::id("MI_PRD")};   // the logic of the drill-down's lists
     TAppMapa p{{QStringLiteral("WYDANIE"), QStringLiteral("1")}};
     struct
     {
@@ -369,6 +375,7 @@ public:
 TEST_F(ListaOkno, ZapamietanyPoziomCechPrzyOtwarciu)
 {
     listyCech();
+    const vyn::test::LogikaZastepcza produkty{views_test::id("MI_PRD")};   // the logic of the drill-down's lists
     const struct
     {
         const char *rodzaj;

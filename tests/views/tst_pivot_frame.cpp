@@ -974,7 +974,7 @@ TEST_F(Uklady, MenuWithoutLayoutsSaysSoAndWithOneOpens)
 {
     auto f = otworz();
     f->Uklady->UkladyMenu();
-    EXPECT_TRUE(teksty().contains(QStringLiteral("Nie zdefiniowano żadnego układu.")));
+    EXPECT_EQ(teksty(), QStringList{QStringLiteral("Nie zdefiniowano żadnego układu.")});
     EXPECT_FALSE(f->Uklady->apmUklady->isVisible());
     f->Uklady->ZapiszUkladJako();
     ASSERT_GT(f->Uklady->IdUkladu, 0);
@@ -1052,8 +1052,10 @@ TEST_F(Uklady, AnotherOwnersOrADeletedLayoutIsRefused)
     const int id = f->Uklady->IdUkladu;
     sql(QStringLiteral("UPDATE ZALACZNIKI SET FK_ZLC_UZT_WLASCICIEL = 99 WHERE ID = %1").arg(id));
     f->Uklady->ZapiszUklad();
-    EXPECT_TRUE(teksty().contains(
-        QStringLiteral("Nie można zmienić układu, ponieważ zalogowany użytkownik nie jest jego właścicielem.")));
+    EXPECT_EQ(teksty(),
+              QStringList{QStringLiteral(
+                  "Nie można zmienić układu, ponieważ zalogowany użytkownik nie jest jego właścicielem.")});
+    komunikaty->clear();
     EXPECT_EQ(logika.zmiany, 0);
     // A service user may.
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
@@ -1062,7 +1064,8 @@ TEST_F(Uklady, AnotherOwnersOrADeletedLayoutIsRefused)
     sql(QStringLiteral("DELETE FROM ZALACZNIKI WHERE ID = %1").arg(id));
     f->Uklady->ZapiszUklad();
     f->Uklady->EdytujDefinicjeUkladu();
-    EXPECT_EQ(teksty().count(QStringLiteral("Wybrany układ nie istnieje lub został usunięty.")), 2);
+    const QString usuniety = QStringLiteral("Wybrany układ nie istnieje lub został usunięty.");
+    EXPECT_EQ(teksty(), QStringList({usuniety, usuniety}));
     EXPECT_TRUE(logika.edytowane.empty());
 }
 
