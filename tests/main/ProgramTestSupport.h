@@ -428,7 +428,8 @@ protected:
         }
         for (std::size_t i = 0; i < znane.size(); ++i)
             if (!pokazane[i] && znane[i].zawsze)
-                bledy << QStringLiteral("a named box not shown: \"%1\"").arg(znane[i].czesc);
+                bledy << QStringLiteral("a named box not shown: \"%1\" (%2)")
+                             .arg(znane[i].czesc, QString::fromUtf8(znane[i].powod));
         komunikaty.clear();
         return bledy;
     }
