@@ -3,12 +3,14 @@
 // The program as a user meets it, over the test database made by the db/ scripts: the plug-ins
 // registered, the user JAN holding every right of the catalogue (as the administrator made at the
 // first start does), the real tabbed frame controller. Modal windows the program runs through
-// vyn::rtl::execDialog are answered by DialogAnswers, messages by MessageRecorder; nothing waits on
-// a timer. Screenshots go to the test's working folder.
+// vyn::rtl::execDialog are answered by DialogAnswers, messages by an expecting MessageRecorder (a
+// test names every box it meets); nothing waits on a timer. Screenshots go to the test's working
+// folder.
 #include "OknoTestSupport.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
 #include "FbTransaction.h"
+#include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "NavBar.h"
 #include "uAppData.h"
@@ -37,6 +39,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace program {
@@ -95,6 +98,59 @@ inline TxfmListaBazowa *ramka(QWidget *okno)
 inline bool bladSilnika(const QString &tekst)
 {
     return tekst.contains(QStringLiteral("Firebird")) || tekst.contains(QStringLiteral("Kod komunikatu"));
+}
+
+// The question a list asks before "Usuń", and the rights message a list's button gives a user
+// without the right.
+inline const QString kCzyUsunac = QStringLiteral("Czy na pewno usunąć wskazany rekord?");
+inline const QString kBezUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+
+// A box a step is known to show: a part of its text, why it comes, the answer when it asks, and
+// whether it must come.
+struct ZnanyKomunikat
+{
+    QString czesc;
+    const char *powod;
+    vyn::rtl::MessageAnswer odpowiedz = vyn::rtl::MessageAnswer::Ok;
+    bool zawsze = true;
+};
+
+// A first-start database holds no statutory interest rate; the dunning list says so at its first
+// opening in a session.
+inline const ZnanyKomunikat kBezOdsetekUstawowych{
+    QStringLiteral("Nie zdefiniowano stopy procentowej odsetek ustawowych dla bieżącego okresu."),
+    "a first-start database holds no statutory interest rate"};
+
+// The boxes the list frame of that number shows as the sweeps over every list open it, over and over.
+inline std::vector<ZnanyKomunikat> znaneListy(int n)
+{
+    if (n != IDX("MI_DFN"))
+        return {};
+    ZnanyKomunikat raz = kBezOdsetekUstawowych;
+    raz.zawsze = false;
+    return {raz};
+}
+
+// A box a registered window shows when it is opened by its number alone, without what its caller
+// hands it: the parent's key of a detail list, the logic or statement object its caller names, a
+// manager's or main list's key, a calendar's kind, a page's address, a report's record. Only the
+// sweeps over every registered window open them so; no menu entry or navigation link does.
+inline bool bezWywolujacego(const QString &tekst)
+{
+    static const QRegularExpression kObiekt(
+        QStringLiteral(R"(^Nie znaleziono obiektu (logiki|sql) \[ \d+ \] dla interfejsu '\w+' !$)"));
+    static const QStringList kTeksty{
+        QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!"),
+        QStringLiteral("Nie okrerślono parametru  MANAGERID"),
+        QStringLiteral("Nie przekazany lub nie obsluzony parametr MAINLSTID ( TfmMainLst )"),
+        QStringLiteral("Nie przekazany lub nie obsluzony parametr MAINLSTID ( TfmMainZalLst )"),
+        QStringLiteral("Nie określono typu kalendarza!"),
+        QStringLiteral("Brak URL."),
+        QStringLiteral("Brak parametru MI ( TfrRtfViewDlg::AfterCreate )"),
+        QStringLiteral("Brak parametru ID_REKORDU ( TfrRtfViewDlg::AfterCreate )"),
+        QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych dokumentu."),
+    };
+    return kTeksty.contains(tekst) || kObiekt.match(tekst).hasMatch();
 }
 
 class Program : public ::testing::Test
@@ -333,7 +389,7 @@ protected:
     {
         const QString zapytanie = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
         const QString przed = zDrugiego(zapytanie);
-        const int komunikatyPrzed = komunikaty.count();
+        komunikaty.clear();
         {
             DialogAnswers odpowiedzi;
             lista->sbDodaj->click();
@@ -341,9 +397,41 @@ protected:
             EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no form opened";
         }
         EXPECT_EQ(zDrugiego(zapytanie), przed);
-        ASSERT_EQ(komunikaty.count(), komunikatyPrzed + 1);
-        EXPECT_TRUE(komunikaty.texts().last().contains(QStringLiteral("uprawnień")))
-            << komunikaty.texts().last().toStdString();
+        EXPECT_EQ(komunikaty.texts(), QStringList{kBezUprawnien});
+    }
+
+    // Names the known boxes that ask, with their answers, for the step about to run; one that need
+    // not come is answered whenever it comes for the rest of the test.
+    void nazwijPytania(const std::vector<ZnanyKomunikat> &znane)
+    {
+        for (const ZnanyKomunikat &k : znane)
+            if (k.odpowiedz != vyn::rtl::MessageAnswer::Ok && k.zawsze)
+                komunikaty.expect(k.czesc, k.odpowiedz);
+            else if (k.odpowiedz != vyn::rtl::MessageAnswer::Ok)
+                komunikaty.allow(k.czesc, k.odpowiedz);
+    }
+
+    // The boxes shown since the last call, read back and forgotten: what is wrong with them, one a
+    // line. Each known box must come, any other is a fault, except (when `poNumerze`) the boxes of a
+    // window opened by its number alone (bezWywolujacego).
+    QStringList bledyKomunikatow(const std::vector<ZnanyKomunikat> &znane, bool poNumerze = false)
+    {
+        QStringList bledy;
+        std::vector<bool> pokazane(znane.size(), false);
+        for (const QString &tekst : komunikaty.texts()) {
+            const auto k = std::find_if(znane.begin(), znane.end(),
+                                        [&](const ZnanyKomunikat &z) { return tekst.contains(z.czesc); });
+            if (k != znane.end())
+                pokazane[std::size_t(k - znane.begin())] = true;
+            else if (!poNumerze || !bezWywolujacego(tekst))
+                bledy << QStringLiteral("a box nobody named: \"%1\"").arg(tekst);
+        }
+        for (std::size_t i = 0; i < znane.size(); ++i)
+            if (!pokazane[i] && znane[i].zawsze)
+                bledy << QStringLiteral("a named box not shown: \"%1\" (%2)")
+                             .arg(znane[i].czesc, QString::fromUtf8(znane[i].powod));
+        komunikaty.clear();
+        return bledy;
     }
 
     // Log lines written since SetUp.
@@ -351,7 +439,7 @@ protected:
     QStringList bledyLogu() const { return log().filter(QStringLiteral("| ERROR |")); }
 
     std::unique_ptr<TfrMain> okno;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 
 private:
     TvynLogLista m_log;

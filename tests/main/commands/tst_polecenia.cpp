@@ -5,7 +5,8 @@
 // says why not in a message; none is silent. An administrator with every right of the catalogue,
 // as the first start makes him, on a database made by the db/ scripts, is told of no missing right
 // and sees no refusal of the engine, by any item nor by a list's "Dodaj" and "Edytuj"; modal
-// windows are cancelled, messages answered with their default.
+// windows are cancelled. Whatever an item says counts as saying why (its boxes are read back and
+// checked for refusals); no item asks a question, so one that does fails the test.
 #include "ProgramTestSupport.h"
 
 #include "uAppBrakFunkcji.h"
@@ -43,6 +44,8 @@ protected:
     void SetUp() override
     {
         Program::SetUp();
+        // "Edytuj" on a list whose first row is a document an earlier test approved asks; declined.
+        komunikaty.allow(QStringLiteral("Wybrany dokument został już zatwierdzony."), vyn::rtl::MessageAnswer::No);
         m_powloka = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &) {
             ++m_otwarcia;
             return m_powlokaDziala;

@@ -85,6 +85,34 @@ protected:
     }
 };
 
+// The boxes a list's form shows besides those of its list, by the list's number. Whether "Edytuj" or
+// "Dodaj" is pressed, and so which box comes, may hang on the rows earlier tests left: those need not
+// come.
+std::vector<ZnanyKomunikat> znaneFormularzom(int n)
+{
+    using vyn::rtl::MessageAnswer;
+    static const std::map<int, std::vector<ZnanyKomunikat>> kZnane{
+        {IDX("MI_KNT"),
+         {{QStringLiteral("Nie można edytować tego kontrahenta!"), "the first contractor is the own company"}}},
+        {IDX("MI_FNN"),
+         {{QStringLiteral("Wybierz odpowiedni rejestr!"), "with no operation a new one asks for its register first",
+           MessageAnswer::Ok, false}}},
+        {IDX("MI_SPR"),
+         {{QStringLiteral("Nie można edytować tego rekordu!"), "the first sales document is no longer editable",
+           MessageAnswer::Ok, false}}},
+        {IDX("MI_ZPR"),
+         {{QStringLiteral("Nie można edytować zatwierdzonego zlecenia produkcyjnego."),
+           "an approved production order an earlier test left", MessageAnswer::Ok, false}}},
+        {IDX("MI_EML"),
+         {{QStringLiteral("Wiadomość nie została wysłana. Czy chcesz zapisać wiadomość?"),
+           "the cancelling user keeps no draft", MessageAnswer::No, false}}},
+    };
+    std::vector<ZnanyKomunikat> znane = znaneListy(n);
+    if (const auto z = kZnane.find(n); z != kZnane.end())
+        znane.insert(znane.end(), z->second.begin(), z->second.end());
+    return znane;
+}
+
 bool dostepny(const QToolButton *b)
 {
     return b && !b->isHidden() && b->isEnabled() && b->isVisible();
@@ -100,6 +128,10 @@ TEST_F(FormularzeList, FormularzListyDoOdczytuIPodpisany)
         wartoscZBazy(QStringLiteral("SELECT LIST(KOD, ',') FROM UPRAWNIENIA")).toString().split(u',');
     const QString pelne = wszystkie.join(u',');
     QStringList bledy;
+    const auto komunikatyListy = [&](int n, const std::vector<ZnanyKomunikat> &znane) {
+        for (const QString &b : bledyKomunikatow(znane, true))
+            bledy << QStringLiteral("[%1] %2").arg(n).arg(b);
+    };
     int formularzy = 0, podgladow = 0;
     for (int n = 0; n < TAppInterface::Size(); ++n) {
         if (!AppIF->ListFrames.Exs(n))
@@ -114,7 +146,7 @@ TEST_F(FormularzeList, FormularzListyDoOdczytuIPodpisany)
         QCoreApplication::processEvents();
         auto *lista = qobject_cast<TxfmListaBazowa *>(ramka);
         if (!lista || !lista->LogicObject || !AppIF->Edits.Exs(lista->LogicObject->Identyfikator())) {
-            komunikaty.clear();
+            komunikatyListy(n, znaneListy(n));
             continue;
         }
         lista->resize(holder->size());
@@ -125,10 +157,12 @@ TEST_F(FormularzeList, FormularzListyDoOdczytuIPodpisany)
             : dostepny(lista->sbDodaj)                               ? lista->sbDodaj
                                                                      : nullptr;
         if (!przycisk) {
-            komunikaty.clear();
+            komunikatyListy(n, znaneListy(n));
             continue;
         }
         ++formularzy;
+        const std::vector<ZnanyKomunikat> znane = znaneFormularzom(n);
+        nazwijPytania(znane);
         for (const QString &u : nacisnijIZbadaj(*lista, przycisk, false, n))
             bledy << QStringLiteral("%1 [%2] %3: %4").arg(klasa).arg(n).arg(przycisk->objectName(), u);
         // The same row as a user who may read it but not change it.
@@ -159,7 +193,7 @@ TEST_F(FormularzeList, FormularzListyDoOdczytuIPodpisany)
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = pelne;
         holder.reset();
         QCoreApplication::processEvents();
-        komunikaty.clear();
+        komunikatyListy(n, znane);
     }
     std::cout << "forms " << formularzy << ", read-only " << podgladow << std::endl;
     EXPECT_GT(formularzy, 70);

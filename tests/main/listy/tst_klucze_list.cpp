@@ -60,7 +60,7 @@ class KluczeList : public Program
 {
 protected:
     // The list frame n opened with the parameters, as the main window's tab holds it; each modal
-    // window it shows is cancelled, a modeless one closed.
+    // window it shows is cancelled, a modeless one closed; a box nobody named goes to m_bledy.
     Otwarcie otworz(int n, const TAppMapa &parametry, QWidget *rodzic)
     {
         Otwarcie o;
@@ -93,8 +93,12 @@ protected:
             if (w != okno.get() && w->isVisible() && !qobject_cast<QMenu *>(w) && w->isWindow()
                 && w->windowType() != Qt::ToolTip)
                 w->close();
+        for (const QString &b : bledyKomunikatow(znaneListy(n), true))
+            m_bledy << QStringLiteral("%1: %2").arg(n).arg(b);
         return o;
     }
+
+    QStringList m_bledy;
 };
 
 // The first output of a procedure with one or two integer outputs, run by the test's own connection
@@ -356,6 +360,7 @@ TEST_F(KluczeList, ZlyKluczNieOproznia)
     EXPECT_GT(listy, 100);
     EXPECT_GT(biorace, 0);
     EXPECT_EQ(bledy.join(u'\n'), QString());
+    EXPECT_EQ(m_bledy.join(u'\n'), QString());
 }
 
 }   // namespace

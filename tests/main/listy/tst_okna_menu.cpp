@@ -4,8 +4,9 @@
 // opens besides a tab (a modal dialog or wizard, or a window of its own) has a title of its own and
 // whole, fits the screen, shows no button caption cut and no two buttons that read the same, and,
 // closed as a cancelling user closes it, leaves no row written. A question an entry asks is answered
-// by the table below, never by a default; the entries left out end the session or the program, or
-// change what every later window looks like.
+// by the table below, never by a default, and every other box it shows is named there with its
+// reason; the entries left out end the session or the program, or change what every later window
+// looks like.
 #include "ProgramTestSupport.h"
 #include "ZmienioneWiersze.h"
 #include "listy/PrzyciskiOkna.h"
@@ -38,11 +39,24 @@ const std::map<QString, const char *> kPominiete{
 // The answers given to the questions an entry asks before its window, in order.
 const std::map<QString, QList<MessageAnswer>> kOdpowiedzi{};
 
+// The plain boxes an entry shows, by the entry's name.
+const ZnanyKomunikat kBezAdministracji{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin"),
+                                       "the administration program is one of its own, not installed beside this one"};
+const ZnanyKomunikat kNiedostepna{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie."),
+                                  "the problem report and the service page are not built in this program"};
+const std::map<QString, std::vector<ZnanyKomunikat>> kKomunikatyMenu{
+    {QStringLiteral("miUruchomTarvoAdmin"), {kBezAdministracji}},
+    {QStringLiteral("nbiTarvoAdmin"), {kBezAdministracji}},
+    {QStringLiteral("miZglosProblem"), {kNiedostepna}},
+    {QStringLiteral("nbiSerwis"), {kNiedostepna}},
+    {QStringLiteral("nbiDfn"), {kBezOdsetekUstawowych}},
+};
+
 // The most windows one entry opens, one after another.
 constexpr int kOkienNaPozycje = 4;
 
 // While it lives, a question (a box with more than "OK") is answered from the script; one the script
-// does not answer is noted and cancelled. Other boxes go to the function it replaced.
+// does not answer is noted and cancelled. Other boxes go to the function it replaced, the recorder.
 class Pytania
 {
 public:
@@ -64,9 +78,8 @@ public:
 private:
     MessageAnswer pytanie(const MessageRequest &r)
     {
-        const MessageAnswer odpowiedz = m_poprzednia ? m_poprzednia(r) : MessageAnswer::Ok;
         if (r.buttons == MessageButtons::Ok)
-            return odpowiedz;
+            return m_poprzednia ? m_poprzednia(r) : MessageAnswer::Ok;
         if (!m_odpowiedzi.isEmpty())
             return m_odpowiedzi.takeFirst();
         m_bledy << QStringLiteral("%1: a question nobody answered [%2] \"%3\"").arg(m_pozycja, r.caption, r.text);
@@ -130,7 +143,8 @@ protected:
             if (oknoUzytkownika(w))
                 przed.insert(w);
         const int okienPrzed = m_okien;
-        const auto oznaczone = kOdpowiedzi.find(pozycja.section(u' ', 1, 1));
+        const QString nazwa = pozycja.section(u' ', 1, 1);
+        const auto oznaczone = kOdpowiedzi.find(nazwa);
         m_pytania->odpowiadaj(pozycja, oznaczone == kOdpowiedzi.end() ? QList<MessageAnswer>{} : oznaczone->second);
         const qint64 zapisane = zmienioneWiersze();
         IF->Log->Info(QStringLiteral("[okna menu] ") + pozycja);
@@ -172,6 +186,10 @@ protected:
                 m_bledy << pozycja + QStringLiteral(": rows written by a cancelled window");
         }
         m_pytania->odpowiadaj(QString(), {});
+        const auto znane = kKomunikatyMenu.find(nazwa);
+        for (const QString &b :
+             bledyKomunikatow(znane == kKomunikatyMenu.end() ? std::vector<ZnanyKomunikat>{} : znane->second))
+            m_bledy << pozycja + QStringLiteral(": ") + b;
     }
 
     // The shown entries of the menu, submenus walked, those left out skipped.
@@ -246,7 +264,7 @@ TEST_F(OknaMenu, KazdeOknoZMenuPodpisaneIWCalosci)
 }   // namespace
 
 // A question an entry asks that the table does not answer is a fault, answered so as to change
-// nothing; a plain message is only recorded.
+// nothing; so is a plain message the table does not name.
 TEST_F(OknaMenu, PytanieBezOdpowiedziToBlad)
 {
     pokazane();
@@ -260,7 +278,7 @@ TEST_F(OknaMenu, PytanieBezOdpowiedziToBlad)
     m_pytania.reset();
     EXPECT_EQ(odpowiedz, MessageAnswer::No);
     EXPECT_EQ(m_bledy,
-              QStringList{QStringLiteral("menu miProba \"Próba\": a question nobody answered [Tarvo] "
-                                         "\"Wykonać kopię?\"")});
-    EXPECT_EQ(komunikaty.count(), 2);
+              (QStringList{QStringLiteral("menu miProba \"Próba\": a question nobody answered [Tarvo] "
+                                          "\"Wykonać kopię?\""),
+                           QStringLiteral("menu miProba \"Próba\": a box nobody named: \"Tylko informacja.\"")}));
 }

@@ -33,6 +33,25 @@ bool surowaNazwa(const QString &podpis, const QString &pole)
     return !pole.isEmpty() && podpis == pole;
 }
 
+// The view each pivot's callers open it with, by the pivot's number; -1 for the generated pivot, which
+// takes its fields from the presentation it is opened with.
+int widokPivota(int n)
+{
+    static const std::map<int, int> kWidoki = {
+        {IDX("PV_ZMW"), IDX("MI_ZMWPV")},
+        {IDX("PV_DPZDS"), IDX("MI_DPZDSPV")},
+        {IDX("PV_MGZWRT"), IDX("MI_MGZWRT")},
+        {IDX("PV_SPR"), IDX("MI_DEWSPRPV")},
+        {IDX("PV_MSZ_ANALIZY"), IDX("MI_MSZANL_TYDZIEN")},
+        {IDX("PV_MSZ_KOSZTY"), IDX("MI_MASZYNY_ANALIZA_KOSZTOW")},
+        {IDX("PV_MSZ_CZASY"), IDX("MI_MASZYNY_ANALIZA_CZASOW")},
+        {IDX("PV_MSZ_PLAN"), IDX("MI_DPL")},
+        {IDX("PV_MRP"), IDX("MI_MWN")},
+    };
+    const auto w = kWidoki.find(n);
+    return w == kWidoki.end() ? -1 : w->second;
+}
+
 class TytulyList : public Program
 {
 protected:
@@ -62,8 +81,11 @@ protected:
             if (w != okno.get() && w->isVisible() && !qobject_cast<QMenu *>(w) && w->isWindow()
                 && w->windowType() != Qt::ToolTip)
                 w->close();
-        komunikaty.clear();
+        for (const QString &b : bledyKomunikatow(sql < 0 ? znaneListy(n) : std::vector<ZnanyKomunikat>{}, true))
+            m_bledy << QStringLiteral("%1: %2").arg(n).arg(b);
     }
+
+    QStringList m_bledy;
 };
 
 TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
@@ -92,13 +114,16 @@ TEST_F(TytulyList, ZadnaListaBezTytuluAniZeZnacznikiem)
     for (int n = 0; n < TAppInterface::Size(); ++n)
         if (AppIF->ListFrames.Exs(n))
             zbadaj(AppIF->ListFrames.Val(n), n, rodzic, sprawdz);
+    // Each pivot over the view its callers give it; the generated one only ever opens over an analysis's
+    // presentation, which these frames have not.
     for (int n = 0; n < TAppInterface::iPIVOT_SIZE; ++n)
-        if (AppIF->Pivots.Exs(n))
-            zbadaj(AppIF->Pivots.Val(n), n, rodzic, sprawdz);
+        if (AppIF->Pivots.Exs(n) && n != IDX("PV_DYN"))
+            zbadaj(AppIF->Pivots.Val(n), n, rodzic, sprawdz, QSize(800, 600), widokPivota(n));
     std::cout << "frames " << ramek << std::endl;
     EXPECT_GT(ramek, 140);
     EXPECT_EQ(bezTytulu.join(u'\n'), QString());
     EXPECT_EQ(surowe.join(u'\n'), QString());
+    EXPECT_EQ(m_bledy.join(u'\n'), QString());
 }
 
 // A column whose dictionary record gives only its name takes the words other records give it; one
@@ -260,31 +285,25 @@ TEST_F(TytulyList, PrzyciskiMieszczaSieW1024NaRoznePodpisy)
                 ramka.window(), QStringLiteral("w1024_%1").arg(QString::fromLatin1(ramka.metaObject()->className())));
         }
     };
-    // Each pivot over the view its callers give it.
-    const std::map<int, int> widokiPivotow = {
-        {IDX("PV_ZMW"), IDX("MI_ZMWPV")},
-        {IDX("PV_DPZDS"), IDX("MI_DPZDSPV")},
-        {IDX("PV_MGZWRT"), IDX("MI_MGZWRT")},
-        {IDX("PV_SPR"), IDX("MI_DEWSPRPV")},
-        {IDX("PV_MSZ_ANALIZY"), IDX("MI_MSZANL_TYDZIEN")},
-        {IDX("PV_MSZ_KOSZTY"), IDX("MI_MASZYNY_ANALIZA_KOSZTOW")},
-        {IDX("PV_MSZ_CZASY"), IDX("MI_MASZYNY_ANALIZA_CZASOW")},
-        {IDX("PV_MSZ_PLAN"), IDX("MI_DPL")},
-        {IDX("PV_MRP"), IDX("MI_MWN")},
-    };
-    // The generated pivot takes its fields and captions from the presentation it is opened with.
+    // Each pivot over the view its callers give it; the generated one takes its fields and captions
+    // from the presentation it is opened with.
+    int widokow = 0;
     for (int n = 0; n < TAppInterface::iPIVOT_SIZE; ++n)
         if (AppIF->Pivots.Exs(n) && n != IDX("PV_DYN")) {
-            const auto widok = widokiPivotow.find(n);
-            EXPECT_NE(widok, widokiPivotow.end()) << "pivot " << n << " without its view here";
-            if (widok != widokiPivotow.end())
-                zbadaj(AppIF->Pivots.Val(n), n, rodzic, sprawdzPivoty, obszar, widok->second);
+            const int widok = widokPivota(n);
+            EXPECT_GE(widok, 0) << "pivot " << n << " without its view here";
+            if (widok >= 0) {
+                ++widokow;
+                zbadaj(AppIF->Pivots.Val(n), n, rodzic, sprawdzPivoty, obszar, widok);
+            }
         }
     std::cout << "pivots " << pivotow << std::endl;
-    EXPECT_EQ(pivotow, int(widokiPivotow.size()));
+    EXPECT_EQ(pivotow, widokow);
+    EXPECT_EQ(widokow, 9) << "the pivots with their views above";
     EXPECT_EQ(surowe.join(u'\n'), QString());
     EXPECT_EQ(powtorzonePola.join(u'\n'), QString());
     EXPECT_EQ(ucietePola.join(u'\n'), QString());
+    EXPECT_EQ(m_bledy.join(u'\n'), QString());
     // Every widget text these windows asked for has its Polish text (none showed its English default).
     EXPECT_EQ(vyn::widgets::takeUntranslatedWidgetTexts().join(u'\n'), QString());
 }

@@ -153,6 +153,10 @@ TEST_F(UsunSystemowe, KazdaListaMowiDlaczegoNieUsuwa)
     for (const Wbudowany &w : wbudowane())
         obiekty.emplace(AppIF->Logs.Val(w.n), w);
     QStringList bledy, sprawdzone;
+    const auto otwarcie = [&](int n) {
+        for (const QString &b : bledyKomunikatow(znaneListy(n), true))
+            bledy << QStringLiteral("%1: %2").arg(n).arg(b);
+    };
     for (int n = 0; n < TAppInterface::Size(); ++n) {
         if (!AppIF->ListFrames.Exs(n))
             continue;
@@ -175,16 +179,17 @@ TEST_F(UsunSystemowe, KazdaListaMowiDlaczegoNieUsuwa)
                 });
                 if (pokazany != w.klucze.cend()) {
                     sprawdzone << klasa;
-                    komunikaty.clear();
+                    otwarcie(n);
                     lista->sbUsun->click();
                     QCoreApplication::processEvents();
                     if (const QString blad = odmowa(w, *pokazany); !blad.isEmpty())
                         bledy << klasa + u' ' + opisWbudowanego(w, *pokazany) + QStringLiteral(": ") + blad;
+                    komunikaty.clear();
                 }
             }
         }
         zamknijOkna();
-        komunikaty.clear();
+        otwarcie(n);
     }
     std::cout << "lists showing a built-in row with \"Usuń\" " << sprawdzone.size() << ": "
               << sprawdzone.join(QStringLiteral(", ")).toStdString() << std::endl;

@@ -39,7 +39,7 @@ TEST_F(SpacerCechy, DodajEdytujUsunZNawigacji)
               QStringLiteral("KOLOR-SPACER"));
 
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM CECHY_GRUPY WHERE ID = %1").arg(id)), QStringLiteral("0"));
@@ -103,7 +103,7 @@ TEST_F(SpacerCechy, WariantyZZakladkiAsortymentu)
 
     // "Usuń": after the question the variant's product row, its features row and modifiers go.
     cechy->Refresh(wariant.toInt());
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     cechy->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT (SELECT COUNT(*) FROM PRODUKTY WHERE ID = %1) + (SELECT COUNT(*) FROM "

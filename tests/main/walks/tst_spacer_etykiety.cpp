@@ -48,7 +48,7 @@ TEST_F(SpacerEtykiety, DodajEdytujUsunZMenuZamowien)
     zdjecie(lista, QStringLiteral("etk_lista_spacer"));
 
     lista->Refresh(id.toInt());
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     ASSERT_TRUE(nacisnij(lista, "sbUsun"));
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM ETYKIETY WHERE ID = ") + id), QStringLiteral("0"));

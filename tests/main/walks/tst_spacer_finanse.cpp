@@ -79,13 +79,13 @@ TEST_F(SpacerFinanse, WplataWyplataEdytujUsunZNawigacji)
     EXPECT_EQ(operacja(kw), QStringLiteral("-1|40.00|Zaliczka na paliwo|0|%1").arg(raport));
 
     lista->Refresh(kw.toInt());
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.clear();
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE ID = ") + kw), QStringLiteral("0"));
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE ID = ") + kp), QStringLiteral("1"));
-    for (const QString &t : komunikaty.texts())
-        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kCzyUsunac});
     EXPECT_EQ(bledyLogu(), QStringList());
 
     // A user without the right, in a new session: the bar does not offer the operations, nothing is

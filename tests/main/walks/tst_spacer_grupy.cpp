@@ -27,7 +27,7 @@ protected:
     {
         lista->Refresh(id);
         ASSERT_EQ(lista->BiezaceId(), id);
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
         lista->sbUsun->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(tabela).arg(id)),

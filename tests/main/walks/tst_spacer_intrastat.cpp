@@ -74,7 +74,7 @@ TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
         QStringLiteral("2|2013-03-01"));
 
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA WHERE ID = %1").arg(id)),

@@ -104,8 +104,7 @@ TEST_F(SpacerKasjerzy, BezPrawaUzytkownikowNicSieNieOtwieraINieZapisuje)
         QCoreApplication::processEvents();
         EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no user form opened";
     }
-    ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("uprawnień"))) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBezUprawnien});
     dodawanieOdmowione(lista, QStringLiteral("UZYTKOWNICY"));
     EXPECT_EQ(zDrugiego(kasjerzy), przed);
 }

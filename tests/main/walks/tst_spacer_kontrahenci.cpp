@@ -136,7 +136,7 @@ TEST_F(SpacerKontrahenci, DodajEdytujUsunZNawigacji)
     // "Usuń" after the question (the membership goes first: the contractor is referenced).
     wykonaj(QStringLiteral("DELETE FROM KNT_2_KGR WHERE FK_K2K_KNT = %1").arg(id));
     lista->Refresh(id.toInt());
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1").arg(id)), QStringLiteral("0"));

@@ -193,7 +193,7 @@ TEST_F(SpacerListy, DodajEdytujUsunZNawigacji)
     // "Usuń": after the question, with its driver.
     lista->Refresh(id.toInt());
     zdjecie(lista, QStringLiteral("trp_lista_listow"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(stan(id), QString());
@@ -219,15 +219,12 @@ TEST_F(SpacerListy, DodajEdytujUsunZNawigacji)
     const QString stanPrzed = stan(zostaje);
     for (QToolButton *b : {bezPrawa->sbDodaj, bezPrawa->sbEdytuj, bezPrawa->sbUsun}) {
         SCOPED_TRACE(b->objectName().toStdString());
-        const int komunikatyPrzed = komunikaty.count();
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.clear();
         DialogAnswers odpowiedzi;
         b->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no window opened";
-        ASSERT_GT(komunikaty.count(), komunikatyPrzed);
-        EXPECT_TRUE(komunikaty.texts().last().contains(QStringLiteral("uprawnień")))
-            << komunikaty.texts().last().toStdString();
+        EXPECT_EQ(komunikaty.texts(), QStringList{kBezUprawnien});
     }
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_EWIDENCJA")), przed);
     EXPECT_EQ(stan(zostaje), stanPrzed);
@@ -381,12 +378,12 @@ TEST_F(SpacerListy, ZaladunekWystawiaDokumentyWidoczneWZakladkach)
     lista->Refresh(lpe.toInt());
     ASSERT_EQ(lista->BiezaceId(), lpe.toInt());
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów "
+                                     "nie objętych jeszcze żadnym wydaniem. Czy kontynuować?"),
+                      vyn::rtl::MessageAnswer::Yes);
     ASSERT_TRUE(nacisnij(lista, "sbWyd"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów "
-                                         "nie objętych jeszcze żadnym wydaniem. Czy kontynuować?")});
+    EXPECT_EQ(komunikaty.pending(), 0);
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_TRANSPORT T JOIN DOKUMENTY_EWIDENCJA E ON "
                                        "E.ID = T.FK_DEW JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE K.KOD = 'WZ' AND "
                                        "E.STATUS = 1 AND T.FK_LPREW = ")

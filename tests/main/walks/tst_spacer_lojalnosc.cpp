@@ -54,7 +54,7 @@ TEST_F(SpacerLojalnosc, DodajEdytujUsunKarteZMenuSprzedazy)
     zdjecie(lista, QStringLiteral("loy_karty_spacer"));
 
     lista->Refresh(id.toInt());
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     ASSERT_TRUE(nacisnij(lista, "sbUsun"));
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM KARTY_LOJALNOSCIOWE WHERE ID = ") + id),

@@ -96,12 +96,12 @@ TEST_F(SpacerPracownicy, DodajEdytujUsunZNawigacji)
 
     lista->Refresh(id);
     ASSERT_EQ(lista->BiezaceId(), id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.clear();
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE ID = %1").arg(id)), QStringLiteral("0"));
-    for (const QString &t : komunikaty.texts())
-        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kCzyUsunac});
     EXPECT_EQ(bledyLogu(), QStringList());
 
     // Without the right to add employees, in a new session: "Dodaj" answers with the rights
@@ -172,8 +172,7 @@ TEST_F(SpacerPracownicy, KalendarzPracownikowDoFormularzaUrlopu)
     EXPECT_EQ(liczba, QStringLiteral("4"));
     EXPECT_EQ(odczyt(), QStringLiteral("2027-02-04|4"));
     EXPECT_TRUE(barUrlopu(*f, urp).isValid());   // read again after the save
-    for (const QString &t : komunikaty.texts())
-        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
     EXPECT_EQ(bledyLogu(), QStringList());
 
     // Without the right to edit employee records: the rights message, no form, the row as it was.

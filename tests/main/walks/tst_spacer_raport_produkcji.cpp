@@ -90,15 +90,14 @@ TEST_F(SpacerRaportProdukcji, OkresGenerujIListyZNawigacji)
     nowaSesjaBezPrawa("UPR_PRD");
     {
         DialogAnswers odpowiedzi;
-        const int komunikatyPrzed = komunikaty.count();
+        komunikaty.clear();
         EXPECT_FALSE(kliknij("nbgrProdukcja", "nbiRaportProdukcji"));
         const int i = okno->nbMain->itemIndex(QStringLiteral("nbiRaportProdukcji"));
         ASSERT_GE(i, 0);
         okno->WykonajPolecenie(okno->nbMain->itemTag(i));
         QCoreApplication::processEvents();
         EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no form opened";
-        ASSERT_EQ(komunikaty.count(), komunikatyPrzed + 1);
-        EXPECT_TRUE(komunikaty.texts().last().contains(QStringLiteral("uprawnień")));
+        EXPECT_EQ(komunikaty.texts(), QStringList{kBezUprawnien});
     }
 }
 

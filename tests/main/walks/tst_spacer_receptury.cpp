@@ -147,7 +147,7 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
             ASSERT_NE(nowy, skopiowany);
             skladniki->sbEdytuj->click();   // the component form again
             QCoreApplication::processEvents();
-            komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+            komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
             skladniki->Refresh(skopiowany);
             ASSERT_EQ(skladniki->BiezaceId(), skopiowany);
             skladniki->sbUsun->click();
@@ -228,7 +228,8 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
     // "Usuń": asked, then gone with its components and waste.
     lista->Refresh(kopia);
     ASSERT_EQ(lista->BiezaceId(), kopia);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.clear();
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT (SELECT COUNT(*) FROM RECEPTURY WHERE ID = %1) || '/' || (SELECT "
@@ -237,8 +238,7 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
                             .arg(kopia)),
               QStringLiteral("0/0/0"));
     EXPECT_EQ(bledyLogu(), QStringList());
-    for (const QString &t : komunikaty.texts())
-        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kCzyUsunac});
 
     // A user without the recipes' right, in a new session: none of the four buttons.
     nowaSesjaBezPrawa("UPR_PRD_RCP");

@@ -22,10 +22,12 @@ TEST_F(SpacerRejestry, DodajEdytujUsunZNawigacji)
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · LISTA REJESTRÓW KASOWYCH/BANKOWYCH · "));
 
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);   // "Czy otworzyć raport kasowo-bankowy ...?"
+    komunikaty.clear();
+    komunikaty.expect(QStringLiteral("Czy otworzyć raport kasowo-bankowy dla nowego rachunku?"),
+                      vyn::rtl::MessageAnswer::No);
     formularzListy(lista->sbDodaj, {{"edKod", "RJ-SPACER"}, {"rgRodzaj", "0"}, {"cbOkres_Raportow", "2"}});
-    ASSERT_FALSE(komunikaty.texts().isEmpty());
-    EXPECT_EQ(komunikaty.texts().last(), QStringLiteral("Czy otworzyć raport kasowo-bankowy dla nowego rachunku?"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Czy otworzyć raport kasowo-bankowy dla nowego rachunku?")});
     const int id = zDrugiego(QStringLiteral("SELECT ID FROM RACHUNKI_BANKOWE WHERE KOD = 'RJ-SPACER'")).toInt();
     ASSERT_GT(id, 0);
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT R.REJESTR || '|' || R.RODZAJ || '|' || R.NR_RACHUNKU || '|' || "
@@ -41,7 +43,7 @@ TEST_F(SpacerRejestry, DodajEdytujUsunZNawigacji)
               QStringLiteral("Kasa główna"));
 
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM RACHUNKI_BANKOWE WHERE ID = %1").arg(id)),

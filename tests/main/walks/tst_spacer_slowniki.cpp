@@ -173,7 +173,7 @@ TEST_F(SpacerSlowniki, DodajEdytujUsunZMenuINawigacji)
         EXPECT_EQ(zDrugiego(odczyt), QString::fromUtf8(s.poZmianie));
 
         lista->Refresh(id);
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
         lista->sbUsun->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(

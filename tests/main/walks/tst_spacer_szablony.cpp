@@ -97,7 +97,7 @@ TEST_F(SpacerSzablony, EdycjaIUsuniecieZListySzablonowWydruku)
         ASSERT_NE(lista, nullptr);
         lista->Refresh(wsc.toInt());
         ASSERT_EQ(lista->BiezaceId(), wsc.toInt());
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
         EXPECT_TRUE(nacisnij(lista, "sbUsun"));
         QCoreApplication::processEvents();
         static_cast<QDialog *>(o)->reject();

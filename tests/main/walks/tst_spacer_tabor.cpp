@@ -34,7 +34,7 @@ TEST_F(SpacerTabor, DodajEdytujUsunZNawigacji)
               QStringLiteral("WZ-SPACER-2"));
 
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM TABOR_SAMOCHODOWY WHERE ID = %1").arg(id)),

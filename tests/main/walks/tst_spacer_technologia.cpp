@@ -34,7 +34,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
             ASSERT_NE(kod, nullptr);
             kod->changeValue(QStringLiteral("SP-OTC"));
             EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
-            EXPECT_EQ(komunikaty.texts().last(), QStringLiteral("Nie wybrano typu gniazda produkcyjnego."));
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano typu gniazda produkcyjnego.")});
             EXPECT_TRUE(nacisnij(o, "btAnuluj"));
         });
         lista->sbDodaj->click();
@@ -88,7 +88,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT NAZWA FROM OPERACJA_TECHNOLOGICZNA WHERE ID = %1").arg(id)),
               QStringLiteral("Frezowanie"));
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA WHERE ID = %1").arg(id)),

@@ -40,11 +40,12 @@ TEST_F(SpacerUzytkownicy, DodajEdytujBezUsuwaniaZMenu)
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT NAZWA FROM UZYTKOWNICY WHERE ID = %1").arg(id)),
               QStringLiteral("Jan Spacerowy-Nowak"));
 
-    // No delete: no button, and the frame's delete refuses.
+    // No delete: no button, and the frame's delete does nothing, without asking.
     lista->Refresh(id);
     EXPECT_FALSE(nacisnij(lista, "sbUsun"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.clear();
     lista->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID = %1").arg(id)), QStringLiteral("1"));
     EXPECT_EQ(bledyLogu(), QStringList());
 

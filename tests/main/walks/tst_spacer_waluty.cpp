@@ -38,7 +38,7 @@ TEST_F(SpacerWaluty, DodajEdytujUsunZNawigacji)
               QStringLiteral("Funt brytyjski"));
 
     lista->Refresh(id);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kCzyUsunac, vyn::rtl::MessageAnswer::Yes);
     lista->sbUsun->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM WALUTY WHERE ID = %1").arg(id)), QStringLiteral("0"));

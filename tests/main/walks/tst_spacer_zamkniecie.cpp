@@ -31,13 +31,13 @@ TEST_F(SpacerZamkniecie, PytaPrzedZamknieciemNadOtwartymFormularzem)
         ASSERT_NE(pole, nullptr);
         pole->changeValue(QStringLiteral("ZAMKNIECIE"));
         komunikaty.clear();
-        komunikaty.answer(vyn::rtl::MessageAnswer::No);
+        komunikaty.expect(kPytanie, vyn::rtl::MessageAnswer::No);
         okno->close();
         otwartyPoOdmowie = okno->isVisible();
         EXPECT_EQ(komunikaty.texts(), QStringList{kPytanie});
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kPytanie, vyn::rtl::MessageAnswer::Yes);
         okno->close();
-        EXPECT_EQ(komunikaty.count(), 2);
+        EXPECT_EQ(komunikaty.texts(), (QStringList{kPytanie, kPytanie}));
     });
     lista->sbDodaj->click();
     EXPECT_TRUE(otwartyPoOdmowie);

@@ -210,8 +210,10 @@ TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
         EXPECT_TRUE(nacisnij(o, "btWybierz"));
     };
     kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
-    // Its items left first: the invoice is removed and the reservations are the order's again.
+    // Its items left first, the changes dropped: the invoice is removed and the reservations are the
+    // order's again.
     kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btAnuluj")); };
+    komunikaty.expect(QStringLiteral("Czy na pewno anulować wszystkie zmiany?"), vyn::rtl::MessageAnswer::Yes);
     const QString rezerwacje = QStringLiteral("SELECT LIST(L.FK_DEW || ':' || CAST(Z.RZW_ILOSC AS INTEGER), ',') FROM "
                                               "REZERWACJE Z JOIN DOKUMENTY_POZYCJE L ON L.ID = Z.FK_RZW_DPZ JOIN "
                                               "DOKUMENTY_POZYCJE O ON O.ID = L.ID OR O.ID = L.FK_DPZ_ZAMOWIENIE_ WHERE "
@@ -330,8 +332,7 @@ TEST_F(SpacerZamowienia, NoweZamowienieOdbiorcyBezOdmowyAdministratorowi)
     zOknami("nowe_zamowienie_odbiorcy", [&] { return nacisnij(lista, "sbDodaj") ? 1 : 0; });
     EXPECT_EQ(okna,
               (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmSmgWdLst"), QStringLiteral("TfmDpzZoLst")}));
-    for (const QString &t : komunikaty.texts())
-        EXPECT_FALSE(t.contains(QStringLiteral("uprawnień")) || bladSilnika(t)) << qPrintable(t);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
     EXPECT_EQ(bledyLogu(), QStringList());
 }
