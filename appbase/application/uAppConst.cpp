@@ -189,7 +189,7 @@ void TAppConst::AddSettings()
     Add(QStringLiteral("MTX_S"), QString::number(4));
     Add(QStringLiteral("MTX_P"), QString::number(5));
     Add(QStringLiteral("SCIEZKA_PROGRAMU"), base);
-    Add(QStringLiteral("SCIEZKA_TARVO_ADMIN"), programDir + QStringLiteral("VynAdmin"));
+    Add(QStringLiteral("SCIEZKA_TARVO_ADMIN"), programDir + QStringLiteral("TarvoAdmin"));
     Add(QStringLiteral("PLIK_PROGRAMU"), program);
     Add(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW"), base + QStringLiteral("tmp/"));
     Add(QStringLiteral("PROSZE_CZEKAC_FILM"), base + QStringLiteral("wait.avi"));

@@ -340,7 +340,7 @@ QString KomunikatPolaczenia(int kod)
     case plcBrakWersjiBazy: return QStringLiteral("Niepoprawny plik bazy danych!");
     case plcKonwersja:
         return QStringLiteral("Wybrana baza danych wymaga konwersji do nowszej wersji. W tym celu należy uruchomić "
-                              "moduł administracyjny 'VynAdmin'.");
+                              "moduł administracyjny 'TarvoAdmin'.");
     case plcAktualizacja:
         return QStringLiteral("Wybrana baza danych jest w tym momencie aktualizowana do nowej wersji.");
     case plcBrakObiektuPolaczenia: return QStringLiteral("Nie można odczytać obiektu połączenia do bazy danych!");

@@ -101,7 +101,7 @@ bool TfrMain::ZatrzymajSprawdzanieAktualizacji(int ms)
 void TfrMain::PokazKomunikatOAktualizacji()
 {
     paMessage->setText(QStringLiteral("        Pobrano nową wersję programu (") + WersjaOczekujaca
-                       + QStringLiteral("). Uruchom panel administracyjny VynAdmin w celu aktualizacji."));
+                       + QStringLiteral("). Uruchom panel administracyjny TarvoAdmin w celu aktualizacji."));
     paMessage->show();
 }
 

@@ -1029,7 +1029,7 @@ void TfrMain::uruchomAdministracje()
         const QString plik = QDir::toNativeSeparators(program);
         if (IF && IF->Log)
             IF->Log->Warning(QStringLiteral("[TfrMain] Brak programu administracyjnego: ") + plik);
-        AppIF->Kom(QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin (plik %1).").arg(plik),
+        AppIF->Kom(QStringLiteral("Nie udało się odnaleźć modułu administracyjnego TarvoAdmin (plik %1).").arg(plik),
                    vynKmn::kmnInformacja);
         return;
     }

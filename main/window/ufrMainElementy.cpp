@@ -221,7 +221,7 @@ constexpr ElementPaska kPasek[] = {
     {"nbgrTarvo", "SYSTEM", 0, true, pokazany},
     {"nbiPomoc", "Pomoc", 1026, false, zawsze},
     {"nbiSerwis", "Serwis", 1008, false, {R::NazwaProgramu, "TARVO"}},
-    {"nbiTarvoAdmin", "VynAdmin", 1016, false, zawsze},
+    {"nbiTarvoAdmin", "TarvoAdmin", 1016, false, zawsze},
     {"nbiTesty", "Testy", 352, false, vyn},
 };
 

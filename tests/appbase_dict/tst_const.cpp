@@ -43,7 +43,7 @@ TEST(Constants, SettingsRows)
         {"MTX_S", "4"},
         {"MTX_P", "5"},
         {"SCIEZKA_PROGRAMU", base},
-        {"SCIEZKA_TARVO_ADMIN", program + "VynAdmin"},
+        {"SCIEZKA_TARVO_ADMIN", program + "TarvoAdmin"},
         {"PLIK_PROGRAMU", "test_appbase_dict"},
         {"KATALOG_TYMCZASOWY_ZALACZNIKOW", base + "tmp/"},
         {"PROSZE_CZEKAC_FILM", base + "wait.avi"},

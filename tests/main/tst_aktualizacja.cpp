@@ -300,7 +300,7 @@ TEST_F(Aktualizacja, KomunikatWOknieIKlikniecia)
     EXPECT_EQ(okno.WersjaOczekujaca, "5.1.0.3");
     EXPECT_EQ(okno.paMessage->text(),
               QStringLiteral("        Pobrano nową wersję programu (5.1.0.3). Uruchom panel "
-                             "administracyjny VynAdmin w celu aktualizacji."));
+                             "administracyjny TarvoAdmin w celu aktualizacji."));
     EXPECT_EQ(okno.paMessage->height(), 27);
     EXPECT_TRUE(okno.paMessage->font().bold());
 

@@ -516,7 +516,7 @@ TEST_F(Otwieranie, ProgramAdministracyjny)
     QFile::remove(program);
     okno->WykonajPolecenie(1016);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin (plik %1).")
+              QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego TarvoAdmin (plik %1).")
                               .arg(QDir::toNativeSeparators(program))});
     EXPECT_TRUE(wywolania.empty());
 

@@ -40,7 +40,7 @@ const std::map<QString, const char *> kPominiete{
 const std::map<QString, QList<MessageAnswer>> kOdpowiedzi{};
 
 // The plain boxes an entry shows, by the entry's name.
-const ZnanyKomunikat kBezAdministracji{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin"),
+const ZnanyKomunikat kBezAdministracji{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego TarvoAdmin"),
                                        "the administration program is one of its own, not installed beside this one"};
 const ZnanyKomunikat kNiedostepna{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie."),
                                   "the problem report and the service page are not built in this program"};
