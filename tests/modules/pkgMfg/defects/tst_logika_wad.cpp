@@ -160,9 +160,9 @@ TEST_F(LogikaWad, GrupaZWadamiNieJestUsuwana)
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_LE(logikaId(kWkg).UsunRekord(QString::number(m_grupa), &params), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY WHERE ID = %1").arg(m_grupa)), 1);
-    EXPECT_TRUE(komunikaty.texts().join(u'\n').contains(
-        QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji")))
-        << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „wyniki kontroli”.")});
 
     komunikaty.clear();
     EXPECT_EQ(logikaId(kWkg).UsunRekord(QString::number(pusta), &params), 1);
