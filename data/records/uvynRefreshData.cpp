@@ -6,6 +6,8 @@
 
 #include "DataSet.h"
 
+#include <algorithm>
+
 namespace {
 const QString kWhereMarker = QStringLiteral("_@");
 
@@ -151,6 +153,12 @@ bool TvynRefreshData::holdsRow(int key) const
         return false;
     if (!where.isEmpty() && !where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive))
         return true;   // a clause of another shape: located as before
+    // A detail list's clause names its master's column, which only its own query binds; it holds
+    // one master's rows, so locating among them reads little.
+    const TvynConditions all = allConditions();
+    if (std::any_of(all.begin(), all.end(),
+                    [](const auto &entry) { return entry.second.Value2 == vynMasterDetailCondition; }))
+        return true;
     const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
     QString found;
     // A statement that could not run (a back-end without it) locates as before.

@@ -167,6 +167,24 @@ TEST_F(Refresh, PutsTheCursorBack)
     EXPECT_EQ(refresh.GetDistinctList(&list, "NAZWA", false), 0);
 }
 
+// A detail list's condition names its master's column, bound by its own query: new conditions keep
+// its current row without a statement the bare back-end cannot run (and without a box).
+TEST_F(Refresh, ADetailListKeepsItsRowUnderNewConditions)
+{
+    refresh.Conditions.emplace("GRUPA",
+                               TvynDbWhereConditions(woEqual, ":GRUPA", vynMasterDetailCondition, false, false));
+    query.setParam("GRUPA", 2);
+    refresh.GridOrderFields = "ID";
+    refresh.DoRefresh(10);
+    ASSERT_EQ(refresh.xIdRekordu(), 10);
+    EXPECT_EQ(refresh.xIleRekordow(), 7);
+    refresh.FilterConditions.emplace("ID", TvynDbWhereConditions(woLess, "12", "", false, false));
+    refresh.DoRefresh(0);
+    EXPECT_EQ(refresh.xIleRekordow(), 4);
+    EXPECT_EQ(refresh.xIdRekordu(), 10);
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
 TEST_F(Refresh, NothingWithoutABackEnd)
 {
     refresh.MainDb = nullptr;

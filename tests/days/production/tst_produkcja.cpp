@@ -11,8 +11,9 @@
 // window and approved, which gives each rack its serial unit; "Planowanie" puts both on a new
 // production order, numbered by its kind, kept a draft as its message says; "Zlecenia"
 // approves it; the worker's card gets his terminal rights, the worker is dropped on the order in
-// "Przydzielanie zleceń" and the workstation's form demands a worker's login; at the "Terminal" his
-// card logs him in, his two stages start and finish (a work-time row each); the schedule's "Wystaw
+// "Przydzielanie zleceń"; "Maszyny" gives a saw one of his stages, which the saw's "Produkty" tab
+// keeps under "Tylko produkcja niezakończona", and takes it back; the workstation's form demands a
+// worker's login; at the "Terminal" his card logs him in, his two stages start and finish (a work-time row each); the schedule's "Wystaw
 // dokumenty" issues each rack's boards and receives the rack: 2 racks in stock, 10 - 2 x 3 = 4 boards
 // left, the items "Zakończona", the order's status read at the end.
 #include "Dzien.h"
@@ -712,6 +713,42 @@ void przydzial(const QString &zpr, const QString &prc)
     zamknijZakladke();
 }
 
+// PRODUKCJA › Maszyny: the firm's saw given the order's first stage from its planned stages ("+");
+// its "Produkty" tab lists the stage and keeps it, current, when "Tylko produkcja niezakończona" is
+// ticked (the stage is not finished); "Odbierz" hands the stage back, so the order goes on as before.
+void maszynaEtapu(const QString &zpr)
+{
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("INSERT INTO MASZYNY (KOD, NAZWA) VALUES (?, 'Piła formatowa')"),
+                               {kod("PILA-RM")}));
+    const int msz = jeden(QStringLiteral("SELECT ID FROM MASZYNY WHERE KOD = ?"), {kod("PILA-RM")}).toInt();
+    const int etap = jeden(QStringLiteral("SELECT MIN(E.ID) FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I "
+                                          "ON I.ID = E.FK_ZPRPZ WHERE I.FK_ZPR = ?"),
+                           {zpr})
+                         .toInt();
+    const QString maszynaEtapu = QStringLiteral("SELECT COALESCE(FK_MSZ, 0) FROM ETAPY_PRODUKCJI WHERE ID = ?");
+    TxfmListaBazowa *maszyny = dzien::otworzListe({QStringLiteral("PRODUKCJA"), QStringLiteral("Maszyny")});
+    ASSERT_NE(maszyny, nullptr);
+    maszyny->Refresh(msz);
+    ASSERT_EQ(maszyny->BiezaceId(), msz);
+    TxfmListaBazowa *planowane = dzien::lista(maszyny, "TfmEprMszLst");
+    ASSERT_NE(planowane, nullptr) << "the machines' planned stages";
+    planowane->Refresh(etap);
+    ASSERT_EQ(planowane->BiezaceId(), etap);
+    EXPECT_TRUE(dzien::nacisnij(planowane, QStringLiteral("sbPrzydziel")));
+    EXPECT_EQ(jeden(maszynaEtapu, {etap}).toInt(), msz) << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    ASSERT_TRUE(dzien::strona(maszyny, QStringLiteral("Produkty")));
+    TxfmListaBazowa *produkty = dzien::lista(maszyny, "TfmPrcEtpLst");
+    ASSERT_NE(produkty, nullptr) << "the machine's stages";
+    produkty->Refresh(etap);
+    ASSERT_EQ(produkty->BiezaceId(), etap);
+    EXPECT_TRUE(dzien::nacisnij(produkty, QStringLiteral("sbProdukcjaNiezakonczona")));
+    EXPECT_EQ(produkty->BiezaceId(), etap) << "an unfinished stage stays";
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_maszyna"));
+    EXPECT_TRUE(dzien::nacisnij(produkty, QStringLiteral("sbOdbierzMsz")));
+    EXPECT_EQ(jeden(maszynaEtapu, {etap}).toInt(), 0);
+    zamknijZakladke();
+}
+
 // This workstation's "Logowanie pracownika zawsze wymagane" ticked in its form (Kartoteki ›
 // KONFIGURACJA › Stanowiska komputerowe "Edytuj"); the saved form renews the login's workstation.
 void stanowiskoZLogowaniem()
@@ -946,6 +983,10 @@ TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         return;
     kto.krok(produkcja::planista(), QStringLiteral("przydział"));
     przydzial(zpr, prc);
+    if (HasFatalFailure())
+        return;
+    kto.krok(produkcja::planista(), QStringLiteral("maszyna"));
+    maszynaEtapu(zpr);
     if (HasFatalFailure())
         return;
     kto.krok(dzien::administrator(), QStringLiteral("stanowisko"));

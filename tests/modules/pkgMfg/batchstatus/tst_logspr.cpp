@@ -69,7 +69,7 @@ TEST_F(StatusyPartii, SystemoweIBezWierszaOdmawiane)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         FormaSprZapis forma;
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params, wartosci;
         EXPECT_EQ(logSpr().Edytuj(p.id, &params, &wartosci, nullptr), p.edytuj);
         if (p.edytuj == 7) {
@@ -86,15 +86,16 @@ TEST_F(StatusyPartii, SystemoweIBezWierszaOdmawiane)
                   p.usuniety || p.id == 999999 ? 0 : 1);
     }
     // A key that is no number is refused like a missing row.
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params;
     EXPECT_EQ(logSpr().Usun(QStringLiteral("1 OR 1=1"), &params), LogSpr::iNIE_USUWAJ);
+    EXPECT_EQ(komunikaty.texts(), QStringList{usunTekst});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII WHERE ID IN (1, 3)")), 2);
 }
 
 TEST_F(StatusyPartii, TrasaListyPomijaSystemoweBezKomunikatu)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_EQ(logSpr().UsunRekord(QStringLiteral("3"), &params), 0);
     EXPECT_EQ(komunikaty.count(), 0);
@@ -108,7 +109,7 @@ TEST_F(StatusyPartii, TrasaListyPomijaSystemoweBezKomunikatu)
 TEST_F(StatusyPartii, KlonowanieSystemowegoOtwieraNowyRekord)
 {
     FormaSprZapis forma;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params, wartosci;
     EXPECT_EQ(logSpr().Klonuj(3, &params, &wartosci, nullptr), 7);
     EXPECT_EQ(forma.wywolania, QStringList{QStringLiteral("%1 nowy 3").arg(kSpr)});
@@ -120,14 +121,13 @@ TEST_F(StatusyPartii, BezPrawaNicNieOtwieraINieUsuwa)
     const int zwykly = status(QStringLiteral("BEZ-PRAWA"), 0);
     prawa(QString());
     FormaSprZapis forma;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params, wartosci;
     EXPECT_LE(logSpr().Edytuj(zwykly, &params, &wartosci, nullptr), 0);
     EXPECT_LE(logSpr().Usun(QString::number(zwykly), &params), 0);
     EXPECT_TRUE(forma.wywolania.isEmpty());
-    EXPECT_EQ(komunikaty.count(), 2);
-    for (const QString &tekst : komunikaty.texts())
-        EXPECT_TRUE(tekst.contains(QStringLiteral("uprawnień"))) << tekst.toStdString();
+    const QString brakPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    EXPECT_EQ(komunikaty.texts(), (QStringList{brakPrawa, brakPrawa}));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII WHERE ID = %1").arg(zwykly)), 1);
     prawa(vyn::test::PrawaLogiki());
 }

@@ -36,6 +36,7 @@ TEST_F(LogikaWad, ZapisNowegoRekordu)
 {
     const QString grupa = QString::number(m_grupa);
     const QString dlugi = QString(10000, u'ł');
+    const char *const zastrzezony = "Wartość pola 'KOD' nie może rozpoczynać się od sekwencji '!!!!!_____'.";
     const struct
     {
         const char *opis;
@@ -43,7 +44,7 @@ TEST_F(LogikaWad, ZapisNowegoRekordu)
         TAppMapa wartosci;
         int wynik;               // 1: a new key, else the refusing code; 0: any refusal
         const char *pole;        // the failing column named
-        const char *komunikat;   // a message shown (part of it), "" for none
+        const char *komunikat;   // the message shown, "" for none
     } przypadki[] = {
         {"defect without a group", kWkn, {{"KOD", "W-BEZ"}}, -201, "", "Nie wskazano grupy kontroli jakości."},
         {"defect of group 0",
@@ -54,17 +55,17 @@ TEST_F(LogikaWad, ZapisNowegoRekordu)
          "Nie wskazano grupy kontroli jakości."},
         {"defect with its group", kWkn, {{"KOD", "W-OK"}, {"OPIS", "Rysa"}, {"FK_WKG", grupa}}, 1, "", ""},
         {"defect with an empty code", kWkn, {{"KOD", ""}, {"FK_WKG", grupa}}, -102, "KOD", ""},
-        {"defect with the reserved code", kWkn, {{"KOD", "!!!!!_____W"}, {"FK_WKG", grupa}}, 0, "", ""},
+        {"defect with the reserved code", kWkn, {{"KOD", "!!!!!_____W"}, {"FK_WKG", grupa}}, 0, "", zastrzezony},
         {"group with code only", kWkg, {{"KOD", "G-OK"}, {"OPIS", ""}, {"PROCEDURA", ""}}, 1, "", ""},
         {"group with an empty code", kWkg, {{"KOD", ""}}, -102, "KOD", ""},
-        {"group with the reserved code", kWkg, {{"KOD", "!!!!!_____G"}}, 0, "", ""},
+        {"group with the reserved code", kWkg, {{"KOD", "!!!!!_____G"}}, 0, "", zastrzezony},
         {"group with the longest procedure", kWkg, {{"KOD", "G-DLUGA"}, {"PROCEDURA", dlugi}}, 1, "", ""},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const char *tabela = p.identyfikator == kWkn ? "WYNIKI_KONTROLI" : "WYNIKI_KONTROLI_GRUPY";
         const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa wartosci = p.wartosci;
         QString pole;
         const int wynik = logikaId(p.identyfikator).Zapisz(false, QStringLiteral("0"), pole, &wartosci, true, true);
@@ -97,10 +98,7 @@ TEST_F(LogikaWad, ZapisNowegoRekordu)
         if (*p.pole) {
             EXPECT_EQ(pole, QLatin1String(p.pole));
         }
-        if (*p.komunikat) {
-            EXPECT_TRUE(komunikaty.texts().join(u'\n').contains(QString::fromUtf8(p.komunikat)))
-                << komunikaty.texts().join(u'\n').toStdString();
-        }
+        EXPECT_EQ(komunikaty.texts(), *p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList());
     }
 }
 
@@ -133,7 +131,7 @@ TEST_F(LogikaWad, TrasaUsuwania)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa params = bezPytania;
         EXPECT_EQ(logikaId(kWkn).UsunRekord(QString::number(p.id), &params), p.wynik);
         EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
@@ -142,11 +140,12 @@ TEST_F(LogikaWad, TrasaUsuwania)
     }
 
     // The check itself passes a delete whatever the group, a save only with one.
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa bezGrupy{{QStringLiteral("FK_WKG"), QStringLiteral("0")}};
     QString pole;
     EXPECT_EQ(logikaId(kWkn).SprawdzPoprawnosc(QString::number(zwykla), &bezGrupy, pole, false, true), 1);
     EXPECT_EQ(komunikaty.count(), 0);
+    komunikaty.expect(QStringLiteral("Nie wskazano grupy kontroli jakości."));
     EXPECT_EQ(logikaId(kWkn).SprawdzPoprawnosc(QString::number(zwykla), &bezGrupy, pole, true, false),
               LogWkn::iBRAK_GRUPY);
     EXPECT_TRUE(pole.isEmpty());
@@ -157,13 +156,13 @@ TEST_F(LogikaWad, GrupaZWadamiNieJestUsuwana)
 {
     const int pusta = grupa(QStringLiteral("GR-PUSTA"));
     wada(QStringLiteral("W-TRZYMA"), m_grupa);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_LE(logikaId(kWkg).UsunRekord(QString::number(m_grupa), &params), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WYNIKI_KONTROLI_GRUPY WHERE ID = %1").arg(m_grupa)), 1);
-    EXPECT_TRUE(komunikaty.texts().join(u'\n').contains(
-        QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji")))
-        << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „wyniki kontroli”.")});
 
     komunikaty.clear();
     EXPECT_EQ(logikaId(kWkg).UsunRekord(QString::number(pusta), &params), 1);

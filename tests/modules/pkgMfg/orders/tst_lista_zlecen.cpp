@@ -143,7 +143,7 @@ protected:
         okresUzytkownika(1);
         EXPECT_EQ(nieoczekiwane.count(), 0) << nieoczekiwane.texts().join(u'\n').toStdString();
     }
-    MessageRecorder nieoczekiwane;   // any message a case does not record itself
+    MessageRecorder nieoczekiwane{MessageRecorder::Expecting};   // any message a case does not record itself
     QWidget host;
 };
 
@@ -323,11 +323,11 @@ TEST_F(ListaZlecen, UpuszczeniePracownikowIGrupAkordowych)
     ASSERT_NE(l, nullptr);
     const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_PRC_EPR");
-    MessageRecorder odmowa;
+    MessageRecorder odmowa{MessageRecorder::Expecting};
     l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), kluczeGrup, QString::number(z.id[1]));
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
-    EXPECT_EQ(odmowa.texts().filter(QStringLiteral("Nie masz odpowiednich uprawnień")).size(), 1)
-        << qPrintable(odmowa.texts().join(u'\n'));
+    EXPECT_EQ(odmowa.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = %1").arg(z.id[1])),
               0);
     EXPECT_TRUE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), cel));
@@ -378,8 +378,8 @@ TEST_F(ListaZlecen, WydanieSurowcowPytaIMowiIleDokumentow)
         SCOPED_TRACE(p.przypadek);
         dokumenty.wywolania.clear();
         dokumenty.wynik = p.wynik;
-        MessageRecorder komunikaty;
-        komunikaty.answer(p.odpowiedz);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        komunikaty.expect(QStringLiteral("Czy wydać surowce dla wybranych zleceń produkcyjnych?"), p.odpowiedz);
         l->sbWydaj->click();
         ASSERT_GE(komunikaty.count(), 1);
         EXPECT_EQ(komunikaty.texts().front(), QStringLiteral("Czy wydać surowce dla wybranych zleceń produkcyjnych?"));
@@ -402,11 +402,7 @@ TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
     ASSERT_TRUE(naWierszu(*l, z.id[1]));
     // The order changed elsewhere: "Zatwierdź" refreshes its row whatever the approval answered.
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = 'po zatwierdzeniu' WHERE ID = %1").arg(z.id[1]));
-    {
-        MessageRecorder komunikaty;
-        komunikaty.answer(vyn::rtl::MessageAnswer::No);
-        l->sbZatwierdz->click();
-    }
+    l->sbZatwierdz->click();   // the default configuration asks no confirmation
     ASSERT_TRUE(naWierszu(*l, z.id[1]));
     EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainUWAGI")).toString(),
               QStringLiteral("po zatwierdzeniu"));
@@ -450,7 +446,7 @@ TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
 TEST_F(ListaZlecen, SpacerZOknaListyPrzezEdycje)
 {
     const Zlecenia z(QStringLiteral("ZPL-S"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     QStringList okna, widoczne;
     kierowca
@@ -615,8 +611,8 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     };
     EXPECT_FALSE(pokazany()) << "on the order";
     {
-        MessageRecorder pytanie;
-        pytanie.answer(vyn::rtl::MessageAnswer::Yes);
+        MessageRecorder pytanie{MessageRecorder::Expecting};
+        pytanie.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), vyn::rtl::MessageAnswer::Yes);
         TAppMapa usun;
         EXPECT_GT(l->UsunRekord(z.id[0], &usun), 0) << pytanie.texts().join(u'\n').toStdString();
     }

@@ -215,7 +215,7 @@ TEST_F(PlanowanieProduktow, PoleceniaRezerwacjeIWycofanie)
     EXPECT_EQ(p.l->tvMain->rowCount(), 3);
     EXPECT_EQ(p.l->BiezaceId(), nastepny);
     {
-        MessageRecorder blad;
+        MessageRecorder blad{MessageRecorder::Expecting};
         EXPECT_EQ(p.l->ExecCmd(QStringLiteral("x"), nullptr), 0);
         ASSERT_EQ(blad.count(), 1);
         EXPECT_EQ(blad.lastText(), QStringLiteral("Odwołanie do nieistniejącej komendy 'x' !"));
@@ -284,7 +284,7 @@ TEST_F(PlanowanieProduktow, Planowanie2NaBiezaceZlecenie)
         Zastepca<decltype(AppIF->OpenLists), TxfmListaBazowa *> otwarta(AppIF->OpenLists, IDX("MI_ZPR2"), lista.get());
         p.l->Refresh(0);
         p.wybierz({nsr[0], nsr[1]});
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         p.l->sbPlanuj->click();
         const bool przyjete = z == zlecenia[1];
         EXPECT_EQ(komunikaty.count(), przyjete ? 0 : 1);
@@ -495,10 +495,12 @@ TEST_F(PlanowanieProduktow, SpacerZHarmonogramuPrzezPlanuj)
     // Without the right: nothing attached, no window.
     prawa(QStringLiteral("UPR_SPR_CSP_IMD"));
     {
-        MessageRecorder odmowa;
+        MessageRecorder odmowa{MessageRecorder::Expecting};
         wybierz({nsr[0], nsr[1], nsr[2]});
         produkty->sbPlanuj->click();
         EXPECT_EQ(oknoSpecyfikacji(), nullptr);
+        EXPECT_EQ(odmowa.texts(),
+                  QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
         EXPECT_EQ(
             liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR IN (%1, %2, %3) "
                                   "AND FK_ZPR IS NOT NULL")

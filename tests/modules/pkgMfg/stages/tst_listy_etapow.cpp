@@ -188,7 +188,7 @@ protected:
         prawa(vyn::test::PrawaLogiki());
         host.resize(1200, 800);
     }
-    MessageRecorder tlo;   // no message box waits for an answer
+    MessageRecorder tlo{MessageRecorder::Expecting};   // no message box waits for an answer
     QWidget host;
 };
 
@@ -236,8 +236,7 @@ TEST_F(ListyEtapow, KrokCofniecieIMaszynaEtapu)
     std::unique_ptr<TxfmListaBazowa> pozycje(ramka<TxfmListaBazowa>(IDX("MI_ZPRPZ"), IDX("MI_ZPRPZ"), {}, host));
     ASSERT_NE(pozycje, nullptr);
     ASSERT_TRUE(naWierszu(*l, etap));
-    MessageRecorder komunikaty;
-    komunikaty.answer(MessageAnswer::Yes);
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int przed = pozycje->RefreshCount;
     l->Rozpocznijzakonczetap1->trigger();
     EXPECT_EQ(kolumnaEtapu(etap, "ZAKONCZONY"), QStringLiteral("1")) << komunikaty.texts().join(u'\n').toStdString();
@@ -297,7 +296,7 @@ TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
         prawa(kto == Kto::ZPrawem         ? vyn::test::PrawaLogiki()
                   : kto == Kto::Czytelnik ? vyn::test::PrawaLogikiBez({QStringLiteral("UPR_PRD_ZPR_PLN")})
                                           : QString());
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         ModalDriver kierowca;
         if (kto == Kto::ZPrawem) {
             kierowca
@@ -491,7 +490,7 @@ TEST_F(ListyEtapow, PracownicyPrzydzialyIOdbior)
 
     // The planned list's "+" to an inactive worker: the list's own text, nothing written.
     {
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         l->sbPracownicyNieaktywni->setChecked(true);
         ASSERT_TRUE(naWierszu(*l, p.nieaktywny));
         zaznacz(*planowane, {plan.etapy[0]});
@@ -528,7 +527,7 @@ TEST_F(ListyEtapow, PracownicyPrzydzialyIOdbior)
     przydzielone->Refresh(0);
     przydzielone->tvMain->clearSelection();
     przydzielone->tvMain->setFocusedRow(-1);
-    MessageRecorder cisza;
+    MessageRecorder cisza{MessageRecorder::Expecting};
     przydzielone->sbOdbierz->click();
     EXPECT_EQ(cisza.count(), 0);
     l->BeforeDestroy();
@@ -660,7 +659,7 @@ TEST_F(ListyEtapow, PracownicyFiltryIWydruki)
     EXPECT_EQ(wydruki[1].second[QStringLiteral("TYLKO_PRODUKCJA_NIEZAKONCZONA")], QStringLiteral("1"));
     wydruki.clear();
     l->Zlecenia()->ChangeId(0);
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     l->DrukujListe();
     l->DrukujZlecenie();
     l->DrukujEtykiety();
@@ -701,8 +700,8 @@ TEST_F(ListyEtapow, OdmowaLogikiNiczegoNieZmienia)
     zaznacz(*planowane, {plan.etapy[0]});
     const QString przed = kolumnaEtapu(plan.etapy[0], "FK_PRC");
     const int pracownikow = l->RefreshCount, planowanych = planowane->RefreshCount;
-    MessageRecorder komunikaty;
-    komunikaty.answer(MessageAnswer::No);
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
+    komunikaty.expect(QStringLiteral("Wybrano przydzielenie pracownika do zakończonego etapu"), MessageAnswer::No);
     qobject_cast<TfmEprPrcLst *>(planowane)->sbPrzydzielClick();
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Uwaga! Wybrano przydzielenie pracownika do zakończonego "
@@ -722,7 +721,7 @@ TEST_F(ListyEtapow, SpacerZOknaMaszyn)
     for (const bool zPrawem : {true, false}) {
         SCOPED_TRACE(zPrawem ? "with the right" : "without it");
         prawa(zPrawem ? vyn::test::PrawaLogiki() : QString());
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         ModalDriver kierowca;
         kierowca
             .then([&](QWidget *w) {
@@ -742,8 +741,8 @@ TEST_F(ListyEtapow, SpacerZOknaMaszyn)
         EXPECT_EQ(kierowca.pending(), 0);
         EXPECT_EQ(kolumnaEtapu(plan.etapy[0], "FK_MSZ"), zPrawem ? QString::number(m) : QString());
         if (!zPrawem) {
-            ASSERT_EQ(komunikaty.count(), 1);
-            EXPECT_TRUE(komunikaty.texts()[0].contains(QStringLiteral("uprawnień")));
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
         }
         wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_MSZ = NULL WHERE ID = %1").arg(plan.etapy[0]));
     }

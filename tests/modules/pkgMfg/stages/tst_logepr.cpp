@@ -228,7 +228,7 @@ TEST_F(Etapy, ZmianaIlosciToKrokProdukcji)
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa wartosci = c.wartosci;
         wartosci[QStringLiteral("FK_ZPRPZ")] = QString::number(p.id);
         QString pole;
@@ -267,15 +267,23 @@ TEST_F(Etapy, EdycjaWeWlasnejTransakcji)
         int wynik;
         QStringList formy;
         const char *stan;
+        QStringList komunikaty;
     } przypadki[] = {
-        {"an item at 4: no form", s4, "1", 1, 0, {}, "0"},
-        {"the undo and the form's cancel: rolled back", s1, "3", 0, 0, {QString::number(s1)}, "5"},
-        {"the undo and the form's OK: committed", s1, "3", 1, 1, {QString::number(s1)}, "3"},
-        {"a refused step: nothing written", s1, "12", 1, LogEpr::iPONAD_POZYCJE, {QString::number(s1)}, "3"},
+        {"an item at 4: no form", s4, "1", 1, 0, {}, "0", {}},
+        {"the undo and the form's cancel: rolled back", s1, "3", 0, 0, {QString::number(s1)}, "5", {}},
+        {"the undo and the form's OK: committed", s1, "3", 1, 1, {QString::number(s1)}, "3", {}},
+        {"a refused step: nothing written",
+         s1,
+         "12",
+         1,
+         LogEpr::iPONAD_POZYCJE,
+         {QString::number(s1)},
+         "3",
+         {QStringLiteral("Wprowadzona ilość przekracza ilość wynikającą z pozycji zlecenia produkcyjnego.")}},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         formy.clear();
         odpowiedzFormy = c.odpowiedz;
         TAppMapa wartosci{{QStringLiteral("ILOSC_ZAKONCZONA"), QLatin1String(c.ilosc)}};
@@ -283,6 +291,7 @@ TEST_F(Etapy, EdycjaWeWlasnejTransakcji)
         EXPECT_EQ(logika().Edytuj(c.etap, &params, &wartosci, nullptr), c.wynik);
         EXPECT_EQ(formy, c.formy);
         EXPECT_EQ(zakonczona(c.etap), QLatin1String(c.stan));
+        EXPECT_EQ(komunikaty.texts(), c.komunikaty);
     }
 }
 
@@ -330,7 +339,7 @@ TEST_F(Etapy, PrzydzialPracownikaIMaszyny)
          sloty::epr::kPrzydzielPracownika,
          {{"ID_PRACOWNIKA", QString::number(nieaktywny)}, {"FORMATKA_EDYCJI", "0"}},
          b,
-         MessageAnswer::Yes,
+         MessageAnswer::Ok,
          0,
          {QStringLiteral("Nie można przydzielić nieaktywnego pracownika.")},
          "0|0"},
@@ -356,8 +365,9 @@ TEST_F(Etapy, PrzydzialPracownikaIMaszyny)
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        MessageRecorder komunikaty;
-        komunikaty.answer(c.odpowiedz);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        for (const QString &tekst : c.komunikaty)
+            komunikaty.expect(tekst, c.odpowiedz);
         TAppMapa params = c.params;
         TAppMapa wynik;
         EXPECT_EQ(logika().Operacja(c.slot, &params, nullptr, c.id, &wynik), c.wynik);
@@ -436,7 +446,7 @@ TEST_F(Etapy, MaszynaZListy)
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_MSZ = NULL WHERE ID = %1").arg(s));
         formy.clear();
         otwarcia = 0;
