@@ -15,6 +15,7 @@ using vyn::fb::FbErrorKind;
 namespace {
 
 constexpr qint64 kZaDlugaWartosc = 335544914;   // isc_string_truncation: a value longer than its column
+constexpr qint64 kBrakPrawa = 335544352;        // isc_no_priv: the user holds no grant on the object
 
 struct Komunikat
 {
@@ -309,6 +310,8 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad, const Tabel
         return wyjatek;
     if (blad.hasCode(kZaDlugaWartosc))
         return zaDluga(blad, cele);
+    if (blad.hasCode(kBrakPrawa))
+        return QStringLiteral("Brak uprawnień do wykonania tej operacji.");
     const Miejsce m = miejsceBledu(blad.text);
     const QStringList pola = podpisy(m, cele);
     switch (blad.kind) {

@@ -137,9 +137,17 @@ TEST_F(Polaczenie, CredentialsComeFromTheDefinitionWithTheEncipheredPassword)
     AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbuzytkownik"), QStringLiteral("OPERATOR"));
     AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo"),
                                 AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
-    // OPERATOR holds no grant on the test database: the connection's first read is refused.
-    komunikaty.expect(QStringLiteral("(Kod komunikatu: -551/335544352)"));
+    // OPERATOR holds no grant on the test database: the connection's first read is refused, told as
+    // missing rights; the engine's own text goes to the log only.
+    const QString brakPraw = QStringLiteral("Brak uprawnień do wykonania tej operacji.");
+    komunikaty.expect(brakPraw);
+    TvynLogLista log;
+    TvynLogOdbiorca *poprzedni = IF->Log->Przekieruj(&log);
     polacz();
+    IF->Log->Przekieruj(poprzedni);
+    EXPECT_EQ(komunikaty.texts(), QStringList{brakPraw});
+    EXPECT_FALSE(log.Linie().filter(QStringLiteral("no permission")).isEmpty())
+        << log.Linie().join(u'\n').toStdString();
     EXPECT_EQ(AppDM->DbT->User, QStringLiteral("OPERATOR"));
     EXPECT_EQ(AppDM->DbT->Password, QStringLiteral("masterkey"));
     EXPECT_EQ(AppDM->DbTBin->Password, QStringLiteral("masterkey"));

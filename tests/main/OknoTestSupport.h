@@ -12,6 +12,7 @@
 #include "uAppSql.h"
 #include "uLog.h"
 #include "uRejestracja.h"
+#include "uvynDbConnectionManager.h"
 #include "uvynDbTable.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
@@ -26,6 +27,22 @@
 
 
 using Mapa = std::map<QString, QString>;
+
+// The presentation engine's connection "MAIN", as the login opens it with the main back-end's settings
+// (the collector grids of the document lists read through it).
+inline void polaczenieMain()
+{
+    if (TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN")))
+        return;
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+    p.InsOvr(QStringLiteral("CHARACTER_SET"), AppDM->DbT->CharacterSet);
+    p.InsOvr(QStringLiteral("DB_PATH"), AppDM->DbT->Path);
+    p.InsOvr(QStringLiteral("USER"), AppDM->DbT->User);
+    p.InsOvr(QStringLiteral("PASSWORD"), AppDM->DbT->Password);
+    p.InsOvr(QStringLiteral("REPEAT"), 1);
+    IF->Exe(QStringLiteral("DB_CREATE"), &p);
+}
 
 // Every request FRAME_REGISTER hands to the controller "MAIN", as texts; no frame is made.
 class Rejestrator : public TvynFrameController

@@ -233,16 +233,7 @@ protected:
     {
         okno = std::make_unique<TfrMain>();
         okno->PublikujInformacjeBudowy();
-        if (!TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN"))) {
-            TvynParametry p;
-            p.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
-            p.InsOvr(QStringLiteral("CHARACTER_SET"), AppDM->DbT->CharacterSet);
-            p.InsOvr(QStringLiteral("DB_PATH"), AppDM->DbT->Path);
-            p.InsOvr(QStringLiteral("USER"), AppDM->DbT->User);
-            p.InsOvr(QStringLiteral("PASSWORD"), AppDM->DbT->Password);
-            p.InsOvr(QStringLiteral("REPEAT"), 1);
-            IF->Exe(QStringLiteral("DB_CREATE"), &p);
-        }
+        polaczenieMain();
         {
             TvynKartotekiRepositoryItems listy(IF);
         }

@@ -98,6 +98,7 @@ TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
     taby.resize(1200, 800);
     TcxPageControlFrameController kontroler(&taby);
     IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), &kontroler);
+    polaczenieMain();
 
     QStringList bezTytulu, obciete, nieOtwarte, skrzynki;
     int otwarte = 0;
@@ -134,6 +135,8 @@ TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
     EXPECT_GT(otwarte, 40) << qPrintable(nieOtwarte.join(u' '));
     EXPECT_TRUE(bezTytulu.isEmpty()) << qPrintable(bezTytulu.join(u'\n'));
     EXPECT_TRUE(obciete.isEmpty()) << qPrintable(obciete.join(u'\n'));
+    // A list with a collector grid finds its data set on the login's connection.
+    EXPECT_EQ(skrzynki.filter(QStringLiteral("TvynPresentationEntity")), QStringList());
 }
 
 }   // namespace

@@ -55,6 +55,9 @@ protected:
         addTemplate(94501, "PROP", 945, designWithPropData("STARE"), 1);
         addTemplate(4011, "ZLY_SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC; DELETE FROM WYDRUKI_SCHEMATY");
         addTemplate(4012, "SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC");
+        exec(QStringLiteral("INSERT INTO WYDRUKI_GRUPY (ID, KOD, DOSTEPNY, DS_SORTOWANIE) VALUES (947, 'OBCY', 1, "
+                            "'dsMain')"));
+        addTemplate(94701, "OBCY", 947, QByteArray(designWithPropData("X")).replace("dsMain", "dsObcy"), 1);
     }
 
     std::unique_ptr<FormPrintTemplates> form(std::initializer_list<std::pair<const char *, const char *>> entries)
@@ -128,6 +131,18 @@ TEST_F(PrintTemplates, LoadedTemplateShowsItsCodeAndDesign)
     const auto bad = form({{"_@WSC_GRUPA", "44"}});
     EXPECT_EQ(bad->DataSetMain, nullptr);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Nie znaleziono komponentu: dsNieMa"));
+}
+
+// A template naming a data set the print has not is refused with its own box where the group's
+// binding found every component; one box, not two, where the binding has told of the missing one.
+TEST_F(PrintTemplates, ATemplateOfAnotherPrintIsRefusedInOneBox)
+{
+    const QString obcy = QStringLiteral("Szablon używa zbioru danych „dsObcy”, którego ten wydruk nie ma.");
+    messages.clear();
+    messages.expect(obcy);
+    const auto f = form({{"_@WSC_GRUPA", "947"}});
+    EXPECT_EQ(f->DataSetMain, f->dsMain);
+    EXPECT_EQ(messages.texts(), QStringList{obcy});
 }
 
 TEST_F(PrintTemplates, ChoicePopupAndList)

@@ -401,6 +401,7 @@ void TxfrFRWydrukBazowyPrn::AfterCreate()
             rdMain->DoRefresh(false);
         RefreshPreview();
     }
+    m_brakKomponentuZgloszony = false;
     QString drukarka = AppData ? AppData->Val(mapy::kUzytkownik, QStringLiteral("DRUKARKA_DOMYSLNA")) : QString();
     if (drukarka.isEmpty() && AppData)
         drukarka = AppData->Val(mapy::kStanowisko, QStringLiteral("DRUKARKA_DOMYSLNA"));

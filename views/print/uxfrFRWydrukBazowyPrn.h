@@ -173,7 +173,7 @@ private:
     void czytajFirme();
     void ustawOgraniczenia();
     void krokSzablonow();
-    TxfrDaneRaportu *komponentDanych(const QString &nazwa) const;
+    TxfrDaneRaportu *komponentDanych(const QString &nazwa);
     void ustawPoleceniaSchematu();
     void pokazListeSzablonow();
     void edytujDefinicje();
@@ -184,4 +184,5 @@ private:
     TAppMapa m_parametry;
     TAppMapa m_zmienne;
     int m_doWczytania = 0;
+    bool m_brakKomponentuZgloszony = false;   // the binding told of a missing data set already
 };

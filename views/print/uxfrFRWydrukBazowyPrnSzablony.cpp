@@ -29,6 +29,7 @@
 
 #include <exception>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -54,13 +55,15 @@ TLog *logikaSzablonow()
 
 }   // namespace
 
-TxfrDaneRaportu *TxfrFRWydrukBazowyPrn::komponentDanych(const QString &nazwa) const
+TxfrDaneRaportu *TxfrFRWydrukBazowyPrn::komponentDanych(const QString &nazwa)
 {
     if (nazwa.isEmpty())
         return nullptr;
     auto *dane = findChild<TxfrDaneRaportu *>(nazwa);
-    if (!dane)
+    if (!dane) {
         AppIF->Kom(QStringLiteral("Nie znaleziono komponentu: ") + nazwa, vynKmn::kmnInformacja);
+        m_brakKomponentuZgloszony = true;
+    }
     return dane;
 }
 
@@ -139,9 +142,12 @@ void TxfrFRWydrukBazowyPrn::sprobujWczytacSzablon(const QString &szablon)
     if (szablon.isEmpty())
         return;
     QString blad;
+    // A template of another print fails on the data set the binding has just told is missing: one box.
+    const bool brakZgloszony = std::exchange(m_brakKomponentuZgloszony, false);
     if (!frxReport1->loadTemplate(szablon.toUtf8(), &blad)) {
         IF->Log->Error(QStringLiteral("Szablon wydruku %1: %2").arg(IdSchematu).arg(blad));
-        AppIF->Kom(blad, vynKmn::kmnBlad);
+        if (!brakZgloszony)
+            AppIF->Kom(blad, vynKmn::kmnBlad);
         return;
     }
     RefreshPreview();

@@ -149,12 +149,12 @@ TEST_F(Wydruki, WydanieLiniePartieUslugi)
     EXPECT_FALSE(t.contains(usluga));
     EXPECT_TRUE(t.contains(u"KOPIA"));
     EXPECT_FALSE(t.contains(u"ORYGINAŁ"));
-    // Group 40's templates are another print's: the data set they bind is missing, told by the
-    // binding and again by the template.
+    // Group 40's templates are another print's: the data set they bind is missing, told once by the
+    // binding; the template's refusal of the same data set goes to the log.
     komunikaty.expect(QStringLiteral("Nie znaleziono komponentu: dsSerwis"));
-    komunikaty.expect(QStringLiteral("Szablon używa zbioru danych „serwis”, którego ten wydruk nie ma."));
     drukuj("PI_DEWWZ", id, {{"_@WSC_GRUPA", "40"}});
     EXPECT_EQ(m_params.at(QStringLiteral("_@WSC_GRUPA")), u"40");
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono komponentu: dsSerwis")});
 }
 
 // The customer orders an issue was made for, from either side of the link.
