@@ -653,7 +653,7 @@ TEST_F(LogikaKontroli, ListaPartiiKontroli)
 
     // Finishing: "no" changes nothing; "yes" finishes, and the ticked box hides the batch.
     komunikaty.clear();
-    const QString zakonczyc = QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?");
+    const QString zakonczyc = QStringLiteral("Czy na pewno zakończyć kontrolę jakości wybranej partii?");
     komunikaty.expect(zakonczyc, vyn::rtl::MessageAnswer::No);
     l->btZakonczClick();
     EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
@@ -840,7 +840,7 @@ TEST_F(LogikaKontroli, RaportKontroliDoPdf)
 TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
 {
     AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
-    komunikaty.expect(QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?"),
+    komunikaty.expect(QStringLiteral("Czy na pewno zakończyć kontrolę jakości wybranej partii?"),
                       vyn::rtl::MessageAnswer::Yes);
     ModalDriver kierowca;
     QStringList okna;
