@@ -236,7 +236,7 @@ void TfmPrtKjkLst::btKontrolaClick()
 void TfmPrtKjkLst::btZakonczClick()
 {
     const int id = BiezaceId();
-    if (id < 1 || !LogicObject || !tak(QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?")))
+    if (id < 1 || !LogicObject || !tak(QStringLiteral("Czy na pewno zakończyć kontrolę jakości wybranej partii?")))
         return;
     TAppMapa params, wynik;
     if (LogicObject->Operacja(sloty::kjk::kZakonczKontrole, &params, this, id, &wynik) > 0)

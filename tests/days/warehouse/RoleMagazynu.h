@@ -27,4 +27,14 @@ inline const dzien::Rola &magazynierMagazynow()
     return rola;
 }
 
+// The quality inspector: the control of received batches. A control's start marks its batch through
+// the batch logic, which asks the receipts' right.
+inline const dzien::Rola &kontroler()
+{
+    static const dzien::Rola rola{QStringLiteral("kontroler jakości"),
+                                  QStringLiteral("D-KONTROLER"),
+                                  {QStringLiteral("UPR_MGZ_KJK_RLZ"), QStringLiteral("UPR_MGZ_DST")}};
+    return rola;
+}
+
 }   // namespace magazyn

@@ -32,7 +32,7 @@ class Wydania : public ::testing::Test
 protected:
     static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 using OknoListy = OknoListyZastepca;
@@ -158,6 +158,7 @@ TEST_F(Wydania, DodajPytaONajpierwOPracownika)
     EXPECT_EQ(formy[0], (TAppMapa{{"TEMP_ID", "7"}, {"FK_PRZR_PRC", "0"}}));
     QString pole;
     EXPECT_EQ(logPrzr().SprawdzPoprawnosc(QStringLiteral("0"), &formy[0], pole, false, false), -301);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano pracownika.")});
 
     pracownicy.klucz = 12;
     TAppMapa drugi;

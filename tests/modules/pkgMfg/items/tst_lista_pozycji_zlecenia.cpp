@@ -23,6 +23,7 @@
 #include "uAppInterface.h"
 #include "uvynParametry.h"
 #include "uxfmListaZalezna.h"
+#include "uTarvoIF.h"
 #include "uvynZakladki.h"
 #include "uxfrLista.h"
 #include "ufmZprPzLst.h"
@@ -54,6 +55,7 @@ using namespace mfg_test;
 using vyn::rtl::MessageAnswer;
 
 constexpr int kZprpz = IDX("MI_ZPRPZ");
+const QString kWszystkieEtapy = QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?");
 
 // A logic object standing in for another plug-in's: the calls of its slots, answered with `wynik`.
 struct LogikaZapisu : TLog
@@ -181,7 +183,7 @@ protected:
         host.resize(1200, 700);
     }
     void TearDown() override { EXPECT_EQ(nieoczekiwane.count(), 0) << nieoczekiwane.texts().join(u'\n').toStdString(); }
-    MessageRecorder nieoczekiwane;   // any message a case does not record itself
+    MessageRecorder nieoczekiwane{MessageRecorder::Expecting};   // any message a case does not record itself
     QWidget host;
 };
 
@@ -278,7 +280,7 @@ TEST_F(ListaPozycji, PoleceniaLogikiProdukcji)
     EXPECT_EQ(wlaczone(), QStringLiteral("0000"));
     EXPECT_EQ(l->ExecCmd(QStringLiteral("aktywuj_logike_produkcji"), nullptr), 1);
     EXPECT_EQ(wlaczone(), QStringLiteral("1111"));
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_EQ(l->ExecCmd(QStringLiteral("x"), nullptr), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Odwołanie do nieistniejącej komendy 'x' !")});
     EXPECT_EQ(wlaczone(), QStringLiteral("1111"));
@@ -349,8 +351,8 @@ TEST_F(ListaPozycji, WywolaniaInnychModulow)
         SCOPED_TRACE(w.wynik);
         dokumenty.wynik = w.wynik;
         dokumenty.wywolania.clear();
-        MessageRecorder komunikaty;
-        komunikaty.answer(MessageAnswer::Yes);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        komunikaty.expect(QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"), MessageAnswer::Yes);
         l->sbWydaj->click();
         EXPECT_EQ(komunikaty.texts(), w.teksty);
         ASSERT_EQ(dokumenty.wywolania.size(), 1u);
@@ -358,8 +360,8 @@ TEST_F(ListaPozycji, WywolaniaInnychModulow)
     }
     {
         dokumenty.wywolania.clear();
-        MessageRecorder komunikaty;
-        komunikaty.answer(MessageAnswer::No);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        komunikaty.expect(QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"), MessageAnswer::No);
         l->sbWydaj->click();
         EXPECT_TRUE(dokumenty.wywolania.empty()) << "\"no\" calls nothing";
     }
@@ -462,7 +464,7 @@ TEST_F(ListaPozycji, EdycjaPozycjiIRozdzielenie)
 
     // The produced quantity: at 1 refused, at 2 the correction form.
     otwarcia.clear();
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ASSERT_TRUE(naWierszu(*l, z.pozycje[1]));
     l->miEdytuj_Ilosc_Wyprodukowana->setEnabled(true);
     l->miEdytuj_Ilosc_Wyprodukowana->trigger();
@@ -480,7 +482,7 @@ TEST_F(ListaPozycji, EdycjaPozycjiIRozdzielenie)
 TEST_F(ListaPozycji, SpacerPrzezFormePozycji)
 {
     const Zlecenie z(QStringLiteral("ZPZ-SF"), {2});
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
     QStringList okna;
     QString uwagiWLiscie;
@@ -571,9 +573,14 @@ TEST_F(ListaPozycji, GranicaTysiacaPieciusetPozycji)
         zaznaczWiele(c.n);
         korekty = 0;
         pozycje.wywolania.clear();
-        MessageRecorder komunikaty;
-        komunikaty.answer(MessageAnswer::Yes);
-        komunikaty.answer(MessageAnswer::Yes);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        if (!c.przyjete)
+            komunikaty.expect(QStringLiteral("Korekta może obejmować jednocześnie nie więcej niż 1500 produktów."));
+        komunikaty.expect(QStringLiteral("Czy zmienić gniazda produkcyjne dla zaznaczonych produktów?"),
+                          MessageAnswer::Yes);
+        if (!c.przyjete)
+            komunikaty.expect(
+                QStringLiteral("Zmiana gniazd może obejmować jednocześnie nie więcej niż 1500 produktów."));
         l->miKorekta->trigger();
         l->miZmienGniazdoProdukcyjne->trigger();
         if (c.przyjete) {
@@ -665,10 +672,9 @@ TEST_F(ListaPozycji, HarmonogramZProduktamiDoPlanowaniaWLewejPolowie)
     wykonaj(
         QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 1 WHERE FK_NSR = %1").arg(doPlanu[2]));
     zaznacz(*l, {zGrupy});
-    MessageRecorder pytanie;
-    pytanie.answer(MessageAnswer::Yes);
+    MessageRecorder pytanie{MessageRecorder::Expecting};
+    pytanie.expect(QStringLiteral("Czy na pewno usunąć wskazany rekord?"), MessageAnswer::Yes);
     EXPECT_EQ(l->UsunRekord(zGrupy, nullptr), 1);
-    EXPECT_EQ(pytanie.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1 AND FK_ZPR IS "
                                     "NULL")
                          .arg(zGrupy)),
@@ -759,12 +765,11 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
     // Two selected: the selection's question and summary; both finished, the others untouched.
     {
         zaznacz(*l, {kolejnosc[0], kolejnosc[1]});
-        MessageRecorder komunikaty;
-        komunikaty.answer(MessageAnswer::Yes);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        komunikaty.expect(kWszystkieEtapy, MessageAnswer::Yes);
         l->sbProdukcja->click();
         EXPECT_EQ(komunikaty.texts(),
-                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?"),
-                               QStringLiteral("Dokonano zmian dla 2 pozycji z 2 zaznaczonych.")}));
+                  (QStringList{kWszystkieEtapy, QStringLiteral("Dokonano zmian dla 2 pozycji z 2 zaznaczonych.")}));
         EXPECT_TRUE(forma.wywolania.isEmpty()) << "no form on the selection's path";
         EXPECT_EQ(stanPozycji(0), QStringLiteral("3:4:1"));
         EXPECT_EQ(stanPozycji(1), QStringLiteral("3:4:1"));
@@ -786,11 +791,10 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
         const int oczekiwany = c.dalej ? wierszZa(*l, id) : id;
         ASSERT_GT(oczekiwany, 0) << "a row after the item";
         forma.wywolania.clear();
-        MessageRecorder komunikaty;
-        komunikaty.answer(MessageAnswer::Yes);
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
+        komunikaty.expect(kWszystkieEtapy, MessageAnswer::Yes);
         l->sbProdukcja->click();
-        EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{kWszystkieEtapy});
         EXPECT_EQ(forma.wywolania, QStringList{QStringLiteral("edycja %1").arg(id)});
         EXPECT_EQ(stanPozycji(c.pozycja), QStringLiteral("3:4:1"));
         EXPECT_EQ(l->BiezaceId(), oczekiwany);
@@ -799,19 +803,32 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
             << "the row reloaded";
     }
     konfiguracja("0");
-    // Refused ("Nie"): the row stays and nothing changes.
+    // Refused ("Nie"), asked about the stage without a worker or, with one, whether to finish: the row
+    // stays and nothing changes.
     const Zlecenie inne(QStringLiteral("ZPZ-PRD-NIE"), {2});
     const int e = etap(inne.pozycje[0], 1);
     l->Refresh(0);
-    zaznacz(*l, {inne.pozycje[0]});
-    MessageRecorder nie;
-    nie.answer(MessageAnswer::No);
-    l->sbProdukcja->click();
-    EXPECT_EQ(nie.count(), 1);
-    EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
-    EXPECT_EQ(l->BiezaceId(), inne.pozycje[0]);
+    const struct
+    {
+        const char *pracownik;   // FK_PRC of the stage
+        QString pytanie;
+    } odmowy[] = {
+        {"0", QStringLiteral("Nie przydzielono pracowników do wszystkich etapów produkcji. Czy kontynuować?")},
+        {"1", kWszystkieEtapy},
+    };
+    for (const auto &c : odmowy) {
+        SCOPED_TRACE(c.pracownik);
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = %1 WHERE ID = %2")
+                    .arg(QLatin1String(c.pracownik))
+                    .arg(e));
+        zaznacz(*l, {inne.pozycje[0]});
+        MessageRecorder nie{MessageRecorder::Expecting};
+        nie.expect(c.pytanie, MessageAnswer::No);
+        l->sbProdukcja->click();
+        EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
+        EXPECT_EQ(l->BiezaceId(), inne.pozycje[0]);
+    }
 }
-
 
 // An item of a recipe whose technology makes batches of one: its edit offers no quantity and its produced
 // quantity is not edited; another batch size offers both.
@@ -856,7 +873,7 @@ TEST_F(ListaPozycji, WielkoscPartiiJedenBezEdycjiIlosci)
         EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_EDYCJA_ILOSCI")), QLatin1String(c.edycjaIlosci));
         EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_ROZDZIEL_ILOSC")), QStringLiteral("1"));
         forma.wywolania.clear();
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         l->miEdytuj_Ilosc_Wyprodukowana->trigger();
         if (c.wyprodukowana) {
             EXPECT_EQ(forma.wywolania.size(), 1);
@@ -979,7 +996,7 @@ TEST_F(ListaPozycji, WystawDokumentyNaGotowejPozycji)
     const int nastepny = wierszZa(*l, dwie[0]);
     ASSERT_GT(nastepny, 0);
     EXPECT_TRUE(l->miDokument->isEnabled());
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     l->miDokument->trigger();
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(forma.wywolania.size(), 3) << "two issues and the receipt";
@@ -1100,12 +1117,17 @@ TEST_F(ListaPozycji, ZakonczenieOdrzuconePrzezBaze)
     auto l = lista({}, host);
     ASSERT_NE(l, nullptr);
     zaznacz(*l, {z.pozycje[0]});
-    MessageRecorder komunikaty;
-    komunikaty.answer(MessageAnswer::Yes);
+    // The refusal's text comes from the function the main program registers.
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
+    komunikaty.expect(kWszystkieEtapy, MessageAnswer::Yes);
     l->sbProdukcja->click();
-    // (The refusal's text comes from the main program's message table, which this test application lacks.)
-    ASSERT_GE(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.texts()[0], QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?"));
+    IF->Funkcje.Del(komunikatySP);
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{kWszystkieEtapy,
+                           QStringLiteral("Nie można zakończyć wskazanej produkcji, ponieważ bieżący "
+                                          "status jest nieodpowiedni. [-356]")}));
     EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(z.pozycje[0])),
               1);

@@ -176,7 +176,7 @@ protected:
     TAppMapa wartosciFormularza;
     TAppMapa wybor;
     int wybrana = 0;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     int m_grupa = 0, m_wada = 0, m_produkt = 0, m_partia = 0;
 };
 
@@ -239,8 +239,9 @@ TEST_F(LogikaKontroli, ZycieKontroliPartii)
     otwarcia.clear();
     EXPECT_EQ(rozpocznij(), 0);
     EXPECT_TRUE(otwarcia.isEmpty());
-    EXPECT_EQ(komunikaty.lastText(), LogKjk::ZlyStatus);
+    EXPECT_EQ(komunikaty.texts(), QStringList{LogKjk::ZlyStatus});
     EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, LogKjk::ZlyStatus));
 
     // Withdrawn through the named function: started again, under control.
     TvynParametry brudnopis(QStringLiteral("ID"), m_partia);
@@ -259,8 +260,7 @@ TEST_F(LogikaKontroli, ZycieKontroliPartii)
     // The finish of a batch without a control shows the status text.
     komunikaty.clear();
     EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 0);
-    EXPECT_EQ(komunikaty.lastText(), LogKjk::ZlyStatus);
-    komunikaty.clear();
+    EXPECT_EQ(komunikaty.texts(), QStringList{LogKjk::ZlyStatus});
 }
 
 TEST_F(LogikaKontroli, InwentaryzacjaWstrzymujeKontrole)
@@ -269,7 +269,8 @@ TEST_F(LogikaKontroli, InwentaryzacjaWstrzymujeKontrole)
     formularz = [](const QString &) { return 1; };
     const QString przed = partia();
     EXPECT_EQ(rozpocznij(), LogKjk::iINWENTARYZACJA);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie można rozpocząć kontroli, ponieważ trwa inwentaryzacja."));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można rozpocząć kontroli, ponieważ trwa inwentaryzacja.")});
     EXPECT_TRUE(otwarcia.isEmpty());
     EXPECT_EQ(kontrola(), 0);
     EXPECT_EQ(partia(), przed);
@@ -278,7 +279,6 @@ TEST_F(LogikaKontroli, InwentaryzacjaWstrzymujeKontrole)
     EXPECT_EQ(rozpocznij(), 1);
     EXPECT_GT(kontrola(), 0);
     AppIF->Logs.Del(IDX("MI_MGZ"));
-    komunikaty.clear();
 }
 
 TEST_F(LogikaKontroli, IloscWadLiczyCzteryMiejsca)
@@ -336,7 +336,8 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     TAppMapa bezWady{{QStringLiteral("FK_KJK"), QString::number(k)}, {QStringLiteral("ILOSC"), QStringLiteral("1")}};
     komunikaty.clear();
     EXPECT_EQ(w2k().Zapisz(false, QStringLiteral("0"), pole, &bezWady, true, true), LogW2k::iBRAK_WADY);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Wada asortymentu' nie może być puste."));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Wada asortymentu' nie może być puste.")});
+    komunikaty.clear();
     const int szesc = wpis(k, "6");
     ASSERT_GT(szesc, 0);
     ASSERT_GT(wpis(k, "3"), 0);
@@ -347,6 +348,7 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
               7);
     // An empty quantity counts as 0 and then fails the required check.
     EXPECT_EQ(wpis(k, ""), -102);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, kjk::kPonadPartie));
 
     // A finished control: no add, no edit, no delete, no history row.
     ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
@@ -358,7 +360,7 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     const int historia = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
     TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_EQ(w2k().UsunRekord(QString::number(szesc), &bezPytania), 0);
-    EXPECT_EQ(komunikaty.lastText(), kZlyStatusWpisu);
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZlyStatusWpisu));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE ID = %1").arg(szesc)), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
 
@@ -370,8 +372,7 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     TAppMapa doBezGrupy{{QStringLiteral("FK_KJK"), QString::number(k2)}};
     komunikaty.clear();
     EXPECT_EQ(w2k().Dodaj(nullptr, &doBezGrupy, nullptr), LogW2k::iBRAK_GRUPY);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości."));
-    komunikaty.clear();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości.")});
 }
 
 // The entry form itself: a new entry shows the preset defect (not changeable), the default quantity
@@ -558,9 +559,8 @@ TEST_F(LogikaKontroli, PartieKontroli)
     EXPECT_EQ(podzialPartii, m_partia);
 
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(QStringLiteral("Czy na pewno usunąć wybrany rekord?"), vyn::rtl::MessageAnswer::No);
     l->DeleteRecord();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wybrany rekord?"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE ID = %1").arg(m_partia)), 1);
 
     ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
@@ -653,11 +653,11 @@ TEST_F(LogikaKontroli, ListaPartiiKontroli)
 
     // Finishing: "no" changes nothing; "yes" finishes, and the ticked box hides the batch.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    const QString zakonczyc = QStringLiteral("Czy na pewno zakończyć kontrolę jakości wybranej partii?");
+    komunikaty.expect(zakonczyc, vyn::rtl::MessageAnswer::No);
     l->btZakonczClick();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(zakonczyc, vyn::rtl::MessageAnswer::Yes);
     l->btZakonczClick();
     EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 1);
     l->Refresh(m_partia);
@@ -668,9 +668,9 @@ TEST_F(LogikaKontroli, ListaPartiiKontroli)
 
     // Withdrawing: asked, then the control is started again.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Czy na pewno wycofać zakończenie kontroli partii?"),
+                      vyn::rtl::MessageAnswer::Yes);
     l->sbDoBrudnopisuClick();
-    EXPECT_EQ(komunikaty.texts().value(0), QStringLiteral("Czy na pewno wycofać zakończenie kontroli partii?"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
 
     // Another warehouse: none of these batches.
@@ -840,7 +840,8 @@ TEST_F(LogikaKontroli, RaportKontroliDoPdf)
 TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
 {
     AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Zakończ": the question
+    komunikaty.expect(QStringLiteral("Czy na pewno zakończyć kontrolę jakości wybranej partii?"),
+                      vyn::rtl::MessageAnswer::Yes);
     ModalDriver kierowca;
     QStringList okna;
     TfmPrtKjkLst *lista = nullptr;
@@ -906,8 +907,6 @@ TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
     EXPECT_EQ(poZapisie, QStringLiteral("1|Wilgotność za wysoka|0|0|0"));
     EXPECT_EQ(poZakonczeniu, QStringLiteral("1|1")) << "a negative result keeps the batch blocked";
     EXPECT_NE(wierszPoZakonczeniu, m_partia) << "the finished control left the list";
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?")});
 }
 
 }   // namespace

@@ -199,7 +199,7 @@ TEST_F(Rcp, WalidacjaIOkresyRozliczone)
                          .arg(QLatin1String(c.start), QLatin1String(c.stop))
                          .arg(c.pomin)
                          .toStdString());
-        MessageRecorder komunikaty;
+        MessageRecorder komunikaty{MessageRecorder::Expecting};
         TAppMapa w{{QStringLiteral("DATA_START"),
                     vyn::rtl::DateTimeToStr(
                         QDateTime::fromString(QLatin1String(c.start), QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
@@ -228,7 +228,7 @@ TEST_F(Rcp, WalidacjaIOkresyRozliczone)
         p.Ins(QStringLiteral("BRAK_KOMUNIKATU"), QString::fromLatin1(cicho));
         return IF->F(QStringLiteral("Ecz_Data_w_okresie_nie_rozliczonym"), &p).toBool();
     };
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     EXPECT_FALSE(funkcja(vyn::rtl::DateToStr(QDate(2026, 3, 31)), "1"));
     EXPECT_TRUE(komunikaty.texts().isEmpty());
     EXPECT_FALSE(funkcja(vyn::rtl::DateToStr(QDate(2026, 3, 31)), "0"));
@@ -444,7 +444,7 @@ TEST_F(Rcp, RejestracjaIlosciNaRejestracjiPracownika)
 // Suspending and resuming: one worker's products, every worker of a stage (after the workers dialog).
 TEST_F(Rcp, WstrzymanieIWznowienie)
 {
-    MessageRecorder komunikaty;   // a failing statement is shown, not waited on
+    MessageRecorder komunikaty{MessageRecorder::Expecting};   // a failing statement is shown, not waited on
     QStringList okna;
     int odpowiedz = 1;
     Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
@@ -574,7 +574,7 @@ int przydzial(int prc, const Etap &etap)
 // (the other worker's registration closed, the labels printed) and the end of work.
 TEST_F(Rcp, HistoriaTerminala)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     auto odczyty = std::make_unique<OdczytyZastepca>();
     Zastepca<decltype(AppIF->Logs), TLog *> zastepcaOdczytow(AppIF->Logs, IDX("MI_ODC"), odczyty.get());
     auto ilosci = std::make_unique<IlosciZastepca>();
@@ -751,7 +751,7 @@ TEST_F(Rcp, HistoriaTerminala)
 // workers or of groups (a shared member handled once); empty lists are refused in a plain message.
 TEST_F(Rcp, GrupyIKoniecDnia)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     auto odczyty = std::make_unique<OdczytyZastepca>();
     Zastepca<decltype(AppIF->Logs), TLog *> zastepcaOdczytow(AppIF->Logs, IDX("MI_ODC"), odczyty.get());
     const int a = pracownik(QStringLiteral("RCP-GR-A"));
@@ -879,7 +879,7 @@ TEST_F(Rcp, GrupyIKoniecDnia)
 // the product's holders and the operator's answers; assignments read from the test's connection.
 TEST_F(Rcp, SzukanieKoduIPrzydzial)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
     IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     const auto nowy = [](const char *generator) {
@@ -1067,7 +1067,7 @@ TEST_F(Rcp, SzukanieKoduIPrzydzial)
 // registration of one worker on one stage.
 TEST_F(Rcp, OdmowaBazyPoPolsku)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int a = pracownik(QStringLiteral("RCP-ODMOWA"));
     const Etap etap(QStringLiteral("RCP-ODM"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
     const QString e = QString::number(etap.id);
@@ -1097,7 +1097,7 @@ public:
 // lowering keeps everything).
 TEST_F(Rcp, UsuwanieRejestracji)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     auto ilosci = std::make_unique<IlosciZastepca>();
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
     const int a = pracownik(QStringLiteral("RCP-USUN"));
@@ -1214,7 +1214,7 @@ TEST_F(Rcp, UsuwanieRejestracji)
 // not suspended (or lies on a finished stage) is not resumed.
 TEST_F(Rcp, StartIWznowienieBezRejestracji)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
     IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     const int a = pracownik(QStringLiteral("RCP-START"));
@@ -1272,7 +1272,7 @@ TEST_F(Rcp, StartIWznowienieBezRejestracji)
 // when the item's production ends (its last stage), always.
 TEST_F(Rcp, EtykietyPoZakonczeniu)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     auto ilosci = std::make_unique<IlosciZastepca>();
     Zastepca<decltype(AppIF->Logs), TLog *> zastepcaIlosci(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
     Zastepca<decltype(AppIF->Dialogs), TDialogOpener> oknoIlosci(
@@ -1333,7 +1333,7 @@ namespace logecz_test {
 // test, and a refusal rolls the form's save back with the rest.
 TEST_F(Rcp, EdycjaRejestracji)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
     IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     const int a = pracownik(QStringLiteral("RCP-EDYCJA"));
@@ -1535,6 +1535,8 @@ TEST_F(Rcp, EdycjaRejestracji)
     EXPECT_LT(logika().Edytuj(ecz, nullptr, nullptr, nullptr), 0);
     prawa(vyn::test::PrawaLogiki());
     EXPECT_FALSE(otwarta);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     IF->Funkcje.Del(komunikatySP);
 }
 
@@ -1576,7 +1578,7 @@ QString historiaEtapu(int etap)
 // stage with its quantities is asked; every saved change leaves a history row of the stage.
 TEST_F(Rcp, EdycjaIlosciWykonanej)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int a = pracownik(QStringLiteral("RCP-EIL"));
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     using vyn::rtl::MessageAnswer;
@@ -1716,7 +1718,8 @@ TEST_F(Rcp, EdycjaIlosciWykonanej)
         for (const char *q : z.ilosci)
             iloscEil(ecz, q);
         komunikaty.clear();
-        komunikaty.answer(MessageAnswer::No);
+        if (z.pytanie)
+            komunikaty.expect(kNiezgodnosc, MessageAnswer::No);
         EXPECT_EQ(ilosci().ZgodnoscIlosciEpr_Eil(QString::number(etap.id)), !z.pytanie) << z.etap;
         EXPECT_EQ(komunikaty.texts(), z.pytanie ? QStringList{kNiezgodnosc} : QStringList{}) << z.etap;
         wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
@@ -1733,7 +1736,7 @@ TEST_F(Rcp, EdycjaIlosciWykonanej)
 // the stage is lowered by it with a history row, all at once.
 TEST_F(Rcp, UsuwanieIlosciWykonanej)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int a = pracownik(QStringLiteral("RCP-EIL-U"));
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     {
@@ -1783,7 +1786,7 @@ namespace logecz_test {
 // back, since lowering no stage answers 0.
 TEST_F(Rcp, OdlaczonaRejestracjaEdytowanaAleNieUsuwana)
 {
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     const int a = pracownik(QStringLiteral("RCP-ODL"));
     const Etap etap(QStringLiteral("RCP-ODL"));
     const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
@@ -1798,7 +1801,8 @@ TEST_F(Rcp, OdlaczonaRejestracjaEdytowanaAleNieUsuwana)
     EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, nullptr), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT RODZAJ_OPERACJI FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od "),
+                      vyn::rtl::MessageAnswer::Yes);
     TAppMapa u{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("1")}};
     EXPECT_LE(logika().Usun(QString::number(ecz), &u), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);

@@ -86,7 +86,7 @@ protected:
     }
     int zpr = 0, etap = 0, pracownik = 0;
     std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
 };
 
@@ -309,7 +309,8 @@ TEST_F(OknaEcz, ZmianaGniazdaEtapu)
                     .arg(p.zakonczony)
                     .arg(etap));
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        for (const QString &t : p.pytania)
+            komunikaty.expect(t, p.odpowiedz);
         int wybrane = -1;
         kierowca.then([&](QWidget *w) {
             auto *f = qobject_cast<TfrEprEdc *>(w);
@@ -382,7 +383,8 @@ TEST_F(OknaEcz, MaszynaEtapu)
                     .arg(zapisana)
                     .arg(etap));
         komunikaty.clear();
-        komunikaty.answer(p.odpowiedz);
+        for (const QString &t : p.pytania)
+            komunikaty.expect(t, p.odpowiedz);
         listy.clear();
         int pokazana = -1;
         kierowca.then([&](QWidget *w) {
