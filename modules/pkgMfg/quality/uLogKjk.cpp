@@ -122,6 +122,12 @@ int LogKjk::WstawPustyRekord(TAppMapa *params, TAppMapa *wartosci)
 
 int LogKjk::Rozpocznij(int prt, int epr, int zprpz, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    // The batch is marked through its own logic: its right is asked before anything is written or
+    // shown, and a refused mark takes the control back with it (the caller's transaction).
+    TLog *partie = prt > 0 ? AppIF->Logs.Val(IDX("MI_PRT")) : nullptr;
+    if (partie)
+        if (const int prawo = partie->Prawo(Polecenie::Edytuj, QString::number(prt)); prawo <= 0)
+            return prawo;
     const int id = WstawPustyRekord(params, wartosci);
     if (id <= 0)
         return 0;
@@ -131,14 +137,13 @@ int LogKjk::Rozpocznij(int prt, int epr, int zprpz, TAppMapa *params, TAppMapa *
                 {QStringLiteral("PI_PRT_ID"), QString::number(prt)}};
     AppLog::SPExecute(IDX("SPI_P_KJK_WYPELNIJ"), &we);
     const int wynik = OtworzFormularzEdycji(*this, id, params, wartosci, owner);
-    if (wynik > 0 && prt > 0)
-        if (TLog *partie = AppIF->Logs.Val(IDX("MI_PRT"))) {
-            TAppMapa partia{{QStringLiteral("FK_PRT_KJK"), QString::number(id)},
-                            {QStringLiteral("FK_PRT_SPR"), QStringLiteral("3")}};
-            QString pole;
-            partie->Zapisz(true, QString::number(prt), pole, &partia, false, true);
-        }
-    return wynik;
+    if (wynik <= 0 || !partie)
+        return wynik;
+    TAppMapa partia{{QStringLiteral("FK_PRT_KJK"), QString::number(id)},
+                    {QStringLiteral("FK_PRT_SPR"), QStringLiteral("3")}};
+    QString pole;
+    const int oznaczona = partie->Zapisz(true, QString::number(prt), pole, &partia, false, true);
+    return oznaczona > 0 ? wynik : oznaczona;
 }
 
 int LogKjk::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

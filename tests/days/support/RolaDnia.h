@@ -95,6 +95,8 @@ public:
     bool krok(const Rola &rola, const QString &opis);
     // The rights messages of the current step so far, checked as none.
     void sprawdz();
+    // Takes them instead, for a step whose subject is the refusal.
+    QStringList odmowy() { return m_odmowy.nowe(); }
 
 private:
     bool m_role;

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The inspector holding the control's right alone.
+const dzien::Rola &kontrolerBezPrzyjec()
+{
+    static const dzien::Rola rola{
+        QStringLiteral("kontroler bez przyjęć"), QStringLiteral("D-KONTR-BP"), {QStringLiteral("UPR_MGZ_KJK_RLZ")}};
+    return rola;
+}
+
 TEST(KontrolaJakosci, KontrolerRozpoczynaIKonczyKontrolePartii)
 {
     dzien::okno();
@@ -31,9 +39,28 @@ TEST(KontrolaJakosci, KontrolerRozpoczynaIKonczyKontrolePartii)
     const QString partia = dzien::zBazy(QStringLiteral("SELECT ID FROM PARTIE WHERE RD_FK_PRT_PRD = ?"), {towar});
     ASSERT_FALSE(partia.isEmpty());
 
-    kto.krok(magazyn::kontroler(), QStringLiteral("kontrola jakości"));
+    // Without the receipts' right the batch cannot be marked: refused before the form, nothing kept.
+    kto.krok(kontrolerBezPrzyjec(), QStringLiteral("kontrola bez prawa przyjęć"));
     komunikaty.clear();
     TxfmListaBazowa *lista = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Kontrola jakości partii")});
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(partia.toInt());
+    ASSERT_EQ(QString::number(lista->BiezaceId()), partia) << "the received batch is not listed";
+    {
+        dzien::Okna bezFormularza;
+        komunikaty.expect(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
+        bezFormularza.przebieg(QStringLiteral("magazyn_kontrola_odmowa"),
+                               [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("btKontrola"))); });
+        EXPECT_EQ(kto.odmowy(),
+                  QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+        EXPECT_TRUE(bezFormularza.okna().isEmpty()) << bezFormularza.okna().join(u'\n').toStdString();
+        EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = ?"), {partia}),
+                  QStringLiteral("0"));
+    }
+
+    kto.krok(magazyn::kontroler(), QStringLiteral("kontrola jakości"));
+    komunikaty.clear();
+    lista = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Kontrola jakości partii")});
     ASSERT_NE(lista, nullptr);
     lista->Refresh(partia.toInt());
     ASSERT_EQ(QString::number(lista->BiezaceId()), partia) << "the received batch is not listed";
