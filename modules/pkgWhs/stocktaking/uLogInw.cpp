@@ -22,7 +22,7 @@ constexpr vyn::views::TPrzeniesienie kRekordyStartu[] = {
     {vyn::views::TPrzeniesienie::Procedura, IDX("SPI_P_IWP_WYPELNIJ")},
 };
 
-const char *const kPytanie = "Czy chcesz zakonczyć inwentaryzację magazynu?";
+const char *const kPytanie = "Czy chcesz zakończyć inwentaryzację magazynu?";
 const char *const kRezerwacje = "Aby zakończyć inwentaryzację należy zwolnić rezerwacje.";
 
 // The rows of the identifier's view that hold every value of the map.

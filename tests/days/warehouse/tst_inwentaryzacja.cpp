@@ -88,7 +88,7 @@ TEST(Inwentaryzacja, ZamknietyArkuszPokazujeToCoPoliczono)
                                                           "I.FK_DEW_ROZCHOD JOIN DOKUMENTY_EWIDENCJA P ON P.ID = "
                                                           "I.FK_DEW_PRZYCHOD WHERE I.KOD = 'MI-SPIS'"));
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Czy chcesz zakonczyć inwentaryzację magazynu?"),
+              (QStringList{QStringLiteral("Czy chcesz zakończyć inwentaryzację magazynu?"),
                            QStringLiteral("Inwentaryzacja została zakończona. Utworzono dokumenty różnic: %1 "
                                           "(nadwyżki).")
                                .arg(dokumenty)}));

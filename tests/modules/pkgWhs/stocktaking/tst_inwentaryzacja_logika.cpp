@@ -190,7 +190,7 @@ TEST_F(LogikaInwentaryzacji, FinishAsksChecksAndCloses)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(
         hak(1, {{QStringLiteral("mgzId"), QString::number(mgz)}, {QStringLiteral("inwId"), QString::number(inw)}}), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz zakonczyć inwentaryzację magazynu?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz zakończyć inwentaryzację magazynu?")});
     EXPECT_EQ(znacznik(), inw);
 
     // A flagged batch position (no flagged entry) blocks with the information.
