@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A receipt (PZ) from "Magazyn › Dostawy" as the warehouse clerk of a product never received before:
 // its line proposes the purchase price of the product's card, kept as proposed, with no question of
-// a zero price; the approved receipt carries that price.
+// a zero price; the approved receipt carries that price. The supplier, added by the administrator
+// with no carer, is offered by the receipt's contractor picker to the clerk, who holds the
+// carer-less contractors' right but not every carer's.
 #include "KartotekiDnia.h"
 #include "RoleMagazynu.h"
 
