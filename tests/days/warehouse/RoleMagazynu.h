@@ -14,9 +14,9 @@ inline const dzien::Rola &magazynier()
 {
     static const dzien::Rola rola{QStringLiteral("magazynier"),
                                   QStringLiteral("D-MAGAZYNIER"),
-                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_DST"),
-                                   QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_MGZ_STN_INW"),
-                                   QStringLiteral("UPR_MGZ_WCN")}};
+                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_MGZ_ASR_EDC"),
+                                   QStringLiteral("UPR_MGZ_DST"), QStringLiteral("UPR_MGZ_WDN"),
+                                   QStringLiteral("UPR_MGZ_STN_INW"), QStringLiteral("UPR_MGZ_WCN")}};
     return rola;
 }
 
