@@ -40,7 +40,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTreeView>
+#include <map>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -50,6 +52,15 @@
 #include <QWheelEvent>
 
 namespace {
+
+// The open list each list took the place of in the open lists (a chooser opened over a tab of the
+// same list): it gets its place back when the later one goes, so that it is still found.
+std::map<const TxfmListaBazowa *, QPointer<TxfmListaBazowa>> &zastapione()
+{
+    static std::map<const TxfmListaBazowa *, QPointer<TxfmListaBazowa>> listy;
+    return listy;
+}
+
 
 // The rows' viewport of a table view: the widget its mouse presses go to.
 QWidget *obszarSiatki(const vyn::widgets::GridTableView *view)
@@ -590,8 +601,12 @@ void TxfmListaBazowa::AfterCreate()
             IF->Log->Error(QStringLiteral("TxfmListaBazowa: _@MAIN_INDEX '") + mi
                            + QStringLiteral("' nie jest liczbą całkowitą (") + objectName() + u')');
     }
-    if (MainIndex >= 0 && AppIF)
+    if (MainIndex >= 0 && AppIF) {
+        TxfmListaBazowa *poprzednia = AppIF->OpenLists.Exs(MainIndex) ? AppIF->OpenLists.Val(MainIndex) : nullptr;
+        if (poprzednia && poprzednia != this)
+            zastapione()[this] = poprzednia;
         AppIF->OpenLists.InsOvr(MainIndex, this);
+    }
     tvMain->setProperty("tag", MainIndex);
 
     // The view menu also as the submenu "Dostosuj widok" of pmGrid, before miKolor.
@@ -817,8 +832,16 @@ void TxfmListaBazowa::zapiszUstawienia()
 
 void TxfmListaBazowa::wyrejestruj()
 {
-    if (MainIndex >= 0 && AppIF)
-        AppIF->OpenLists.InsOvr(MainIndex, nullptr);
+    QPointer<TxfmListaBazowa> poprzednia;
+    if (const auto it = zastapione().find(this); it != zastapione().end()) {
+        poprzednia = it->second;
+        zastapione().erase(it);
+    }
+    for (auto &[lista, wczesniejsza] : zastapione())
+        if (wczesniejsza == this)
+            wczesniejsza = poprzednia;
+    if (MainIndex >= 0 && AppIF && AppIF->OpenLists.Exs(MainIndex) && AppIF->OpenLists.Val(MainIndex) == this)
+        AppIF->OpenLists.InsOvr(MainIndex, poprzednia.data());
 }
 
 // ---- base behaviour of the virtual operations ----
