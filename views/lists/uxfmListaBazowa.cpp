@@ -40,9 +40,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTreeView>
 #include <map>
+#include <set>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -53,11 +53,18 @@
 
 namespace {
 
-// The open list each list took the place of in the open lists (a chooser opened over a tab of the
-// same list): it gets its place back when the later one goes, so that it is still found.
-std::map<const TxfmListaBazowa *, QPointer<TxfmListaBazowa>> &zastapione()
+// The lists registered among the open lists and still alive, and the one each took the place of
+// (a chooser opened over a tab of the same list): that one gets its place back when the later one
+// goes, so that it is still found. An entry another owner put there is never taken as a list.
+struct ZastapioneListy
 {
-    static std::map<const TxfmListaBazowa *, QPointer<TxfmListaBazowa>> listy;
+    std::set<const TxfmListaBazowa *> zywe;
+    std::map<const TxfmListaBazowa *, TxfmListaBazowa *> poprzednie;
+};
+
+ZastapioneListy &zastapione()
+{
+    static ZastapioneListy listy;
     return listy;
 }
 
@@ -602,9 +609,11 @@ void TxfmListaBazowa::AfterCreate()
                            + QStringLiteral("' nie jest liczbą całkowitą (") + objectName() + u')');
     }
     if (MainIndex >= 0 && AppIF) {
+        ZastapioneListy &z = zastapione();
         TxfmListaBazowa *poprzednia = AppIF->OpenLists.Exs(MainIndex) ? AppIF->OpenLists.Val(MainIndex) : nullptr;
-        if (poprzednia && poprzednia != this)
-            zastapione()[this] = poprzednia;
+        if (poprzednia && poprzednia != this && z.zywe.count(poprzednia))
+            z.poprzednie[this] = poprzednia;
+        z.zywe.insert(this);
         AppIF->OpenLists.InsOvr(MainIndex, this);
     }
     tvMain->setProperty("tag", MainIndex);
@@ -832,16 +841,18 @@ void TxfmListaBazowa::zapiszUstawienia()
 
 void TxfmListaBazowa::wyrejestruj()
 {
-    QPointer<TxfmListaBazowa> poprzednia;
-    if (const auto it = zastapione().find(this); it != zastapione().end()) {
-        poprzednia = it->second;
-        zastapione().erase(it);
+    ZastapioneListy &z = zastapione();
+    z.zywe.erase(this);
+    TxfmListaBazowa *poprzednia = nullptr;
+    if (const auto it = z.poprzednie.find(this); it != z.poprzednie.end()) {
+        poprzednia = z.zywe.count(it->second) ? it->second : nullptr;
+        z.poprzednie.erase(it);
     }
-    for (auto &[lista, wczesniejsza] : zastapione())
+    for (auto &[lista, wczesniejsza] : z.poprzednie)
         if (wczesniejsza == this)
             wczesniejsza = poprzednia;
     if (MainIndex >= 0 && AppIF && AppIF->OpenLists.Exs(MainIndex) && AppIF->OpenLists.Val(MainIndex) == this)
-        AppIF->OpenLists.InsOvr(MainIndex, poprzednia.data());
+        AppIF->OpenLists.InsOvr(MainIndex, poprzednia);
 }
 
 // ---- base behaviour of the virtual operations ----
