@@ -385,8 +385,16 @@ TEST_F(ListaBazowa, IndeksEncjiIRejestracja)
     EXPECT_TRUE(pierwsza->miHistoria->isVisible());
     auto druga = otworz();
     EXPECT_EQ(AppIF->OpenLists.Val(kEncja), druga.get()) << "the later one is registered";
+    druga.reset();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), pierwsza.get()) << "a chooser closed gives the tab's list its place back";
+    auto trzecia = otworz();
+    auto czwarta = otworz();
+    trzecia.reset();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), czwarta.get()) << "an earlier one closed leaves the entry";
+    czwarta.reset();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), pierwsza.get()) << "past the closed one, to the one still open";
     pierwsza.reset();
-    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), nullptr) << "closing either clears the entry";
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), nullptr) << "the last one closed clears the entry";
 }
 
 TEST_F(ListaBazowa, BrakLogikiIWidoku)

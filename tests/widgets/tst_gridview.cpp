@@ -7,6 +7,7 @@
 #include "GridControl.h"
 #include "EditItem.h"
 #include "GridTableView.h"
+#include "PaintCount.h"
 #include "RepositoryDelegate.h"
 #include "TestDatabase.h"
 #include "WidgetTexts.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -250,6 +252,24 @@ TEST_F(View, TheIndicatorMarksTheFocusedRow)
     };
     EXPECT_GT(darkPixels(cell.top()), 10);
     EXPECT_EQ(darkPixels(table()->visualRect(table()->model()->index(3, 0)).top()), 0);
+}
+
+TEST_F(View, TheFooterRepaintsAsTheColumnsScrollSideways)
+{
+    view.setFooterVisible(true);
+    view.resize(180, 300);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = table()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the columns are wider than the view";
+    QWidget *footer = table()->findChild<QWidget *>(QStringLiteral("gridFooter"));
+    ASSERT_NE(footer, nullptr);
+    ASSERT_TRUE(footer->isVisible());
+    for (const int value : {bar->maximum(), 0}) {
+        PaintCount paints(footer);
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints.count, 0) << "scrolled to " << value;
+    }
 }
 
 TEST_F(View, CellAutoHeightFitsTheRowsOnScreen)

@@ -41,6 +41,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeView>
+#include <map>
+#include <set>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -50,6 +52,22 @@
 #include <QWheelEvent>
 
 namespace {
+
+// The lists registered among the open lists and still alive, and the one each took the place of
+// (a chooser opened over a tab of the same list): that one gets its place back when the later one
+// goes, so that it is still found. An entry another owner put there is never taken as a list.
+struct ZastapioneListy
+{
+    std::set<const TxfmListaBazowa *> zywe;
+    std::map<const TxfmListaBazowa *, TxfmListaBazowa *> poprzednie;
+};
+
+ZastapioneListy &zastapione()
+{
+    static ZastapioneListy listy;
+    return listy;
+}
+
 
 // The rows' viewport of a table view: the widget its mouse presses go to.
 QWidget *obszarSiatki(const vyn::widgets::GridTableView *view)
@@ -590,8 +608,14 @@ void TxfmListaBazowa::AfterCreate()
             IF->Log->Error(QStringLiteral("TxfmListaBazowa: _@MAIN_INDEX '") + mi
                            + QStringLiteral("' nie jest liczbą całkowitą (") + objectName() + u')');
     }
-    if (MainIndex >= 0 && AppIF)
+    if (MainIndex >= 0 && AppIF) {
+        ZastapioneListy &z = zastapione();
+        TxfmListaBazowa *poprzednia = AppIF->OpenLists.Exs(MainIndex) ? AppIF->OpenLists.Val(MainIndex) : nullptr;
+        if (poprzednia && poprzednia != this && z.zywe.count(poprzednia))
+            z.poprzednie[this] = poprzednia;
+        z.zywe.insert(this);
         AppIF->OpenLists.InsOvr(MainIndex, this);
+    }
     tvMain->setProperty("tag", MainIndex);
 
     // The view menu also as the submenu "Dostosuj widok" of pmGrid, before miKolor.
@@ -817,8 +841,18 @@ void TxfmListaBazowa::zapiszUstawienia()
 
 void TxfmListaBazowa::wyrejestruj()
 {
-    if (MainIndex >= 0 && AppIF)
-        AppIF->OpenLists.InsOvr(MainIndex, nullptr);
+    ZastapioneListy &z = zastapione();
+    z.zywe.erase(this);
+    TxfmListaBazowa *poprzednia = nullptr;
+    if (const auto it = z.poprzednie.find(this); it != z.poprzednie.end()) {
+        poprzednia = z.zywe.count(it->second) ? it->second : nullptr;
+        z.poprzednie.erase(it);
+    }
+    for (auto &[lista, wczesniejsza] : z.poprzednie)
+        if (wczesniejsza == this)
+            wczesniejsza = poprzednia;
+    if (MainIndex >= 0 && AppIF && AppIF->OpenLists.Exs(MainIndex) && AppIF->OpenLists.Val(MainIndex) == this)
+        AppIF->OpenLists.InsOvr(MainIndex, poprzednia);
 }
 
 // ---- base behaviour of the virtual operations ----

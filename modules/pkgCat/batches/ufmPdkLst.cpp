@@ -96,6 +96,9 @@ void TfmPdkLst::zbuduj()
                   {"KJK_KOD", 100, false},
                   {"KJK_STATUS", 100, false, true, "erKjkStatus"}});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
+    // The batch to issue first comes first: the earliest expiry, then the lowest number.
+    tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("TERMIN_WAZNOSCI")), Qt::AscendingOrder},
+                         {ZnajdzKolumne(QStringLiteral("NUMER_PARTII")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "NUMER_PARTII", {}, {true, false});
     sbRezerwuj = vyn::views::przycisk(paButtons, static_cast<QBoxLayout *>(paButtons->layout()),
                                       {"sbRezerwuj", "Rezerwuj", "Rezerwuj asortyment z wybranej partii", true});

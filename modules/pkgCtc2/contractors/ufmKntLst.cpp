@@ -240,13 +240,19 @@ void TfmKntLst::prawaKontrolek()
 void TfmKntLst::AfterCreate()
 {
     WarunekStaly(*this, QStringLiteral("FIRMA"), woEqual, kZeroListy);
-    // Carers by the two rights: own, own and carer 0, any carer, or all (null carers too).
+    // Carers by the two rights: own, own and none (0 or NULL), any carer, or all.
     const bool wszyscyOpiekunowie = prawoListy("UPR_CRM_KNT_UZT");
     const bool bezOpiekuna = prawoListy("UPR_CRM_KNT_NUZ");
     if (!wszyscyOpiekunowie && !bezOpiekuna)
         WarunekStaly(*this, QStringLiteral("FK_UZT"), woEqual, uzytkownik());
     else if (!wszyscyOpiekunowie)
-        WarunekStaly(*this, QStringLiteral("FK_UZT"), woIn, QStringLiteral("0, ") + uzytkownik());
+        // A contractor stored with no carer (NULL) is one of carer 0.
+        rdMain->Conditions.emplace(QStringLiteral("ID"),
+                                   TvynDbWhereConditions(woIn,
+                                                         QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE "
+                                                                        "COALESCE(FK_UZT, 0) IN (0, ")
+                                                             + uzytkownik() + u')',
+                                                         vynSubSelectCondition, false, false));
     else if (!bezOpiekuna)
         WarunekStaly(*this, QStringLiteral("FK_UZT"), woNotEqual, kZeroListy);
     if (parametr(QStringLiteral("POKAZ_NIEAKTYWNYCH")) != kWlaczone)

@@ -6,6 +6,7 @@
 #include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "Identifiers.h"
 #include "ImageList.h"
 #include "RepositoryDelegate.h"
 #include "TreeList.h"
@@ -247,6 +248,8 @@ void TfmSrwLst::AfterCreate()
     mch::PokazZakladki(*this, kZakladkiSrwLst);
     utworzDrzewo();
     TxfmLista::AfterCreate();
+    // The actual cost follows the parts issued to an order from stock.
+    PokazujeDane({IDX("MI_DEWMGZWD")});
 }
 
 // The filter tree in its panel, made by its list-frame creator with no params.

@@ -227,6 +227,8 @@ void TfmSmgPrdLst::AfterCreate()
         warunekStaly(QLatin1String(pole), klucz.isEmpty() ? QStringLiteral("0") : klucz);
     }
     TxfmLista::AfterCreate();
+    // The batches follow the receipts and issues saved or approved in other tabs.
+    PokazujeDane({IDX("MI_DEWMGZDS"), IDX("MI_DEWMGZWD")});
 
     if (parametr(QStringLiteral("WYDAJ"), AppLog::kJeden) == kZero) {
         for (QWidget *k : std::initializer_list<QWidget *>{sbWydaj, laFk_Dew, cbFk_Dew, laTypDokumentu, cbTypDokumentu,

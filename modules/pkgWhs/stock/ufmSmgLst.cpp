@@ -454,6 +454,8 @@ void TfmSmgLst::AfterCreate()
         SetParam(QStringLiteral("_@GRID_MODE"), QStringLiteral("1"));
     Ustawienia();
     TxfmLista::AfterCreate();
+    // The quantities follow the receipts and issues saved or approved in other tabs.
+    PokazujeDane({IDX("MI_DEWMGZDS"), IDX("MI_DEWMGZWD")});
     // Grid mode switches the footer off; the count is the server's, so it stays.
     if (tvMain->gridMode() && !tvMain->isFooterVisible()) {
         miPodsumowania->setChecked(false);

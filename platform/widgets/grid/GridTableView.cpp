@@ -67,6 +67,8 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     d->footer->hide();
     d->footer->texts = [this](int column) { return d->footerTexts(column); };
     d->table->footer = d->footer;
+    // The footer's cells sit under the header's sections, which move with the horizontal scroll.
+    connect(d->table->horizontalScrollBar(), &QScrollBar::valueChanged, d->footer, qOverload<>(&QWidget::update));
     d->table->paintSpecialRows = [this](QPainter &p, int top, int bottom) { d->paintSpecialRows(p, top, bottom); };
     d->table->painted = [this] { d->painted(); };
     d->table->viewport()->installEventFilter(this);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A failure of a press reported from "CMMS › Zgłoszenia awarii" by the maintenance manager, its
 // service order made with "Zlecenie", a spare part issued to the order from stock on an RW whose line
-// names it under "Dotyczy zlecenia": the part's cost is the order's actual cost in "CMMS › Zlecenia",
-// on the order's print and in "Analiza kosztów".
+// names it under "Dotyczy zlecenia": the part's cost is the order's actual cost in "CMMS › Zlecenia"
+// (an open tab of it following the issue at once), on the order's print and in "Analiza kosztów".
 #include "AnalizyUtrzymania.h"
 #include "RolaDnia.h"
 
@@ -113,11 +113,24 @@ TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
     const QString zlecenie = jeden(QStringLiteral("SELECT ID FROM SERWIS WHERE FK_SRW_SZG = ?"), {awaria});
     ASSERT_FALSE(zlecenie.isEmpty());
 
+    // The orders' list stays open in its tab while the part is issued in another.
     kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("część z magazynu"));
+    TxfmListaBazowa *otwarte = dzien::otworzListe({QStringLiteral("CMMS"), QStringLiteral("Zlecenia")});
+    ASSERT_NE(otwarte, nullptr);
+    const QString numer = jeden(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = ?"), {zlecenie});
+    const auto kosztNaLiscie = [&numer](const QList<dzien::Wiersz> &wiersze) {
+        for (const dzien::Wiersz &w : wiersze)
+            if (w.value(QStringLiteral("Numer")) == numer)
+                return w.value(QStringLiteral("Koszt rzeczywisty (PLN)"), QStringLiteral("(no column)"));
+        return QStringLiteral("(no row)");
+    };
+    EXPECT_EQ(kosztNaLiscie(dzien::odswiezone(otwarte)), QStringLiteral("0,00"));
     komunikaty.clear();
     const QString rw = rwDlaZlecenia(pasek, 2, zlecenie);
     ASSERT_FALSE(rw.isEmpty());
     EXPECT_EQ(komunikaty.texts(), QStringList{});
+    EXPECT_EQ(kosztNaLiscie(dzien::wiersze(otwarte)), QStringLiteral("1,60"))
+        << "the open list did not follow the issue";
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {rw}), QStringLiteral("2"));
     EXPECT_EQ(jeden(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {pasek}).toDouble(),
               8);
@@ -126,12 +139,7 @@ TEST(CzescZlecenia, CzescZMagazynuWKoszcieZleceniaWydrukuIAnalizie)
     kto.krok(dzien::kierownikUtrzymania(), QStringLiteral("koszt zlecenia"));
     TxfmListaBazowa *zlecenia = dzien::otworzListe({QStringLiteral("CMMS"), QStringLiteral("Zlecenia")});
     ASSERT_NE(zlecenia, nullptr);
-    const QString numer = jeden(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = ?"), {zlecenie});
-    QString koszt = QStringLiteral("(no row)");
-    for (const dzien::Wiersz &w : dzien::odswiezone(zlecenia))
-        if (w.value(QStringLiteral("Numer")) == numer)
-            koszt = w.value(QStringLiteral("Koszt rzeczywisty (PLN)"), QStringLiteral("(no column)"));
-    EXPECT_EQ(koszt, QStringLiteral("1,60")) << qPrintable(
+    EXPECT_EQ(kosztNaLiscie(dzien::odswiezone(zlecenia)), QStringLiteral("1,60")) << qPrintable(
         dzien::wierszeZBazy(QStringLiteral("SELECT ILOSC, CENA_ZAKUPU, RD_STATUS, RD_DKM_GRUPA, RD_DKM_KIERUNEK, "
                                            "FK_DPZ_SRW FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ?"),
                             {rw})

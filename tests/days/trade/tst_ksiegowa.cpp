@@ -19,10 +19,13 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "PaintCount.h"
 #include "uxfmListaBazowa.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -487,6 +490,32 @@ TEST_P(Ksiegowa, RejestryVatSumujaKazdyOsobnoIPamietajaOkres)
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(pokazaneOd, od);
     EXPECT_EQ(pokazaneDo, doDnia);
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+TEST_P(Ksiegowa, StopkaRejestrowVatIdzieZaPrzewinietymiKolumnami)
+{
+    kto.krok(handel::ksiegowy(), QStringLiteral("rejestry przewinięte"));
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    vyn::widgets::GridTableView *tv = rejestry->GetTableView();
+    ASSERT_NE(tv, nullptr);
+    // A narrow window, so that the register's columns scroll sideways.
+    rejestry->window()->resize(420, 600);
+    QCoreApplication::processEvents();
+    auto *tabela = static_cast<QTableView *>(tv->tableWidget());
+    QScrollBar *pasek = tabela->horizontalScrollBar();
+    ASSERT_GT(pasek->maximum(), 0);
+    QWidget *stopka = tabela->findChild<QWidget *>(QStringLiteral("gridFooter"));
+    ASSERT_NE(stopka, nullptr);
+    ASSERT_TRUE(stopka->isVisible());
+    for (const int polozenie : {pasek->maximum() / 2, pasek->maximum(), 0}) {
+        PaintCount rysowania(stopka);
+        pasek->setValue(polozenie);
+        QCoreApplication::processEvents();
+        EXPECT_GT(rysowania.count, 0) << "the footer stayed where the columns were before " << polozenie;
+    }
+    dzien::zdjecie(rejestry, QStringLiteral("ksiegowa_rej_przewiniete"));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

@@ -8,14 +8,15 @@
 namespace magazyn {
 
 // The warehouse clerk: suppliers and goods, receipts and issues, stocktaking and issue valuation.
+// Of the contractors he sees those without a carer (as the administrator adds them) and his own,
+// not every carer's.
 inline const dzien::Rola &magazynier()
 {
     static const dzien::Rola rola{QStringLiteral("magazynier"),
                                   QStringLiteral("D-MAGAZYNIER"),
-                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_CRM_KNT_UZT"),
-                                   QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_DST"),
-                                   QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_MGZ_STN_INW"),
-                                   QStringLiteral("UPR_MGZ_WCN")}};
+                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_MGZ_ASR_EDC"),
+                                   QStringLiteral("UPR_MGZ_DST"), QStringLiteral("UPR_MGZ_WDN"),
+                                   QStringLiteral("UPR_MGZ_STN_INW"), QStringLiteral("UPR_MGZ_WCN")}};
     return rola;
 }
 

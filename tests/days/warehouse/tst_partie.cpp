@@ -2,7 +2,8 @@
 // A receipt (PZ) from "Magazyn › Dostawy" as the warehouse clerk of goods kept in batches: in the
 // line's "SPECYFIKACJA PARTII" the batch number and the supplier's batch number are typed into their
 // cells, Enter ending each cell without confirming the window; the approved receipt keeps them. An RW
-// of the goods then names the batch it took on its line.
+// of the goods then names the batch it took on its line. The batches an issue's line is reserved
+// from are offered earliest expiry first, then by number.
 #include "DzienPola.h"
 #include "DzienWybor.h"
 #include "KartotekiDnia.h"
@@ -97,6 +98,94 @@ TEST(Partie, NumeryPartiiWpisaneWSpecyfikacjiPrzyjecia)
     ASSERT_EQ(wiersze.size(), 1);
     EXPECT_EQ(wiersze.front().value(QStringLiteral("Numery partii"), QStringLiteral("(no column)")),
               QStringLiteral("P-2027-01"));
+}
+
+// The batch the receipt's only line specifies, typed into its cells.
+kartoteki::KrokiOkien partia(const QString &numer)
+{
+    return {{QStringLiteral("TfmPrtZalLst"), [numer](QWidget *o) {
+                 TxfmListaBazowa *lista = dzien::ramka(o);
+                 ASSERT_NE(lista, nullptr);
+                 ASSERT_TRUE(dzien::nacisnij(o, QStringLiteral("sbDodaj")));
+                 wpiszWKomorce(lista, QStringLiteral("NUMER_PARTII"), numer);
+                 EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+             }}};
+}
+
+TEST(Partie, WyborPartiiWydaniaOdNajwczesniejszegoTerminu)
+{
+    dzien::okno();
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
+    dzien::Kroki kto(true);
+    kto.krok(dzien::administrator(), QStringLiteral("kartoteki"));
+    const QString dostawca = kartoteki::kontrahent(QStringLiteral("MT-DOSTAWCA"), QStringLiteral("Dostawca terminów"));
+    const QString towar = dzien::towar(QStringLiteral("MT-PARTIA"), 1);
+    // Kept in batches with expiry, each issue's batch chosen by hand.
+    ASSERT_TRUE(dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET PARTIE_MAGAZYNOWE = 1, TERMIN_WAZNOSCI = 1, "
+                                              "REZERWACJA_PARTII = 2, REZERWACJA_PARTII_AUTOMAT = 0 WHERE ID = ?"),
+                               {towar}));
+
+    kto.krok(magazyn::magazynier(), QStringLiteral("przyjęcia partii"));
+    // Received in this order; their expiry as the supplier's labels give it.
+    const QList<std::pair<QString, int>> partie{{QStringLiteral("T-A"), 40},
+                                                {QStringLiteral("T-C"), 10},
+                                                {QStringLiteral("T-B"), 10},
+                                                {QStringLiteral("T-D"), 25}};
+    for (const auto &[numer, dni] : partie) {
+        komunikaty.clear();
+        ASSERT_FALSE(kartoteki::przyjecie(dostawca, {{towar, 5, 2}}, QStringLiteral("magazyn_terminy"), nullptr, {},
+                                          partia(numer))
+                         .isEmpty());
+        EXPECT_EQ(komunikaty.texts(), QStringList{});
+        ASSERT_TRUE(
+            dzien::wykonaj(QStringLiteral("UPDATE PARTIE SET TERMIN_WAZNOSCI = CURRENT_DATE + CAST(? AS INTEGER) "
+                                          "WHERE NUMER_PARTII = ?"),
+                           {dni, numer}));
+    }
+
+    // The RW's line opens the reservation window with the batches to choose from.
+    komunikaty.clear();
+    QStringList kolejnosc;
+    TxfmListaBazowa *wydania = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Wydania")});
+    ASSERT_NE(wydania, nullptr);
+    const QString rodzaj = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'"));
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfmDkmLst"), kartoteki::wybierz(rodzaj))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [&](QWidget *o) {
+                  dzien::ramka(o)->Refresh(towar.toInt());
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
+                  if (o->isVisible()) {
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+                  }
+              })
+        .krok(QStringLiteral("TfrRbfEdc"),
+              [](QWidget *o) {
+                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), 3}});
+              })
+        .krok(QStringLiteral("TfmRzwLst"),
+              [&](QWidget *o) {
+                  TxfmListaBazowa *lista = dzien::lista(o, "TfmPdkLst");
+                  ASSERT_NE(lista, nullptr) << "no batches in the reservation window";
+                  dzien::zdjecie(o, QStringLiteral("magazyn_terminy_partie"));
+                  for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+                      if (lista->tvMain->isDataRow(r))
+                          kolejnosc << lista->tvMain->value(r, QStringLiteral("tvMainNUMER_PARTII")).toString();
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+              })
+        .krok(QStringLiteral("TfmRbfLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); });
+    // The issue given up after the look: its line cancelled with the list's question.
+    const QString anulowac = QStringLiteral("Czy na pewno anulować wszystkie zmiany?");
+    komunikaty.expect(anulowac, vyn::rtl::MessageAnswer::Yes);
+    okna.przebieg(QStringLiteral("magazyn_terminy_rw"), [&] { dzien::nacisnij(wydania, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    EXPECT_EQ(
+        kolejnosc,
+        (QStringList{QStringLiteral("T-B"), QStringLiteral("T-C"), QStringLiteral("T-D"), QStringLiteral("T-A")}));
+    EXPECT_EQ(komunikaty.texts(), QStringList{anulowac});
 }
 
 }   // namespace

@@ -139,7 +139,7 @@ struct Opiekunowie
 
 const std::vector<Opiekunowie> kOpiekunowie = {
     {"bez_praw_tylko_wlasni", "", {}, "M,S"},
-    {"nuz_dodaje_opiekuna_0", "UPR_CRM_KNT_NUZ", {}, "M,S,Z"},
+    {"nuz_dodaje_bez_opiekuna_0_lub_pustego", "UPR_CRM_KNT_NUZ", {}, "M,N,S,Z"},
     {"uzt_kazdy_z_opiekunem", "UPR_CRM_KNT_UZT", {}, "I,M,S"},
     {"oba_wszyscy_takze_bez_opiekuna", "UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ", {}, "I,M,N,S,Z"},
     {"pokaz_nieaktywnych", "", {{"POKAZ_NIEAKTYWNYCH", "1"}}, "A,M,S"},
