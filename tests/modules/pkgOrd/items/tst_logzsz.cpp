@@ -86,7 +86,7 @@ protected:
                            .arg(dew));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa wejscie;
     int edytory = 0;
     bool edycjaEdytora = false;
@@ -335,6 +335,8 @@ TEST_F(LogikaPozycji, EdycjaWOtaczajacejTransakcjiCofaSieDoPunktu)
     QString wTrakcie;
     int odmowa = 1;
     int zastapiona = 0;
+    // The trigger's refusal of the item in production comes as the server's general text, not its own.
+    komunikaty.expect(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji."));
     const int wynik = vyn::views::WTransakcji(zsz(), [&](TvynDbTech *dbt, bool &zatwierdz) {
         wejscie = pozycja(zo, prd, QStringLiteral("7"));
         odmowa = zsz().Edytuj(pierwsza, nullptr, nullptr, nullptr);
