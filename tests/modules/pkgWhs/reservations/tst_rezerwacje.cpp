@@ -60,7 +60,7 @@ protected:
     }
 
     std::vector<int> produkty;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Rezerwacje, PartiaPrzyjetaOgraniczaZadanieZanimRuszyProcedura)
@@ -74,6 +74,7 @@ TEST_F(Rezerwacje, PartiaPrzyjetaOgraniczaZadanieZanimRuszyProcedura)
     EXPECT_EQ(rezerwacjeDokumentu(dpz), QString());
     // A batch that does not exist received nothing.
     EXPECT_EQ(zarezerwuj(prt + 1000, dpz, QStringLiteral("1")), -1);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, kPonadPartie));
     komunikaty.clear();
     // Exactly the received quantity passes to the procedure.
     EXPECT_EQ(zarezerwuj(prt, dpz, QStringLiteral("10")), 1);
