@@ -6,6 +6,8 @@
 
 #include "DataSet.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString kWhereMarker = QStringLiteral("_@");
 
@@ -151,6 +153,10 @@ bool TvynRefreshData::holdsRow(int key) const
         return false;
     if (!where.isEmpty() && !where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive))
         return true;   // a clause of another shape: located as before
+    // A clause naming the query's parameters (a dependent list's master key) cannot run on its own.
+    static const QRegularExpression parametr(QStringLiteral(":[A-Za-z_]"));
+    if (where.contains(parametr))
+        return true;
     const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
     QString found;
     // A statement that could not run (a back-end without it) locates as before.
