@@ -62,6 +62,7 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_RZL_OKRES", "W wybranym okresie istnieją już rozliczenia!"},
     {"E_SRC_GRUPY", "Receptura nie może mieć więcej niż 10 składników będących grupą surowców."},
     {"E_INW_MAGAZYN", "Na magazynie trwa już inna inwentaryzacja."},
+    {"E_ZSZ_PRODUKCJA", "Nie można usunąć tej pozycji dopóki nie zostanie zakończona produkcja tej partii. [1601]"},
     {"E_W2K_STATUS", "Nieodpowiedni status do tego typu operacji."},
     {"E_W2K_ILOSC_PARTII",
      "Suma ilości asortymentu niedopuszczonego nie może być większa niż ilość w partii asortymentu."},

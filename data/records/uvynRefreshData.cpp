@@ -6,6 +6,8 @@
 
 #include "DataSet.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -153,11 +155,14 @@ bool TvynRefreshData::holdsRow(int key) const
         return false;
     if (!where.isEmpty() && !where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive))
         return true;   // a clause of another shape: located as before
-    // A detail list's clause names its master's column, which only its own query binds; it holds
-    // one master's rows, so locating among them reads little.
+    // A detail list's clause names its master's column, or a clause names the query's parameters,
+    // which only the list's own query binds; such a list holds one master's rows, so locating among
+    // them reads little.
     const TvynConditions all = allConditions();
-    if (std::any_of(all.begin(), all.end(),
-                    [](const auto &entry) { return entry.second.Value2 == vynMasterDetailCondition; }))
+    static const QRegularExpression parametr(QStringLiteral(":[A-Za-z_]"));
+    if (where.contains(parametr) || std::any_of(all.begin(), all.end(), [](const auto &entry) {
+            return entry.second.Value2 == vynMasterDetailCondition;
+        }))
         return true;
     const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
     QString found;

@@ -2,7 +2,7 @@
 // A stocktaking of the warehouse from "Magazyn › Stany" as the warehouse clerk: the count started,
 // one product counted short and one over, the count closed; "Kartoteki › MAGAZYNY › Inwentaryzacje"
 // then shows its sheet as counted (book quantity, count and difference of the close), and still does
-// after the stock has moved again.
+// after the stock has moved again and with "Różnice zerowe" switched on and off.
 #include "DzienPola.h"
 #include "DzienWybor.h"
 #include "KartotekiDnia.h"
@@ -18,18 +18,26 @@
 
 namespace {
 
-// The sheet's "Ilość", "Ilość rzeczywista" and "Różnica" of the product's entry in the count's list.
-QString arkusz(const QString &kod)
+// The sheet of the latest count in its list, refreshed.
+TxfmListaBazowa *arkuszLiczenia()
 {
     TxfmListaBazowa *liczenia =
         dzien::otworzListe({QStringLiteral("Kartoteki"), QStringLiteral("MAGAZYNY"), QStringLiteral("Inwentaryzacje")});
     if (!liczenia)
-        return {};
+        return nullptr;
     liczenia->Refresh(dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM INWENTARYZACJE")).toInt());
     TxfmListaBazowa *wpisy = dzien::lista(liczenia->window(), "TfmIwp2InwLst");
+    if (wpisy)
+        wpisy->Refresh(0);
+    return wpisy;
+}
+
+// The sheet's "Ilość", "Ilość rzeczywista" and "Różnica" of the product's entry in the count's list.
+QString arkusz(const QString &kod)
+{
+    TxfmListaBazowa *wpisy = arkuszLiczenia();
     if (!wpisy)
         return QStringLiteral("(no sheet)");
-    wpisy->Refresh(0);
     for (const dzien::Wiersz &w : dzien::wiersze(wpisy))
         if (w.value(QStringLiteral("Asortyment")) == kod)
             return w.value(QStringLiteral("Ilość")) + u'/' + w.value(QStringLiteral("Ilość rzeczywista")) + u'/'
@@ -100,6 +108,18 @@ TEST(Inwentaryzacja, ZamknietyArkuszPokazujeToCoPoliczono)
     // The stock moves after the close: the closed sheet stays as counted.
     ASSERT_FALSE(kartoteki::przyjecie(dostawca, {{brak, 4, 2}}, QStringLiteral("magazyn_inw_pz_po")).isEmpty());
     EXPECT_EQ(arkusz(QStringLiteral("MI-BRAK")), QStringLiteral("5/0/-5"));
+
+    // "Różnice zerowe" on the sheet leaves the entries that differ, on and off, without a box.
+    komunikaty.clear();
+    TxfmListaBazowa *wpisy = arkuszLiczenia();
+    ASSERT_NE(wpisy, nullptr);
+    for (int klik = 0; klik < 2; ++klik) {
+        ASSERT_GE(dzien::wiersz(wpisy, QStringLiteral("PRD_KOD"), QStringLiteral("MI-BRAK")), 0);
+        wpisy->tvMain->setFocusedRow(dzien::wiersz(wpisy, QStringLiteral("PRD_KOD"), QStringLiteral("MI-BRAK")));
+        EXPECT_TRUE(dzien::nacisnij(wpisy, QStringLiteral("sbRozniceZerowe")));
+        EXPECT_GE(dzien::wiersz(wpisy, QStringLiteral("PRD_KOD"), QStringLiteral("MI-NADWYZKA")), 0) << klik;
+    }
+    EXPECT_EQ(komunikaty.texts(), QStringList());
 }
 
 }   // namespace

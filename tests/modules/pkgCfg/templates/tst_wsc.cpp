@@ -199,7 +199,7 @@ protected:
     std::unique_ptr<TfrWscEdc> forma;
     TAppMapa wartosci_;
     TAppMapa parametry_;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(WscEdc, KodUnikalnyWGrupie)
@@ -284,6 +284,7 @@ TEST_F(WscEdc, NowyDomyslnyZdejmujeFlageInnychWGrupie)
     TfrWscEdc &nowy = otworz(QStringLiteral("0"), {}, {{"GRUPA", "9801"}});
     nowy.edKod->changeValue(QStringLiteral("KOPIA"));
     vyn::views::Zaznacz(nowy.ckDomyslny, true);
+    komunikaty.expect(kBlad201);
     EXPECT_EQ(zatwierdz(), LogWsc::iKOD_ZAJETY);
     EXPECT_EQ(domyslne(), QStringLiteral("98011:1 98012:0 98013:0 98021:1"));
     komunikaty.clear();

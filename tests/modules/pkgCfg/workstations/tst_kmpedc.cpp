@@ -132,7 +132,7 @@ protected:
     std::function<void(TfrKmpEdc &)> krok;
     vyn::rtl::DialogExecFunction poprzedni;
     TFabrykaSterownikaFiskalnego fabryka;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
@@ -522,6 +522,7 @@ TEST_F(KmpEdc, TestDrukarkiFiskalnej)
         zapis.clear();
         f.sbTestuj_Polaczenie->click();
         EXPECT_EQ(zapis.value(0), QStringLiteral("COM1/R_19200"));
+        EXPECT_EQ(komunikaty.texts(), QStringList{brak});   // the last case's driver still refuses
         komunikaty.clear();
     });
     // The driver beside the program against the printer simulator on a pseudo-terminal (the

@@ -195,7 +195,7 @@ protected:
     std::unique_ptr<nbp::UstawienieAdresu> adres;
     QHash<QString, int> m_waluty;
     QString komunikat;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 QString nieUdaloSie(const QString &sciezka, const QString &adres, const QString &przyczyna)
@@ -663,6 +663,7 @@ TEST_F(KursyNbp, TheNamedFunction)
         SCOPED_TRACE(p.nazwa);
         serwer.clearRequests();
         TvynParametry parametry(QStringLiteral("DATA_KURSU"), p.dzien);
+        komunikaty.expect(pominieteZTabeli(p.numer));   // not silenced, the run tells what it skipped
         const QVariant wynik = IF->F(kNazwaFunkcji, &parametry);
         EXPECT_EQ(wynik.typeId(), QMetaType::Bool);
         EXPECT_TRUE(wynik.toBool());
@@ -684,6 +685,7 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
     okno_test::kontrolerZakladek(okno);
 
     TvynParametry parametry(QStringLiteral("DATA_KURSU"), QStringLiteral("2025-03-16"));
+    komunikaty.expect(pominieteZTabeli("051/A/NBP/2025"));
     EXPECT_TRUE(IF->F(kNazwaFunkcji, &parametry).toBool());
     EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), pominieteZTabeli("051/A/NBP/2025"));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14}));
@@ -714,7 +716,8 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
 
     // "Edytuj" on the downloaded rate: the question answered "Tak", a rate typed and saved.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?"),
+                      vyn::rtl::MessageAnswer::Yes);
     ModalDriver kierowca;
     QString tytul;
     kierowca.then([&tytul](QWidget *w) {

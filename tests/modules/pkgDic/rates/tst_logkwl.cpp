@@ -34,7 +34,7 @@ protected:
         wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa();
     }
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 // The values of a rate as a form sends them.
@@ -109,6 +109,7 @@ TEST_F(Kwl, ZapisPrzezLogikeIKluczBazy)
     TAppMapa drugi = rate(QString::number(kEur), QString::number(kNbp), "4,5");
     komunikaty.clear();
     EXPECT_EQ(logika().Zapisz(false, QStringLiteral("0"), pole, &drugi, true, true), LogKwl::iKURS_ISTNIEJE);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Kurs waluty na wybrany dzień jest już określony")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT")), 1);
 }
 
@@ -127,7 +128,7 @@ TEST_F(Kwl, EdycjaKursuAutomatycznego)
     const QString pytanie =
         QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?");
 
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(pytanie, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(logika().Edytuj(automat, nullptr, nullptr, nullptr), 0);
     EXPECT_TRUE(otwarte.empty());
     ASSERT_EQ(komunikaty.count(), 1);
@@ -135,7 +136,7 @@ TEST_F(Kwl, EdycjaKursuAutomatycznego)
     EXPECT_EQ(komunikaty.messages().back().kind, vyn::rtl::MessageKind::Warning);
 
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(pytanie, vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(logika().Edytuj(automat, nullptr, nullptr, nullptr), automat);
     EXPECT_EQ(komunikaty.count(), 1);
 
@@ -149,7 +150,8 @@ TEST_F(Kwl, EdycjaKursuAutomatycznego)
     komunikaty.clear();
     EXPECT_LT(logika().Edytuj(automat, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(otwarte.size(), 2u);
-    EXPECT_NE(komunikaty.lastText(), pytanie);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     AppIF->Edits.InsOvr(kKwl, formularz);
 }
 

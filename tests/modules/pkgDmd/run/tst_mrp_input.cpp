@@ -173,25 +173,26 @@ TEST_F(MrpInput, TheDebugBoxOnlyForADeveloper)
 TEST_F(MrpInput, AStartAfterTheEndIsRefusedAndTheDialogStaysOpen)
 {
     const QDate today = AppData->Data.date();
+    const QString refusal = QStringLiteral("Data początkowa musi być wcześniejsza niż data końcowa.");
     const struct
     {
         QDate end;
         int result;
-        int messages;
-    } cases[] = {{today.addDays(-1), -1, 1}, {today, 1, 0}, {today.addDays(30), 1, 0}};
+    } cases[] = {{today.addDays(-1), -1}, {today, 1}, {today.addDays(30), 1}};
     for (const auto &k : cases) {
+        SCOPED_TRACE(k.end.toString().toStdString());
         Opened o;
         ASSERT_TRUE(o.dialog.Kontrolki->SetValueToControl(QStringLiteral("DATE_TO"), vyn::rtl::DateToStr(k.end)));
-        MessageRecorder messages;
+        MessageRecorder messages{MessageRecorder::Expecting};
+        const QStringList shown = k.result > 0 ? QStringList() : QStringList{refusal};
         o.dialog.btZatwierdzClick();
-        EXPECT_EQ(o.dialog.JakiWynik(), k.result) << k.end.toString().toStdString();
+        EXPECT_EQ(o.dialog.JakiWynik(), k.result);
         // Refused, the dialog is not closed.
         EXPECT_EQ(o.dialog.result() == QDialog::Accepted, k.result > 0);
-        EXPECT_EQ(messages.count(), k.messages);
-        if (k.messages) {
-            EXPECT_EQ(messages.lastText(), QStringLiteral("Data początkowa musi być wcześniejsza niż data końcowa."));
-        }
+        EXPECT_EQ(messages.texts(), shown);
+        // The check on its own says the refusal again.
         EXPECT_EQ(o.dialog.SprawdzPoprawnosc(), k.result);
+        EXPECT_EQ(messages.texts(), shown + shown);
     }
 }
 

@@ -70,7 +70,7 @@ TEST_F(Opisy, KomunikatOLiczbieProduktow)
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.warianty);
         const QString gpr = grupaZWariantami(QStringLiteral("GPR-OPIS-%1").arg(p.warianty), p.warianty);
-        MessageRecorder r;
+        MessageRecorder r{MessageRecorder::Expecting};
         EXPECT_EQ(operacja(LogGpr::sGenerujOpisy, gpr.toInt()), 1);
         EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(p.komunikat)});
     }
@@ -79,7 +79,7 @@ TEST_F(Opisy, KomunikatOLiczbieProduktow)
 // The procedure's refusal of a group it does not find reaches the user in words.
 TEST_F(Opisy, OdmowaProceduryDlaNieznanejGrupy)
 {
-    MessageRecorder r;
+    MessageRecorder r{MessageRecorder::Expecting};
     TAppMapa we{{QStringLiteral("PI_GPR_ID"), QStringLiteral("999999")}};
     TAppMapa wy;
     EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_GPR_GENERUJ_OPISY"), &we, &wy), -2126);
@@ -111,17 +111,18 @@ TEST_F(Grp, WylaczenieKontroliZgodnosciPartii)
         int zgodnosc;   // stored afterwards
     };
     const Przypadek przypadki[] = {
-        {"not a product group", nieProdukt, MessageAnswer::Yes, 0,
+        {"not a product group", nieProdukt, MessageAnswer::Ok, 0,
          QStringLiteral("Funkcja niedostępna dla wskazanej grupy."), 1},
         {"answered no", zwykla, MessageAnswer::No, 0, pytanie, 1},
         {"answered yes", zwykla, MessageAnswer::Yes, -1, pytanie, 0},
-        {"already off", zwykla, MessageAnswer::Yes, 0, juz, 0},
+        {"already off", zwykla, MessageAnswer::Ok, 0, juz, 0},
         {"no such group", QStringLiteral("999999"), MessageAnswer::Yes, 0, QString(), -1},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        MessageRecorder r;
-        r.answer(p.odpowiedz);
+        MessageRecorder r{MessageRecorder::Expecting};
+        if (!p.komunikat.isEmpty())
+            r.expect(p.komunikat, p.odpowiedz);
         EXPECT_EQ(operacja(LogGpr::sWylaczKontroleZgodnosciPartii, p.gpr.toInt()),
                   p.wynik == -1 ? p.gpr.toInt() : p.wynik);
         EXPECT_EQ(r.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});

@@ -73,6 +73,7 @@ protected:
         TvynMap<QString> mapa;
         mapa.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(IDX("MI_ZMWPV")));
         mapa.Ins(QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("-3"));
+        mapa.Ins(QStringLiteral("_@MAIN_INDEX"), QString::number(IDX("PV_ZMW")));   // as the program's opener adds
         for (const auto &[k, v] : parametry)
             mapa.Ins(QLatin1String(k), v);
         auto f = std::make_unique<TfmZmwPv>(mapa, TvynMap<QObject *>(), &okno);
@@ -84,7 +85,7 @@ protected:
         return f;
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     QWidget okno;
     QString prd;
     QStringList linie;

@@ -75,7 +75,7 @@ protected:
     }
     void TearDown() override { AppIF->Logs.InsOvr(IDX("MI_DEW"), m_stara); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     LogDewZem dew;
 
 private:
@@ -143,6 +143,8 @@ TEST_F(ZemLista, UsuwaPrzezLogikeOtwierajacegoABezNiejNic)
     EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie znaleziono obiektu logiki")))
         << komunikaty.lastText().toStdString();
     EXPECT_EQ(bezLogiki->UsunRekord(id.toInt(), nullptr), 0);
+    EXPECT_EQ(komunikaty.texts().mid(1),
+              QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
     EXPECT_TRUE(dew.usuniete.isEmpty());
     EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + id), 1);
 }

@@ -22,6 +22,10 @@ namespace {
 using ord_test::klucz;
 using ord_test::liczba;
 using ord_test::wartosc;
+
+// The refusal of an item whose unit is in production.
+const QString kWProdukcji =
+    QStringLiteral("Nie można usunąć tej pozycji dopóki nie zostanie zakończona produkcja tej partii. [1601]");
 using ord_test::wykonaj;
 
 // A logic object that records how it was asked to add.
@@ -86,7 +90,7 @@ protected:
                            .arg(dew));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa wejscie;
     int edytory = 0;
     bool edycjaEdytora = false;
@@ -208,7 +212,7 @@ TEST_F(LogikaPozycji, EdycjaZastepujePozycjeWJednejCalosci)
     EXPECT_LE(zsz().Edytuj(pierwsza, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(linie(zo), QStringLiteral("1:1 2:2 3:5"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = %1").arg(pierwsza)), 1);
-    EXPECT_FALSE(komunikaty.lastText().isEmpty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{kWProdukcji});
     // A cancelled editor deletes nothing.
     wejscie.clear();
     EXPECT_EQ(zsz().Edytuj(nowa, nullptr, nullptr, nullptr), 0);
@@ -335,6 +339,7 @@ TEST_F(LogikaPozycji, EdycjaWOtaczajacejTransakcjiCofaSieDoPunktu)
     QString wTrakcie;
     int odmowa = 1;
     int zastapiona = 0;
+    komunikaty.expect(kWProdukcji);
     const int wynik = vyn::views::WTransakcji(zsz(), [&](TvynDbTech *dbt, bool &zatwierdz) {
         wejscie = pozycja(zo, prd, QStringLiteral("7"));
         odmowa = zsz().Edytuj(pierwsza, nullptr, nullptr, nullptr);

@@ -77,7 +77,7 @@ protected:
         return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(OknaPozycji, IloscDoProdukcjiNieWiekszaNizZamowiona)
@@ -854,7 +854,6 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
     QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     const QString stare = prawa;
     prawa = QString();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     const QString brak = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
     const std::pair<const char *, std::function<void()>> polecenia[] = {
         {"dodaj z grupy",
@@ -882,7 +881,7 @@ TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
     for (const auto &[nazwa, polecenie] : polecenia) {
         komunikaty.clear();
         polecenie();
-        EXPECT_EQ(komunikaty.lastText(), brak) << nazwa;
+        EXPECT_EQ(komunikaty.texts(), QStringList{brak}) << nazwa;
         EXPECT_EQ(wartosc(stan), przed) << nazwa;
     }
     EXPECT_EQ(edytory, 0);

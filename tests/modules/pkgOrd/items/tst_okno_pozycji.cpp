@@ -163,7 +163,7 @@ protected:
     }
     static TAppMapa cennik(const char *tryb = "0") { return {{"FK_CNN", "1"}, {"TRYB_EDYCJI", QLatin1String(tryb)}}; }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     LogProduktow produkty;
     LogStawek stawki;
     Zastepca<decltype(AppIF->Logs), TLog *> zPrd{AppIF->Logs, IDX("MI_PRD"), &produkty};
@@ -480,7 +480,13 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     // A group before: asked; "Nie" keeps the variant's group (B's own price, no price question).
     const QString wariant = produkt(false);
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_GCNPR = %1 WHERE ID = %2").arg(a, wariant));
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    const QString pytanieGrupy =
+        QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy zapamiętać zmianę?");
+    const QString pytanieCeny = QStringLiteral("Wprowadzona cena różni się od ceny określonej dla grupy cenowej "
+                                               "'A'. Czy zmienić cenę w grupie cenowej A dla produktu ZP")
+        + prd + QStringLiteral("?");
+    const QString brakPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    komunikaty.expect(pytanieGrupy, vyn::rtl::MessageAnswer::No);
     TAppMapa w2 = wejscie(prd, wariant);
     EXPECT_EQ(otworz(w2, cennik(),
                      [&](TfrZszDlg &d) {
@@ -489,12 +495,11 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
                          EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
                      }),
               1);
-    EXPECT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(wartosc(grupaWariantu + wariant), a);
     komunikaty.clear();
 
     // The price typed differs from the group's: asked, "Tak" writes that one row.
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(pytanieCeny, vyn::rtl::MessageAnswer::Yes);
     TAppMapa w2b = wejscie(prd, wariant);
     EXPECT_EQ(otworz(w2b, cennik(),
                      [&](TfrZszDlg &d) {
@@ -505,15 +510,10 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     EXPECT_EQ(wartosc(grupaWariantu + wariant), a);
     EXPECT_EQ(cena(cenaA), 45.5);
     EXPECT_EQ(cena(cenaB), 70.0);
-    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_EQ(komunikaty.texts()[0],
-              QStringLiteral("Wprowadzona cena różni się od ceny określonej dla grupy cenowej "
-                             "'A'. Czy zmienić cenę w grupie cenowej A dla produktu ZP")
-                  + prd + QStringLiteral("?"));
     komunikaty.clear();
 
     // Group changed to B and confirmed with "Tak": saved; B's price shown, no price question.
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(pytanieGrupy, vyn::rtl::MessageAnswer::Yes);
     TAppMapa w3 = wejscie(prd, wariant);
     EXPECT_EQ(otworz(w3, cennik(),
                      [&](TfrZszDlg &d) {
@@ -523,9 +523,6 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
                          EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
                      }),
               1);
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy "
-                                         "zapamiętać zmianę?")});
     EXPECT_EQ(wartosc(grupaWariantu + wariant), b);
     EXPECT_EQ(w3[QStringLiteral("FK_GCNPR")], b);
     komunikaty.clear();
@@ -534,8 +531,10 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     const QString stare = prawa;
     prawa = QString();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(pytanieGrupy, vyn::rtl::MessageAnswer::Yes)
+        .expect(brakPrawa)
+        .expect(pytanieCeny, vyn::rtl::MessageAnswer::Yes)
+        .expect(brakPrawa);
     TAppMapa w4 = wejscie(prd, wariant);
     EXPECT_EQ(otworz(w4, cennik(),
                      [&](TfrZszDlg &d) {
@@ -548,9 +547,6 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     prawa = stare;
     EXPECT_EQ(wartosc(grupaWariantu + wariant), b);
     EXPECT_EQ(cena(cenaA), 45.5);
-    EXPECT_TRUE(
-        komunikaty.texts().contains(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")))
-        << komunikaty.texts().join(u'|').toStdString();
 }
 
 // "Pokaż ceny" opens the product's prices standing on the order's price list's row; "Szacuj wartość"

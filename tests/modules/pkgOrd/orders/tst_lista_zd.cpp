@@ -76,7 +76,7 @@ protected:
 
     // The document logic the list is opened with; its own plug-in is not loaded here.
     LogikaZd dokumenty{IDX("MI_DEW"), {}};
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params;
     QWidget host;
     static inline int robocze = 0, zatwierdzone = 0, odbiorcy = 0;
@@ -171,7 +171,10 @@ enum class PoZd { Lista, Wiersz, ListaZawsze };
 TEST_F(ListaZd, PoleceniaLogikiZamowien)
 {
     namespace z = sloty::zew;
+    // A stand-in at the logic's own identifier finds no table there; the real logic takes the register's.
+    komunikaty.expect(QStringLiteral("Nie znaleziono obiektu sql [ 26 ] dla obiektu logiki!"));
     LogikaZd zew(IDX("MI_ZEW"), {2, 6, 8, 10, 11, 12, 13});
+    const QString pytanie = QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?");
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY"});
     oznaczajUwagi(zew);
     using P = std::map<QString, QString>;
@@ -224,7 +227,7 @@ TEST_F(ListaZd, PoleceniaLogikiZamowien)
             SCOPED_TRACE(std::string(c.nazwa) + (wynik > 0 ? " udane" : " odmowa"));
             ASSERT_TRUE(naCzystymZamowieniu(*l, zatwierdzone));
             if (c.pytanie)
-                komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+                komunikaty.expect(pytanie, vyn::rtl::MessageAnswer::Yes);
             zew.wyniki[c.slot] = wynik;
             const std::size_t przed = zew.wywolania.size();
             const std::size_t kolektor = akcje["REFRESH_PRESENTATION_ENTITY"].uruchomienia.size();
@@ -248,7 +251,7 @@ TEST_F(ListaZd, PoleceniaLogikiZamowien)
     EXPECT_EQ(komunikaty.count(), 2);
     // "Nie" to the question calls nothing; without a current order nothing runs.
     zew.wywolania.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(pytanie, vyn::rtl::MessageAnswer::No);
     l->sbRealizacja->click();
     EXPECT_TRUE(zew.wywolania.empty());
     auto pusta = lista();

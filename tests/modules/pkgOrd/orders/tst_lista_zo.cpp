@@ -41,6 +41,7 @@ using LogikaZo = vyn::test::Logika;
 
 namespace {
 
+const QString kPytanieRealizacji = QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?");
 const char *const kPrawaZo = "UPR_ZMW_BRD;UPR_SPR_WDK;UPR_MGZ_WDN;UPR_SPR_DSP;UPR_PRD_ZPR";
 
 // The calendar frame standing in for the calendars' module: the parameters it was made with.
@@ -117,7 +118,13 @@ protected:
                   0);
     }
 
-    MessageRecorder komunikaty;
+    // A stand-in at a logic-only identifier finds no table there; the real logic takes the register's.
+    void bezTabeli(int mi)
+    {
+        komunikaty.expect(QStringLiteral("Nie znaleziono obiektu sql [ %1 ] dla obiektu logiki!").arg(mi));
+    }
+
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     TAppMapa params;
     QWidget host;
     static inline QString wylaczoneGrupy;
@@ -233,6 +240,7 @@ TEST_F(ListaZo, WidocznoscPolecen)
 
 TEST_F(ListaZo, GrupyProduktoweWybierajaLogikeIZakladki)
 {
+    bezTabeli(IDX("MI_ZEW"));
     LogikaZo zew(IDX("MI_ZEW"), {});
     LogikaZo dew(IDX("MI_DEW"), {});
     const struct
@@ -271,6 +279,7 @@ TEST_F(ListaZo, GrupyProduktoweWybierajaLogikeIZakladki)
 
 TEST_F(ListaZo, MagazynZamowienNowegoZamowienia)
 {
+    bezTabeli(IDX("MI_ZEW"));
     LogikaZo zew(IDX("MI_ZEW"), {});
     const auto dodaj = [&] {
         auto l = lista();
@@ -296,8 +305,10 @@ enum class Skutek { Lista, Zamowienie, Wiersz };
 TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
 {
     namespace z = sloty::zew;
+    bezTabeli(IDX("MI_ZEW"));
     LogikaZo zew(IDX("MI_ZEW"), {3, 4, 5, 7, 8, 10, 11, 13, 14, 15});
     LogikaZo dew(IDX("MI_DEW"), {sloty::dew::kWydanieZRezerwacji, sloty::dew::kDrukujProFormeZZamowienia});
+    bezTabeli(IDX("MI_DEWTRS"));
     LogikaZo trs(IDX("MI_DEWTRS"), {0});
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY"});
     for (LogikaZo *log : {&zew, &dew, &trs})
@@ -403,7 +414,7 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
             SCOPED_TRACE(std::string(c.nazwa) + (wynik > 0 ? " udane" : " odmowa"));
             ASSERT_TRUE(naCzystymZamowieniu(*l, zatwierdzone));
             if (c.pytanie)
-                komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+                komunikaty.expect(kPytanieRealizacji, vyn::rtl::MessageAnswer::Yes);
             c.logika->wyniki[c.slot] = wynik;
             const std::size_t przed = c.logika->wywolania.size();
             const std::size_t odswiezenia = akcje["REFRESH_PRESENTATION_ENTITY"].uruchomienia.size();
@@ -428,24 +439,21 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
         }
     }
     // The realisation question, asked twice, and nothing else.
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList(2,
-                          QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako "
-                                         "zrealizowane?")));
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, kPytanieRealizacji));
 }
 
 TEST_F(ListaZo, PoleceniaBezZamowieniaIPytanie)
 {
+    bezTabeli(IDX("MI_ZEW"));
     LogikaZo zew(IDX("MI_ZEW"),
                  {sloty::zew::kBrudnopis, sloty::zew::kZmienStatusyRealizacji, sloty::zew::kZmienStatus});
     auto l = lista();
     ASSERT_TRUE(ustaw(*l, QString::number(nowe)));
     // "Nie" calls nothing; "Tak" the operation.
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(kPytanieRealizacji, vyn::rtl::MessageAnswer::No);
     l->miOznaczWszystkiePozycjeJakoZrealizowane->trigger();
     EXPECT_TRUE(zew.wywolania.empty());
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?"));
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.expect(kPytanieRealizacji, vyn::rtl::MessageAnswer::Yes);
     l->miOznaczWszystkiePozycjeJakoZrealizowane->trigger();
     ASSERT_EQ(zew.sloty(), std::vector<int>{sloty::zew::kZmienStatusyRealizacji});
     zew.wywolania.clear();

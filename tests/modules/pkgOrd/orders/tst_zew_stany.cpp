@@ -138,7 +138,7 @@ protected:
                     .arg(rodzaj));
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     static inline QString m_produkt;   // with ample stock
 };
 
@@ -391,8 +391,8 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaOdbiorcy)
         if (!c.prawa)
             AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_ZMW_EWD");
         komunikaty.clear();
-        for (const MessageAnswer a : c.odpowiedzi)
-            komunikaty.answer(a);
+        for (size_t i = 0; i < c.odpowiedzi.size(); ++i)
+            komunikaty.expect(c.komunikaty[int(i)], c.odpowiedzi[i]);
         EXPECT_EQ(slot(sloty::zew::kBrudnopis, {}, dew.toInt()), c.wynik == 1 ? dew.toInt() : c.wynik);
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         EXPECT_EQ(komunikaty.texts(), c.komunikaty);
@@ -433,7 +433,10 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaDostawcy)
     EXPECT_EQ(slot(sloty::zew::kZDBrudnopis, {}, zd.toInt()), 1);
     EXPECT_EQ(kolumna(zd, "STATUS"), QStringLiteral("1"));
     EXPECT_EQ(liczba(historia), 1);
+    komunikaty.clear();
     EXPECT_EQ(slot(sloty::zew::kZDBrudnopis, {}, zd.toInt()), -111);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]")});
     EXPECT_EQ(liczba(historia), 1);
 }
 
@@ -508,7 +511,9 @@ TEST_F(StanyZamowien, BezPrawaZmianyNicNieZmienia)
         EXPECT_LE(slot(k, {{QStringLiteral("STATUS"), QStringLiteral("ARC")}}, dew.toInt()), 0) << k;
         EXPECT_EQ(komunikaty.lastText(), kBrakPraw) << k;
     }
+    komunikaty.clear();
     EXPECT_LE(slot(sloty::zew::kZmienTrybRezerwacjiZprpz, {{QStringLiteral("NSR_ID"), QStringLiteral("1")}}, 0), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBrakPraw});
     EXPECT_EQ(stan(), przed);
 }
 

@@ -55,7 +55,7 @@ protected:
 
     TLog &trs() { return *AppIF->Logs.Val(IDX("MI_DEWTRS")); }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     int okna = 0;
     int wybor = 0;
     TAppMapa parametry;
@@ -154,6 +154,8 @@ TEST_F(Trasy, WierszKolektoraDostajeKluczZGeneratora)
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_ZMW_BRD");
     const int wierszy = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_KOLEKTOR"));
     TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    const QString bezPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    komunikaty.expect(bezPrawa).expect(bezPrawa);
     EXPECT_LE(dkl->Usun(QString::number(id), &p), 0);
     w = wiersz();
     EXPECT_LE(dkl->Dodaj(&p, &w, nullptr), 0);

@@ -96,7 +96,7 @@ protected:
         return logikaPartii().RozdzielPartie(&params, nullptr, prt, nullptr);
     }
 
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Partie, RozdzialZachowujeIlosciWartoscIRodzine)
@@ -457,10 +457,11 @@ TEST_F(Partie, ZmianaLokalizacjiZKolektora)
     const int nieznana = wiersz(b2, "K7-NIE", 0);
     const int doInnego = wiersz(b2, "K7-A01", inny);
 
-    // The collector import of the orders plug-in, recorded.
+    // The collector import of the orders plug-in, recorded; bound to the register's table as that
+    // plug-in's logic is.
     struct Import : TLog
     {
-        Import() : TLog(IDX("MI_ZEW"))
+        Import() : TLog(IDX("MI_DEW"))
         {
             UstawOperacje(11, [this](TAppMapa *p, QWidget *, int id, TAppMapa *) {
                 parametry = *p;

@@ -228,6 +228,12 @@ protected:
         kierowca.clear();
         return wynik;
     }
+    // An export that writes its file, with the notice saying so.
+    int zapisany(int wycena)
+    {
+        komunikaty.expect(kZapisano);
+        return eksport(wycena);
+    }
 
     // Two closed valuations (January, February) and one still open (March); warehouses A (its
     // signature in the map) and B; in February a receipt and an issue booked in A, one unbooked in
@@ -342,7 +348,7 @@ public:
     QStringList pokazane;   // the dialog's title, start and end
     vyn::rtl::FolderChooserFunction poprzedniWybor;
     TDialogOpener poprzedniDialog;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
     ModalDriver kierowca;
 };
 
@@ -370,7 +376,7 @@ TEST_F(EksportSymfonia, PlikJakWzorzec)
 // their document's amount.
 TEST_F(EksportSymfonia, PozycjeZeZnakiemDokumentu)
 {
-    ASSERT_EQ(eksport(502), 5);
+    ASSERT_EQ(zapisany(502), 5);
     const QStringList linie = vyn::rtl::fromCp1250(czytaj(plik())).split(QStringLiteral("\r\n"));
     std::map<QString, QString> dokumenty;   // number: "amount|line figures;..."
     std::map<QString, double> sumy;
@@ -411,7 +417,7 @@ TEST_F(EksportSymfonia, PierwszaWycenaBierzeZmianyOdPoczatku)
     // January has no booked document; the first valuation takes the January change. A file of
     // an earlier run is replaced.
     zapiszPlik(plik(), QByteArrayLiteral("stary plik"));
-    EXPECT_EQ(eksport(501), 0);
+    EXPECT_EQ(zapisany(501), 0);
     const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
     EXPECT_TRUE(tekst.contains(QStringLiteral("\tkod =K-STYCZEN\r\n")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("K-LUTY")));
@@ -437,7 +443,7 @@ TEST_F(EksportSymfonia, ZmianaOstatniegoDniaOkresuLiczySie)
 {
     // K-LUTY's only change on 28 February is at 18:30.
     wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-28' WHERE ID = 502"));
-    const int wynik = eksport(502);
+    const int wynik = zapisany(502);
     wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-01' WHERE ID = 502"));
     EXPECT_EQ(wynik, 1);   // the issue of that day
     const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
@@ -526,7 +532,7 @@ TEST_F(EksportSymfonia, WartosciBezZnakowStrukturyIBajtowSterujacych)
         nazwaKontrahenta(p.nazwa);
         QFile::remove(plik());
         wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET EKSPORT = 0"));
-        ASSERT_EQ(eksport(502), 5);
+        ASSERT_EQ(zapisany(502), 5);
         const QList<QByteArray> linie = czytaj(plik()).split('\n');
         const qsizetype id = linie.indexOf(QByteArrayLiteral("\tid =9101\r"));
         ASSERT_GE(id, 0);

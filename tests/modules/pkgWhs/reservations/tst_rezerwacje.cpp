@@ -60,7 +60,7 @@ protected:
     }
 
     std::vector<int> produkty;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(Rezerwacje, PartiaPrzyjetaOgraniczaZadanieZanimRuszyProcedura)
@@ -74,6 +74,7 @@ TEST_F(Rezerwacje, PartiaPrzyjetaOgraniczaZadanieZanimRuszyProcedura)
     EXPECT_EQ(rezerwacjeDokumentu(dpz), QString());
     // A batch that does not exist received nothing.
     EXPECT_EQ(zarezerwuj(prt + 1000, dpz, QStringLiteral("1")), -1);
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, kPonadPartie));
     komunikaty.clear();
     // Exactly the received quantity passes to the procedure.
     EXPECT_EQ(zarezerwuj(prt, dpz, QStringLiteral("10")), 1);
@@ -109,7 +110,12 @@ TEST_F(Rezerwacje, BezDodajIloscZadanieJestNowaSumaZDodajJestPrzyrostem)
             dodatkowe[QStringLiteral("DODAJ_ILOSC")] = p.dodaj;
         EXPECT_EQ(zarezerwuj(prt, dpz, p.ilosc, dodatkowe), p.wynik) << p.nazwa;
         EXPECT_EQ(rezerwacjeDokumentu(dpz), QStringLiteral("%1:%2").arg(prt).arg(p.zostaje)) << p.nazwa;
-        EXPECT_EQ(komunikaty.count(), p.wynik > 0 ? 0 : 1) << p.nazwa;
+        // The procedure's refusal of a change of 0 or below 0 reads as a system error.
+        EXPECT_EQ(komunikaty.texts(),
+                  p.wynik > 0 ? QStringList()
+                              : QStringList{QStringLiteral(
+                                  "Wystąpił błąd systemowy! Przekazano błędne parametry wejściowe. [1326]")})
+            << p.nazwa;
         ASSERT_EQ(zarezerwuj(prt, dpz, QStringLiteral("0")), 1) << p.nazwa;   // back to nothing
     }
 }

@@ -8,6 +8,9 @@
 
 namespace inw_test {
 
+// The finish's question.
+inline const QString kPytanieKonca = QStringLiteral("Czy chcesz zakończyć inwentaryzację magazynu?");
+
 using whs_test::wartosc;
 using whs_test::wykonaj;
 using wycena_test::klucz;

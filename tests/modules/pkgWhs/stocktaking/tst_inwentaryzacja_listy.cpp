@@ -91,7 +91,7 @@ protected:
     std::unique_ptr<QWidget> host;
     TAppMapa parametry;
     TEditFormOpener poprzedni;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(ListyInwentaryzacji, StocktakingsWithTheirEntries)
@@ -187,6 +187,8 @@ TEST_F(ListyInwentaryzacji, BatchPositionChangesRefreshTheSheet)
     wykonaj(QStringLiteral("UPDATE PARTIE SET KONTROLA_JAKOSCI = 1 WHERE ID = %1").arg(d1));
     const int przed = lista->RefreshCount;
     EXPECT_EQ(partie->EdytujRekord(nullptr, nullptr), -302);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można modyfikować ilości w partii oczekującej na kontrolę jakości.")});
     EXPECT_EQ(edycje, 1);
     EXPECT_EQ(lista->RefreshCount, przed);
 }
@@ -200,7 +202,10 @@ TEST_F(ListyInwentaryzacji, FinishMovesToTheFaultOrClosesTheWindow)
         lista->Refresh(wpis(inw, a));
         wykonaj(
             QStringLiteral("UPDATE INWENTARYZACJE_WPISY SET ILOSC_RZECZYWISTA = 1 WHERE ID = %1").arg(wpis(inw, d)));
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kPytanieKonca, vyn::rtl::MessageAnswer::Yes)
+            .expect(
+                QStringLiteral("Na jednej lub większej ilości pozycji inwentaryzacji występują niezgodności "
+                               "między ilością rzeczywistą a ilością rzeczywistą wynikającą z zakładki \"Partie\""));
         lista->sbZakonczInwentaryzacjeClick();
         EXPECT_EQ(lista->BiezaceId(), wpis(inw, d));
         EXPECT_EQ(ile(QStringLiteral("SELECT INWENTARYZACJA FROM MAGAZYNY WHERE ID = %1").arg(mgz)), inw);
@@ -214,7 +219,9 @@ TEST_F(ListyInwentaryzacji, FinishMovesToTheFaultOrClosesTheWindow)
     kierowca
         .then([&](QWidget *okno) {
             if (auto *lista = okno->findChild<TfmIwpLst *>()) {
-                komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+                komunikaty.expect(kPytanieKonca, vyn::rtl::MessageAnswer::Yes)
+                    .expect(QStringLiteral("Inwentaryzacja została zakończona. Ilości policzone zgadzają się ze "
+                                           "stanem w systemie, więc nie utworzono dokumentów różnic."));
                 kliknieto = true;
                 lista->sbZakonczInwentaryzacje->click();
             }

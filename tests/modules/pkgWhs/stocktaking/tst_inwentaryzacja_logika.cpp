@@ -25,6 +25,9 @@ constexpr int kInw = IDX("MI_INW");
 constexpr int kIwp = IDX("MI_IWP");
 constexpr int kIpr = IDX("MI_IPR");
 constexpr int kWybor = IDX("MI_DPZSZ");
+const QString kPartie =
+    QStringLiteral("Aby zmienić ilość asortymentu obsługującego partie wprowadź zmiany w zakładce partie.");
+const QString kKontrola = QStringLiteral("Nie można modyfikować ilości w partii oczekującej na kontrolę jakości.");
 
 int g_magazyn = 500;
 
@@ -83,7 +86,7 @@ protected:
     // The finish answered "Tak".
     int koniec(int inw, TAppMapa *wynik = nullptr)
     {
-        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        komunikaty.expect(kPytanieKonca, vyn::rtl::MessageAnswer::Yes);
         return hak(1,
                    {{QStringLiteral("mgzId"), QString::number(mgz)}, {QStringLiteral("inwId"), QString::number(inw)}},
                    wynik);
@@ -104,7 +107,7 @@ protected:
     bool zapisz = true;
     int wybranaPartia = 0;
     int mgz = 0, a = 0, d = 0, d1 = 0;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(LogikaInwentaryzacji, StartRefusedUnderQualityControl)
@@ -142,12 +145,18 @@ TEST_F(LogikaInwentaryzacji, StartIsOneUnitOfWork)
                                      .arg(mgz)));
         ASSERT_TRUE(inne.execute(t, QStringLiteral("UPDATE MAGAZYNY SET INWENTARYZACJA = -%1 WHERE ID = %1").arg(mgz)));
         EXPECT_LT(start(), 0);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik "
+                                             "programu TARVO wykonuje operacje na wybranym "
+                                             "rekordzie.")});
+        komunikaty.clear();
         EXPECT_TRUE(t.commit());
     }
     EXPECT_EQ(naglowki(), 1);
     EXPECT_EQ(znacznik(), -mgz);
     // A start over a marked warehouse fails too; freed, the start goes through.
     EXPECT_LT(start(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Na magazynie trwa już inna inwentaryzacja.")});
     EXPECT_EQ(naglowki(), 1);
     wykonaj(QStringLiteral("DELETE FROM INWENTARYZACJE WHERE ID = -%1").arg(mgz));
     komunikaty.clear();
@@ -187,10 +196,10 @@ TEST_F(LogikaInwentaryzacji, FinishAsksChecksAndCloses)
 {
     const int inw = rozpocznij(mgz);
     // "Nie": nothing runs.
-    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    komunikaty.expect(kPytanieKonca, vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(
         hak(1, {{QStringLiteral("mgzId"), QString::number(mgz)}, {QStringLiteral("inwId"), QString::number(inw)}}), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy chcesz zakończyć inwentaryzację magazynu?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{kPytanieKonca});
     EXPECT_EQ(znacznik(), inw);
 
     // A flagged batch position (no flagged entry) blocks with the information.
@@ -285,15 +294,15 @@ TEST_F(LogikaInwentaryzacji, PositionEditFollowsTheBatchFlags)
         EXPECT_EQ(wynik, p.wynik == 1 ? 0 : p.wynik) << p.flagi;
         EXPECT_EQ(otwarcia[kIwp].size(), p.wynik == 1 ? 1u : 0u) << p.flagi;
         if (p.wynik != 1) {
-            EXPECT_EQ(komunikaty.lastText(),
-                      QStringLiteral("Aby zmienić ilość asortymentu obsługującego partie "
-                                     "wprowadź zmiany w zakładce partie."));
+            EXPECT_EQ(komunikaty.texts(), QStringList{kPartie});
         }
     }
     // A position whose product row reads empty counts every flag as set.
     otwarcia.clear();
+    komunikaty.clear();
     EXPECT_EQ(iwp->Edytuj(987654, nullptr, nullptr, nullptr), LogIwp::iPARTIE);
     EXPECT_TRUE(otwarcia[kIwp].empty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{kPartie});
 }
 
 TEST_F(LogikaInwentaryzacji, BatchPositionAddChoosesABatch)
@@ -369,14 +378,14 @@ TEST_F(LogikaInwentaryzacji, BatchPositionGuardedByQualityControl)
             << p.nazwa;
         EXPECT_EQ(otwarcia[kIpr].size(), p.dozwolone ? 1u : 0u) << p.nazwa;
         if (!p.dozwolone) {
-            EXPECT_EQ(komunikaty.lastText(),
-                      QStringLiteral("Nie można modyfikować ilości w partii oczekującej na kontrolę jakości."))
-                << p.nazwa;
             EXPECT_EQ(ipr->Usun(pozycja, nullptr), LogIpr::iKONTROLA_JAKOSCI) << p.nazwa;
+            EXPECT_EQ(komunikaty.texts(), QStringList(2, kKontrola)) << p.nazwa;
         }
     }
     // A key the view does not read is refused; an allowed delete removes the row and sums the entry.
+    komunikaty.clear();
     EXPECT_EQ(ipr->Usun(QStringLiteral("987654"), nullptr), LogIpr::iKONTROLA_JAKOSCI);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kKontrola});
     EXPECT_EQ(ipr->Usun(pozycja, nullptr), 1);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM INWENTARYZACJE_PARTIE WHERE ID = %1").arg(pozycja)), 0);
     EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(CAST(ILOSC_RZECZYWISTA AS NUMERIC(18,2)) AS VARCHAR(20)) FROM "

@@ -49,7 +49,7 @@ protected:
 
     LogMgz *log = nullptr;
     QString biezacy;
-    MessageRecorder komunikaty;
+    MessageRecorder komunikaty{MessageRecorder::Expecting};
 };
 
 TEST_F(LogikaMgz, UsuniecieSprawdzaDokumentyPotemBiezacyMagazyn)
@@ -189,6 +189,8 @@ TEST_F(LogikaMgz, OdczytZnacznikaKtoryZawodziDajeMinusJeden)
     const int wynik = log->Operacja(2, nullptr, nullptr, 1, nullptr);
     log->ZmienDbTech(AppDM->DbT);
     EXPECT_EQ(wynik, -1);
+    // The back-end's own box for a statement that reached no server: it has no codes to give.
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się wykonać operacji w bazie danych. [0/0]")});
     komunikaty.clear();
 }
 
