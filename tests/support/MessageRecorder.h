@@ -4,7 +4,7 @@
 // that tests see what the user would see. An expecting recorder answers only the boxes the test
 // names, in order, and fails the test with the text of any other:
 //
-//     MessageRecorder komunikaty{MessageRecorder::Expecting};
+//     MessageRecorder komunikaty;   // expecting, as every recorder is unless made AnswersEverything
 //     komunikaty.expect(QStringLiteral("Czy usunąć"), MessageAnswer::Yes);   // a question, answered
 //     lista->DeleteRecord();
 //     EXPECT_EQ(komunikaty.texts(), QStringList{...});   // boxes that ask nothing may be read back
@@ -32,7 +32,8 @@ public:
         Expecting,
     };
 
-    MessageRecorder() : MessageRecorder(AnswersEverything) {}
+    // A recorder expects by default: answering every box is asked for by name.
+    MessageRecorder() : MessageRecorder(Expecting) {}
     explicit MessageRecorder(Mode mode);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder &) = delete;
