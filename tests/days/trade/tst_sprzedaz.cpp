@@ -293,6 +293,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
               QStringLiteral("3,4"))
         << qPrintable(okna.okna().join(u'\n')) << qPrintable(dzien::komunikaty().texts().join(u'\n'));
     QString naglowekKontrahent;
+    QStringList cenyBrutto;
     okna.krok(QStringLiteral("TfmDkmLst"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
         .krok(QStringLiteral("TfrDewEdc"),
@@ -303,12 +304,17 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                       naglowekKontrahent = e->text();
                   EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
               })
-        .krok(QStringLiteral("TfmRbfLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btSecond"))); });
+        .krok(QStringLiteral("TfmRbfLst"), [&](QWidget *o) {
+            for (const dzien::Wiersz &wiersz : dzien::wiersze(o->findChild<TxfmListaBazowa *>()))
+                cenyBrutto << wiersz.value(QStringLiteral("Cena brutto"));
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btSecond")));
+        });
     okna.przebieg(QStringLiteral("sprzedaz_faktura"),
                   [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miFaktura_Finalna"))); });
     EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
     EXPECT_EQ(naglowekKontrahent, w.kod(QStringLiteral("NABYWCA-A")));
+    // The lines' gross unit prices to the grosz (123,45 net at 23 % is 151,8435).
+    EXPECT_EQ(cenyBrutto, (QStringList{QStringLiteral("151,84"), QStringLiteral("27,00")}));
     const QString fa = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
                                             "E.FK_DKM WHERE D.KOD = 'FA' AND E.FK_KNT = ?"),
                              {nabywca});

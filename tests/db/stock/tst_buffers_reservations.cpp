@@ -228,6 +228,39 @@ TEST(BufferLines, CarryTheAmountsOfTheirItem)
     }
 }
 
+// The unit price worked out from the other one is a shown price: rounded to the sale prices' precision,
+// while the price the line was given keeps its decimals.
+TEST(BufferViews, ADerivedUnitPriceHasTheSalePricesPrecision)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("BUF-P"));
+    const QString wz = header(s, "WZ");
+    const struct
+    {
+        int precyzja;
+        const char *cena;
+        const char *brutto;
+        const char *ceny;   // net / gross
+    } przypadki[] = {
+        {2, "123.45", "0", "123.4500/151.8400"},
+        {2, "123.45", "1", "100.3700/123.4500"},
+        {4, "123.45", "0", "123.4500/151.8435"},
+        {2, "1.2345", "0", "1.2345/1.5200"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.ceny);
+        ASSERT_TRUE(
+            s.run(QStringLiteral("UPDATE KONFIGURACJA SET CENY_SPRZEDAZY_PRECYZJA = %1 WHERE ID = 1").arg(p.precyzja)));
+        const QString linia = bufferLine(s, "ROZCHODY_BUFOR", wz, prd, QStringLiteral("1"), QLatin1String(p.cena),
+                                         QStringLiteral("0"), QStringLiteral("1"), QLatin1String(p.brutto));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT CENA_WALUTA_RABAT || '/' || CENA_WALUTA_RABAT_BRUTTO FROM "
+                                         "V_ROZCHODY_BUFOR WHERE ID = %1")
+                              .arg(linia)),
+                  QLatin1String(p.ceny));
+    }
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET CENY_SPRZEDAZY_PRECYZJA = 2 WHERE ID = 1")));
+}
+
 TEST(BufferViews, CodesAmountsBatchesAndReservedQuantities)
 {
     DictionarySession s;

@@ -6,7 +6,9 @@
   their RD__ columns (in the document's currency, then in PLN), the batch numbers of the line joined
   with ", " (a receipt line: the batches entered for it, FK_PRT_PBF; an issue line: the batches
   reserved for it), and for an issue line its reserved quantity and, on a reserving line
-  (RD_REZERWACJA 1), what is still missing of its ILOSC (0 on any other line).
+  (RD_REZERWACJA 1), what is still missing of its ILOSC (0 on any other line). An issue line's net
+  or gross unit price worked out from the other is rounded to the sale prices' precision
+  (KONFIGURACJA 1): a shown price, not the line's value, which F_DPZ_KWOTA gives.
   PRD_KOD_U_DOSTAWCY is the product's code at the document's contractor (KNT_2_PRD).
   V_RZW_DPZ_SUMY, V_RZW_RBF_SUMY: the quantity reserved per document line and per issue line.
 */
@@ -38,9 +40,11 @@ CREATE VIEW V_ROZCHODY_BUFOR (ID, FK_DEW, FK_PRD, PRD_KOD, PRD_NAZWA, PRD_OPIS, 
     JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC_JM, NUMERY_PARTII) AS
 SELECT B.ID, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_KOD, B.ILOSC, B.FK_SVT, S.KOD,
        B.CENA_WALUTA, B.RABAT,
-       CAST(IIF(B.CENA_BRUTTO = 1, B.RD__CENA_WALUTA_RABAT * 100 / (100 + B.RD_SVT_WARTOSC), B.RD__CENA_WALUTA_RABAT)
-            AS NUMERIC(18,4)),
-       CAST(IIF(B.CENA_BRUTTO = 1, B.RD__CENA_WALUTA_RABAT, B.RD__CENA_WALUTA_RABAT * (100 + B.RD_SVT_WARTOSC) / 100)
+       CAST(IIF(B.CENA_BRUTTO = 1,
+                ROUND(B.RD__CENA_WALUTA_RABAT * 100 / (100 + B.RD_SVT_WARTOSC), COALESCE(K.CENY_SPRZEDAZY_PRECYZJA, 4)),
+                B.RD__CENA_WALUTA_RABAT) AS NUMERIC(18,4)),
+       CAST(IIF(B.CENA_BRUTTO = 1, B.RD__CENA_WALUTA_RABAT,
+                ROUND(B.RD__CENA_WALUTA_RABAT * (100 + B.RD_SVT_WARTOSC) / 100, COALESCE(K.CENY_SPRZEDAZY_PRECYZJA, 4)))
             AS NUMERIC(18,4)),
        B.RD__WN_WALUTA, B.RD__WB_WALUTA - B.RD__WN_WALUTA, B.RD__WB_WALUTA, B.RD__WN_WALUTA_SYSTEMOWA, B.RD__WV, B.RD__WB,
        B.LP,
@@ -51,6 +55,7 @@ SELECT B.ID, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_KOD, B
        (SELECT CAST(LIST(P.NUMER_PARTII, ', ') AS VARCHAR(1000)) FROM REZERWACJE Z JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
         WHERE Z.FK_RZW_RBF = B.ID AND Z.RZW_ILOSC > 0)
 FROM ROZCHODY_BUFOR B
-LEFT JOIN STAWKI_VAT S ON S.ID = B.FK_SVT;
+LEFT JOIN STAWKI_VAT S ON S.ID = B.FK_SVT
+LEFT JOIN KONFIGURACJA K ON K.ID = 1;
 
 COMMIT;
