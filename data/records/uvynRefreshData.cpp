@@ -8,8 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 const QString kWhereMarker = QStringLiteral("_@");
 
@@ -155,14 +153,10 @@ bool TvynRefreshData::holdsRow(int key) const
         return false;
     if (!where.isEmpty() && !where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive))
         return true;   // a clause of another shape: located as before
-    // A detail list's clause names its master's column, or a clause names the query's parameters,
-    // which only the list's own query binds; such a list holds one master's rows, so locating among
-    // them reads little.
-    const TvynConditions all = allConditions();
+    // A clause naming the query's parameters (a detail list's master key, ":ID") runs only in the
+    // list's own query; such a list holds one master's rows, so locating among them reads little.
     static const QRegularExpression parametr(QStringLiteral(":[A-Za-z_]"));
-    if (where.contains(parametr) || std::any_of(all.begin(), all.end(), [](const auto &entry) {
-            return entry.second.Value2 == vynMasterDetailCondition;
-        }))
+    if (where.contains(parametr))
         return true;
     const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
     QString found;
